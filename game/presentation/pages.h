@@ -1,0 +1,25 @@
+// Display pages, the DAC palette and fades, shared by both programs. The page being drawn is
+// passed by reference: the game's activePage, the front end's drawPage.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct PaletteEntry {
+    std::int16_t red, green, blue;
+};
+
+extern const std::array<PaletteEntry, 16> gamePalette;
+extern std::array<std::array<std::uint8_t, 3>, 256> paletteBuffer;
+
+void ShowPages(std::int16_t page);
+void FlipPages(std::int16_t& page);
+void WaitForRetrace();
+void SetDacColour(int index, int red, int green, int blue);
+void WriteDacBlock(int first, int count);
+void LoadGamePalette();
+void BlackOutPalette();
+void SetBorderColour(int colour);
+// Fades every colour but target to gamePalette[target] over steps + 1 retraces; colour 0 starts
+// from background (the room's), colour 11 from black.
+void FadePaletteTo(int target, int steps, PaletteEntry background);

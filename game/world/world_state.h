@@ -1,0 +1,47 @@
+// The changing world: solved rooms, object places, inventory, characters, coins, meetings.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "content/world_tables.h"
+
+struct ObjectPlace {
+    std::int16_t object; // 0 = empty
+    std::int16_t x, y;
+};
+
+struct RoomState {
+    std::uint8_t solved;
+    std::array<ObjectPlace, 4> places; // 1..3
+};
+
+struct CharacterState {
+    std::array<std::uint8_t, 4> held; // 1..3
+    std::uint8_t satisfied;
+};
+
+struct WorldState {
+    std::array<RoomState, roomCount + 1> rooms;
+    std::array<std::int16_t, roomCount + 1> roomCharacter;
+    std::array<CharacterState, characterCount + 1> characters;
+    std::array<std::uint8_t, 4> inventory; // 1..3
+    std::array<std::uint8_t, roomCount + 1> coinPresent;
+    std::int16_t coinsCollected;
+    std::array<std::uint8_t, characterCount + 1> met;
+    std::int16_t swordStrikes;
+};
+
+extern WorldState worldState;
+
+void ResetWorld();
+
+// The lowest-numbered empty place of a group of three (1..3), 0 when all are full.
+int FreePlace(const std::array<std::uint8_t, 4>& group);
+int FreePlace(const std::array<ObjectPlace, 4>& group);
+
+struct Look {
+    int picture;
+    std::int16_t x, y;
+};
+Look CharacterLook(int character);
