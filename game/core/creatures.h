@@ -1,0 +1,15 @@
+// The shot, the patrolling creature, the ghost of room 32, hazards and recoil.
+#pragma once
+
+void FireShot();
+void WalkCreature();
+void FlyShot();
+void CheckCreatureTouch();
+void CheckGhostTouch();
+void FadeShot();
+void FlyGhost();
+void CheckHazards();
+void StepRecoil();
+void DrawCreature();
+void DrawGhost();
+void DrawShot();

@@ -1,0 +1,5 @@
+// The ending after the escape and the game-over screen.
+#pragma once
+
+void ShowEnding();
+void ShowGameOver();

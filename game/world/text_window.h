@@ -1,0 +1,6 @@
+// The modal text window.
+#pragma once
+
+#include "content/world_tables.h"
+
+void ShowText(const TextBlock& block, bool fromMenu);
