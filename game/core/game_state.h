@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "content/world_tables.h"
+#include "platform/keyboard.h"
 
 using Flag = std::uint8_t; // 0 false, 1 true
 
@@ -42,6 +43,7 @@ struct GameState {
     std::array<volatile Flag, keyCount> keyState;
     std::array<Flag, keyCount> frameKeys;
     volatile std::uint8_t lastScanCode;
+    KeyboardHandler savedKeyboardVector;
     // Shot
     std::int16_t shotState, shotFrameCounter, shotX, prevShotX, prev2ShotX, shotY, shotDirection;
     // Patrolling creature

@@ -16,3 +16,12 @@ void EnterRoom();
 void ThrowBackHero();
 void RestoreHeroBackground();
 void DrawHero();
+
+#include <array>
+#include <cstdint>
+
+// Rise per jump phase 1..24 is the stored value / 2, rounded halves away from zero.
+extern const std::array<std::int16_t, 25> jumpCurve;
+std::int16_t JumpRise(int phase);
+// The tile attribute under a pixel of the current room.
+std::uint8_t Probe(int x, int y);

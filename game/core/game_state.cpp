@@ -1,0 +1,33 @@
+#include "game/core/game_state.h"
+
+#include "game/presentation/status_panel.h"
+
+GameState gameState{};
+
+void ComputeBody() {
+    GameState& g = gameState;
+    if (g.heroFacing == 1) {
+        g.bodyLeft = static_cast<std::int16_t>(g.heroX + 20);
+        g.bodyRight = static_cast<std::int16_t>(g.heroX + 34);
+    } else {
+        g.bodyLeft = static_cast<std::int16_t>(g.heroX + 4);
+        g.bodyRight = static_cast<std::int16_t>(g.heroX + 18);
+    }
+}
+
+void ResetHeroHistory() {
+    GameState& g = gameState;
+    g.prevHeroX = g.heroX;
+    g.prev2HeroX = g.heroX;
+    g.prevHeroY = g.heroY;
+    g.prev2HeroY = g.heroY;
+}
+
+void HurtHero(std::int16_t invulnerableTime) {
+    GameState& g = gameState;
+    g.recoiling = 1;
+    g.invulnerableTimer = invulnerableTime;
+    g.energy = static_cast<std::int16_t>(g.energy - 1);
+    if (g.energy < 1) g.gameOver = 1;
+    ShowStatusPanel(false, true, false);
+}

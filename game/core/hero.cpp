@@ -1,0 +1,236 @@
+#include "game/core/hero.h"
+
+#include "common/rounding.h"
+#include "content/pictures.h"
+#include "content/world_tables.h"
+#include "game/core/game_state.h"
+#include "game/presentation/room_drawing.h"
+#include "game/presentation/status_panel.h"
+#include "game/presentation/tile_rules.h"
+#include "platform/graphics.h"
+
+constexpr std::uint8_t attrEmpty = 0, attrSolid = 1, attrHazard = 3;
+
+const std::array<std::int16_t, 25> jumpCurve = {0,  15,  14,  13,  12,  11,  10, 8,  6,
+                                                5,  3,   2,   1,   -1,  -2,  -3, -5, -6,
+                                                -8, -10, -11, -12, -13, -14, -15};
+
+std::int16_t JumpRise(int phase) {
+    if (phase < 1 || phase > 24) return 0;
+    return static_cast<std::int16_t>(RoundDiv(jumpCurve[static_cast<std::size_t>(phase)], 2));
+}
+
+std::uint8_t Probe(int x, int y) {
+    return TileAttributeAt(gameState.currentRoom, x, y);
+}
+
+namespace {
+
+GameState& g = gameState;
+
+void Add(std::int16_t& field, int delta) {
+    field = static_cast<std::int16_t>(field + delta);
+}
+
+// Walking step count shared by both directions.
+void CountStep() {
+    g.idleCounter = 0;
+    Add(g.stepCounter, 1);
+    if (g.stepCounter > 10) {
+        g.heroStep = static_cast<std::int16_t>(1 - g.heroStep);
+        g.stepCounter = 0;
+    }
+}
+
+const ExitRecord& CurrentExits() {
+    int room = g.currentRoom;
+    if (room < 1 || room > roomCount) room = 1;
+    return roomExits[static_cast<std::size_t>(room)];
+}
+
+} // namespace
+
+void StartJump() {
+    if (g.airborne || !g.frameKeys[keyJump] || g.recoiling) return;
+    g.airborne = 1;
+    g.jumpPhase = 1;
+    g.jumpDrift = 0;
+    if (g.frameKeys[keyLeft]) {
+        g.jumpDrift = 1;
+        g.heroFacing = 1;
+    }
+    if (g.frameKeys[keyRight]) {
+        g.jumpDrift = 2;
+        g.heroFacing = 2;
+    }
+}
+
+void WalkHero() {
+    if (g.frameKeys[keyRight] && !g.airborne) {
+        CountStep();
+        if (g.heroFacing == 1) Add(g.heroX, 16);
+        g.heroFacing = 2;
+        Add(g.heroX, 4);
+        ComputeBody();
+        if (Probe(g.bodyRight, g.heroY) == attrSolid ||
+            Probe(g.bodyRight, g.heroY + 43) == attrSolid)
+            Add(g.heroX, -4);
+    }
+    if (g.frameKeys[keyLeft] && !g.airborne) {
+        CountStep();
+        if (g.heroFacing == 2) Add(g.heroX, -16);
+        g.heroFacing = 1;
+        Add(g.heroX, -4);
+        ComputeBody();
+        if (Probe(g.bodyLeft, g.heroY) == attrSolid || Probe(g.bodyLeft, g.heroY + 43) == attrSolid)
+            Add(g.heroX, 4);
+    }
+}
+
+void CheckSideEdges() {
+    if (g.heroX < 0) LeaveLeft();
+    if (g.heroX > 600) LeaveRight();
+}
+
+void StartFall() {
+    ComputeBody();
+    if (g.airborne) return;
+    std::uint8_t left = Probe(g.bodyLeft - 1, g.heroY + 45);
+    std::uint8_t right = Probe(g.bodyRight, g.heroY + 45);
+    bool sinks = g.currentRoom == 8 && left == attrHazard && right == attrHazard;
+    if ((left == attrEmpty && right == attrEmpty) || sinks) {
+        g.airborne = 1;
+        g.jumpPhase = 13;
+        g.jumpDrift = 0;
+    }
+}
+
+void StepJump() {
+    if (!g.airborne) return;
+    if (g.jumpDrift == 1) {
+        Add(g.heroX, -8);
+        ComputeBody();
+        if (Probe(g.bodyLeft, g.heroY) == attrSolid || Probe(g.bodyLeft, g.heroY + 45) == attrSolid)
+            Add(g.heroX, 8);
+    } else if (g.jumpDrift == 2) {
+        Add(g.heroX, 8);
+        ComputeBody();
+        if (Probe(g.bodyRight, g.heroY) == attrSolid ||
+            Probe(g.bodyRight, g.heroY + 45) == attrSolid)
+            Add(g.heroX, -8);
+    }
+    Add(g.heroY, -JumpRise(g.jumpPhase));
+    if (g.heroY < 0) LeaveUp();
+    if (g.heroY > 190) LeaveDown();
+    ComputeBody();
+    if (g.jumpPhase < 13 &&
+        (Probe(g.bodyRight, g.heroY) == attrSolid || Probe(g.bodyLeft, g.heroY) == attrSolid))
+        g.jumpPhase = 13;
+    if (g.jumpPhase > 12) {
+        int feet = g.heroY + 44;
+        std::uint8_t right = Probe(g.bodyRight, feet);
+        std::uint8_t left = Probe(g.bodyLeft, feet);
+        if (right != attrEmpty || left != attrEmpty) {
+            int f = feet - 40 * (feet / 40);
+            bool sinks = g.currentRoom == 8 && (right == attrHazard || left == attrHazard);
+            if (f < 10 && !sinks) {
+                g.airborne = 0;
+                g.heroY = static_cast<std::int16_t>(40 * RoundDiv(feet, 40) - 44);
+            }
+        }
+    }
+    if (g.jumpPhase < 24) Add(g.jumpPhase, 1);
+}
+
+void CheckRoomEdges() {
+    if (g.heroY < 0) LeaveUp();
+    if (g.heroY > 190) LeaveDown();
+    if (g.heroX < 0) LeaveLeft();
+    if (g.heroX > 600) LeaveRight();
+}
+
+void LeaveRight() {
+    g.shotState = 0;
+    g.heroX = 0;
+    ResetHeroHistory();
+    if (CurrentExits().right != 0) g.currentRoom = CurrentExits().right;
+    g.redrawCountdown = 2;
+    EnterRoom();
+}
+
+void LeaveLeft() {
+    g.shotState = 0;
+    g.heroX = 600;
+    ResetHeroHistory();
+    if (CurrentExits().left != 0) g.currentRoom = CurrentExits().left;
+    g.redrawCountdown = 2;
+    EnterRoom();
+}
+
+void LeaveDown() {
+    g.shotState = 0;
+    g.heroY = 0;
+    ResetHeroHistory();
+    if (CurrentExits().down != 0) g.currentRoom = CurrentExits().down;
+    g.redrawCountdown = 2;
+    EnterRoom();
+}
+
+void LeaveUp() {
+    g.shotState = 0;
+    std::uint8_t up = CurrentExits().up;
+    if (up == 0) return;
+    g.heroY = 156;
+    ResetHeroHistory();
+    g.currentRoom = up;
+    g.redrawCountdown = 2;
+    EnterRoom();
+}
+
+void EnterRoom() {
+    int room = g.currentRoom;
+    bool hasCreature =
+        room >= 1 && room <= roomCount && roomHasCreature[static_cast<std::size_t>(room)] != 0;
+    if (hasCreature) {
+        g.creatureStunTimer = 0;
+        g.creaturePresent = 1;
+        g.creatureX = g.prevCreatureX = g.prev2CreatureX = 160;
+        g.creatureDirection = 2;
+        for (auto& buffer : g.creatureBackground) GetImage(160, 135, 198, 199, buffer);
+    } else {
+        g.creaturePresent = 0;
+    }
+    if (room == 32) {
+        for (auto& buffer : g.ghostBackground)
+            GetImage(g.ghostX, g.ghostY, g.ghostX + 35, g.ghostY + 47, buffer);
+    }
+}
+
+void ThrowBackHero() {
+    ComputeBody();
+    HurtHero(20);
+    g.heroY = 156;
+    ResetHeroHistory();
+    g.airborne = 0;
+    ShowStatusPanel(false, true, false);
+    g.redrawCountdown = 2;
+}
+
+void RestoreHeroBackground() {
+    RestoreBackground(g.prev2HeroX, g.prev2HeroY,
+                      g.heroBackground[static_cast<std::size_t>(g.activePage & 1)]);
+}
+
+void DrawHero() {
+    auto& buffer = g.heroBackground[static_cast<std::size_t>(g.activePage & 1)];
+    GetImage(g.heroX, g.heroY, g.heroX + 39, g.heroY + 44, buffer);
+    int drawY = g.heroY;
+    if (g.heroStep == 1 && !g.airborne) drawY += 1;
+    std::size_t mask = (g.heroFacing == 1 ? 1 : 5) + (g.heroStep == 0 ? 0 : 2);
+    if (g.invulnerableTimer == 0) {
+        PutImage(g.heroX, drawY, heroPictures[mask], andPut);
+        PutImage(g.heroX, drawY, heroPictures[mask + 1], orPut);
+    } else {
+        PutImage(g.heroX, drawY, heroPictures[mask], notPut);
+    }
+}

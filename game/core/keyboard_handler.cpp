@@ -1,0 +1,52 @@
+#include "game/core/keyboard_handler.h"
+
+#include "game/core/game_state.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+// The keyState entry of a make code, -1 for keys the game does not hold.
+int KeyEntryOf(std::uint8_t code) {
+    switch (code) {
+    case 75: return keyLeft;
+    case 77: return keyRight;
+    case 72: return keyUp;
+    case 80: return keyDown;
+    case 29:
+    case 16: return keyJump;
+    case 56: return keyFire;
+    case 42:
+    case 54: return keyShift;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+void KeyboardInterrupt() {
+    GameState& g = gameState;
+    std::uint8_t code = ReadKeyboardPort();
+    g.lastScanCode = code;
+    if (code >= 128) {
+        // A break code; the prefix 224 reads as the break of 96, which is no key of ours.
+        code = static_cast<std::uint8_t>(code - 128);
+        g.lastScanCode = code;
+        int entry = KeyEntryOf(code);
+        if (entry >= 0) g.keyState[static_cast<std::size_t>(entry)] = 0;
+    } else {
+        int entry = KeyEntryOf(code);
+        if (entry >= 0) g.keyState[static_cast<std::size_t>(entry)] = 1;
+    }
+    if (g.savedKeyboardVector != nullptr) CallKeyboardHandler(g.savedKeyboardVector);
+}
+
+void InstallKeyboardHandler() {
+    GameState& g = gameState;
+    for (auto& key : g.keyState) key = 0;
+    g.savedKeyboardVector = GetKeyboardVector();
+    SetKeyboardVector(KeyboardInterrupt);
+}
+
+void RemoveKeyboardHandler() {
+    SetKeyboardVector(gameState.savedKeyboardVector);
+}

@@ -1,0 +1,180 @@
+#include "game/core/main_loop.h"
+
+#include "game/core/creatures.h"
+#include "game/core/game_state.h"
+#include "game/core/hero.h"
+#include "game/core/lift.h"
+#include "game/presentation/end_screens.h"
+#include "game/presentation/pages.h"
+#include "game/presentation/room_drawing.h"
+#include "game/world/action_menu.h"
+#include "game/world/puzzle_rules.h"
+#include "game/world/world_state.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+GameState& g = gameState;
+
+constexpr std::uint8_t keyEscape = 27, keySpace = 32, keyEnter = 13;
+
+std::size_t Page() {
+    return static_cast<std::size_t>(g.activePage & 1);
+}
+
+void ShiftHistories() {
+    g.prev2HeroX = g.prevHeroX;
+    g.prev2HeroY = g.prevHeroY;
+    g.prevHeroX = g.heroX;
+    g.prevHeroY = g.heroY;
+    g.prev2GhostX = g.prevGhostX;
+    g.prevGhostX = g.ghostX;
+    g.prev2GhostY = g.prevGhostY;
+    g.prevGhostY = g.ghostY;
+    g.prev2CreatureX = g.prevCreatureX;
+    g.prevCreatureX = g.creatureX;
+    if (g.creatureStunTimer > 0) --g.creatureStunTimer;
+    g.prev2ShotX = g.prevShotX;
+    g.prevShotX = g.shotX;
+}
+
+void TickClocks() {
+    if (++g.idleCounter > 10) {
+        g.idleCounter = 0;
+        g.heroStep = 0;
+        g.stepCounter = 11;
+    }
+    ++g.animTick;
+    g.animPhaseChanged = 0;
+    if (g.animTick > g.animTickLimit) {
+        ++g.animPhase;
+        g.animPhaseChanged = 1;
+        g.animTick = 0;
+        if (g.animPhase > 3) g.animPhase = 1;
+    }
+}
+
+void CopyKeys() {
+    for (std::size_t i = 0; i < keyCount; ++i) g.frameKeys[i] = g.keyState[i];
+}
+
+// One typed character per frame; Escape or a closed window gives the game up.
+void TakeTypedKey() {
+    g.lastKey = 0;
+    if (KeyPressed()) g.lastKey = ReadKey();
+    if (g.lastKey == keyEscape || QuitRequested()) g.gameOver = 1;
+}
+
+void HandleActions() {
+    if (g.recoiling) return;
+    if ((g.lastKey == keySpace || g.lastKey == keyEnter) && !g.airborne) {
+        ComputeBody();
+        ResetHeroHistory();
+        if (HandleActionKey()) {
+            ResetHeroHistory();
+            g.redrawCountdown = 2;
+        } else {
+            g.redrawCountdown = 8;
+        }
+    }
+    // The text window does not move the hero, so the history reset may follow it.
+    if (CheckMeeting()) {
+        ResetHeroHistory();
+        g.redrawCountdown = 2;
+    }
+}
+
+void EmptyKeyBuffer() {
+    while (KeyPressed()) g.lastKey = ReadKey();
+}
+
+void MoveHero() {
+    if (g.redrawCountdown != 0) return;
+    CheckGuard();
+    if (!g.recoiling) WalkHero();
+    EmptyKeyBuffer();
+    CheckSideEdges();
+    StartFall();
+    RideLift();
+    StepJump();
+    CheckHazards();
+    StepRecoil();
+    CheckRoomEdges();
+}
+
+void RestoreBackgrounds() {
+    if (g.shotState > 0) RestoreBackground(g.prev2ShotX, g.shotY, g.shotBackground[Page()]);
+    if (g.creaturePresent > 0)
+        RestoreBackground(g.prev2CreatureX, 135, g.creatureBackground[Page()]);
+    if (g.currentRoom == 32 && worldState.rooms[32].solved == 0)
+        RestoreBackground(g.prev2GhostX, g.prev2GhostY, g.ghostBackground[Page()]);
+    RestoreHeroBackground();
+}
+
+void RedrawRoom() {
+    if (g.redrawCountdown <= 0) return;
+    --g.redrawCountdown;
+    DrawRoom(g.currentRoom);
+    if (g.redrawCountdown == 6) {
+        SetFillStyle(solidFill, 11);
+        Bar(0, 240, 639, 250);
+        g.redrawCountdown = 0;
+    }
+}
+
+void RedrawAnimation() {
+    if (g.animRedrawPending || g.animPhaseChanged) RedrawAnimatedTiles(g.currentRoom);
+    g.animRedrawPending = g.animPhaseChanged;
+}
+
+void CountInvulnerability() {
+    if (g.invulnerableTimer > 0 && !g.recoiling) --g.invulnerableTimer;
+}
+
+} // namespace
+
+void RunFrame() {
+    ShiftHistories();
+    MoveLift();
+    TickClocks();
+
+    CopyKeys();
+    StartJump();
+    FireShot();
+
+    WalkCreature();
+    FlyShot();
+    CheckCreatureTouch();
+    CheckGhostTouch();
+    FadeShot();
+    FlyGhost();
+
+    TakeTypedKey();
+    HandleActions();
+
+    MoveHero();
+
+    RestoreBackgrounds();
+    RedrawRoom();
+    RedrawAnimation();
+    DrawLift();
+    CountInvulnerability();
+    DrawHero();
+    DrawCreature();
+    DrawGhost();
+    DrawShot();
+    FlipPages(g.activePage);
+    WaitForRetrace();
+}
+
+void RunMainLoop() {
+    do {
+        RunFrame();
+        CheckEscape();
+    } while (!g.victory && !g.gameOver);
+    if (g.victory)
+        ShowEnding();
+    else
+        ShowGameOver();
+}
