@@ -4,9 +4,22 @@
 #include "platform/graphics.h"
 
 const std::array<PaletteEntry, 16> gamePalette = {{
-    {0, 0, 0},    {0, 0, 40},   {0, 40, 0},   {0, 40, 40},  {40, 7, 7},   {40, 0, 40},
-    {40, 30, 0},  {49, 49, 49}, {26, 26, 26}, {0, 0, 63},   {9, 63, 9},   {0, 63, 63},
-    {63, 10, 10}, {44, 0, 63},  {63, 63, 18}, {63, 63, 63},
+    {0, 0, 0},
+    {0, 0, 40},
+    {0, 40, 0},
+    {0, 40, 40},
+    {40, 7, 7},
+    {40, 0, 40},
+    {40, 30, 0},
+    {49, 49, 49},
+    {26, 26, 26},
+    {0, 0, 63},
+    {9, 63, 9},
+    {0, 63, 63},
+    {63, 10, 10},
+    {44, 0, 63},
+    {63, 63, 18},
+    {63, 63, 63},
 }};
 
 std::array<std::array<std::uint8_t, 3>, 256> paletteBuffer{};
@@ -21,7 +34,9 @@ void FlipPages(std::int16_t& page) {
     ShowPages(page);
 }
 
-void WaitForRetrace() { WaitVerticalRetrace(); }
+void WaitForRetrace() {
+    WaitVerticalRetrace();
+}
 
 void SetDacColour(int index, int red, int green, int blue) {
     DacWriteIndex(static_cast<std::uint8_t>(index));
@@ -48,39 +63,80 @@ void BlackOutPalette() {
     for (int i = 0; i < 16; ++i) SetDacColour(i, 0, 0, 0);
 }
 
-void SetBorderColour(int colour) { SetOverscanColour(colour); }
+void SetBorderColour(int colour) {
+    SetOverscanColour(colour);
+}
 
-void FadePaletteTo(int target, int steps, PaletteEntry background) {
+PaletteEntry BackgroundColour(int mode) {
+    switch (mode) {
+    case 1: return {20, 20, 20};
+    case 2: return {0, 40, 40};
+    default: return {0, 0, 0};
+    }
+}
+
+namespace {
+
+struct RealColour {
+    double red, green, blue;
+};
+
+struct Fade {
+    int target = 0;
+    int steps = 0;
+    int frame = 0;
+    std::array<RealColour, 16> current{};
+    std::array<RealColour, 16> change{};
+};
+
+Fade fade;
+
+std::array<std::uint8_t, 3> Rounded(const RealColour& c) {
+    return {static_cast<std::uint8_t>(RoundHalfAway(c.red)),
+            static_cast<std::uint8_t>(RoundHalfAway(c.green)),
+            static_cast<std::uint8_t>(RoundHalfAway(c.blue))};
+}
+
+} // namespace
+
+void StartFade(int target, int steps, PaletteEntry background) {
+    fade.steps = 0;
+    fade.frame = 1; // nothing to fade: FadeStep is done at once
     if (steps <= 0 || target < 0 || target > 15) return;
-    struct Real {
-        double red, green, blue;
-    };
-    std::array<Real, 16> current{};
-    std::array<Real, 16> change{};
+    fade.frame = 0;
+    fade.target = target;
+    fade.steps = steps;
     const PaletteEntry& goal = gamePalette[static_cast<std::size_t>(target)];
     for (std::size_t i = 0; i < 16; ++i) {
         PaletteEntry start = gamePalette[i];
         if (i == 0) start = background;
         if (i == 11) start = {0, 0, 0};
         SetPalette(static_cast<int>(i), static_cast<int>(i));
-        current[i] = {double(start.red), double(start.green), double(start.blue)};
-        change[i] = {double(goal.red - start.red) / steps, double(goal.green - start.green) / steps,
-                     double(goal.blue - start.blue) / steps};
-        paletteBuffer[i] = {static_cast<std::uint8_t>(RoundHalfAway(current[i].red)),
-                            static_cast<std::uint8_t>(RoundHalfAway(current[i].green)),
-                            static_cast<std::uint8_t>(RoundHalfAway(current[i].blue))};
+        fade.current[i] = {double(start.red), double(start.green), double(start.blue)};
+        fade.change[i] = {double(goal.red - start.red) / steps,
+                          double(goal.green - start.green) / steps,
+                          double(goal.blue - start.blue) / steps};
+        paletteBuffer[i] = Rounded(fade.current[i]);
     }
-    for (int frame = 1; frame <= steps + 1; ++frame) {
-        for (std::size_t i = 0; i < 16; ++i) {
-            if (static_cast<int>(i) == target) continue;
-            paletteBuffer[i] = {static_cast<std::uint8_t>(RoundHalfAway(current[i].red)),
-                                static_cast<std::uint8_t>(RoundHalfAway(current[i].green)),
-                                static_cast<std::uint8_t>(RoundHalfAway(current[i].blue))};
-            current[i].red += change[i].red;
-            current[i].green += change[i].green;
-            current[i].blue += change[i].blue;
-        }
-        WaitForRetrace();
-        WriteDacBlock(0, 16);
+}
+
+bool FadeStep() {
+    if (fade.frame > fade.steps) return false;
+    ++fade.frame;
+    for (std::size_t i = 0; i < 16; ++i) {
+        if (static_cast<int>(i) == fade.target) continue;
+        paletteBuffer[i] = Rounded(fade.current[i]);
+        fade.current[i].red += fade.change[i].red;
+        fade.current[i].green += fade.change[i].green;
+        fade.current[i].blue += fade.change[i].blue;
+    }
+    WaitForRetrace();
+    WriteDacBlock(0, 16);
+    return fade.frame <= fade.steps;
+}
+
+void FadePaletteTo(int target, int steps, PaletteEntry background) {
+    StartFade(target, steps, background);
+    while (FadeStep()) {
     }
 }

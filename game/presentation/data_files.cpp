@@ -1,0 +1,48 @@
+#include "game/presentation/data_files.h"
+
+#include "game/core/game_state.h"
+#include "game/presentation/pages.h"
+#include "platform/files.h"
+
+PictureTable<tileCount> tilePictures{};
+
+namespace {
+
+// The tile records, by tile code - 1; filled once at start-up.
+std::array<std::array<std::uint8_t, tileRecordBytes>, tileCount> tileStore{};
+std::array<std::uint8_t, mapFileBytes> mapBytes{};
+
+void LoadTiles() {
+    CheckedFile file = OpenRead("ZUNK4DAT.GFX");
+    std::array<int, 3> counters = {0, 72, 144};
+    for (int triple = 0; triple < 72; ++triple) {
+        for (int& counter : counters) ++counter;
+        for (int code : counters) {
+            auto& record = tileStore[static_cast<std::size_t>(code - 1)];
+            ReadBytes(file, record);
+            tilePictures[static_cast<std::size_t>(code)] = record;
+        }
+    }
+    Close(file);
+}
+
+void LoadMaps() {
+    CheckedFile file = OpenRead("ZUNK42.DAT");
+    ReadBytes(file, mapBytes);
+    Close(file);
+    for (int room = 1; room <= roomCount; ++room)
+        for (int column = 1; column <= 10; ++column)
+            for (int row = 1; row <= 6; ++row)
+                gameState.roomMap[static_cast<std::size_t>(room)][static_cast<std::size_t>(column)]
+                                 [static_cast<std::size_t>(row)] =
+                    mapBytes[static_cast<std::size_t>(MapOffset(room, column, row))];
+}
+
+} // namespace
+
+void LoadDataFiles() {
+    LoadTiles();
+    LoadMaps();
+    gameState.activePage = 0;
+    ShowPages(gameState.activePage);
+}

@@ -1,0 +1,106 @@
+#include "game/presentation/room_drawing.h"
+
+#include <array>
+
+#include "content/pictures.h"
+#include "content/world_tables.h"
+#include "game/core/game_state.h"
+#include "game/presentation/data_files.h"
+#include "game/presentation/pages.h"
+#include "game/presentation/tile_rules.h"
+#include "game/world/world_state.h"
+#include "platform/graphics.h"
+
+namespace {
+
+constexpr int darkRoom = 21, houseRoom = 37, hiddenObjectRoom = 11;
+
+// Entry index of a table indexed from 1; an empty record for an index with no picture.
+template <std::size_t M> ImageRecord Picture(const std::array<ImageRecord, M>& table, int index) {
+    if (index < 1 || index >= static_cast<int>(M)) return {};
+    return table[static_cast<std::size_t>(index)];
+}
+
+void DrawCell(int column, int row, int tile) {
+    const int x = 64 * (column - 1), y = 40 * (row - 1);
+    if (tile != 0) {
+        PutImage(x, y, Picture(tilePictures, tile), copyPut);
+    } else {
+        SetFillStyle(solidFill, 0);
+        Bar(x, y, x + 63, y + 39);
+    }
+}
+
+bool Solved(int room) {
+    return worldState.rooms[static_cast<std::size_t>(room)].solved != 0;
+}
+
+} // namespace
+
+void DrawRoom(int room) {
+    if (room < 1 || room > roomCount) return;
+    const auto r = static_cast<std::size_t>(room);
+    SetTextJustify(centerText, centerText);
+    SetTextStyle(tripleScriptFont, 0, 1);
+
+    SetFillStyle(solidFill, 14);
+    Bar(50, 256, 575, 274);
+    SetColor(1);
+    OutTextXY(320, 260, roomNames[r].View());
+
+    SetFillStyle(solidFill, 0);
+    const PaletteEntry background = BackgroundColour(roomBackground[r]);
+    SetDacColour(0, background.red, background.green, background.blue);
+
+    if (room == darkRoom && !Solved(darkRoom)) {
+        SetFillStyle(solidFill, 11);
+        Bar(0, 0, 639, 239);
+        SetFillStyle(solidFill, 0);
+    } else {
+        for (int column = 1; column <= 10; ++column)
+            for (int row = 1; row <= 6; ++row)
+                DrawCell(column, row, TileAt(room, column, row, false));
+    }
+
+    if (room == houseRoom) PutImage(200, 90, Picture(scenePictures, 2), copyPut);
+
+    const RoomState& state = worldState.rooms[r];
+    for (int place = 1; place <= 3; ++place) {
+        const ObjectPlace& p = state.places[static_cast<std::size_t>(place)];
+        if (p.object == 0) continue;
+        if (room == hiddenObjectRoom && place == 1 && !Solved(hiddenObjectRoom)) continue;
+        PutImage(p.x, p.y, Picture(objectPictures, p.object), copyPut);
+    }
+
+    const int character = worldState.roomCharacter[r];
+    if (character != 0) {
+        const Look look = CharacterLook(character);
+        PutImage(look.x, look.y, Picture(characterPictures, look.picture), copyPut);
+    }
+
+    if (worldState.coinPresent[r] != 0) {
+        const CoinPosition& coin = coinPositions[r];
+        PutImage(coin.x, coin.y, Picture(smallPictures, 10), andPut);
+        PutImage(coin.x, coin.y, Picture(smallPictures, 9), orPut);
+    }
+}
+
+void RedrawAnimatedTiles(int room) {
+    if (room < 1 || room > roomCount) return;
+    for (int column = 1; column <= 10; ++column)
+        for (int row = 1; row <= 6; ++row) {
+            const int tile = TileAt(room, column, row, true);
+            if (tileChanged) DrawCell(column, row, tile);
+        }
+}
+
+void RestoreBackground(int x, int y, std::span<const std::uint8_t> buffer) {
+    PutImage(x, y, buffer, copyPut);
+}
+
+void DrawMasked(int x, int y, int w, int h, std::span<std::uint8_t> buffer, ImageRecord mask,
+                ImageRecord picture, int pictureDy) {
+    GetImage(x, y, x + w - 1, y + h - 1, buffer);
+    PutImage(x, y + pictureDy, mask, andPut);
+    if (!picture.empty()) PutImage(x, y + pictureDy, picture, orPut);
+}
