@@ -40,8 +40,12 @@ void ResetWorld();
 int FreePlace(const std::array<std::uint8_t, 4>& group);
 int FreePlace(const std::array<ObjectPlace, 4>& group);
 
+// True when one of the character's held places holds the object.
+bool Holds(int character, int object);
+
 struct Look {
     int picture;
     std::int16_t x, y;
 };
+// The picture a room's character is drawn with, and where.
 Look CharacterLook(int character);

@@ -1,0 +1,130 @@
+// What a use or a welcome gift does, meetings on approach, the guards and the escape.
+#include "game/world/puzzle_rules.h"
+
+#include <array>
+
+#include "content/world_tables.h"
+#include "game/core/game_state.h"
+#include "game/core/hero.h"
+#include "game/world/text_window.h"
+#include "game/world/world_state.h"
+
+namespace {
+
+constexpr int phasar = 25, explosives = 16, sword = 7;
+constexpr int knight = 11, knights = 22, conman = 7;
+
+bool ValidPlace(int place) {
+    return place >= 1 && place <= 3;
+}
+
+void EmptyInventoryPlace(int place) {
+    if (ValidPlace(place)) worldState.inventory[place] = 0;
+}
+
+struct Guard {
+    int character;
+    bool barsLeft; // the part of the room left of the guard, else the part right of him
+    int attackText;
+};
+constexpr std::array<Guard, 5> guards = {{
+    {4, true, 1},
+    {16, true, 2},
+    {conman, false, 3},
+    {knight, false, 4},
+    {knights, false, 5},
+}};
+
+} // namespace
+
+void ApplyUse(int object, int inventoryPlace) {
+    if (object < 1 || object > objectCount) return;
+    const int room = gameState.currentRoom;
+    if (room < 1 || room > roomCount) return;
+    RoomState& state = worldState.rooms[room];
+
+    if (object == phasar) {
+        // The explosives must lie up near the roof.
+        for (int p = 3; p >= 1; --p) {
+            const ObjectPlace& place = state.places[p];
+            if (place.object != explosives) continue;
+            if (place.x >= 250 && place.x <= 320 && place.y >= 40 && place.y <= 130) {
+                ShowText(useTexts[phasar], true);
+                state.solved = 1;
+                EmptyInventoryPlace(inventoryPlace);
+                state.places[p].object = 0;
+            }
+            return;
+        }
+        return;
+    }
+    if (object == sword) {
+        gameState.score += 20;
+        ++worldState.swordStrikes;
+        if (worldState.swordStrikes == 1) {
+            ShowText(firstStrikeText, true);
+            return;
+        }
+    }
+    ShowText(useTexts[object], true);
+    state.solved = 1;
+    EmptyInventoryPlace(inventoryPlace);
+    if (ValidPlace(inventoryPlace)) {
+        if (object == 8) worldState.inventory[inventoryPlace] = 14;  // boots filled at the well
+        if (object == 23) worldState.inventory[inventoryPlace] = 24; // the trap holds the ghost
+    }
+    if (object == sword) worldState.characters[knight].satisfied = 1;
+}
+
+void ApplyGift(int character, int inventoryPlace) {
+    if (character < 1 || character > characterCount) return;
+    gameState.score += 20;
+    worldState.characters[character].satisfied = 1;
+    ShowText(rewardTexts[character], true);
+    if (character == knights) ShowText(knightsEscapeText, true);
+    if (character == conman) {
+        // He runs off and leaves his sword where the plot was.
+        worldState.roomCharacter[23] = 0;
+        if (ValidPlace(inventoryPlace)) worldState.inventory[inventoryPlace] = sword;
+    }
+}
+
+bool CheckMeeting() {
+    const int room = gameState.currentRoom;
+    if (room < 1 || room > roomCount) return false;
+    const int c = worldState.roomCharacter[room];
+    if (c < 1 || c > characterCount || worldState.met[c] != 0) return false;
+    const int x = characters[c].x;
+    if (gameState.heroX < x - 30 || gameState.heroX > x + 40) return false;
+    worldState.met[c] = 1;
+    ShowText(meetTexts[c], false);
+    return true;
+}
+
+bool CheckGuard() {
+    const int room = gameState.currentRoom;
+    if (room < 1 || room > roomCount) return false;
+    const int c = worldState.roomCharacter[room];
+    if (c < 1 || c > characterCount || worldState.characters[c].satisfied != 0) return false;
+    const int x = characters[c].x;
+    for (const Guard& guard : guards) {
+        if (guard.character != c) continue;
+        if (guard.barsLeft) {
+            if (gameState.heroX + 30 >= x) return false;
+            gameState.heroX = static_cast<std::int16_t>(x + 50);
+            gameState.heroFacing = 1;
+        } else {
+            if (gameState.heroX - 60 <= x) return false;
+            gameState.heroX = static_cast<std::int16_t>(x - 80);
+            gameState.heroFacing = 2;
+        }
+        ShowText(attackTexts[guard.attackText], false);
+        ThrowBackHero();
+        return true;
+    }
+    return false;
+}
+
+void CheckEscape() {
+    if (gameState.currentRoom == 37 && gameState.heroX > 260) gameState.victory = 1;
+}
