@@ -1,0 +1,378 @@
+#include "tools/worldpack/world_format.h"
+
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace world {
+
+namespace {
+
+// 6-bit levels of the sixteen colours as the game loads them.
+constexpr std::array<std::array<int, 3>, 16> gameLevels{{{0, 0, 0},
+                                                         {0, 0, 40},
+                                                         {0, 40, 0},
+                                                         {0, 40, 40},
+                                                         {40, 7, 7},
+                                                         {40, 0, 40},
+                                                         {40, 30, 0},
+                                                         {49, 49, 49},
+                                                         {26, 26, 26},
+                                                         {0, 0, 63},
+                                                         {9, 63, 9},
+                                                         {0, 0, 0},
+                                                         {63, 10, 10},
+                                                         {44, 0, 63},
+                                                         {63, 63, 18},
+                                                         {63, 63, 63}}};
+
+std::uint8_t Level8(int v) {
+    return static_cast<std::uint8_t>((v * 255 + 31) / 63);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+} // namespace
+
+std::array<Rgb, 16> GamePalette8(bool outdoorBackground) {
+    std::array<Rgb, 16> pal{};
+    for (std::size_t i = 0; i < 16; ++i)
+        pal[i] = {Level8(gameLevels[i][0]), Level8(gameLevels[i][1]), Level8(gameLevels[i][2])};
+    pal[0] = outdoorBackground ? Rgb{0, Level8(40), Level8(40)}
+                               : Rgb{Level8(20), Level8(20), Level8(20)};
+    return pal;
+}
+
+IndexedImage MakeImage(int width, int height, std::uint8_t fill) {
+    IndexedImage img;
+    img.width = width;
+    img.height = height;
+    img.pixels.assign(static_cast<std::size_t>(width) * height, fill);
+    return img;
+}
+
+bool ReadIndexedPng(const std::string& path, IndexedImage& image, std::string& error) {
+    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        error = "cannot open " + path;
+        return false;
+    }
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = "out of memory reading " + path;
+        return false;
+    }
+    std::vector<png_bytep> rowPointers;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        error = path + " is not a readable PNG";
+        return false;
+    }
+    png_init_io(png, file.get());
+    png_read_info(png, info);
+    const int colourType = png_get_color_type(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    if (colourType != PNG_COLOR_TYPE_PALETTE) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        error = path + " is not an indexed (palette) PNG";
+        return false;
+    }
+    if (depth < 8) png_set_packing(png);
+    png_read_update_info(png, info);
+    const int width = static_cast<int>(png_get_image_width(png, info));
+    const int height = static_cast<int>(png_get_image_height(png, info));
+    image = MakeImage(width, height);
+    rowPointers.resize(static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        rowPointers[static_cast<std::size_t>(y)] =
+            &image.pixels[static_cast<std::size_t>(y) * width];
+    png_read_image(png, rowPointers.data());
+    png_read_end(png, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    for (std::size_t i = 0; i < image.pixels.size(); ++i) {
+        if (image.pixels[i] > 15) {
+            error = path + ": pixel (" + std::to_string(i % static_cast<std::size_t>(width)) +
+                    ", " + std::to_string(i / static_cast<std::size_t>(width)) + ") uses colour " +
+                    std::to_string(image.pixels[i]) + ", above 15";
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+bool WritePng(const std::string& path, int width, int height, bool indexed,
+              const std::array<Rgb, 16>* palette, const std::uint8_t* data, std::string& error) {
+    FilePtr file(std::fopen(path.c_str(), "wb"));
+    if (!file) {
+        error = "cannot create " + path;
+        return false;
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        error = "out of memory writing " + path;
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        error = "cannot write " + path;
+        return false;
+    }
+    png_init_io(png, file.get());
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    std::array<png_color, 16> entries{};
+    if (indexed) {
+        for (std::size_t i = 0; i < 16; ++i)
+            entries[i] = {(*palette)[i].r, (*palette)[i].g, (*palette)[i].b};
+        png_set_PLTE(png, info, entries.data(), 16);
+    }
+    png_write_info(png, info);
+    const std::size_t stride = static_cast<std::size_t>(width) * (indexed ? 1 : 3);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, data + static_cast<std::size_t>(y) * stride);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+} // namespace
+
+bool WriteIndexedPng(const std::string& path, const IndexedImage& image,
+                     const std::array<Rgb, 16>& palette, std::string& error) {
+    return WritePng(path, image.width, image.height, true, &palette, image.pixels.data(), error);
+}
+
+bool WriteRgbPng(const std::string& path, int width, int height,
+                 const std::vector<std::uint8_t>& rgb, std::string& error) {
+    if (rgb.size() != static_cast<std::size_t>(width) * height * 3) {
+        error = "picture size does not match its pixels";
+        return false;
+    }
+    return WritePng(path, width, height, false, nullptr, rgb.data(), error);
+}
+
+std::array<std::uint8_t, recordBytes> EncodeTile(const IndexedImage& image, int x0, int y0) {
+    std::array<std::uint8_t, recordBytes> rec{};
+    rec[0] = tileWidth - 1;
+    rec[2] = tileHeight - 1;
+    std::size_t at = 4;
+    for (int y = 0; y < tileHeight; ++y) {
+        for (int plane = 3; plane >= 0; --plane) {
+            for (int byte = 0; byte < tileWidth / 8; ++byte) {
+                std::uint8_t bits = 0;
+                for (int bit = 0; bit < 8; ++bit) {
+                    const int px = x0 + byte * 8 + bit, py = y0 + y;
+                    const bool inside = px >= 0 && py >= 0 && px < image.width && py < image.height;
+                    const int colour = inside ? image.At(px, py) : 0;
+                    if ((colour >> plane) & 1)
+                        bits = static_cast<std::uint8_t>(bits | (0x80 >> bit));
+                }
+                rec[at++] = bits;
+            }
+        }
+    }
+    return rec;
+}
+
+std::uint8_t TilePixel(const std::uint8_t* record, int x, int y) {
+    const std::size_t rowStart = 4 + static_cast<std::size_t>(y) * 4 * (tileWidth / 8);
+    int colour = 0;
+    for (int plane = 3; plane >= 0; --plane) {
+        const std::uint8_t byte =
+            record[rowStart + static_cast<std::size_t>(3 - plane) * 8 + x / 8];
+        if (byte & (0x80 >> (x % 8))) colour |= 1 << plane;
+    }
+    return static_cast<std::uint8_t>(colour);
+}
+
+int SheetX(int code) {
+    return ((code - 1) % sheetColumns) * tileWidth;
+}
+int SheetY(int code) {
+    return ((code - 1) / sheetColumns) * tileHeight;
+}
+
+std::vector<std::uint8_t> PackTiles(const IndexedImage& sheet) {
+    std::vector<std::uint8_t> out;
+    out.reserve(gfxBytes);
+    for (int k = 0; k < tileCodes; ++k) {
+        const int code = (k % 3) * 72 + k / 3 + 1;
+        const auto rec = EncodeTile(sheet, SheetX(code), SheetY(code));
+        out.insert(out.end(), rec.begin(), rec.end());
+    }
+    return out;
+}
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool ParseNumber(std::string_view s, int& value) {
+    if (s.empty() || s.size() > 4) return false;
+    value = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+} // namespace
+
+// Format: lines starting with ';' are comments. "key C N" maps the character C to tile code N;
+// before the first room it applies to every room, inside a room only to that room. "room N name"
+// starts room N; its six map lines of ten characters follow its keys.
+bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>& errors) {
+    maps = {};
+    std::map<char, int> globalKeys{{'.', 0}};
+    std::map<char, int> localKeys;
+    std::array<bool, rooms + 1> seen{};
+    int room = 0, mapRow = 0, lineNo = 0;
+    auto fail = [&](const std::string& what) {
+        errors.push_back("line " + std::to_string(lineNo) + ": " + what);
+    };
+    auto finishRoom = [&]() {
+        if (room != 0 && mapRow != rows)
+            fail("room " + std::to_string(room) + " has " + std::to_string(mapRow) +
+                 " map lines, not 6");
+    };
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        const std::size_t end = text.find('\n', pos);
+        std::string_view raw =
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
+        pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+        const std::string_view line = Trim(raw);
+        if (line.empty() || line.front() == ';') continue;
+        if (line.substr(0, 4) == "key ") {
+            const std::string_view rest = Trim(line.substr(4));
+            int code = 0;
+            if (rest.size() < 3 || rest[1] != ' ' || !ParseNumber(Trim(rest.substr(2)), code) ||
+                code > tileCodes) {
+                fail("expected \"key <character> <code 0-216>\"");
+                continue;
+            }
+            if (room != 0 && mapRow != 0) {
+                fail("keys of a room come before its map");
+                continue;
+            }
+            (room == 0 ? globalKeys : localKeys)[rest[0]] = code;
+            continue;
+        }
+        if (line.substr(0, 5) == "room ") {
+            finishRoom();
+            std::string_view rest = Trim(line.substr(5));
+            const std::size_t space = rest.find(' ');
+            int n = 0;
+            if (!ParseNumber(rest.substr(0, space), n) || n < 1 || n > rooms) {
+                fail("expected \"room <1-50> <name>\"");
+                room = 0;
+                continue;
+            }
+            if (seen[static_cast<std::size_t>(n)])
+                fail("room " + std::to_string(n) + " appears twice");
+            seen[static_cast<std::size_t>(n)] = true;
+            room = n;
+            mapRow = 0;
+            localKeys.clear();
+            continue;
+        }
+        if (room == 0) {
+            fail("map line outside a room");
+            continue;
+        }
+        if (mapRow >= rows) {
+            fail("room " + std::to_string(room) + " has more than 6 map lines");
+            continue;
+        }
+        if (line.size() != columns) {
+            fail("a map line has 10 cells, this one " + std::to_string(line.size()));
+            ++mapRow;
+            continue;
+        }
+        for (int c = 0; c < columns; ++c) {
+            const char ch = line[static_cast<std::size_t>(c)];
+            auto local = localKeys.find(ch);
+            auto global = globalKeys.find(ch);
+            if (local == localKeys.end() && global == globalKeys.end()) {
+                fail(std::string("no key for '") + ch + "' in room " + std::to_string(room));
+                continue;
+            }
+            const int code = local != localKeys.end() ? local->second : global->second;
+            maps[static_cast<std::size_t>(room)][static_cast<std::size_t>(c + 1)]
+                [static_cast<std::size_t>(mapRow + 1)] = static_cast<std::uint8_t>(code);
+        }
+        ++mapRow;
+    }
+    finishRoom();
+    for (int r = 1; r <= rooms; ++r)
+        if (!seen[static_cast<std::size_t>(r)])
+            errors.push_back("room " + std::to_string(r) + " is missing");
+    return errors.empty();
+}
+
+std::vector<std::uint8_t> PackMaps(const RoomMaps& maps) {
+    std::vector<std::uint8_t> out(mapBytes);
+    for (int r = 1; r <= rooms; ++r)
+        for (int c = 1; c <= columns; ++c)
+            for (int w = 1; w <= rows; ++w)
+                out[static_cast<std::size_t>((r - 1) * 60 + (c - 1) * 6 + (w - 1))] =
+                    maps[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
+                        [static_cast<std::size_t>(w)];
+    return out;
+}
+
+bool UnpackMaps(const std::vector<std::uint8_t>& bytes, RoomMaps& maps) {
+    if (bytes.size() < mapBytes) return false;
+    maps = {};
+    for (int r = 1; r <= rooms; ++r)
+        for (int c = 1; c <= columns; ++c)
+            for (int w = 1; w <= rows; ++w)
+                maps[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
+                    [static_cast<std::size_t>(w)] =
+                        bytes[static_cast<std::size_t>((r - 1) * 60 + (c - 1) * 6 + (w - 1))];
+    return true;
+}
+
+bool ReadFile(const std::string& path, std::string& contents) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    contents = ss.str();
+    return true;
+}
+
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+} // namespace world

@@ -1,0 +1,72 @@
+// The world's source formats and the two data files they become: the tile sheet (an indexed
+// PNG in the game's sixteen colours), the room text and the packed ZUNK4DAT.GFX / ZUNK42.DAT.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace world {
+
+constexpr int tileWidth = 64, tileHeight = 40;
+constexpr int tileCodes = 216;
+constexpr int sheetColumns = 12, sheetRows = 18; // code c sits at ((c-1) % 12, (c-1) / 12)
+constexpr int sheetWidth = sheetColumns * tileWidth, sheetHeight = sheetRows * tileHeight;
+constexpr std::size_t recordBytes = 1286;
+constexpr std::size_t gfxBytes = recordBytes * tileCodes;
+constexpr int rooms = 50, columns = 10, rows = 6;
+constexpr std::size_t mapBytes = rooms * columns * rows;
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+// The game's colours as 8-bit levels. Colour 0 is the room background (grey in rooms 1-23,
+// dark cyan in 24-50); colour 11 is shown black during play.
+std::array<Rgb, 16> GamePalette8(bool outdoorBackground);
+
+struct IndexedImage {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels; // colour index per pixel, row by row
+
+    std::uint8_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    void Set(int x, int y, std::uint8_t c) {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            pixels[static_cast<std::size_t>(y) * width + x] = c;
+    }
+};
+
+IndexedImage MakeImage(int width, int height, std::uint8_t fill = 0);
+
+// Reads a palette PNG; every index must be below 16. Returns false with a message.
+bool ReadIndexedPng(const std::string& path, IndexedImage& image, std::string& error);
+bool WriteIndexedPng(const std::string& path, const IndexedImage& image,
+                     const std::array<Rgb, 16>& palette, std::string& error);
+// rgb holds three bytes per pixel, row by row.
+bool WriteRgbPng(const std::string& path, int width, int height,
+                 const std::vector<std::uint8_t>& rgb, std::string& error);
+
+// The 64x40 image record of the tile at (x0, y0) of an indexed image.
+std::array<std::uint8_t, recordBytes> EncodeTile(const IndexedImage& image, int x0, int y0);
+// Colour of pixel (x, y) of a 64x40 tile record.
+std::uint8_t TilePixel(const std::uint8_t* record, int x, int y);
+
+int SheetX(int code);
+int SheetY(int code);
+// The 216 records in file order: record k holds code (k mod 3) * 72 + (k div 3) + 1.
+std::vector<std::uint8_t> PackTiles(const IndexedImage& sheet);
+
+// Room maps: map[room 1..50][column 1..10][row 1..6], index 0 unused.
+using RoomMaps = std::array<std::array<std::array<std::uint8_t, rows + 1>, columns + 1>, rooms + 1>;
+
+// Parses the room text. Errors carry line numbers; false when there is any.
+bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>& errors);
+std::vector<std::uint8_t> PackMaps(const RoomMaps& maps);
+bool UnpackMaps(const std::vector<std::uint8_t>& bytes, RoomMaps& maps);
+
+bool ReadFile(const std::string& path, std::string& contents);
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+} // namespace world
