@@ -1,0 +1,61 @@
+#include "frontend/frontend_loop.h"
+
+#include "frontend/high_scores.h"
+#include "frontend/launch.h"
+#include "frontend/score_scene.h"
+#include "frontend/title.h"
+#include "frontend/trig_tables.h"
+#include "game/presentation/pages.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+std::int16_t drawPage = 0;
+bool startChosen = false;
+bool scoresChosen = false;
+bool quitChosen = false;
+bool staleKeyLatch = true;
+
+void ClearChoices() {
+    startChosen = false;
+    scoresChosen = false;
+    quitChosen = false;
+}
+
+void RunFrontEnd(int argc, const char* const* argv) {
+    handOffScore = 0;
+    const StartWord word = CheckStartWord(argc, argv);
+    if (word == StartWord::wrong) ReportFatalStart();
+    if (word == StartWord::next) ReadHandOff();
+
+    InitGraph();
+    ClearDevice();
+    for (int i = 0; i < 16; ++i) SetPalette(i, i);
+    BlackOutPalette();
+    drawPage = 0;
+    ShowPages(drawPage);
+    BuildTrigTables();
+    SetDefaultScores();
+    if (FileExists(highScoreFile)) LoadHighScores();
+    LoadGamePalette();
+
+    if (word == StartWord::next) {
+        InsertNewScore(handOffScore);
+        entryMode = false;
+        if (!QuitRequested()) ShowScoresUntilKey();
+        ClearChoices();
+    }
+
+    for (;;) {
+        if (QuitRequested()) QuitExit();
+        RunTitle();
+        if (scoresChosen) {
+            entryMode = false;
+            PrepareScoreScene();
+            ShowScoresUntilKey();
+            ClearChoices();
+        }
+        if (quitChosen) QuitExit();
+        if (startChosen) StartExit();
+    }
+}

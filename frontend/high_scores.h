@@ -1,0 +1,31 @@
+// The table of the five best scores, its defaults and its file ZUNKGTAB.DAT.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "common/pstring.h"
+
+struct HighScoreEntry {
+    PString<6> name;
+    PString<10> scoreText;  // shown and written as it stands
+    std::int32_t score = 0; // compared with new scores (0 when scoreText is no number)
+};
+
+constexpr int highScoreRows = 5;
+constexpr std::string_view highScoreFile = "ZUNKGTAB.DAT";
+
+// Rows 1 to 5, row 1 the best; entry 0 is unused.
+extern std::array<HighScoreEntry, highScoreRows + 1> highScores;
+
+void SetDefaultScores();
+void LoadHighScores();
+// Writes a new file beside the table file and renames it over the old one once it is complete.
+void SaveHighScores();
+
+// Puts score into the first row it beats, moving the rows below down; returns that row, or 0
+// (table unchanged) when it beats none. The new row's name is empty.
+int PlaceNewScore(std::int32_t score);
+// The score scene, the new row and the name typed for it.
+void InsertNewScore(std::int32_t score);

@@ -1,0 +1,61 @@
+#include "frontend/launch.h"
+
+#include <cstdlib>
+
+#include "common/pstring.h"
+#include "frontend/high_scores.h"
+#include "frontend/number_text.h"
+#include "frontend/text_input.h"
+#include "game/presentation/fatal_error.h"
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+
+std::int32_t handOffScore = 0;
+
+StartWord CheckStartWord(int argc, const char* const* argv) {
+    if (argc < 2 || argv == nullptr || argv[1] == nullptr) return StartWord::wrong;
+    const std::string_view word = argv[1];
+    if (word == "BEGIN") return StartWord::begin;
+    if (word == "NEXT") return StartWord::next;
+    return StartWord::wrong;
+}
+
+void ReportFatalStart() {
+    FatalError("You must start Thicket Raid by typing TRAID", 2);
+}
+
+void ReadHandOff() {
+    if (!FileExists(handOffFile)) return;
+    TextInput input;
+    OpenTextInput(input, handOffFile);
+    while (PeekText(input) != endOfText && PeekText(input) <= ' ') SkipText(input);
+    PString<32> word;
+    while (word.length < word.Capacity() && PeekText(input) != endOfText && PeekText(input) > ' ') {
+        const char c = static_cast<char>(PeekText(input));
+        word.Append(std::string_view(&c, 1));
+        SkipText(input);
+    }
+    if (!word.Empty()) {
+        const auto value = ParseNumber(word);
+        if (!value) RunError(invalidNumericFormat);
+        handOffScore = *value;
+    }
+    SkipLine(input);
+    CloseTextInput(input);
+    Erase(handOffFile);
+}
+
+void QuitExit() {
+    CloseGraph();
+    TextMode();
+    WriteLine(bannerLine);
+    SaveHighScores();
+    std::exit(1);
+}
+
+void StartExit() {
+    CloseGraph();
+    SaveHighScores();
+    std::exit(0);
+}

@@ -1,0 +1,150 @@
+#include "frontend/title.h"
+
+#include <numbers>
+
+#include "common/rounding.h"
+#include "content/frontend_pictures.h"
+#include "frontend/frontend_loop.h"
+#include "frontend/trig_tables.h"
+#include "game/presentation/pages.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+
+// Two pictures serve twice: letters 1 and 6, letters 2 and 8.
+const std::array<LogoLetter, 9> logoPlacement = {{
+    {1, 20, 262},
+    {2, 90, 280},
+    {3, 165, 280},
+    {4, 195, 280},
+    {5, 250, 280},
+    {1, 310, 262},
+    {6, 388, 279},
+    {2, 450, 280},
+    {7, 520, 279},
+}};
+
+// Capital letters five pixels square in rows 2 to 6, columns 2 to 6 of the cell.
+const std::array<FillPattern, 3> letterPatterns = {{
+    {0x00, 0x44, 0x44, 0x7C, 0x44, 0x44, 0x00, 0x00}, // H
+    {0x00, 0x44, 0x44, 0x44, 0x44, 0x38, 0x00, 0x00}, // U
+    {0x00, 0x44, 0x48, 0x70, 0x48, 0x44, 0x00, 0x00}, // K
+}};
+
+const std::array<PulseColour, 6> pulseColours = {{
+    {0, 1, 0}, // green
+    {0, 1, 1}, // cyan
+    {1, 0, 0}, // red
+    {1, 0, 1}, // magenta
+    {1, 1, 0}, // yellow
+    {1, 1, 1}, // white
+}};
+
+TitleState title;
+
+namespace {
+constexpr double pi = std::numbers::pi;
+constexpr int bandBottom = 206;
+constexpr int helpTop = 207;
+constexpr int thicketColour = 9;
+constexpr int raidColour = 12;
+constexpr int logoColour = 2;
+constexpr int patternColour = 5;
+constexpr int wordCentreX = 320;
+constexpr int wordCentreY = 98;
+constexpr std::uint8_t escKey = 27;
+
+void DrawLogo() {
+    for (const LogoLetter& letter : logoPlacement)
+        PutImage(letter.x, letter.y, logoLetters[static_cast<std::size_t>(letter.picture)], orPut);
+}
+
+// Advances index (1..count) at the first frame of each dark spell of level.
+void FollowPulse(int level, bool& latch, int& index, int count) {
+    if (level < 1 && !latch) {
+        latch = true;
+        index = index >= count ? 1 : index + 1;
+    }
+    if (level > 0) latch = false;
+}
+} // namespace
+
+void ChooseByKey(std::uint8_t key) {
+    if (key == 'h')
+        scoresChosen = true;
+    else if (key == 's')
+        startChosen = true;
+    else if (key == escKey)
+        quitChosen = true;
+}
+
+void EnterTitle() {
+    BlackOutPalette();
+    title = TitleState{};
+    title.phase = {0, pi / 4, pi / 2, pi, pi / 4 + pi / 3};
+    title.phaseStep = {0, pi / 40, pi / 40, pi / 40, pi / 30};
+    ClearChoices();
+    staleKeyLatch = true;
+
+    SetTextStyle(simplexFont, 0, 1);
+    SetTextJustify(centerText, centerText);
+    SetActivePage(1 - drawPage);
+    ClearDevice();
+    DrawLogo();
+    PutImage(0, helpTop, titlePicture, copyPut);
+    SetActivePage(drawPage);
+    ClearDevice();
+    PutImage(0, helpTop, titlePicture, copyPut);
+    LoadGamePalette();
+    SetDacColour(logoColour, 0, 0, 0);
+    SetDacColour(patternColour, 0, 0, 0);
+    DrawLogo();
+}
+
+void DrawTitleFrame() {
+    std::array<double, 5> c{};
+    std::array<double, 5> s{};
+    for (std::size_t k = 1; k <= 4; ++k) {
+        title.phase[k] -= title.phaseStep[k];
+        if (title.phase[k] < 0) title.phase[k] += 2 * pi;
+        c[k] = CosineLookup(title.phase[k]);
+        s[k] = SineLookup(title.phase[k]);
+    }
+
+    SetUserCharSize(RoundHalfAway(130 * c[1]) + 130, 50, RoundHalfAway(60 * c[1]) + 60, 60);
+    SetColor(thicketColour);
+    OutTextXY(wordCentreX, RoundHalfAway(80 * s[1]) + wordCentreY, "Thicket");
+    SetColor(raidColour);
+    SetUserCharSize(RoundHalfAway(190 * c[4]) + 190, 80, RoundHalfAway(60 * c[4]) + 60, 60);
+    OutTextXY(wordCentreX, RoundHalfAway(80 * s[4]) + wordCentreY, "Raid");
+
+    FlipPages(drawPage);
+
+    title.logoLevel = RoundHalfAway(31 * c[3] + 31);
+    FollowPulse(title.logoLevel, title.colourLatch, title.colourIndex, 6);
+    const PulseColour& hue = pulseColours[static_cast<std::size_t>(title.colourIndex - 1)];
+    SetDacColour(logoColour, hue.red * title.logoLevel, hue.green * title.logoLevel,
+                 hue.blue * title.logoLevel);
+
+    title.backgroundLevel = RoundHalfAway(31 * c[2] + 31);
+    FollowPulse(title.backgroundLevel, title.patternLatch, title.patternIndex, 3);
+    const int grey = RoundHalfAway(title.backgroundLevel * 0.5);
+    SetDacColour(patternColour, grey, grey, grey);
+
+    WaitForRetrace();
+
+    SetFillPattern(letterPatterns[static_cast<std::size_t>(title.patternIndex - 1)], patternColour);
+    Bar(0, 0, screenWidth - 1, bandBottom);
+
+    if (KeyPressed()) {
+        const std::uint8_t key = ReadKey();
+        if (!staleKeyLatch) ChooseByKey(key);
+    } else {
+        staleKeyLatch = false;
+    }
+    if (QuitRequested()) quitChosen = true;
+}
+
+void RunTitle() {
+    EnterTitle();
+    while (!startChosen && !scoresChosen && !quitChosen) DrawTitleFrame();
+}

@@ -1,0 +1,34 @@
+#include "frontend/trig_tables.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "common/rounding.h"
+
+std::array<std::int16_t, trigEntries> sineTable{};
+std::array<std::int16_t, trigEntries> cosineTable{};
+
+void BuildTrigTables() {
+    for (int i = 0; i < trigEntries; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / (trigEntries - 1);
+        sineTable[static_cast<std::size_t>(i)] =
+            static_cast<std::int16_t>(RoundHalfAway(std::sin(angle) * 32767.0));
+        cosineTable[static_cast<std::size_t>(i)] =
+            static_cast<std::int16_t>(RoundHalfAway(std::cos(angle) * 32767.0));
+    }
+}
+
+int TableIndex(double angle) {
+    const double turn = 2.0 * std::numbers::pi;
+    if (!(angle > 0.0)) return 0; // also NaN
+    if (angle >= turn) return trigEntries - 1;
+    return RoundHalfAway(angle / turn * (trigEntries - 1));
+}
+
+double SineLookup(double angle) {
+    return sineTable[static_cast<std::size_t>(TableIndex(angle))] / 32767.0;
+}
+
+double CosineLookup(double angle) {
+    return cosineTable[static_cast<std::size_t>(TableIndex(angle))] / 32767.0;
+}
