@@ -1,0 +1,58 @@
+// Drawing primitives for the picture generator: fills, lines, ellipses, polygons, outlines and
+// shading on a pixmap of the sixteen colours (transparent where nothing is drawn).
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "../png_io.h"
+
+namespace art {
+
+using Canvas = Pixmap;
+constexpr int none = transparent;
+
+// Colour names used by the pictures (11 shows black during play).
+enum Colour : int {
+    black0 = 0,
+    navy = 1,
+    green = 2,
+    teal = 3,
+    maroon = 4,
+    purple = 5,
+    brown = 6,
+    silver = 7,
+    grey = 8,
+    blue = 9,
+    lime = 10,
+    ink = 11,
+    red = 12,
+    violet = 13,
+    yellow = 14,
+    white = 15
+};
+
+struct Pt {
+    double x, y;
+};
+
+void Rect(Canvas& c, int x0, int y0, int x1, int y1, int colour); // corners inclusive
+void Ellipse(Canvas& c, double cx, double cy, double rx, double ry, int colour);
+void Ring(Canvas& c, double cx, double cy, double rx, double ry, double width, int colour);
+void Line(Canvas& c, double x0, double y0, double x1, double y1, int colour, double width = 1);
+void Poly(Canvas& c, std::initializer_list<Pt> points, int colour);
+void PolyLine(Canvas& c, std::initializer_list<Pt> points, int colour, double width = 1);
+// Every figure pixel next to a transparent one (or the picture's edge) becomes colour.
+void Outline(Canvas& c, int colour);
+// Pixels of colour facing up/left become light, those facing down/right dark.
+void Bevel(Canvas& c, int colour, int light, int dark);
+// Within the rectangle, pixels of colour in a checker pattern become other.
+void Dither(Canvas& c, int x0, int y0, int x1, int y1, int colour, int other, int phase = 0);
+void Replace(Canvas& c, int from, int to);
+Canvas MirrorX(const Canvas& c);
+// Copies the figure pixels of src with its top-left at (x, y).
+void Stamp(Canvas& dst, const Canvas& src, int x, int y);
+// Adds a one-pixel figure border of colour around everything drawn (grows the figure).
+void Halo(Canvas& c, int colour);
+
+} // namespace art

@@ -1,0 +1,49 @@
+// The sixteen colours of the pictures (6-bit levels) and their 8-bit form in PNG sources.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace art {
+
+constexpr int transparent = 16; // the extra palette index of the sources
+
+struct Rgb {
+    std::uint8_t r, g, b;
+};
+
+constexpr std::array<std::array<int, 3>, 16> levels{{{0, 0, 0},
+                                                     {0, 0, 40},
+                                                     {0, 40, 0},
+                                                     {0, 40, 40},
+                                                     {40, 7, 7},
+                                                     {40, 0, 40},
+                                                     {40, 30, 0},
+                                                     {49, 49, 49},
+                                                     {26, 26, 26},
+                                                     {0, 0, 63},
+                                                     {9, 63, 9},
+                                                     {0, 63, 63},
+                                                     {63, 10, 10},
+                                                     {44, 0, 63},
+                                                     {63, 63, 18},
+                                                     {63, 63, 63}}};
+
+constexpr std::uint8_t Level8(int level) {
+    return static_cast<std::uint8_t>((level * 255 + 31) / 63);
+}
+
+constexpr Rgb ColourRgb(int colour) {
+    const auto& l = levels[static_cast<std::size_t>(colour & 15)];
+    return {Level8(l[0]), Level8(l[1]), Level8(l[2])};
+}
+
+// How the game shows the colours during play: 11 is black, 0 the room's background.
+constexpr Rgb PlayRgb(int colour, bool cyanRoom) {
+    if (colour == 11) return {0, 0, 0};
+    if (colour == 0)
+        return cyanRoom ? Rgb{0, Level8(40), Level8(40)} : Rgb{Level8(20), Level8(20), Level8(20)};
+    return ColourRgb(colour);
+}
+
+} // namespace art

@@ -1,0 +1,86 @@
+#include "png_io.h"
+
+#include <png.h>
+
+#include <cstring>
+
+namespace art {
+
+bool ReadPixmap(const std::string& path, Pixmap& out, std::string& error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) {
+        error = path + ": cannot read PNG (" + image.message + ")";
+        return false;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> rgba(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        error = path + ": cannot decode PNG (" + image.message + ")";
+        png_image_free(&image);
+        return false;
+    }
+    const int w = static_cast<int>(image.width);
+    const int h = static_cast<int>(image.height);
+    out = Pixmap(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::uint8_t* p = &rgba[static_cast<std::size_t>((y * w + x) * 4)];
+            if (p[3] == 0) continue;
+            int found = -1;
+            for (int c = 0; c < 16 && found < 0; ++c) {
+                const Rgb rgb = ColourRgb(c);
+                if (p[3] == 255 && rgb.r == p[0] && rgb.g == p[1] && rgb.b == p[2]) found = c;
+            }
+            if (found < 0) {
+                error = path + ": pixel (" + std::to_string(x) + "," + std::to_string(y) +
+                        ") is not one of the sixteen colours or fully transparent";
+                return false;
+            }
+            out.Set(x, y, found);
+        }
+    }
+    return true;
+}
+
+bool WritePixmap(const std::string& path, const Pixmap& pic, std::string& error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(pic.width);
+    image.height = static_cast<png_uint_32>(pic.height);
+    image.format = PNG_FORMAT_RGBA_COLORMAP;
+    image.colormap_entries = 17;
+    std::uint8_t colourMap[17 * 4] = {};
+    for (int c = 0; c < 16; ++c) {
+        const Rgb rgb = ColourRgb(c);
+        colourMap[c * 4 + 0] = rgb.r;
+        colourMap[c * 4 + 1] = rgb.g;
+        colourMap[c * 4 + 2] = rgb.b;
+        colourMap[c * 4 + 3] = 255;
+    }
+    if (!png_image_write_to_file(&image, path.c_str(), 0, pic.pixels.data(), pic.width,
+                                 colourMap)) {
+        error = path + ": cannot write PNG (" + image.message + ")";
+        return false;
+    }
+    return true;
+}
+
+bool WriteRgbPng(const std::string& path, int width, int height,
+                 const std::vector<std::uint8_t>& rgb, std::string& error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width);
+    image.height = static_cast<png_uint_32>(height);
+    image.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr)) {
+        error = path + ": cannot write PNG (" + image.message + ")";
+        return false;
+    }
+    return true;
+}
+
+} // namespace art
