@@ -1,0 +1,146 @@
+// Renders every picture of both programs, labelled with its table and number, into contact
+// sheets: contactsheet <output folder> writes game.png and frontend.png there. Game pictures are
+// shown as during play (colour 0 the room's grey, 11 black), masked ones also drawn through their
+// masks over a striped ground; front-end pictures in the plain palette.
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "content/frontend_pictures.h"
+#include "content/pictures.h"
+#include "font5x7.h"
+#include "palette.h"
+#include "png_io.h"
+#include "record.h"
+
+namespace {
+
+struct Cell {
+    std::string label;
+    ImageRecord picture;
+    ImageRecord mask; // empty: drawn as it is
+    int scale;
+};
+
+struct Sheet {
+    int width, height;
+    std::vector<std::uint8_t> rgb;
+    Sheet(int w, int h) : width(w), height(h), rgb(static_cast<std::size_t>(w * h * 3), 40) {}
+    void Put(int x, int y, art::Rgb c) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        std::uint8_t* p = &rgb[static_cast<std::size_t>((y * width + x) * 3)];
+        p[0] = c.r, p[1] = c.g, p[2] = c.b;
+    }
+};
+
+bool Valid(ImageRecord rec) {
+    return ImageWidth(rec) > 0 && rec.size() >= ImageRecordBytes(ImageWidth(rec), ImageHeight(rec));
+}
+
+int CellWidth(const Cell& c) {
+    const int w =
+        ImageWidth(c.picture) * c.scale * (c.mask.empty() ? 1 : 2) + (c.mask.empty() ? 0 : 4);
+    return std::max(w, art::TextWidth(c.label, 1, 1)) + 12;
+}
+int CellHeight(const Cell& c) {
+    return ImageHeight(c.picture) * c.scale + 22;
+}
+
+void DrawCell(Sheet& s, const Cell& c, int x, int y, bool play) {
+    art::DrawText(c.label, x, y, 1, 1, 1, [&](int px, int py) { s.Put(px, py, {255, 255, 255}); });
+    y += 12;
+    if (!Valid(c.picture)) {
+        art::DrawText("BAD RECORD", x, y, 1, 1, 1, [&](int px, int py) {
+            s.Put(px, py, {255, 0, 0});
+        });
+        return;
+    }
+    const int w = ImageWidth(c.picture), h = ImageHeight(c.picture);
+    auto colourOf = [&](int col) { return play ? art::PlayRgb(col, false) : art::ColourRgb(col); };
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px)
+            for (int k = 0; k < c.scale * c.scale; ++k)
+                s.Put(x + px * c.scale + k % c.scale, y + py * c.scale + k / c.scale,
+                      colourOf(art::RecordPixel(c.picture, px, py)));
+    if (c.mask.empty() || !Valid(c.mask)) return;
+    // Through the mask: AND with the mask, then OR with the picture, over stripes of 8 and 6.
+    const int ox = x + w * c.scale + 4;
+    const int mw = ImageWidth(c.mask), mh = ImageHeight(c.mask);
+    for (int py = 0; py < h; ++py) {
+        for (int px = 0; px < w; ++px) {
+            int ground = ((px + py) / 3) % 2 ? 8 : 6;
+            if (px < mw && py < mh) ground &= art::RecordPixel(c.mask, px, py);
+            ground |= art::RecordPixel(c.picture, px, py);
+            for (int k = 0; k < c.scale * c.scale; ++k)
+                s.Put(ox + px * c.scale + k % c.scale, y + py * c.scale + k / c.scale,
+                      colourOf(ground));
+        }
+    }
+}
+
+bool Render(const std::string& path, const std::vector<Cell>& cells, bool play) {
+    const int sheetWidth = 1400;
+    // Flow layout: rows of cells, as many as fit.
+    std::vector<std::pair<int, int>> at;
+    int x = 8, y = 8, rowHeight = 0;
+    for (const Cell& c : cells) {
+        if (x + CellWidth(c) > sheetWidth && x > 8) x = 8, y += rowHeight, rowHeight = 0;
+        at.emplace_back(x, y);
+        x += CellWidth(c);
+        rowHeight = std::max(rowHeight, CellHeight(c));
+    }
+    Sheet sheet(sheetWidth, y + rowHeight + 8);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        DrawCell(sheet, cells[i], at[i].first, at[i].second, play);
+    std::string error;
+    if (!art::WriteRgbPng(path, sheet.width, sheet.height, sheet.rgb, error)) {
+        std::cerr << "contactsheet: " << error << "\n";
+        return false;
+    }
+    return true;
+}
+
+template <std::size_t M>
+void AddTable(std::vector<Cell>& cells, const char* name, const std::array<ImageRecord, M>& table,
+              int scale) {
+    for (std::size_t i = 1; i < M; ++i)
+        cells.push_back({std::string(name) + " " + std::to_string(i), table[i], {}, scale});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: contactsheet <output folder>\n";
+        return 2;
+    }
+    const std::string folder = argv[1];
+    std::vector<Cell> game;
+    AddTable(game, "heroPictures", heroPictures, 3);
+    for (std::size_t i = 2; i <= 8; i += 2)
+        game.push_back({"hero " + std::to_string(i) + " over mask " + std::to_string(i - 1),
+                        heroPictures[i], heroPictures[i - 1], 3});
+    AddTable(game, "smallPictures", smallPictures, 4);
+    for (std::size_t i = 1; i <= 4; ++i)
+        game.push_back({"shot " + std::to_string(i) + " over mask " + std::to_string(i + 4),
+                        smallPictures[i], smallPictures[i + 4], 4});
+    game.push_back({"coin 9 over mask 10", smallPictures[9], smallPictures[10], 4});
+    AddTable(game, "scenePictures", scenePictures, 1);
+    game.push_back({"creature 3 over mask 5", scenePictures[3], scenePictures[5], 2});
+    game.push_back({"creature 4 over mask 6", scenePictures[4], scenePictures[6], 2});
+    game.push_back({"ghost 7 over mask 8", scenePictures[7], scenePictures[8], 2});
+    AddTable(game, "objectPictures", objectPictures, 2);
+    AddTable(game, "characterPictures", characterPictures, 2);
+
+    std::vector<Cell> front;
+    front.push_back({"titlePicture", titlePicture, {}, 2});
+    front.push_back({"scoresPicture", scoresPicture, {}, 3});
+    front.push_back({"enterNamePicture", enterNamePicture, {}, 3});
+    AddTable(front, "logoLetters", logoLetters, 2);
+
+    const bool ok =
+        Render(folder + "/game.png", game, true) && Render(folder + "/frontend.png", front, false);
+    return ok ? 0 : 1;
+}
