@@ -11,6 +11,7 @@
 enum RunErrorCode {
     fileNotFound = 2,
     pathNotFound = 3,
+    tooManyOpenFiles = 4,
     accessDenied = 5,
     diskReadError = 100,
     diskWriteError = 101,
@@ -25,8 +26,8 @@ bool FileExists(std::string_view name);
 
 struct CheckedFile {
     int fd = -1;
-    std::string path;    // the name on disk
-    std::string target;  // for an atomic create: the name it replaces on close
+    std::string path;   // the name on disk
+    std::string target; // for an atomic create: the name it replaces on close
 };
 
 CheckedFile OpenRead(std::string_view name); // case-insensitive match

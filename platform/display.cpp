@@ -1,0 +1,232 @@
+// The window: the shown page at a 4:3 aspect with sharp, even pixels, the border colour in the
+// margin, and the window's key and close events.
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/graphics.h"
+#include "platform/internal.h"
+
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* pageTexture = nullptr;   // 640x350, one texel a pixel
+SDL_Texture* scaledTexture = nullptr; // the page enlarged by whole factors, then smoothed to fit
+int scaledWidth = 0, scaledHeight = 0;
+std::array<std::uint32_t, screenWidth * screenHeight> windowPixels{};
+
+// The picture fills this share of the 4:3 screen area; the border colour shows around it.
+constexpr int pictureShare = 94; // percent
+
+[[noreturn]] void NoWindow(const char* what) {
+    std::fprintf(stderr,
+                 "Thicket Raid cannot open its window: %s: %s\n"
+                 "To run without a window, set TRAID_VIDEO=headless.\n",
+                 what, SDL_GetError());
+    std::exit(1);
+}
+
+void DefaultWindowSize(int& width, int& height) {
+    width = 640;
+    height = 480;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    static constexpr std::array<std::array<int, 2>, 5> sizes = {
+        {{1600, 1200}, {1440, 1080}, {1280, 960}, {1024, 768}, {800, 600}}};
+    for (const auto& s : sizes) {
+        if (s[0] * 10 <= usable.w * 9 && s[1] * 10 <= usable.h * 9) {
+            width = s[0];
+            height = s[1];
+            return;
+        }
+    }
+}
+
+struct Key {
+    std::uint8_t code;
+    bool extended;
+};
+
+// Physical key -> set-1 make code (0: no such key on a PC keyboard).
+Key ScanCodeOf(SDL_Scancode s) {
+    if (s >= SDL_SCANCODE_A && s <= SDL_SCANCODE_Z) {
+        static constexpr std::array<std::uint8_t, 26> letters = {
+            0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+            0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+        return {letters[static_cast<std::size_t>(s - SDL_SCANCODE_A)], false};
+    }
+    if (s >= SDL_SCANCODE_1 && s <= SDL_SCANCODE_0)
+        return {static_cast<std::uint8_t>(0x02 + (s - SDL_SCANCODE_1)), false};
+    if (s >= SDL_SCANCODE_F1 && s <= SDL_SCANCODE_F10)
+        return {static_cast<std::uint8_t>(0x3B + (s - SDL_SCANCODE_F1)), false};
+    switch (s) {
+    case SDL_SCANCODE_RETURN: return {0x1C, false};
+    case SDL_SCANCODE_ESCAPE: return {0x01, false};
+    case SDL_SCANCODE_BACKSPACE: return {0x0E, false};
+    case SDL_SCANCODE_TAB: return {0x0F, false};
+    case SDL_SCANCODE_SPACE: return {0x39, false};
+    case SDL_SCANCODE_MINUS: return {0x0C, false};
+    case SDL_SCANCODE_EQUALS: return {0x0D, false};
+    case SDL_SCANCODE_LEFTBRACKET: return {0x1A, false};
+    case SDL_SCANCODE_RIGHTBRACKET: return {0x1B, false};
+    case SDL_SCANCODE_BACKSLASH:
+    case SDL_SCANCODE_NONUSHASH: return {0x2B, false};
+    case SDL_SCANCODE_SEMICOLON: return {0x27, false};
+    case SDL_SCANCODE_APOSTROPHE: return {0x28, false};
+    case SDL_SCANCODE_GRAVE: return {0x29, false};
+    case SDL_SCANCODE_COMMA: return {0x33, false};
+    case SDL_SCANCODE_PERIOD: return {0x34, false};
+    case SDL_SCANCODE_SLASH: return {0x35, false};
+    case SDL_SCANCODE_CAPSLOCK: return {0x3A, false};
+    case SDL_SCANCODE_F11: return {0x57, false};
+    case SDL_SCANCODE_F12: return {0x58, false};
+    case SDL_SCANCODE_SCROLLLOCK: return {0x46, false};
+    case SDL_SCANCODE_INSERT: return {0x52, true};
+    case SDL_SCANCODE_HOME: return {0x47, true};
+    case SDL_SCANCODE_PAGEUP: return {0x49, true};
+    case SDL_SCANCODE_DELETE: return {0x53, true};
+    case SDL_SCANCODE_END: return {0x4F, true};
+    case SDL_SCANCODE_PAGEDOWN: return {0x51, true};
+    case SDL_SCANCODE_RIGHT: return {0x4D, true};
+    case SDL_SCANCODE_LEFT: return {0x4B, true};
+    case SDL_SCANCODE_DOWN: return {0x50, true};
+    case SDL_SCANCODE_UP: return {0x48, true};
+    case SDL_SCANCODE_NUMLOCKCLEAR: return {0x45, false};
+    case SDL_SCANCODE_KP_DIVIDE: return {0x35, true};
+    case SDL_SCANCODE_KP_MULTIPLY: return {0x37, false};
+    case SDL_SCANCODE_KP_MINUS: return {0x4A, false};
+    case SDL_SCANCODE_KP_PLUS: return {0x4E, false};
+    case SDL_SCANCODE_KP_ENTER: return {0x1C, true};
+    case SDL_SCANCODE_KP_1: return {0x4F, false};
+    case SDL_SCANCODE_KP_2: return {0x50, false};
+    case SDL_SCANCODE_KP_3: return {0x51, false};
+    case SDL_SCANCODE_KP_4: return {0x4B, false};
+    case SDL_SCANCODE_KP_5: return {0x4C, false};
+    case SDL_SCANCODE_KP_6: return {0x4D, false};
+    case SDL_SCANCODE_KP_7: return {0x47, false};
+    case SDL_SCANCODE_KP_8: return {0x48, false};
+    case SDL_SCANCODE_KP_9: return {0x49, false};
+    case SDL_SCANCODE_KP_0: return {0x52, false};
+    case SDL_SCANCODE_KP_PERIOD: return {0x53, false};
+    case SDL_SCANCODE_NONUSBACKSLASH: return {0x56, false};
+    case SDL_SCANCODE_LCTRL: return {0x1D, false};
+    case SDL_SCANCODE_LSHIFT: return {0x2A, false};
+    case SDL_SCANCODE_LALT: return {0x38, false};
+    case SDL_SCANCODE_LGUI: return {0x5B, true};
+    case SDL_SCANCODE_RCTRL: return {0x1D, true};
+    case SDL_SCANCODE_RSHIFT: return {0x36, false};
+    case SDL_SCANCODE_RALT: return {0x38, true};
+    case SDL_SCANCODE_RGUI: return {0x5C, true};
+    default: return {0, false};
+    }
+}
+
+// The enlarged copy at whole factors no smaller than the picture rectangle.
+SDL_Texture* ScaledTexture(int width, int height) {
+    if (SDL_RenderTargetSupported(renderer) == SDL_FALSE) return nullptr;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    int w = screenWidth * std::max(1, (width + screenWidth - 1) / screenWidth);
+    int h = screenHeight * std::max(1, (height + screenHeight - 1) / screenHeight);
+    if (info.max_texture_width > 0) w = std::min(w, info.max_texture_width);
+    if (info.max_texture_height > 0) h = std::min(h, info.max_texture_height);
+    if (scaledTexture != nullptr && w == scaledWidth && h == scaledHeight) return scaledTexture;
+    if (scaledTexture != nullptr) SDL_DestroyTexture(scaledTexture);
+    scaledTexture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    scaledWidth = w;
+    scaledHeight = h;
+    if (scaledTexture != nullptr) SDL_SetTextureScaleMode(scaledTexture, SDL_ScaleModeLinear);
+    return scaledTexture;
+}
+
+} // namespace
+
+bool WindowOpen() {
+    return window != nullptr;
+}
+
+void OpenWindow() {
+    if (window != nullptr) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoWindow("no video");
+    int width = 0, height = 0;
+    DefaultWindowSize(width, height);
+    window = SDL_CreateWindow("Thicket Raid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window == nullptr) NoWindow("no window");
+    SDL_SetWindowMinimumSize(window, 320, 240);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) NoWindow("no renderer");
+    pageTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                    screenWidth, screenHeight);
+    if (pageTexture == nullptr) NoWindow("no texture");
+    SDL_SetTextureScaleMode(pageTexture, SDL_ScaleModeNearest);
+    SDL_StopTextInput();
+    PresentWindow();
+}
+
+void CloseWindow() {
+    if (scaledTexture != nullptr) SDL_DestroyTexture(scaledTexture);
+    if (pageTexture != nullptr) SDL_DestroyTexture(pageTexture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    scaledTexture = pageTexture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    scaledWidth = scaledHeight = 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void PresentWindow() {
+    if (window == nullptr) return;
+    RenderShownPageArgb(windowPixels);
+    SDL_UpdateTexture(pageTexture, nullptr, windowPixels.data(), screenWidth * 4);
+
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    // The 4:3 screen area, and the picture inside it.
+    const int areaW = std::min(outW, outH * 4 / 3);
+    const int areaH = areaW * 3 / 4;
+    SDL_Rect picture{};
+    picture.w = std::max(1, areaW * pictureShare / 100);
+    picture.h = std::max(1, areaH * pictureShare / 100);
+    picture.x = (outW - picture.w) / 2;
+    picture.y = (outH - picture.h) / 2;
+
+    const std::uint32_t border = OverscanRgb();
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(border >> 16),
+                           static_cast<Uint8>(border >> 8), static_cast<Uint8>(border), 255);
+    SDL_RenderClear(renderer);
+    const bool whole = picture.w % screenWidth == 0 && picture.h % screenHeight == 0;
+    SDL_Texture* scaled = whole ? nullptr : ScaledTexture(picture.w, picture.h);
+    if (scaled != nullptr && SDL_SetRenderTarget(renderer, scaled) == 0) {
+        SDL_RenderCopy(renderer, pageTexture, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, scaled, nullptr, &picture);
+    } else {
+        SDL_RenderCopy(renderer, pageTexture, nullptr, &picture);
+    }
+    SDL_RenderPresent(renderer);
+}
+
+void PumpWindowEvents() {
+    if (window == nullptr) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        switch (e.type) {
+        case SDL_QUIT: RequestQuit(); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const Key k = ScanCodeOf(e.key.keysym.scancode);
+            if (k.code != 0) SendKeyEvent(k.code, k.extended, e.type == SDL_KEYDOWN);
+            break;
+        }
+        default: break;
+        }
+    }
+}

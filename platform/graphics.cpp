@@ -1,0 +1,287 @@
+// The two-page surface, drawing state, palette registers, the DAC and the border colour.
+#include "platform/graphics.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr std::size_t pageBytes = static_cast<std::size_t>(screenWidth) * screenHeight;
+
+std::array<std::array<std::uint8_t, pageBytes>, 2> pages{};
+int activePage = 0;
+int visualPage = 0;
+int drawColour = 15;
+int fillStyle = solidFill;
+int fillColour = 15;
+bool userPattern = false;
+std::array<std::uint8_t, 8> fillPattern{};
+bool graphicsOpen = false;
+
+std::array<std::uint8_t, 16> paletteRegs{};
+std::array<DacColour, 256> dac{};
+int dacIndex = 0;
+int dacComponent = 0;
+std::uint64_t dacWrites = 0;
+int overscanColour = 0;
+
+// The 16 colours the DAC holds after a mode set.
+constexpr std::array<DacColour, 16> defaultColours = {{
+    {0, 0, 0},
+    {0, 0, 42},
+    {0, 42, 0},
+    {0, 42, 42},
+    {42, 0, 0},
+    {42, 0, 42},
+    {42, 21, 0},
+    {42, 42, 42},
+    {21, 21, 21},
+    {21, 21, 63},
+    {21, 63, 21},
+    {21, 63, 63},
+    {63, 21, 21},
+    {63, 21, 63},
+    {63, 63, 21},
+    {63, 63, 63},
+}};
+
+std::uint8_t ColourByte(int colour) {
+    return static_cast<std::uint8_t>(colour & 15);
+}
+
+std::uint8_t* ActiveRow(int y) {
+    return pages[static_cast<std::size_t>(activePage)].data() +
+           static_cast<std::size_t>(y) * screenWidth;
+}
+
+void ResetDevice() {
+    for (auto& page : pages) page.fill(0);
+    activePage = 0;
+    visualPage = 0;
+    drawColour = 15;
+    fillStyle = solidFill;
+    fillColour = 15;
+    userPattern = false;
+    for (std::size_t i = 0; i < paletteRegs.size(); ++i)
+        paletteRegs[i] = static_cast<std::uint8_t>(i);
+    dac.fill({0, 0, 0});
+    std::copy(defaultColours.begin(), defaultColours.end(), dac.begin());
+    dacIndex = 0;
+    dacComponent = 0;
+    overscanColour = 0;
+}
+
+// Clips the inclusive rectangle to the page; false when nothing is left.
+bool ClipRect(int& left, int& top, int& right, int& bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, screenWidth - 1);
+    bottom = std::min(bottom, screenHeight - 1);
+    return left <= right && top <= bottom;
+}
+
+} // namespace
+
+void InitGraph() {
+    ResetDevice();
+    if (!Headless()) OpenWindow();
+    graphicsOpen = true;
+}
+
+void CloseGraph() {
+    if (WindowOpen()) CloseWindow();
+    graphicsOpen = false;
+}
+
+bool GraphicsOpen() {
+    return graphicsOpen;
+}
+
+void SetActivePage(int page) {
+    if (page == 0 || page == 1) activePage = page;
+}
+void SetVisualPage(int page) {
+    if (page == 0 || page == 1) visualPage = page;
+}
+int GetActivePage() {
+    return activePage;
+}
+int GetVisualPage() {
+    return visualPage;
+}
+
+void ClearDevice() {
+    pages[static_cast<std::size_t>(activePage)].fill(0);
+}
+
+// The background is pixel value 0; choosing colour c shows register c's entry there.
+void SetBkColor(int colour) {
+    paletteRegs[0] = paletteRegs[static_cast<std::size_t>(colour & 15)];
+}
+
+void SetColor(int colour) {
+    drawColour = colour & 15;
+}
+int GetColor() {
+    return drawColour;
+}
+
+void SetFillStyle(int style, int colour) {
+    fillStyle = style == emptyFill ? emptyFill : solidFill;
+    fillColour = colour & 15;
+    userPattern = false;
+}
+
+void SetFillPattern(const std::array<std::uint8_t, 8>& pattern, int colour) {
+    fillPattern = pattern;
+    fillColour = colour & 15;
+    userPattern = true;
+}
+
+void Bar(int left, int top, int right, int bottom) {
+    if (!ClipRect(left, top, right, bottom)) return;
+    const auto width = static_cast<std::size_t>(right - left + 1);
+    for (int y = top; y <= bottom; ++y) {
+        std::uint8_t* row = ActiveRow(y) + left;
+        if (!userPattern) {
+            std::memset(row, fillStyle == emptyFill ? 0 : fillColour, width);
+            continue;
+        }
+        const std::uint8_t bits = fillPattern[static_cast<std::size_t>(y & 7)];
+        const auto on = static_cast<std::uint8_t>(fillColour);
+        for (int x = left; x <= right; ++x)
+            row[x - left] = (bits & (0x80 >> (x & 7))) != 0 ? on : 0;
+    }
+}
+
+namespace {
+__extension__ using Wide = __int128;
+
+// y of the line at x for an x-major line, rounded half up: exact for any int endpoints.
+int MinorAt(std::int64_t major, std::int64_t major1, std::int64_t minor1, std::int64_t dMajor,
+            std::int64_t dMinor) {
+    const Wide num = static_cast<Wide>(major - major1) * dMinor * 2 + dMajor;
+    const Wide den = static_cast<Wide>(dMajor) * 2;
+    Wide q = num / den;
+    if ((num % den != 0) && ((num < 0) != (den < 0))) --q; // floor
+    return static_cast<int>(std::clamp<Wide>(minor1 + q, -1, 1 << 20));
+}
+} // namespace
+
+void Line(int x1, int y1, int x2, int y2) {
+    const std::uint8_t colour = ColourByte(drawColour);
+    const std::int64_t dx = static_cast<std::int64_t>(x2) - x1;
+    const std::int64_t dy = static_cast<std::int64_t>(y2) - y1;
+    if (std::abs(dx) >= std::abs(dy)) {
+        if (dx < 0) {
+            Line(x2, y2, x1, y1);
+            return;
+        }
+        if (dx == 0) {
+            PutPixel(x1, y1, colour);
+            return;
+        }
+        const std::int64_t from = std::max<std::int64_t>(x1, 0);
+        const std::int64_t to = std::min<std::int64_t>(x2, screenWidth - 1);
+        for (std::int64_t x = from; x <= to; ++x)
+            PutPixel(static_cast<int>(x), MinorAt(x, x1, y1, dx, dy), colour);
+    } else {
+        if (dy < 0) {
+            Line(x2, y2, x1, y1);
+            return;
+        }
+        const std::int64_t from = std::max<std::int64_t>(y1, 0);
+        const std::int64_t to = std::min<std::int64_t>(y2, screenHeight - 1);
+        for (std::int64_t y = from; y <= to; ++y)
+            PutPixel(MinorAt(y, y1, x1, dy, dx), static_cast<int>(y), colour);
+    }
+}
+
+void PutPixel(int x, int y, int colour) {
+    if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
+    ActiveRow(y)[x] = ColourByte(colour);
+}
+
+int GetPixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return 0;
+    return ActiveRow(y)[x];
+}
+
+void SetPalette(int reg, int dacEntry) {
+    if (reg < 0 || reg > 15) return;
+    paletteRegs[static_cast<std::size_t>(reg)] = static_cast<std::uint8_t>(dacEntry & 255);
+}
+
+void DacWriteIndex(std::uint8_t index) {
+    dacIndex = index;
+    dacComponent = 0;
+}
+
+void DacWriteData(std::uint8_t level) {
+    ++dacWrites;
+    DacColour& entry = dac[static_cast<std::size_t>(dacIndex)];
+    const auto value = static_cast<std::uint8_t>(level & 63);
+    if (dacComponent == 0)
+        entry.red = value;
+    else if (dacComponent == 1)
+        entry.green = value;
+    else
+        entry.blue = value;
+    if (++dacComponent == 3) {
+        dacComponent = 0;
+        dacIndex = (dacIndex + 1) & 255;
+    }
+}
+
+DacColour DacEntry(int index) {
+    return dac[static_cast<std::size_t>(index & 255)];
+}
+std::uint64_t DacDataWrites() {
+    return dacWrites;
+}
+
+void SetOverscanColour(int colour) {
+    overscanColour = colour & 15;
+}
+
+std::span<std::uint8_t> PagePixels(int page) {
+    if (page != 0 && page != 1) return {};
+    return pages[static_cast<std::size_t>(page)];
+}
+
+std::uint32_t RegisterRgb(int reg) {
+    const DacColour c = dac[paletteRegs[static_cast<std::size_t>(reg & 15)]];
+    auto level = [](std::uint8_t v) { return static_cast<std::uint32_t>((v * 255 + 31) / 63); };
+    return level(c.red) << 16 | level(c.green) << 8 | level(c.blue);
+}
+
+std::uint32_t OverscanRgb() {
+    return RegisterRgb(overscanColour);
+}
+
+void RenderShownPageArgb(std::span<std::uint32_t> argb) {
+    if (argb.size() < pageBytes) return;
+    std::array<std::uint32_t, 16> lut{};
+    for (int i = 0; i < 16; ++i) lut[static_cast<std::size_t>(i)] = 0xFF000000u | RegisterRgb(i);
+    const auto& page = pages[static_cast<std::size_t>(visualPage)];
+    for (std::size_t i = 0; i < pageBytes; ++i) argb[i] = lut[page[i] & 15];
+}
+
+void RenderShownPage(std::span<std::uint8_t> rgb) {
+    if (rgb.size() < pageBytes * 3) return;
+    std::array<std::uint32_t, 16> lut{};
+    for (int i = 0; i < 16; ++i) lut[static_cast<std::size_t>(i)] = RegisterRgb(i);
+    const auto& page = pages[static_cast<std::size_t>(visualPage)];
+    for (std::size_t i = 0; i < pageBytes; ++i) {
+        const std::uint32_t c = lut[page[i] & 15];
+        rgb[i * 3] = static_cast<std::uint8_t>(c >> 16);
+        rgb[i * 3 + 1] = static_cast<std::uint8_t>(c >> 8);
+        rgb[i * 3 + 2] = static_cast<std::uint8_t>(c);
+    }
+}

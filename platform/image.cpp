@@ -1,0 +1,150 @@
+// Image records: ImageSize, GetImage and PutImage over the planar record layout.
+// Eight pixels travel together as one 64-bit word (a byte a pixel): a plane byte expands to its
+// eight pixel bits through a 256-entry table, and eight pixel bytes pack back to a plane byte
+// with one multiplication.
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "platform/graphics.h"
+
+static_assert(std::endian::native == std::endian::little, "pixel words assume little endian");
+
+namespace {
+
+constexpr int maxSide = 65536; // the header words hold side - 1
+
+using Word = std::uint64_t;
+constexpr Word lowBits = 0x0101010101010101ull;
+constexpr Word colourBits = 0x0F0F0F0F0F0F0F0Full;
+
+// Byte i of expandPlane[b] is bit 7 - i of b: the leftmost pixel comes first in memory.
+constexpr std::array<Word, 256> MakeExpandTable() {
+    std::array<Word, 256> table{};
+    for (std::size_t b = 0; b < 256; ++b)
+        for (int i = 0; i < 8; ++i)
+            if ((b >> (7 - i)) & 1) table[b] |= Word{1} << (8 * i);
+    return table;
+}
+constexpr std::array<Word, 256> expandPlane = MakeExpandTable();
+
+// Bit k of each of the eight pixel bytes, leftmost pixel in the high bit.
+inline std::uint8_t PackPlane(Word pixels, int k) {
+    return static_cast<std::uint8_t>((((pixels >> k) & lowBits) * 0x8040201008040201ull) >> 56);
+}
+
+inline Word Combine(Word dest, Word src, int mode) {
+    switch (mode) {
+    case xorPut: return dest ^ src;
+    case orPut: return dest | src;
+    case andPut: return dest & src;
+    case notPut: return ~src & colourBits;
+    default: return src;
+    }
+}
+
+struct Extent {
+    std::int64_t first, count;
+};
+
+// Normalised sides of an inclusive rectangle.
+Extent Side(int a, int b) {
+    const std::int64_t lo = std::min(a, b);
+    const std::int64_t hi = std::max(a, b);
+    return {lo, hi - lo + 1};
+}
+
+} // namespace
+
+std::size_t ImageSize(int left, int top, int right, int bottom) {
+    const Extent w = Side(left, right);
+    const Extent h = Side(top, bottom);
+    if (w.count > maxSide || h.count > maxSide) return 0;
+    return ImageRecordBytes(static_cast<int>(w.count), static_cast<int>(h.count));
+}
+
+void GetImage(int left, int top, int right, int bottom, std::span<std::uint8_t> buffer) {
+    const std::size_t size = ImageSize(left, top, right, bottom);
+    if (size == 0 || buffer.size() < size) return;
+    const Extent w = Side(left, right);
+    const Extent h = Side(top, bottom);
+    const auto width = static_cast<int>(w.count);
+    const auto height = static_cast<int>(h.count);
+    const int planeBytes = (width + 7) / 8;
+    const std::span<const std::uint8_t> page = PagePixels(GetActivePage());
+
+    buffer[0] = static_cast<std::uint8_t>((width - 1) & 255);
+    buffer[1] = static_cast<std::uint8_t>((width - 1) >> 8);
+    buffer[2] = static_cast<std::uint8_t>((height - 1) & 255);
+    buffer[3] = static_cast<std::uint8_t>((height - 1) >> 8);
+    std::uint8_t* out = buffer.data() + 4;
+    for (int r = 0; r < height; ++r, out += 4 * planeBytes) {
+        const std::int64_t y = h.first + r;
+        const bool rowOnPage = y >= 0 && y < screenHeight;
+        const std::uint8_t* row = rowOnPage ? page.data() + y * screenWidth : nullptr;
+        for (int g = 0; g < planeBytes; ++g) {
+            const std::int64_t x0 = w.first + 8 * g;
+            const int n = std::min(8, width - 8 * g);
+            Word pixels = 0;
+            if (rowOnPage) {
+                if (n == 8 && x0 >= 0 && x0 + 8 <= screenWidth) {
+                    std::memcpy(&pixels, row + x0, 8);
+                } else {
+                    for (int i = 0; i < n; ++i) {
+                        const std::int64_t x = x0 + i;
+                        if (x >= 0 && x < screenWidth) pixels |= Word{row[x]} << (8 * i);
+                    }
+                }
+            }
+            pixels &= colourBits;
+            for (int k = 0; k < 4; ++k) out[k * planeBytes + g] = PackPlane(pixels, 3 - k);
+        }
+    }
+    out[0] = 0;
+    out[1] = 0;
+}
+
+void PutImage(int x, int y, ImageRecord image, int mode) {
+    if (mode < copyPut || mode > notPut) return;
+    const int width = ImageWidth(image);
+    const int height = ImageHeight(image);
+    if (width == 0 || image.size() < ImageRecordBytes(width, height)) return;
+    const int planeBytes = (width + 7) / 8;
+
+    // Visible columns and rows of the picture.
+    const std::int64_t colFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(x));
+    const std::int64_t colEnd = std::min<std::int64_t>(width, std::int64_t{screenWidth} - x);
+    const std::int64_t rowFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(y));
+    const std::int64_t rowEnd = std::min<std::int64_t>(height, std::int64_t{screenHeight} - y);
+    if (colFirst >= colEnd || rowFirst >= rowEnd) return;
+
+    const std::span<std::uint8_t> page = PagePixels(GetActivePage());
+    const auto groupFirst = static_cast<int>(colFirst / 8);
+    const auto groupEnd = static_cast<int>((colEnd + 7) / 8);
+    for (std::int64_t r = rowFirst; r < rowEnd; ++r) {
+        const std::uint8_t* planes = image.data() + 4 + r * 4 * planeBytes;
+        std::uint8_t* row = page.data() + (y + r) * screenWidth;
+        for (int g = groupFirst; g < groupEnd; ++g) {
+            const Word src = expandPlane[planes[g]] << 3 |
+                             expandPlane[planes[planeBytes + g]] << 2 |
+                             expandPlane[planes[2 * planeBytes + g]] << 1 |
+                             expandPlane[planes[3 * planeBytes + g]];
+            const std::int64_t c0 = 8 * std::int64_t{g};
+            if (c0 >= colFirst && c0 + 8 <= colEnd) {
+                Word d;
+                std::memcpy(&d, row + x + c0, 8);
+                d = Combine(d, src, mode);
+                std::memcpy(row + x + c0, &d, 8);
+                continue;
+            }
+            const std::int64_t from = std::max(c0, colFirst);
+            const std::int64_t to = std::min(c0 + 8, colEnd);
+            for (std::int64_t c = from; c < to; ++c) {
+                const int shift = static_cast<int>(8 * (c - c0));
+                std::uint8_t& pixel = row[x + c];
+                pixel =
+                    static_cast<std::uint8_t>(Combine(pixel, (src >> shift) & 0xFF, mode) & 0x0F);
+            }
+        }
+    }
+}

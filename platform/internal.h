@@ -1,0 +1,69 @@
+// Shared state and helpers of the platform's own files (and its tests); not for game code.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// --- Display (display.cpp): the window, when one is open.
+bool WindowOpen();
+void OpenWindow(); // exits with a clear message when no window can be opened
+void CloseWindow();
+void PresentWindow();    // shows the shown page, the border in the margin
+void PumpWindowEvents(); // key events to the scan-code stream, close requests
+
+// --- Surface (graphics.cpp).
+std::uint32_t RegisterRgb(int reg); // 0xRRGGBB of a palette register through the DAC
+std::uint32_t OverscanRgb();
+void RenderShownPageArgb(std::span<std::uint32_t> argb); // 640*350 opaque pixels
+
+// --- Clock (retrace.cpp).
+// One retrace: in a window, sleeps to the next 70 Hz retrace, pumps events and presents; headless,
+// counts one. Either way the input script's due events are delivered afterwards.
+void AdvanceRetrace();
+void SetRetraceCount(std::uint64_t count); // headless jumps of key waits
+
+// --- Keys (keyboard.cpp).
+struct KeyName {
+    std::string_view name;
+    std::uint8_t code; // set-1 make code
+    bool extended;     // sent after the prefix 224
+};
+// The key of a script name (case-insensitive); nullptr when unknown.
+const KeyName* FindKey(std::string_view name);
+// The script name of a key; nullptr when it has none.
+const KeyName* NameOfKey(std::uint8_t code, bool extended);
+// A key event from the window or the script: recorded, then sent as scan-code bytes.
+void SendKeyEvent(std::uint8_t code, bool extended, bool down);
+void RequestQuit();
+void ResetKeyboard(); // empty buffer, no shift states, default handler (tests)
+// The BIOS-like default handler.
+void BiosKeyboardHandler();
+bool KeyBufferEmpty();
+
+// --- Input script and recording (script.cpp).
+enum class ScriptAction : std::uint8_t { press, release, shot, close };
+struct ScriptEvent {
+    std::uint64_t time = 0;
+    ScriptAction action = ScriptAction::press;
+    std::uint8_t code = 0;
+    bool extended = false;
+    std::string file; // shot
+};
+// Parses a whole script; on a fault returns false with "line N: <what is wrong>" in error.
+bool ParseInputScript(std::string_view text, std::string& error);
+void ClearInputScript();
+// Delivers every event due at the current retrace count.
+void DeliverDueEvents();
+bool ScriptEventsPending();
+std::uint64_t NextScriptEventTime();
+std::uint64_t LastScriptEventTime(); // 0 without events
+bool StartRecording(const std::string& path, std::string& error);
+void StopRecording();
+void RecordKeyEvent(std::uint8_t code, bool extended, bool down);
+void RecordClose();
+[[noreturn]] void ScriptExhausted();
+
+// --- Start-up (platform.cpp).
+void SetHeadless(bool headless); // tests

@@ -1,0 +1,58 @@
+// Start of every program: the video setting, the input script and the recording.
+#include "platform/platform.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/internal.h"
+
+namespace {
+bool headlessKnown = false;
+bool headless = false;
+
+[[noreturn]] void StartFailure(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::exit(3);
+}
+} // namespace
+
+bool Headless() {
+    if (!headlessKnown) {
+        const char* video = std::getenv("TRAID_VIDEO");
+        headless = video != nullptr && std::string_view(video) == "headless";
+        headlessKnown = true;
+    }
+    return headless;
+}
+
+void SetHeadless(bool on) {
+    headless = on;
+    headlessKnown = true;
+}
+
+void PlatformStart(int argc, char** argv) {
+    (void)argc;
+    (void)argv;
+    const char* video = std::getenv("TRAID_VIDEO");
+    if (video != nullptr && *video != '\0' && std::string_view(video) != "headless" &&
+        std::string_view(video) != "window")
+        StartFailure("TRAID_VIDEO=" + std::string(video) + ": use headless (no window) or window");
+    headlessKnown = false;
+    Headless();
+
+    if (const char* input = std::getenv("TRAID_INPUT"); input != nullptr && *input != '\0') {
+        std::ifstream in(input, std::ios::binary);
+        if (!in) StartFailure("TRAID_INPUT: cannot read " + std::string(input));
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!ParseInputScript(text.str(), error)) StartFailure("TRAID_INPUT " + error);
+    }
+    if (const char* record = std::getenv("TRAID_RECORD"); record != nullptr && *record != '\0') {
+        std::string error;
+        if (!StartRecording(record, error)) StartFailure("TRAID_RECORD: cannot create " + error);
+    }
+}
