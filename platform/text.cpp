@@ -1,26 +1,217 @@
-// Stroked text: font selection, scaling, justification, drawing and measuring.
+// Stroked text: the faces, their sizes and user scaling, justification, drawing and measuring.
+//
+// A text is drawn from the glyphs' stroke lists, scaled from font units to pixels, one Line per
+// stroke segment. Its extent is the box the strokes really cover: horizontally from the first to
+// the last inked column (blanks count with their advance), vertically the face's line box from
+// its highest to its lowest ink, the same for every text so that lines share a baseline.
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/fonts/face_data.h"
 #include "platform/graphics.h"
 
 namespace {
-int textSize = 1;
-int textH = leftText;
-int textV = bottomText;
+
+struct FaceStyle {
+    const FaceData* data;
+    int widthScale, heightScale; // size 1, hundredths of a pixel per font unit
+};
+
+// Centred text sits this many pixels below the given point: the screens put the point a little
+// above the middle of the space their text fills.
+constexpr int centreDrop = 5;
+
+constexpr int maxSize = 10;
+// Size n draws sizeSteps[n - 1] hundredths of size 1.
+constexpr std::array<int, maxSize> sizeSteps = {100, 125, 150, 200, 250, 300, 360, 420, 490, 560};
+
+const FaceStyle& StyleOf(int font) {
+    static const FaceStyle small{&smallFace, 42, 36};
+    static const FaceStyle simplex{&simplexFace, 100, 100};
+    static const FaceStyle script{&scriptFace, 60, 48};
+    static const FaceStyle complex{&complexFace, 52, 44};
+    switch (font) {
+    case simplexFont: return simplex;
+    case tripleScriptFont: return script;
+    case complexFont: return complex;
+    default: return small;
+    }
+}
+
+struct TextState {
+    const FaceStyle* style = nullptr;
+    int size = 1;
+    int mx = 1, dx = 1, my = 1, dy = 1;
+    int horizontal = leftText, vertical = topText;
+    // Pixels per font unit: xNum / xDen across, yNum / yDen down; a zero numerator draws nothing.
+    std::int64_t xNum = 0, xDen = 1, yNum = 0, yDen = 1;
+};
+
+TextState text;
+
+void UpdateScale();
+
+// The small face at size 1 until a style is set.
+const FaceStyle& CurrentStyle() {
+    if (!text.style) UpdateScale();
+    return *text.style;
+}
+
+void UpdateScale() {
+    if (!text.style) text.style = &StyleOf(smallFont);
+    const FaceStyle& style = *text.style;
+    const std::int64_t step = sizeSteps[static_cast<std::size_t>(text.size - 1)];
+    if (text.mx <= 0 || text.dx <= 0 || text.my <= 0 || text.dy <= 0) {
+        text.xNum = text.yNum = 0;
+        text.xDen = text.yDen = 1;
+        return;
+    }
+    text.xNum = style.widthScale * step * text.mx;
+    text.xDen = std::int64_t{100 * 100} * text.dx;
+    text.yNum = style.heightScale * step * text.my;
+    text.yDen = std::int64_t{100 * 100} * text.dy;
+}
+
+bool Visible() {
+    return text.xNum > 0 && text.yNum > 0;
+}
+
+// units * num / den, nearest, halves away from zero (den > 0).
+std::int64_t Scale(std::int64_t units, std::int64_t num, std::int64_t den) {
+    const std::int64_t twice = 2 * units * num;
+    return twice >= 0 ? (twice + den) / (2 * den) : -((-twice + den) / (2 * den));
+}
+
+const GlyphInfo* GlyphOf(const FaceData& face, char c) {
+    const int code = static_cast<unsigned char>(c);
+    if (code < glyphFirst || code > glyphLast) return nullptr;
+    return &face.glyphs[static_cast<std::size_t>(code - glyphFirst)];
+}
+
+bool HasInk(const GlyphInfo& g) {
+    return g.inkRight >= g.inkLeft;
+}
+
+struct Extent {
+    std::int64_t startUnits = 0; // font units, from the first glyph's left bound
+    std::int64_t width = 0;      // pixels
+};
+
+Extent Measure(const FaceData& face, std::string_view s) {
+    // Pass 1: where the extent starts, in units.
+    std::int64_t pen = 0;
+    std::int64_t start = 0;
+    bool any = false;
+    for (char c : s) {
+        const GlyphInfo* g = GlyphOf(face, c);
+        if (!g) continue;
+        const std::int64_t left = HasInk(*g) ? pen + g->inkLeft - g->left : pen;
+        start = any ? std::min(start, left) : left;
+        any = true;
+        pen += g->right - g->left;
+    }
+    if (!any) return {};
+    // Pass 2: the last pixel column covered.
+    std::int64_t end = 0;
+    pen = 0;
+    for (char c : s) {
+        const GlyphInfo* g = GlyphOf(face, c);
+        if (!g) continue;
+        const std::int64_t covered =
+            HasInk(*g) ? Scale(pen + g->inkRight - g->left - start, text.xNum, text.xDen) + 1
+                       : Scale(pen + g->right - g->left - start, text.xNum, text.xDen);
+        end = std::max(end, covered);
+        pen += g->right - g->left;
+    }
+    return {start, end};
+}
+
+std::int64_t LineHeight(const FaceData& face) {
+    return Scale(face.bottom - face.top, text.yNum, text.yDen) + 1;
+}
+
+int ClampToInt(std::int64_t v) {
+    constexpr std::int64_t limit = 1 << 24; // far off the page, and safe for Line's arithmetic
+    return static_cast<int>(std::clamp(v, -limit, limit));
+}
+
 } // namespace
 
-void SetTextStyle(int, int, int size) { textSize = size < 1 ? 1 : (size > 10 ? 10 : size); }
-void SetUserCharSize(int, int, int, int) {}
-void SetTextJustify(int horizontal, int vertical) {
-    textH = horizontal;
-    textV = vertical;
+void SetTextStyle(int font, int /*direction: horizontal only*/, int size) {
+    text.style = &StyleOf(font);
+    text.size = std::clamp(size, 1, maxSize);
+    text.mx = text.dx = text.my = text.dy = 1;
+    UpdateScale();
 }
-int TextWidth(std::string_view text) { return static_cast<int>(text.size()) * 8 * textSize; }
-int TextHeight(std::string_view) { return 8 * textSize; }
-void OutTextXY(int x, int y, std::string_view text) {
-    const int w = TextWidth(text);
-    const int h = TextHeight(text);
-    if (textH == centerText) x -= w / 2;
-    if (textH == rightText) x -= w;
-    if (textV == centerText) y -= h / 2;
-    if (textV == bottomText) y -= h;
-    if (w > 0) Line(x, y + h - 1, x + w - 1, y + h - 1);
+
+void SetUserCharSize(int mx, int dx, int my, int dy) {
+    text.mx = mx;
+    text.dx = dx;
+    text.my = my;
+    text.dy = dy;
+    UpdateScale();
+}
+
+void SetTextJustify(int horizontal, int vertical) {
+    text.horizontal = std::clamp(horizontal, 0, 2);
+    text.vertical = std::clamp(vertical, 0, 2);
+}
+
+int TextWidth(std::string_view s) {
+    const FaceData& face = *CurrentStyle().data;
+    if (!Visible()) return 0;
+    return ClampToInt(Measure(face, s).width);
+}
+
+int TextHeight(std::string_view) {
+    const FaceData& face = *CurrentStyle().data;
+    if (!Visible()) return 0;
+    return ClampToInt(LineHeight(face));
+}
+
+void OutTextXY(int x, int y, std::string_view s) {
+    const FaceData& face = *CurrentStyle().data;
+    if (!Visible()) return;
+    const Extent extent = Measure(face, s);
+    const std::int64_t height = LineHeight(face);
+
+    std::int64_t left = x;
+    if (text.horizontal == centerText) left = x - extent.width / 2;
+    if (text.horizontal == rightText) left = x - extent.width + 1;
+    std::int64_t top = y;
+    if (text.vertical == centerText) top = y - height / 2 + centreDrop;
+    if (text.vertical == bottomText) top = y - height + 1;
+    const std::int64_t bottom = top + height - 1;
+    if (bottom < 0 || top >= screenHeight) return;
+
+    std::int64_t pen = -extent.startUnits;
+    for (char c : s) {
+        const GlyphInfo* g = GlyphOf(face, c);
+        if (!g) continue;
+        const std::int64_t origin = pen - g->left;
+        pen += g->right - g->left;
+        if (!HasInk(*g)) continue;
+        const std::int64_t inkLeft = left + Scale(origin + g->inkLeft, text.xNum, text.xDen);
+        const std::int64_t inkRight = left + Scale(origin + g->inkRight, text.xNum, text.xDen);
+        if (inkRight < 0 || inkLeft >= screenWidth) continue;
+
+        const auto points = face.points.subspan(g->first, g->count);
+        bool drawing = false;
+        int px = 0, py = 0;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const StrokePoint p = points[i];
+            if (p.x == strokePenUp) {
+                drawing = false;
+                continue;
+            }
+            const int nx = ClampToInt(left + Scale(origin + p.x, text.xNum, text.xDen));
+            const int ny = ClampToInt(top + Scale(p.y - face.top, text.yNum, text.yDen));
+            const bool lone =
+                !drawing && (i + 1 == points.size() || points[i + 1].x == strokePenUp);
+            if (drawing || lone) Line(drawing ? px : nx, drawing ? py : ny, nx, ny);
+            px = nx;
+            py = ny;
+            drawing = true;
+        }
+    }
 }
