@@ -117,8 +117,12 @@ const std::array<ExitRecord, roomCount + 1> roomExits = {{
 
 // Palette entry 0 per room: 1 grey in the dungeons (rooms 1 to 23), 2 dark cyan outside.
 const std::array<std::uint8_t, roomCount + 1> roomBackground = {
-    0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2,
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
+    0,                            //
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, // 1-10
+    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, // 11-20
+    1, 1, 1, 2, 2, 2, 2, 2, 2, 2, // 21-30
+    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, // 31-40
+    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, // 41-50
 };
 
 const std::array<std::uint8_t, roomCount + 1> roomHasCreature = {

@@ -1,0 +1,245 @@
+// The action key, the menu's verbs and their refusals.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "game/core/game_state.h"
+#include "game/world/action_menu.h"
+#include "world_fixture.h"
+
+namespace {
+
+using ActionMenuTest = WorldTest;
+
+// A byte copy of the world, so that a comparison sees every change.
+struct WorldSnapshot {
+    WorldState copy;
+    WorldSnapshot() { std::memcpy(&copy, &worldState, sizeof(WorldState)); }
+    bool Unchanged() const { return std::memcmp(&copy, &worldState, sizeof(WorldState)) == 0; }
+};
+
+TEST_F(ActionMenuTest, CoinReach) {
+    // Room 2's coin lies at (235, 146). Facing right the body spans heroX + 4 to heroX + 18.
+    struct Case {
+        int heroX, heroY;
+        bool reached;
+    };
+    const Case cases[] = {
+        {256, 156, true},                    // coin 25 pixels left of bodyLeft
+        {261, 156, true},                    // coin + 10 exactly 20 left of bodyLeft
+        {262, 156, false}, {197, 156, true}, // coin 20 right of bodyRight
+        {196, 156, false}, {230, 156, true}, // coin + 10 level with the top of the sprite
+        {230, 157, false}, {230, 102, true}, // coin level with the feet
+        {230, 101, false},
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        gameState.score = 0;
+        PlaceHero(2, c.heroX, c.heroY);
+        if (!c.reached) TypeKeys("UE"); // the menu opens instead: "Quit menu"
+        EXPECT_EQ(HandleActionKey(), c.reached) << c.heroX << "," << c.heroY;
+        EXPECT_EQ(gameState.score, c.reached ? 10 : 0);
+        EXPECT_EQ(worldState.coinsCollected, c.reached ? 1 : 0);
+        EXPECT_EQ(worldState.coinPresent[2], c.reached ? 0 : 1);
+    }
+    // A coin already taken opens the menu.
+    PlaceHero(2, 256, 156);
+    worldState.coinPresent[2] = 0;
+    TypeKeys("UE");
+    EXPECT_FALSE(HandleActionKey());
+    EXPECT_TRUE(shownTexts.empty());
+}
+
+TEST_F(ActionMenuTest, RefusalsLeaveEverythingAsItWas) {
+    struct Case {
+        const char* what;
+        int room, heroX, heroY;
+        void (*setUp)();
+        const char* menuKeys; // from "Pick up object"
+        const char* listKeys;
+        const TextBlock* text;
+    };
+    static TextBlock gumbiFull{};
+    gumbiFull[0] = "Mr. Gumbi";
+    gumbiFull[1] = "is carrying too much";
+    auto fullInventory = [] { worldState.inventory = {0, 22, 26, 9}; };
+    auto fullRoom = [] {
+        worldState.inventory = {0, 22, 0, 0};
+        worldState.rooms[4].places = {{{}, {17, 300, 186}, {9, 100, 169}, {13, 500, 171}}};
+    };
+    auto satisfiedAmbrin = [] {
+        worldState.inventory = {0, 22, 26, 9};
+        worldState.characters[5].satisfied = 1;
+    };
+    auto fullGumbi = [] {
+        worldState.inventory = {0, 13, 0, 0};
+        worldState.characters[9].held = {0, 8, 22, 26};
+    };
+    auto carryBoots = [] { worldState.inventory = {0, 0, 8, 0}; };
+    auto conmanGone = [] {
+        worldState.inventory = {0, 28, 0, 0};
+        worldState.roomCharacter[23] = 0;
+    };
+    const Case cases[] = {
+        // Pick up: full hands refuse, even with the room's object within reach.
+        {"pick up, full", 2, 160, 153, fullInventory, "E", "", &uiTexts[1]},
+        {"pick up, full, nothing near", 2, 600, 156, fullInventory, "E", "", &uiTexts[1]},
+        {"take, full", 1, 64, 156, satisfiedAmbrin, "DDDE", "", &uiTexts[1]},
+        {"drop, full room", 4, 300, 156, fullRoom, "DE", "", &uiTexts[2]},
+        {"give, nobody in room", 4, 300, 156, carryBoots, "DDE", "", &uiTexts[3]},
+        {"give, too far left", 5, 369, 156, carryBoots, "DDE", "", &uiTexts[3]},
+        {"give, too far right", 5, 551, 156, carryBoots, "DDE", "", &uiTexts[3]},
+        {"take, too far", 5, 369, 156, carryBoots, "DDDE", "", &uiTexts[3]},
+        {"speak, too far", 5, 551, 156, carryBoots, "DDDDDE", "", &uiTexts[3]},
+        {"give, Conman gone", 23, 450, 156, conmanGone, "DDE", "", &uiTexts[3]},
+        {"speak, Conman gone", 23, 450, 156, conmanGone, "DDDDDE", "", &uiTexts[3]},
+        {"give, hands full", 5, 450, 156, fullGumbi, "DDE", "", &gumbiFull},
+        {"use, wrong room", 4, 200, 156, carryBoots, "DDDDE", "E", &uiTexts[4]},
+        {"use, left of place", 3, 139, 156, carryBoots, "DDDDE", "E", &uiTexts[4]},
+        {"use, right of place", 3, 451, 156, carryBoots, "DDDDE", "E", &uiTexts[4]},
+        {"use, above place", 3, 200, 139, carryBoots, "DDDDE", "E", &uiTexts[4]},
+        {"use, below place", 3, 200, 201, carryBoots, "DDDDE", "E", &uiTexts[4]},
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        c.setUp();
+        PlaceHero(c.room, c.heroX, c.heroY);
+        gameState.score = 100;
+        const WorldSnapshot before;
+        shownTexts.clear();
+        TypeKeys(c.menuKeys);
+        TypeKeys(c.listKeys);
+        OpenActionMenu();
+        ASSERT_EQ(shownTexts.size(), 1u) << c.what;
+        EXPECT_TRUE(SameText(shownTexts[0], *c.text)) << c.what;
+        EXPECT_TRUE(before.Unchanged()) << c.what;
+        EXPECT_EQ(gameState.score, 100) << c.what;
+        EXPECT_EQ(gameState.lastKey, 0);
+    }
+}
+
+TEST_F(ActionMenuTest, QuitLeavesEverythingAsItWas) {
+    worldState.inventory = {0, 29, 0, 0};
+    PlaceHero(1, 64, 156); // next to Mad Ambrin, who wants the rat
+    const WorldSnapshot before;
+    // "Quit menu", then "Quit" in each list that has one.
+    for (const char* keys : {"UE", "EE", "DEUE", "DDEUE", "DDDEE", "DDDDEUE"}) {
+        TypeKeys(keys);
+        OpenActionMenu();
+    }
+    EXPECT_TRUE(before.Unchanged());
+    EXPECT_EQ(gameState.score, 0);
+    EXPECT_TRUE(shownTexts.empty());
+}
+
+TEST_F(ActionMenuTest, DropAndPickUpAgain) {
+    worldState.inventory = {0, 0, 8, 0}; // Wellington Boots, 33 high
+    PlaceHero(6, 100, 156);
+    TypeKeys("DE");
+    TypeKeys("E");
+    OpenActionMenu();
+    // Room 6 has its book in place 1; the boots go to place 2, bottom row at the feet.
+    const ObjectPlace& dropped = worldState.rooms[6].places[2];
+    EXPECT_EQ(dropped.object, 8);
+    EXPECT_EQ(dropped.x, 100);
+    EXPECT_EQ(dropped.y, 168);
+    EXPECT_EQ(worldState.inventory[2], 0);
+    ComputeBody();
+    EXPECT_TRUE(WithinReach(dropped));
+    TypeKeys("E"); // "Pick up object"; the book at x 200 is out of reach
+    TypeKeys("E");
+    OpenActionMenu();
+    EXPECT_EQ(worldState.inventory[1], 8);
+    EXPECT_EQ(worldState.rooms[6].places[2].object, 0);
+    EXPECT_EQ(worldState.rooms[6].places[1].object, 26);
+}
+
+TEST_F(ActionMenuTest, PickingUpTheCogUncoversTheMachine) {
+    worldState.inventory = {0, 5, 0, 7};
+    PlaceHero(11, 400, 140);
+    TypeKeys("EE");
+    OpenActionMenu();
+    EXPECT_EQ(worldState.inventory[2], 30); // the lowest free place
+    EXPECT_EQ(worldState.rooms[11].solved, 1);
+    EXPECT_EQ(gameState.score, 0);
+}
+
+TEST_F(ActionMenuTest, CoinsLine) {
+    struct Case {
+        std::array<std::uint8_t, 4> inventory;
+        int coins;
+        const char* listKeys;
+        bool coinsGiven;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, 45, "E", true},    // the first empty line
+        {{0, 5, 0, 0}, 45, "DE", true},   // line 2
+        {{0, 0, 5, 0}, 45, "E", true},    // line 1
+        {{0, 5, 8, 13}, 45, "DDE", true}, // replaces line 3
+        {{0, 0, 0, 0}, 44, "E", false},   // 44 coins: nothing offered
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        gameState.score = 450;
+        worldState.inventory = c.inventory;
+        worldState.coinsCollected = static_cast<std::int16_t>(c.coins);
+        PlaceHero(46, 500, 156);
+        shownTexts.clear();
+        TypeKeys("DDE");
+        TypeKeys(c.listKeys);
+        OpenActionMenu();
+        const CharacterState& roger = worldState.characters[14];
+        EXPECT_EQ(worldState.inventory, c.inventory) << c.listKeys;
+        EXPECT_EQ(roger.satisfied, c.coinsGiven ? 1 : 0);
+        EXPECT_EQ(roger.held[2], c.coinsGiven ? 27 : 0);
+        EXPECT_EQ(worldState.coinsCollected, c.coinsGiven ? 0 : c.coins);
+        EXPECT_EQ(gameState.score, c.coinsGiven ? 470 : 450);
+        if (c.coinsGiven) {
+            ASSERT_EQ(shownTexts.size(), 1u);
+            EXPECT_TRUE(SameText(shownTexts[0], rewardTexts[14]));
+        }
+    }
+}
+
+TEST_F(ActionMenuTest, CoinsGivenToAnyoneButRogerAreLost) {
+    worldState.coinsCollected = 45;
+    PlaceHero(5, 450, 156);
+    TypeKeys("DDEE");
+    OpenActionMenu();
+    EXPECT_EQ(worldState.coinsCollected, 0);
+    EXPECT_EQ(worldState.characters[9].held[2], 27);
+    EXPECT_EQ(worldState.characters[9].satisfied, 0);
+    EXPECT_EQ(gameState.score, 0);
+    EXPECT_TRUE(shownTexts.empty());
+}
+
+TEST_F(ActionMenuTest, UnwantedGiftInPlaceOneStaysUntilSatisfied) {
+    // Conman holds nothing: an unwanted gift lands in his place 1.
+    worldState.inventory = {0, 17, 0, 0};
+    PlaceHero(23, 450, 156);
+    TypeKeys("DDEE");
+    OpenActionMenu();
+    EXPECT_EQ(worldState.characters[7].held[1], 17);
+    EXPECT_EQ(worldState.inventory[1], 0);
+    EXPECT_TRUE(shownTexts.empty()); // handed over without a word
+    TypeKeys("DDDE");
+    TypeKeys("E"); // nothing offered: "Quit"
+    OpenActionMenu();
+    EXPECT_EQ(worldState.characters[7].held[1], 17);
+    EXPECT_EQ(worldState.inventory[1], 0);
+}
+
+TEST_F(ActionMenuTest, SpeakingShowsMeetingThenRewardText) {
+    PlaceHero(5, 450, 156);
+    TypeKeys("DDDDDE");
+    OpenActionMenu();
+    worldState.characters[9].satisfied = 1;
+    TypeKeys("DDDDDE");
+    OpenActionMenu();
+    ASSERT_EQ(shownTexts.size(), 2u);
+    EXPECT_TRUE(SameText(shownTexts[0], meetTexts[9]));
+    EXPECT_TRUE(SameText(shownTexts[1], rewardTexts[9]));
+    EXPECT_EQ(worldState.met[9], 0);
+}
+
+} // namespace

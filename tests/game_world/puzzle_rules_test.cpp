@@ -1,0 +1,227 @@
+// Uses, gifts, meetings, guards and the escape.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/game_state.h"
+#include "game/world/action_menu.h"
+#include "game/world/puzzle_rules.h"
+#include "world_fixture.h"
+
+namespace {
+
+using PuzzleTest = WorldTest;
+
+void ExpectShown(const std::vector<const TextBlock*>& expected, const char* what) {
+    ASSERT_EQ(shownTexts.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(SameText(shownTexts[i], *expected[i])) << what << ", text " << i + 1;
+}
+
+constexpr const char* useMenu = "DDDDE";
+constexpr const char* giveMenu = "DDE";
+constexpr const char* takeMenu = "DDDE";
+constexpr const char* speakMenu = "DDDDDE";
+
+void Menu(const char* menuKeys, const char* listKeys) {
+    TypeKeys(menuKeys);
+    TypeKeys(listKeys);
+    OpenActionMenu();
+}
+
+TEST_F(PuzzleTest, TheKnightFallsToTwoStrokes) {
+    worldState.inventory = {0, 0, 7, 0};
+    PlaceHero(34, 400, 156);
+    Menu(useMenu, "E");
+    EXPECT_EQ(gameState.score, 40);
+    ExpectShown({&firstStrikeText}, "first stroke");
+    EXPECT_EQ(CharacterLook(11).picture, 12);
+    EXPECT_EQ(worldState.inventory[2], 7);
+    EXPECT_EQ(worldState.rooms[34].solved, 0);
+    EXPECT_EQ(worldState.characters[11].satisfied, 0);
+    Menu(takeMenu, "E"); // the oil is still his: nothing offered
+    EXPECT_EQ(worldState.inventory[1], 0);
+
+    shownTexts.clear();
+    Menu(useMenu, "E");
+    EXPECT_EQ(gameState.score, 80);
+    ExpectShown({&useTexts[7]}, "second stroke");
+    const Look fallen = CharacterLook(11);
+    EXPECT_EQ(fallen.picture, 13);
+    EXPECT_EQ(fallen.y, 140);
+    EXPECT_EQ(worldState.inventory[2], 0);
+    EXPECT_EQ(worldState.rooms[34].solved, 1);
+    EXPECT_EQ(worldState.characters[11].satisfied, 1);
+    Menu(takeMenu, "E");
+    EXPECT_EQ(worldState.inventory[1], 21);
+    PlaceHero(34, 500, 156);
+    EXPECT_FALSE(CheckGuard());
+}
+
+TEST_F(PuzzleTest, ConmanRunsOffAndLeavesHisSword) {
+    worldState.inventory = {0, 13, 28, 0};
+    PlaceHero(23, 450, 156);
+    Menu(giveMenu, "DE");
+    EXPECT_EQ(worldState.inventory, (std::array<std::uint8_t, 4>{0, 13, 7, 0}));
+    EXPECT_EQ(worldState.roomCharacter[23], 0);
+    EXPECT_EQ(worldState.characters[7].held[1], 28);
+    EXPECT_EQ(worldState.characters[7].satisfied, 1);
+    EXPECT_EQ(gameState.score, 20);
+    ExpectShown({&rewardTexts[7]}, "gift");
+    PlaceHero(23, 600, 156);
+    EXPECT_FALSE(CheckGuard());
+    EXPECT_FALSE(CheckMeeting());
+}
+
+TEST_F(PuzzleTest, PhasarNeedsTheExplosivesNearTheRoof) {
+    struct Case {
+        int place, x, y;
+        bool works;
+    };
+    const Case cases[] = {
+        {0, 0, 0, false}, // no explosives in the room
+        {1, 250, 40, true},  {1, 320, 130, true}, {1, 249, 40, false},
+        {1, 321, 40, false}, {1, 250, 39, false}, {1, 250, 131, false},
+        {2, 300, 100, true}, {3, 260, 60, true},  {2, 200, 100, false},
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        gameState.score = 0;
+        shownTexts.clear();
+        worldState.inventory = {0, 25, 0, 0};
+        auto& places = worldState.rooms[17].places;
+        for (int p = 1; p < c.place; ++p) places[p] = {17, 300, 100}; // something else first
+        if (c.place != 0)
+            places[c.place] = {16, static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y)};
+        PlaceHero(17, 300, 156);
+        Menu(useMenu, "E");
+        const int explosives = c.place != 0 ? places[c.place].object : 0;
+        EXPECT_EQ(worldState.rooms[17].solved, c.works ? 1 : 0) << c.x << "," << c.y;
+        EXPECT_EQ(worldState.inventory[1], c.works ? 0 : 25);
+        EXPECT_EQ(explosives, c.works || c.place == 0 ? 0 : 16);
+        EXPECT_EQ(gameState.score, 20);
+        for (int p = 1; p < c.place; ++p) EXPECT_EQ(places[p].object, 17);
+        if (c.works) {
+            ExpectShown({&useTexts[25]}, "hole in the ceiling");
+        } else {
+            EXPECT_TRUE(shownTexts.empty());
+            Menu(useMenu, "E"); // can be tried again, for another 20
+            EXPECT_EQ(gameState.score, 40);
+            EXPECT_EQ(worldState.rooms[17].solved, 0);
+        }
+    }
+}
+
+TEST_F(PuzzleTest, UsesReplaceOrUseUpTheirObject) {
+    struct Case {
+        int room, object, x, y, replacement;
+    };
+    const Case cases[] = {
+        {3, 8, 140, 140, 14}, {32, 23, 0, 0, 24},    {8, 14, 639, 200, 0},
+        {2, 10, 520, 80, 0},  {14, 30, 430, 200, 0}, {43, 21, 110, 140, 0},
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        gameState.score = 0;
+        shownTexts.clear();
+        worldState.inventory = {0, 5, static_cast<std::uint8_t>(c.object), 0};
+        PlaceHero(c.room, c.x, c.y);
+        Menu(useMenu, "DE");
+        EXPECT_EQ(worldState.inventory[2], c.replacement) << "object " << c.object;
+        EXPECT_EQ(worldState.inventory[1], 5);
+        EXPECT_EQ(worldState.rooms[c.room].solved, 1) << "room " << c.room;
+        EXPECT_EQ(gameState.score, 20);
+        ExpectShown({&useTexts[c.object]}, "use");
+    }
+}
+
+TEST_F(PuzzleTest, TheKnightsSpeakTwiceOnceSatisfied) {
+    worldState.inventory = {0, 6, 0, 0};
+    PlaceHero(36, 330, 156);
+    Menu(speakMenu, "");
+    ExpectShown({&meetTexts[22]}, "before the gift");
+    shownTexts.clear();
+    Menu(giveMenu, "E");
+    ExpectShown({&rewardTexts[22], &knightsEscapeText}, "gift");
+    EXPECT_EQ(gameState.score, 20);
+    EXPECT_EQ(worldState.characters[22].held[1], 6);
+    shownTexts.clear();
+    Menu(speakMenu, "");
+    ExpectShown({&rewardTexts[22], &knightsEscapeText}, "spoken to afterwards");
+    PlaceHero(36, 500, 156);
+    EXPECT_FALSE(CheckGuard());
+}
+
+TEST_F(PuzzleTest, MeetingHappensOnceWithinRange) {
+    // Mr. Gumbi's picture is at x 450: he speaks from heroX 420 to 490.
+    struct Case {
+        int heroX;
+        bool meets;
+    };
+    const Case cases[] = {{419, false}, {420, true}, {490, true}, {491, false}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        shownTexts.clear();
+        PlaceHero(5, c.heroX, 156);
+        EXPECT_EQ(CheckMeeting(), c.meets) << c.heroX;
+        EXPECT_EQ(worldState.met[9], c.meets ? 1 : 0);
+        EXPECT_EQ(shownTexts.size(), c.meets ? 1u : 0u);
+        if (c.meets) {
+            EXPECT_TRUE(SameText(shownTexts[0], meetTexts[9]));
+        }
+        PlaceHero(5, 450, 156); // back again
+        EXPECT_EQ(CheckMeeting(), !c.meets);
+    }
+    PlaceHero(4, 300, 156);
+    EXPECT_FALSE(CheckMeeting()); // nobody lives in room 4
+}
+
+TEST_F(PuzzleTest, GuardsThrowTheHeroBack) {
+    struct Case {
+        int room, character, safeX, barredX, putX, facing, attack;
+    };
+    const Case cases[] = {
+        {13, 4, 280, 279, 360, 1, 1},  {26, 16, 80, 79, 160, 1, 2},   {23, 7, 510, 511, 370, 2, 3},
+        {34, 11, 480, 481, 340, 2, 4}, {36, 22, 390, 391, 250, 2, 5},
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        shownTexts.clear();
+        gameState.energy = 5;
+        gameState.recoiling = 0;
+        PlaceHero(c.room, c.safeX, 156, c.facing == 1 ? 2 : 1);
+        EXPECT_FALSE(CheckGuard()) << "room " << c.room;
+        PlaceHero(c.room, c.barredX, 100, c.facing == 1 ? 2 : 1);
+        gameState.airborne = 1;
+        EXPECT_TRUE(CheckGuard()) << "room " << c.room;
+        EXPECT_EQ(gameState.heroX, c.putX);
+        EXPECT_EQ(gameState.heroFacing, c.facing);
+        EXPECT_EQ(gameState.heroY, 156);
+        EXPECT_EQ(gameState.airborne, 0);
+        EXPECT_EQ(gameState.energy, 4);
+        EXPECT_EQ(gameState.redrawCountdown, 2);
+        ExpectShown({&attackTexts[c.attack]}, "attack");
+        // Satisfied, he lets the hero by.
+        worldState.characters[c.character].satisfied = 1;
+        gameState.recoiling = 0;
+        PlaceHero(c.room, c.barredX, 156);
+        EXPECT_FALSE(CheckGuard()) << "room " << c.room;
+        EXPECT_EQ(gameState.energy, 4);
+    }
+}
+
+TEST_F(PuzzleTest, EscapeNeedsTheFarSideOfTheHouse) {
+    struct Case {
+        int room, heroX;
+        bool escaped;
+    };
+    const Case cases[] = {{37, 0, false}, {37, 260, false}, {37, 261, true}, {36, 500, false}};
+    for (const Case& c : cases) {
+        gameState.victory = 0;
+        PlaceHero(c.room, c.heroX, 156);
+        CheckEscape();
+        EXPECT_EQ(gameState.victory, c.escaped ? 1 : 0) << c.room << " " << c.heroX;
+    }
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "world_fixture.h"
+
+#include <string>
+
+#include "game/core/game_state.h"
+#include "game/world/text_window.h"
+#include "platform/graphics.h"
+#include "platform/internal.h"
+#include "platform/keyboard.h"
+
+std::vector<TextBlock> shownTexts;
+
+namespace {
+
+void Stroke(std::uint8_t code, bool extended) {
+    if (extended) FeedScanCode(224);
+    FeedScanCode(code);
+    if (extended) FeedScanCode(224);
+    FeedScanCode(static_cast<std::uint8_t>(code | 0x80));
+}
+
+// Answers every text window at once with a Space.
+void RecordAndDismiss(const TextBlock& block) {
+    shownTexts.push_back(block);
+    TypeKeys("S");
+}
+
+} // namespace
+
+void TypeKeys(std::string_view keys) {
+    for (char key : keys) {
+        switch (key) {
+        case 'D': Stroke(0x50, false); break; // keypad arrows: 0, then the scan code
+        case 'U': Stroke(0x48, false); break;
+        case 'E': Stroke(0x1C, false); break;
+        case 'S': Stroke(0x39, false); break;
+        default: Stroke(0x1E, false); break; // 'a'
+        }
+    }
+}
+
+bool SameText(const TextBlock& a, const TextBlock& b) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].View() != b[i].View()) return false;
+    return true;
+}
+
+void WorldTest::SetUp() {
+    SetHeadless(true);
+    if (!GraphicsOpen()) InitGraph();
+    ResetKeyboard();
+    shownTexts.clear();
+    textWindowHook = RecordAndDismiss;
+    ResetWorld();
+    gameState.currentRoom = 2;
+    gameState.heroX = 400;
+    gameState.heroY = 156;
+    gameState.heroFacing = 2;
+    gameState.score = 0;
+    gameState.energy = 5;
+    gameState.recoiling = 0;
+    gameState.airborne = 0;
+    gameState.invulnerableTimer = 0;
+    gameState.victory = 0;
+    gameState.gameOver = 0;
+    gameState.activePage = 0;
+    gameState.lastKey = 0;
+    ComputeBody();
+}
+
+void WorldTest::TearDown() {
+    textWindowHook = nullptr;
+    EXPECT_FALSE(KeyPressed()) << "keys left over for the game";
+    ResetKeyboard();
+}
+
+void WorldTest::PlaceHero(int room, int x, int y, int facing) {
+    gameState.currentRoom = static_cast<std::int16_t>(room);
+    gameState.heroX = static_cast<std::int16_t>(x);
+    gameState.heroY = static_cast<std::int16_t>(y);
+    gameState.heroFacing = static_cast<std::int16_t>(facing);
+    gameState.airborne = 0;
+    ComputeBody();
+}
+
+std::string WorldTest::DownsTo(const std::array<bool, 4>& offered, int line) {
+    std::string keys;
+    for (int i = 1; i < line; ++i)
+        if (offered[i]) keys += 'D';
+    return keys;
+}
+
+std::array<bool, 4> WorldTest::InventoryLines() {
+    std::array<bool, 4> offered{};
+    for (int i = 1; i <= 3; ++i) offered[i] = worldState.inventory[i] != 0;
+    return offered;
+}

@@ -1,0 +1,169 @@
+// The world tables' shape and the world state's start values, free places and looks.
+#include <gtest/gtest.h>
+
+#include "world_fixture.h"
+
+namespace {
+
+TEST(WorldTables, EveryExitHasItsReverse) {
+    for (int r = 1; r <= roomCount; ++r) {
+        const ExitRecord& e = roomExits[r];
+        if (e.right != 0) {
+            EXPECT_EQ(roomExits[e.right].left, r) << "room " << r;
+        }
+        if (e.left != 0) {
+            EXPECT_EQ(roomExits[e.left].right, r) << "room " << r;
+        }
+        if (e.up != 0) {
+            EXPECT_EQ(roomExits[e.up].down, r) << "room " << r;
+        }
+        if (e.down != 0) {
+            EXPECT_EQ(roomExits[e.down].up, r) << "room " << r;
+        }
+    }
+    // Row 2 runs from 14 down to 9 above rooms 3 to 8; row 4 continues rows 3 and 5.
+    EXPECT_EQ(roomExits[3].up, 14);
+    EXPECT_EQ(roomExits[8].up, 9);
+    EXPECT_EQ(roomExits[15].up, 27);
+    EXPECT_EQ(roomExits[38].up, 47);
+    EXPECT_EQ(roomExits[36].right, 37);
+}
+
+TEST(WorldTables, RoomsCoinsAndBackgrounds) {
+    int coins = 0;
+    for (int r = 1; r <= roomCount; ++r) {
+        coins += coinPositions[r].x != 1000;
+        EXPECT_EQ(roomBackground[r], r <= 23 ? 1 : 2) << "room " << r;
+        EXPECT_LE(roomNames[r].View().size(), 40u);
+        EXPECT_FALSE(roomNames[r].Empty());
+    }
+    EXPECT_EQ(coins, 45);
+    EXPECT_EQ(roomNames[36].View(), "The Knights Who Say \"Nee\"");
+    EXPECT_EQ(roomNames[36].View().size(), 25u);
+    EXPECT_EQ(roomNames[26].View(), "The Spainsh Inquisition");
+    EXPECT_EQ(roomNames[47].View(), "Wowbagger the Indefinitely Prolonged");
+    int creatures = 0;
+    for (int r = 1; r <= roomCount; ++r) creatures += roomHasCreature[r];
+    EXPECT_EQ(creatures, 11);
+}
+
+TEST(WorldTables, ObjectsCharactersAndSystemTexts) {
+    EXPECT_EQ(objects[1].name.View(), "Fake CV");
+    EXPECT_EQ(objects[1].iconExtentX, 29);
+    EXPECT_EQ(objects[1].iconExtentY, 30);
+    EXPECT_EQ(objects[29].iconExtentX, 36);
+    EXPECT_EQ(objects[29].iconExtentY, 7);
+    EXPECT_EQ(objects[24].name.View(), "Full Ecto-containment trap");
+    EXPECT_EQ(objects[9].name.View(), "Plan of Norweigen Fjords");
+    // The looks of one person share his name and wishes.
+    for (int look : {8, 10}) {
+        EXPECT_EQ(characterNames[look].View(), characterNames[9].View());
+        EXPECT_EQ(characters[look].wantedObject, characters[9].wantedObject);
+    }
+    EXPECT_EQ(characters[19].y, 135);
+    EXPECT_EQ(characters[22].x, 330);
+    // Every use place lies in the play area and names an object.
+    for (int r = 1; r <= roomCount; ++r) {
+        const RoomRecord& room = rooms[r];
+        if (room.useObject == 0) {
+            EXPECT_EQ(room.useMinX | room.useMaxX | room.useMinY | room.useMaxY, 0);
+            continue;
+        }
+        EXPECT_LE(room.useMinX, room.useMaxX);
+        EXPECT_LE(room.useMinY, room.useMaxY);
+    }
+    EXPECT_EQ(uiTexts[3][0].View(), "There is no one ");
+    EXPECT_EQ(uiTexts[4][1].View(), "object, but nothing happens");
+    for (int t = 1; t <= 4; ++t)
+        for (int k = 2; k < 8; ++k) EXPECT_TRUE(uiTexts[t][k].Empty());
+}
+
+using WorldStateTest = WorldTest;
+
+TEST_F(WorldStateTest, ResetGivesEachRoomItsStartAndClearsPlay) {
+    // Play a little first, so the reset has something to undo.
+    worldState.rooms[5].solved = 1;
+    worldState.rooms[2].places = {{{}, {0, 0, 0}, {7, 1, 2}, {9, 3, 4}}};
+    worldState.inventory = {0, 3, 4, 5};
+    worldState.roomCharacter[23] = 0;
+    worldState.characters[14].held = {0, 0, 27, 0};
+    worldState.characters[14].satisfied = 1;
+    worldState.coinPresent[4] = 0;
+    worldState.coinsCollected = 12;
+    worldState.met[9] = 1;
+    worldState.swordStrikes = 2;
+    ResetWorld();
+
+    int coins = 0;
+    for (int r = 1; r <= roomCount; ++r) {
+        const RoomState& room = worldState.rooms[r];
+        EXPECT_EQ(room.solved, 0);
+        EXPECT_EQ(room.places[1].object, rooms[r].startObject) << "room " << r;
+        EXPECT_EQ(room.places[2].object, 0) << "room " << r;
+        EXPECT_EQ(room.places[3].object, 0) << "room " << r;
+        EXPECT_EQ(worldState.roomCharacter[r], rooms[r].character);
+        coins += worldState.coinPresent[r];
+    }
+    EXPECT_EQ(coins, 45);
+    for (int r : {8, 14, 37, 38, 46}) EXPECT_EQ(worldState.coinPresent[r], 0) << "room " << r;
+    EXPECT_EQ(worldState.rooms[2].places[1].object, 29);
+    EXPECT_EQ(worldState.rooms[2].places[1].x, 160);
+    EXPECT_EQ(worldState.rooms[2].places[1].y, 153);
+    EXPECT_EQ(worldState.roomCharacter[23], 7);
+    for (int c = 1; c <= characterCount; ++c) {
+        const CharacterState& ch = worldState.characters[c];
+        EXPECT_EQ(ch.held[1], characters[c].startObject);
+        EXPECT_EQ(ch.held[2] | ch.held[3] | ch.satisfied | worldState.met[c], 0);
+    }
+    EXPECT_EQ(worldState.inventory, (std::array<std::uint8_t, 4>{}));
+    EXPECT_EQ(worldState.coinsCollected, 0);
+    EXPECT_EQ(worldState.swordStrikes, 0);
+}
+
+TEST(FreePlace, LowestEmptyPlace) {
+    struct Case {
+        std::array<std::uint8_t, 4> group;
+        int free;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, 1}, {{0, 5, 0, 0}, 2}, {{0, 5, 0, 6}, 2},
+        {{0, 0, 5, 6}, 1}, {{0, 4, 5, 6}, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FreePlace(c.group), c.free);
+        std::array<ObjectPlace, 4> places{};
+        for (int p = 1; p <= 3; ++p) places[p] = {c.group[p], 100, 100};
+        EXPECT_EQ(FreePlace(places), c.free);
+    }
+}
+
+TEST_F(WorldStateTest, CharacterLooks) {
+    struct Case {
+        int character;
+        std::array<std::uint8_t, 4> held;
+        int swordStrikes;
+        int look, x, y;
+    };
+    const Case cases[] = {
+        {18, {0, 25, 0, 0}, 0, 18, 278, 134},
+        {18, {0, 25, 22, 0}, 0, 19, 278, 135}, // in the wig
+        {9, {0, 8, 0, 0}, 0, 9, 450, 103},
+        {9, {0, 8, 13, 0}, 0, 8, 450, 103},  // handkerchief, boots still held
+        {9, {0, 0, 13, 0}, 0, 10, 450, 103}, // boots taken
+        {11, {0, 21, 0, 0}, 0, 11, 420, 120},
+        {11, {0, 21, 0, 0}, 1, 12, 420, 120},
+        {11, {0, 21, 0, 0}, 2, 13, 420, 140}, // cut down, drawn 20 lower
+        {11, {0, 0, 0, 0}, 3, 13, 420, 140},
+        {22, {0, 6, 0, 0}, 2, 22, 330, 67}, // the sword touches no one else
+    };
+    for (const Case& c : cases) {
+        worldState.characters[c.character].held = c.held;
+        worldState.swordStrikes = static_cast<std::int16_t>(c.swordStrikes);
+        const Look look = CharacterLook(c.character);
+        EXPECT_EQ(look.picture, c.look) << "character " << c.character;
+        EXPECT_EQ(look.x, c.x) << "character " << c.character;
+        EXPECT_EQ(look.y, c.y) << "character " << c.character;
+    }
+}
+
+} // namespace
