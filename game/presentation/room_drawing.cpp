@@ -21,10 +21,11 @@ template <std::size_t M> ImageRecord Picture(const std::array<ImageRecord, M>& t
     return table[static_cast<std::size_t>(index)];
 }
 
+// A cell of code 0, or of a code with no picture (217 to 255), is a block of colour 0.
 void DrawCell(int column, int row, int tile) {
     const int x = 64 * (column - 1), y = 40 * (row - 1);
-    if (tile != 0) {
-        PutImage(x, y, Picture(tilePictures, tile), copyPut);
+    if (tile >= 1 && tile <= tileCount) {
+        PutImage(x, y, tilePictures[static_cast<std::size_t>(tile)], copyPut);
     } else {
         SetFillStyle(solidFill, 0);
         Bar(x, y, x + 63, y + 39);

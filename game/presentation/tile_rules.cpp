@@ -114,8 +114,9 @@ std::uint8_t TileAt(int room, int column, int row, bool skipStateRules) {
     return static_cast<std::uint8_t>(t);
 }
 
-// Points outside the room's rows (above or below the play area) or more than 63 pixels left of
-// it lie in no cell: they are empty (0), so nothing there carries or blocks the hero.
+// Divisions truncate toward zero, so x from -63 and y from -39 still fall into the first column
+// and row. Points beyond that, or from y 240 down, lie in no cell: they are empty (0), so
+// nothing above or below the room carries or blocks the hero.
 std::uint8_t TileAttributeAt(int room, int x, int y) {
     int column = x / 64 + 1;
     if (column > 10) column = 10;

@@ -1,0 +1,100 @@
+#include "support.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "game/presentation/data_files.h"
+#include "game/presentation/tile_rules.h"
+#include "platform/graphics.h"
+
+int RecordPixel(ImageRecord record, int x, int y) {
+    const int width = ImageWidth(record), height = ImageHeight(record);
+    if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+    const std::size_t rowBytes = static_cast<std::size_t>((width + 7) / 8);
+    int colour = 0;
+    for (int plane = 3; plane >= 0; --plane) {
+        const std::size_t at = 4 + (static_cast<std::size_t>(y) * 4 + (3 - plane)) * rowBytes +
+                               static_cast<std::size_t>(x / 8);
+        if (at >= record.size()) return -1;
+        if (record[at] & (0x80 >> (x % 8))) colour |= 1 << plane;
+    }
+    return colour;
+}
+
+int PagePixel(int page, int x, int y) {
+    return PagePixels(page)[static_cast<std::size_t>(y * screenWidth + x)];
+}
+
+void FillPage(int page, int colour) {
+    for (auto& p : PagePixels(page)) p = static_cast<std::uint8_t>(colour);
+}
+
+bool PageShows(int page, int x, int y, ImageRecord record) {
+    for (int dy = 0; dy < ImageHeight(record); ++dy)
+        for (int dx = 0; dx < ImageWidth(record); ++dx)
+            if (PagePixel(page, x + dx, y + dy) != RecordPixel(record, dx, dy)) return false;
+    return ImageWidth(record) > 0;
+}
+
+std::vector<std::uint8_t> SolidTile(int colour, std::uint16_t tag) {
+    std::vector<std::uint8_t> record = {63, 0, 39, 0};
+    for (int row = 0; row < 40; ++row)
+        for (int plane = 3; plane >= 0; --plane)
+            for (int b = 0; b < 8; ++b)
+                record.push_back((colour >> plane) & 1 ? std::uint8_t{0xFF} : std::uint8_t{0});
+    record.push_back(static_cast<std::uint8_t>(tag & 0xFF));
+    record.push_back(static_cast<std::uint8_t>(tag >> 8));
+    return record;
+}
+
+void WriteTestDataFiles(std::size_t extraBytes) {
+    std::vector<std::uint8_t> tiles;
+    for (int k = 0; k < tileCount; ++k) {
+        const auto record =
+            SolidTile(TestTileColour(TileCodeOfRecord(k)), static_cast<std::uint16_t>(k));
+        tiles.insert(tiles.end(), record.begin(), record.end());
+    }
+    tiles.resize(tiles.size() + extraBytes, 0xEE);
+    WriteFile("ZUNK4DAT.GFX", tiles);
+    std::vector<std::uint8_t> map;
+    for (int i = 0; i < static_cast<int>(mapFileBytes); ++i) map.push_back(TestMapByte(i));
+    map.resize(map.size() + extraBytes, 0xEE);
+    WriteFile("ZUNK42.DAT", map);
+}
+
+void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "traid-presentation-XXXXXX");
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+    path_ = pattern;
+    std::filesystem::current_path(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void LoadTestDataFiles() {
+    static bool loaded = false;
+    if (loaded) return;
+    ScratchFolder folder;
+    WriteTestDataFiles();
+    LoadDataFiles();
+    loaded = true;
+}

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "game/core/game_state.h"
+#include "game/presentation/tile_rules.h"
+#include "game/world/world_state.h"
+
+namespace {
+
+std::uint8_t& Cell(int room, int column, int row) {
+    return gameState.roomMap[static_cast<std::size_t>(room)][static_cast<std::size_t>(column)]
+                            [static_cast<std::size_t>(row)];
+}
+
+void SetSolved(int room, bool solved) {
+    worldState.rooms[static_cast<std::size_t>(room)].solved = solved ? 1 : 0;
+}
+
+class TileRules : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedMap_ = gameState.roomMap;
+        worldState = {};
+        gameState.animPhase = 1;
+        gameState.liftY = 160;
+    }
+    void TearDown() override {
+        gameState.roomMap = savedMap_;
+        worldState = {};
+    }
+
+  private:
+    decltype(gameState.roomMap) savedMap_{};
+};
+
+TEST_F(TileRules, StateRulesAnimationAndRoomEleven) {
+    struct Case {
+        const char* what;
+        int room;
+        std::uint8_t stored;
+        bool solved;
+        int phase;
+        bool skip;
+        std::uint8_t shown;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"plain tile", 5, 20, false, 1, false, 20, false},
+        {"animated, phase 1", 5, 57, false, 1, false, 57, true},
+        {"animated, phase 2", 5, 57, false, 2, false, 58, true},
+        {"animated, phase 3", 5, 57, false, 3, false, 66, true},
+        {"132 phase 3", 5, 132, false, 3, true, 134, true},
+        {"148 phase 2", 5, 148, false, 2, false, 149, true},
+        {"150 phase 3", 5, 150, false, 3, false, 162, true},
+        {"150 phase 2", 5, 150, false, 2, false, 153, true},
+        {"unsolved 145 phase 2", 5, 145, false, 2, false, 146, true},
+        {"solved 145 phase 1", 5, 145, true, 1, false, 190, true},
+        {"solved 145 phase 2", 5, 145, true, 2, false, 190, true},
+        {"solved 145 phase 3, skipping", 5, 145, true, 3, true, 190, true},
+        {"solved 1", 5, 1, true, 1, false, 64, true},
+        {"solved 1, skipping", 5, 1, true, 1, true, 1, false},
+        {"solved 34 vanishes", 5, 34, true, 2, false, 0, true},
+        {"solved 177", 5, 177, true, 1, false, 171, true},
+        {"unsolved 1", 5, 1, false, 1, false, 1, false},
+        {"solved 57 still animates", 5, 57, true, 2, false, 58, true},
+        {"solved room 11: 148 phase 1", 11, 148, true, 1, false, 148, true},
+        {"solved room 11: 148 phase 2", 11, 148, true, 2, false, 148, false},
+        {"solved room 11: 148 phase 3", 11, 148, true, 3, true, 148, false},
+        {"solved room 11: 150 phase 3", 11, 150, true, 3, false, 150, false},
+        {"solved room 11: 177", 11, 177, true, 2, false, 177, false},
+        {"solved room 11: 171", 11, 171, true, 2, true, 177, true},
+        {"unsolved room 11: 148 phase 2", 11, 148, false, 2, false, 149, true},
+        {"unsolved room 11: 171", 11, 171, false, 1, false, 171, false},
+        {"code 0", 5, 0, true, 3, false, 0, false},
+        {"code 255", 5, 255, true, 3, false, 255, false},
+    };
+    for (const Case& c : cases) {
+        Cell(c.room, 4, 3) = c.stored;
+        SetSolved(c.room, c.solved);
+        gameState.animPhase = static_cast<std::uint8_t>(c.phase);
+        EXPECT_EQ(TileAt(c.room, 4, 3, c.skip), c.shown) << c.what;
+        EXPECT_EQ(tileChanged, c.changed) << c.what;
+    }
+}
+
+TEST_F(TileRules, LiftColumnsFollowTheLift) {
+    struct Case {
+        int room, liftY;
+        int firstLiftRow; // 7: none
+    };
+    const Case cases[] = {
+        {14, 100, 4}, {14, -40, 1}, {14, 160, 6}, {14, 200, 7},  {14, -300, 1},
+        {15, 160, 9}, {15, -40, 4}, {15, 100, 8}, {15, -196, 1},
+    };
+    for (const Case& c : cases) {
+        for (int column = 1; column <= 4; ++column)
+            for (int row = 1; row <= 6; ++row) Cell(c.room, column, row) = 20;
+        SetSolved(14, true);
+        gameState.liftY = static_cast<std::int16_t>(c.liftY);
+        for (int column = 1; column <= 4; ++column)
+            for (int row = 1; row <= 6; ++row) {
+                const bool liftColumn = column == 2 || column == 3;
+                const bool liftRow = row >= c.firstLiftRow && (c.room == 15 || row <= 5);
+                const int expected = liftColumn && liftRow ? column + 167 : 20;
+                EXPECT_EQ(TileAt(c.room, column, row, false), expected)
+                    << "room " << c.room << " liftY " << c.liftY << " column " << column << " row "
+                    << row;
+                EXPECT_FALSE(tileChanged);
+            }
+        SetSolved(14, false);
+        EXPECT_EQ(TileAt(c.room, 2, 5, false), 20) << "lift stopped";
+    }
+}
+
+TEST_F(TileRules, NothingOutsideTheMapIsRead) {
+    for (const auto [room, column, row] :
+         {std::array{0, 1, 1}, std::array{51, 1, 1}, std::array{1, 0, 1}, std::array{1, 11, 1},
+          std::array{1, 1, 0}, std::array{1, 1, 7}, std::array{-5, -5, -5}}) {
+        EXPECT_EQ(TileAt(room, column, row, false), 0);
+        EXPECT_FALSE(tileChanged);
+    }
+}
+
+TEST_F(TileRules, AttributeTable) {
+    struct Case {
+        int code, attribute;
+    };
+    const Case cases[] = {
+        {0, 0},   {4, 0},   {5, 1},   {11, 1},  {12, 2},  {13, 1},  {14, 2},  {16, 2},  {17, 0},
+        {36, 3},  {57, 3},  {58, 3},  {59, 0},  {66, 3},  {72, 0},  {73, 1},  {80, 1},  {81, 0},
+        {90, 0},  {91, 2},  {132, 3}, {134, 3}, {136, 0}, {144, 1}, {145, 3}, {147, 3}, {148, 0},
+        {156, 3}, {159, 0}, {169, 1}, {170, 1}, {171, 0}, {177, 0}, {190, 0}, {191, 2}, {199, 2},
+        {212, 0}, {213, 2}, {215, 2}, {216, 1}, {217, 9}, {255, 9},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tileAttributes[static_cast<std::size_t>(c.code)], c.attribute) << c.code;
+    std::array<int, 10> count{};
+    for (std::uint8_t a : tileAttributes) ++count[a];
+    EXPECT_EQ(count[1], 105);
+    EXPECT_EQ(count[2], 14);
+    EXPECT_EQ(count[3], 11);
+    EXPECT_EQ(count[9], 39);
+}
+
+TEST_F(TileRules, AttributeAtPixelEdges) {
+    // A distinct tile in each corner cell and next to it.
+    for (int column = 1; column <= 10; ++column)
+        for (int row = 1; row <= 6; ++row) Cell(3, column, row) = 0;
+    Cell(3, 1, 1) = 5;   // solid
+    Cell(3, 10, 1) = 12; // platform
+    Cell(3, 10, 6) = 36; // hazard
+    Cell(3, 1, 6) = 217; // no tile
+    struct Case {
+        int x, y, attribute;
+    };
+    const Case cases[] = {
+        {0, 0, 1},     {63, 39, 1},    {64, 0, 0},     {0, 40, 0},  {-1, -1, 1},  {-63, -39, 1},
+        {-64, 0, 0},   {0, -40, 0},    {639, 0, 2},    {640, 0, 2}, {9000, 0, 2}, {639, 239, 3},
+        {700, 239, 3}, {639, 240, 0},  {0, 239, 9},    {0, 200, 9}, {0, 240, 0},  {-63, -40, 0},
+        {0, 32000, 0}, {0, -32000, 0}, {-32000, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TileAttributeAt(3, c.x, c.y), c.attribute) << c.x << ", " << c.y;
+}
+
+TEST_F(TileRules, AttributeAtSeesTheDisplayedTile) {
+    Cell(14, 2, 5) = 0;
+    Cell(8, 5, 5) = 1;
+    SetSolved(14, true);
+    gameState.liftY = 100;
+    EXPECT_EQ(TileAttributeAt(14, 64 + 10, 4 * 40 + 10), 1); // the lift carries
+    SetSolved(8, true);
+    Cell(8, 5, 5) = 34;
+    EXPECT_EQ(TileAttributeAt(8, 4 * 64, 4 * 40), 0); // a solved room's 34 is gone
+    SetSolved(8, false);
+    EXPECT_EQ(TileAttributeAt(8, 4 * 64, 4 * 40), 1);
+}
+
+} // namespace
