@@ -1,0 +1,108 @@
+#include "game/core/main_loop.h"
+
+#include <vector>
+
+#include "core_fixture.h"
+#include "game/core/game_state.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+using MainLoopTest = CoreTest;
+GameState& g = gameState;
+
+void Type(std::uint8_t make) {
+    FeedScanCode(make);
+    FeedScanCode(static_cast<std::uint8_t>(make + 128));
+}
+constexpr std::uint8_t escMake = 1, spaceMake = 57;
+
+TEST_F(MainLoopTest, TilePhaseAdvancesEveryEighthFrame) {
+    std::vector<int> changes;
+    for (int frame = 1; frame <= 32; ++frame) {
+        Frames(1);
+        if (g.animPhaseChanged) changes.push_back(frame * 10 + g.animPhase);
+    }
+    EXPECT_EQ(changes, (std::vector<int>{82, 163, 241, 322}));
+}
+
+TEST_F(MainLoopTest, StandingStillResetsTheWalkingPicture) {
+    g.heroStep = 1;
+    Frames(10);
+    EXPECT_EQ(g.heroStep, 1);
+    Frames(1);
+    EXPECT_EQ(g.heroStep, 0);
+    EXPECT_EQ(g.stepCounter, 11);
+    Hold(keyRight); // the first step changes the picture at once
+    Frames(1);
+    EXPECT_EQ(g.heroStep, 1);
+    EXPECT_EQ(g.stepCounter, 0);
+}
+
+TEST_F(MainLoopTest, HeroStandsStillWhileTheRoomIsRedrawn) {
+    g.redrawCountdown = 2;
+    Hold(keyRight);
+    Frames(2);
+    EXPECT_EQ(g.heroX, 300);
+    EXPECT_EQ(g.redrawCountdown, 0);
+    Frames(1);
+    EXPECT_EQ(g.heroX, 304);
+}
+
+TEST_F(MainLoopTest, AfterTheMenuTheCountdownEndsInTwoFrames) {
+    g.redrawCountdown = 8;
+    Frames(1);
+    EXPECT_EQ(g.redrawCountdown, 7);
+    Frames(1);
+    EXPECT_EQ(g.redrawCountdown, 0);
+}
+
+TEST_F(MainLoopTest, EscapeEndsTheGameEvenDuringARedraw) {
+    g.redrawCountdown = 2;
+    Type(escMake);
+    Frames(1);
+    EXPECT_TRUE(g.gameOver);
+}
+
+TEST_F(MainLoopTest, SpaceInMidAirIsDropped) {
+    g.airborne = 1;
+    g.jumpPhase = 1;
+    Type(spaceMake);
+    Frames(1);
+    EXPECT_EQ(g.redrawCountdown, 0); // no menu, no coin
+    EXPECT_FALSE(KeyPressed());
+    Frames(1);
+    EXPECT_EQ(g.redrawCountdown, 0);
+}
+
+TEST_F(MainLoopTest, KeysWaitWhileTheHeroStandsStill) {
+    g.redrawCountdown = 2;
+    Type(30); // "a"
+    Type(31); // "s"
+    Frames(1);
+    EXPECT_EQ(g.lastKey, 'a');
+    EXPECT_TRUE(KeyPressed());
+    Frames(1);
+    EXPECT_EQ(g.lastKey, 's');
+}
+
+TEST_F(MainLoopTest, ImmunityCountsDownOnlyWhileNotRecoiling) {
+    g.invulnerableTimer = 5;
+    g.recoiling = 1;
+    g.redrawCountdown = 3; // keeps the recoil step from running
+    Frames(2);
+    EXPECT_EQ(g.invulnerableTimer, 5);
+    g.recoiling = 0;
+    Frames(2);
+    EXPECT_EQ(g.invulnerableTimer, 3);
+}
+
+TEST_F(MainLoopTest, EachFrameFlipsThePages) {
+    for (int frame = 0; frame < 3; ++frame) {
+        int page = g.activePage;
+        Frames(1);
+        EXPECT_EQ(g.activePage, 1 - page);
+    }
+}
+
+} // namespace

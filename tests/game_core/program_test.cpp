@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/core/hand_off.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path stage = TRAID_STAGE_DIR;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A fresh working folder per test, left again afterwards.
+class Folder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        old = fs::current_path();
+        char name[] = "/tmp/traid-core-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+        fs::current_path(dir);
+    }
+    void TearDown() override {
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+
+    struct Run {
+        int exitCode;
+        std::string output;
+    };
+    // Runs the staged game in this folder, headless, stdin not a terminal.
+    Run RunGame(const std::string& arguments, const std::string& script = "") {
+        std::string command = "TRAID_VIDEO=headless ";
+        if (!script.empty()) {
+            WriteFile(dir / "keys.txt", script);
+            command += "TRAID_INPUT=keys.txt ";
+        }
+        command += "'" + (stage / "game").string() + "' " + arguments + " </dev/null 2>&1";
+        Run run{-1, {}};
+        FILE* pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr) return run;
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+        int status = pclose(pipe);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return run;
+    }
+    void CopyDataFiles() {
+        for (const char* name : {"ZUNK4DAT.GFX", "ZUNK42.DAT"})
+            fs::copy_file(stage / name, dir / name);
+    }
+
+    fs::path old, dir;
+};
+
+using HandOff = Folder;
+
+TEST_F(HandOff, WritesTheScoreAndCrLfAndNothingElse) {
+    struct Case {
+        std::int32_t score;
+        const char* line;
+    };
+    for (const Case& c : {Case{0, "0\r\n"}, Case{12345, "12345\r\n"}, Case{-7, "-7\r\n"},
+                          Case{INT32_MAX, "2147483647\r\n"}, Case{INT32_MIN, "-2147483648\r\n"}}) {
+        WriteHandOff(c.score);
+        EXPECT_EQ(ReadFile(dir / "ZUNKTMP.DAT"), c.line);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+}
+
+struct FatalCase {
+    const char* name;
+    const char* arguments;
+    bool tiles, maps;
+    const char* message;
+};
+
+class StartUpChecks : public Folder, public ::testing::WithParamInterface<FatalCase> {};
+
+TEST_P(StartUpChecks, StopWithTheFirstFailedCheck) {
+    const FatalCase& c = GetParam();
+    if (c.tiles) WriteFile(dir / "ZUNK4DAT.GFX", "");
+    if (c.maps) WriteFile(dir / "ZUNK42.DAT", "");
+    Run run = RunGame(c.arguments);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.output.find("*** ERROR ***"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    for (const char* other : {"You must start", "ZUNK4DAT.GFX not found", "ZUNK42.DAT not found"})
+        if (std::string(c.message).find(other) == std::string::npos) {
+            EXPECT_EQ(run.output.find(other), std::string::npos) << run.output;
+        }
+    EXPECT_FALSE(fs::exists(dir / "ZUNKTMP.DAT"));
+}
+
+const char* const wrongStart = "You must start Thicket Raid by typing TRAID";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartUpChecks,
+    ::testing::Values(
+        FatalCase{"LowerCase", "begin", true, true, wrongStart},
+        FatalCase{"NoParameter", "", false, false, wrongStart},
+        FatalCase{"Next", "NEXT", true, true, wrongStart},
+        FatalCase{"TrailingBlank", "'BEGIN '", true, true, wrongStart},
+        FatalCase{"BothMissing", "BEGIN", false, false, "File ZUNK4DAT.GFX not found"},
+        FatalCase{"TilesMissing", "BEGIN", false, true, "File ZUNK4DAT.GFX not found"},
+        FatalCase{"MapsMissing", "BEGIN", true, false, "File ZUNK42.DAT not found"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+using Program = Folder;
+
+TEST_F(Program, ShortOrFolderDataFilesEndWithARuntimeError) {
+    fs::copy_file(stage / "ZUNK4DAT.GFX", dir / "ZUNK4DAT.GFX");
+    fs::create_directory(dir / "ZUNK42.DAT");
+    Run folder = RunGame("BEGIN");
+    EXPECT_NE(folder.output.find("Runtime error"), std::string::npos) << folder.output;
+    EXPECT_NE(folder.exitCode, 0);
+    EXPECT_NE(folder.exitCode, 1);
+
+    fs::remove(dir / "ZUNK42.DAT");
+    WriteFile(dir / "ZUNK42.DAT", std::string(2999, '\0'));
+    Run shortFile = RunGame("BEGIN");
+    EXPECT_EQ(shortFile.exitCode, 100) << shortFile.output;
+    EXPECT_FALSE(fs::exists(dir / "ZUNKTMP.DAT"));
+}
+
+TEST_F(Program, EscapeAtOnceHandsOverNoPoints) {
+    CopyDataFiles();
+    // Two keys for the story pages, then Escape in play.
+    Run run = RunGame("BEGIN", "10 tap Esc\n+30 tap Esc\n+30 tap Esc\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ReadFile(dir / "ZUNKTMP.DAT"), "0\r\n");
+}
+
+TEST_F(Program, ClosingTheWindowEndsTheGameLikeEscape) {
+    CopyDataFiles();
+    Run run = RunGame("BEGIN", "10 tap Space\n+30 tap Space\n+40 close\n");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(ReadFile(dir / "ZUNKTMP.DAT"), "0\r\n");
+}
+
+} // namespace
