@@ -5,6 +5,9 @@
 
 #include "game/core/game_state.h"
 #include "game/world/action_menu.h"
+#include "game/world/menu_selector.h"
+#include "game/world/text_window.h"
+#include "platform/internal.h"
 #include "world_fixture.h"
 
 namespace {
@@ -240,6 +243,34 @@ TEST_F(ActionMenuTest, SpeakingShowsMeetingThenRewardText) {
     EXPECT_TRUE(SameText(shownTexts[0], meetTexts[9]));
     EXPECT_TRUE(SameText(shownTexts[1], rewardTexts[9]));
     EXPECT_EQ(worldState.met[9], 0);
+}
+
+// Closing the window: every modal routine returns without waiting for a key.
+void RecordAndClose(const TextBlock& block) {
+    shownTexts.push_back(block);
+    RequestQuit();
+}
+
+TEST_F(ActionMenuTest, ClosingTheWindowEndsEveryModalRoutine) {
+    worldState.inventory = {0, 6, 0, 0};
+    PlaceHero(36, 330, 156);
+    const WorldSnapshot before;
+    TypeKeys("DDE"); // "Give object", then the window closes before the list is answered
+    textWindowHook = RecordAndClose;
+    RequestQuit();
+    OpenActionMenu();
+    EXPECT_EQ(ChooseObject("Use which object?", 6, -1, -1), -1);
+    EXPECT_TRUE(before.Unchanged());
+    EXPECT_EQ(gameState.lastKey, 0);
+    ResetKeyboard();
+
+    // Closed while the Knights' first text is up: the gift is made and the second text passes.
+    TypeKeys("DDEE");
+    OpenActionMenu();
+    EXPECT_EQ(shownTexts.size(), 2u);
+    EXPECT_EQ(worldState.characters[22].satisfied, 1);
+    EXPECT_EQ(worldState.characters[22].held[1], 6);
+    EXPECT_TRUE(QuitRequested());
 }
 
 } // namespace
