@@ -10,6 +10,7 @@
 #include "game/presentation/status_panel.h"
 #include "game/world/text_window.h"
 #include "platform/graphics.h"
+#include "platform/keyboard.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ void Stars() {
 
 void Nightfall() {
     int t = 120;
-    for (int step = 0; step < 200; ++step) {
+    for (int step = 0; step < 200 && !QuitRequested(); ++step) {
         --t;
         WaitForRetrace();
         ScrollPageDownTwoRows();
@@ -49,7 +50,7 @@ void Nightfall() {
 void StretchingTitle() {
     SetTextStyle(tripleScriptFont, 0, 1);
     SetTextJustify(centerText, centerText);
-    for (int i = 1; i <= 70; ++i) {
+    for (int i = 1; i <= 70 && !QuitRequested(); ++i) {
         SetUserCharSize(i, 20, 3, 1);
         SetColor(Random(16));
         OutTextXY(320, 100, "Thicket");
@@ -64,6 +65,8 @@ void StretchingTitle() {
 
 } // namespace
 
+// Both sequences cut their animations short once the window is being closed, so the game still
+// reaches its end at once.
 void ShowGameOver() {
     SetTextJustify(centerText, centerText);
     SetTextStyle(tripleScriptFont, 0, 14);
@@ -78,7 +81,9 @@ void ShowGameOver() {
     FlipPages(gameState.activePage);
 
     const int room = std::clamp<int>(gameState.currentRoom, 1, roomCount);
-    FadePaletteTo(4, 200, BackgroundColour(roomBackground[static_cast<std::size_t>(room)]));
+    StartFade(4, 200, BackgroundColour(roomBackground[static_cast<std::size_t>(room)]));
+    while (!QuitRequested() && FadeStep()) {
+    }
 
     WaitForRetrace();
     SetBkColor(0);
