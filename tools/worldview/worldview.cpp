@@ -1,0 +1,113 @@
+// Writes review pictures of the interaction screens into the current folder: the "Main Menu",
+// an object list, and text windows of every size, each over room 2 when its data files are here.
+#include <cstdio>
+#include <string>
+
+#include "content/world_tables.h"
+#include "game/core/game_state.h"
+#include "game/presentation/data_files.h"
+#include "game/presentation/pages.h"
+#include "game/presentation/room_drawing.h"
+#include "game/presentation/status_panel.h"
+#include "game/world/action_menu.h"
+#include "game/world/menu_selector.h"
+#include "game/world/text_window.h"
+#include "game/world/world_state.h"
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/internal.h"
+#include "platform/keyboard.h"
+
+namespace {
+
+std::string nextShot;
+int shots = 0;
+
+void Save(const std::string& name) {
+    if (!WritePng(name)) {
+        std::fprintf(stderr, "worldview: cannot write %s\n", name.c_str());
+        return;
+    }
+    std::printf("%s\n", name.c_str());
+    ++shots;
+}
+
+void Type(std::uint8_t make) {
+    FeedScanCode(make);
+    FeedScanCode(static_cast<std::uint8_t>(make | 0x80));
+}
+
+void ShotAndDismiss(const TextBlock&) {
+    Save(nextShot);
+    Type(0x39);
+}
+
+bool haveRoom = false;
+
+void Backdrop() {
+    for (int page : {0, 1}) {
+        SetActivePage(page);
+        if (haveRoom) {
+            DrawRoom(gameState.currentRoom);
+            SetFillStyle(solidFill, 11); // the strip the menu reaches into
+            Bar(0, 240, 639, 250);
+        } else {
+            SetFillStyle(solidFill, 11);
+            Bar(0, 0, 639, 250);
+        }
+    }
+    ShowStatusPanel(true, true, true);
+    ShowPages(gameState.activePage);
+}
+
+} // namespace
+
+int main() {
+    SetHeadless(true);
+    InitGraph();
+    LoadGamePalette();
+    ResetWorld();
+    gameState.activePage = 0;
+    gameState.currentRoom = 2;
+    gameState.heroX = 400;
+    gameState.heroY = 156;
+    gameState.energy = 5;
+    gameState.score = 120;
+    worldState.coinsCollected = 12;
+    worldState.inventory = {0, 29, 8, 25};
+    haveRoom = FileExists("ZUNK4DAT.GFX") && FileExists("ZUNK42.DAT");
+    if (haveRoom) LoadDataFiles();
+    textWindowHook = ShotAndDismiss;
+
+    Backdrop();
+    Type(0x48); // up: "Quit menu"
+    Type(0x1C);
+    OpenActionMenu();
+    Save("world-menu.png");
+
+    Backdrop();
+    SetActivePage(GetVisualPage());
+    Type(0x50);
+    Type(0x1C);
+    ChooseObject("Give which object to Mr. Gumbi?", 29, 8, 25);
+    Save("world-list.png");
+
+    struct Shown {
+        const char* name;
+        const TextBlock* block;
+    };
+    TextBlock full{};
+    full[0] = characterNames[9].View();
+    full[1] = "is carrying too much";
+    const Shown texts[] = {
+        {"world-text-refusal.png", &uiTexts[4]}, {"world-text-full.png", &full},
+        {"world-text-empty.png", &useTexts[1]},  {"world-text-meeting.png", &meetTexts[5]},
+        {"world-text-sword.png", &useTexts[7]},  {"world-text-intro.png", &introTexts[1]},
+    };
+    for (const Shown& t : texts) {
+        Backdrop();
+        nextShot = t.name;
+        ShowText(*t.block, false);
+    }
+    return shots == 8 ? 0 : 1;
+}
