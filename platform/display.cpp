@@ -150,6 +150,11 @@ bool WindowOpen() {
     return window != nullptr;
 }
 
+void HandleWindowKey(int scancode, bool down) {
+    const Key k = ScanCodeOf(static_cast<SDL_Scancode>(scancode));
+    if (k.code != 0) SendKeyEvent(k.code, k.extended, down);
+}
+
 void OpenWindow() {
     if (window != nullptr) return;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoWindow("no video");
@@ -221,11 +226,7 @@ void PumpWindowEvents() {
         switch (e.type) {
         case SDL_QUIT: RequestQuit(); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const Key k = ScanCodeOf(e.key.keysym.scancode);
-            if (k.code != 0) SendKeyEvent(k.code, k.extended, e.type == SDL_KEYDOWN);
-            break;
-        }
+        case SDL_KEYUP: HandleWindowKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN); break;
         default: break;
         }
     }

@@ -57,6 +57,7 @@ void DacWriteIndex(std::uint8_t index);
 void DacWriteData(std::uint8_t level);
 struct DacColour {
     std::uint8_t red, green, blue;
+    friend bool operator==(const DacColour&, const DacColour&) = default;
 };
 DacColour DacEntry(int index);
 std::uint64_t DacDataWrites(); // data bytes written so far (tests)
@@ -75,7 +76,13 @@ void RenderShownPage(std::span<std::uint8_t> rgb); // 640*350*3 bytes
 bool WritePng(std::string_view path);              // the shown page as a 640x350 PNG
 
 // Stroked text.
-enum Fonts { defaultFont = 0, smallFont = 2, simplexFont = 6, tripleScriptFont = 7, complexFont = 8 };
+enum Fonts {
+    defaultFont = 0,
+    smallFont = 2,
+    simplexFont = 6,
+    tripleScriptFont = 7,
+    complexFont = 8
+};
 enum Justify { leftText = 0, centerText = 1, rightText = 2, bottomText = 0, topText = 2 };
 void SetTextStyle(int font, int direction, int size);
 void SetUserCharSize(int mx, int dx, int my, int dy);

@@ -12,6 +12,8 @@ void OpenWindow(); // exits with a clear message when no window can be opened
 void CloseWindow();
 void PresentWindow();    // shows the shown page, the border in the margin
 void PumpWindowEvents(); // key events to the scan-code stream, close requests
+// A window key event (an SDL scancode; repeats come as further presses) as scan-code bytes.
+void HandleWindowKey(int scancode, bool down);
 
 // --- Surface (graphics.cpp).
 std::uint32_t RegisterRgb(int reg); // 0xRRGGBB of a palette register through the DAC

@@ -47,7 +47,7 @@ void AdvanceRetrace() {
     if (Headless()) {
         ++retraceCount;
         DeliverDueEvents();
-        if (retraceCount > LastScriptEventTime() + exhaustionRetraces && !ScriptEventsPending())
+        if (retraceCount >= LastScriptEventTime() + exhaustionRetraces && !ScriptEventsPending())
             ScriptExhausted();
         return;
     }

@@ -1,0 +1,258 @@
+// The surface: image records, PutImage modes and clipping, bars, patterns, lines, the DAC.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/internal.h"
+
+namespace {
+
+class Surface : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SetHeadless(true);
+        InitGraph();
+    }
+};
+
+std::uint32_t Noise(std::uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 24;
+}
+
+void FillNoise(int page, std::uint32_t seed) {
+    for (auto& p : PagePixels(page)) p = static_cast<std::uint8_t>(Noise(seed) & 15);
+}
+
+// A record built pixel by pixel, the plain way.
+std::vector<std::uint8_t> MakeRecord(int width, int height, std::uint32_t seed) {
+    std::vector<std::uint8_t> rec(ImageRecordBytes(width, height), 0);
+    rec[0] = static_cast<std::uint8_t>((width - 1) & 255);
+    rec[1] = static_cast<std::uint8_t>((width - 1) >> 8);
+    rec[2] = static_cast<std::uint8_t>((height - 1) & 255);
+    rec[3] = static_cast<std::uint8_t>((height - 1) >> 8);
+    for (std::size_t i = 4; i < rec.size() - 2; ++i)
+        rec[i] = static_cast<std::uint8_t>(Noise(seed));
+    return rec;
+}
+
+int RecordPixel(const std::vector<std::uint8_t>& rec, int x, int y) {
+    const int width = ImageWidth(rec);
+    const int b = (width + 7) / 8;
+    int colour = 0;
+    for (int k = 0; k < 4; ++k) {
+        const std::uint8_t byte = rec[static_cast<std::size_t>(4 + (y * 4 + k) * b + x / 8)];
+        if (byte & (0x80 >> (x % 8))) colour |= 8 >> k;
+    }
+    return colour;
+}
+
+int Combined(int dest, int src, int mode) {
+    switch (mode) {
+    case xorPut: return dest ^ src;
+    case orPut: return dest | src;
+    case andPut: return dest & src;
+    case notPut: return ~src & 15;
+    default: return src;
+    }
+}
+
+std::vector<std::uint8_t> Page(int page) {
+    auto p = PagePixels(page);
+    return {p.begin(), p.end()};
+}
+
+TEST_F(Surface, ImageSizeFollowsTheRecordLayout) {
+    struct Case {
+        int l, t, r, b;
+        std::size_t size;
+    };
+    for (const Case& c :
+         {Case{0, 0, 39, 44, 906}, Case{0, 0, 11, 11, 102}, Case{0, 0, 10, 11, 102},
+          Case{0, 0, 63, 39, 1286}, Case{0, 0, 0, 0, 10}, Case{7, 9, 7, 9, 10},
+          Case{39, 44, 0, 0, 906}, Case{-20, -20, 19, 24, 906}, Case{INT_MIN, 0, INT_MAX, 0, 0}})
+        EXPECT_EQ(ImageSize(c.l, c.t, c.r, c.b), c.size)
+            << c.l << "," << c.t << "," << c.r << "," << c.b;
+}
+
+TEST_F(Surface, GetImageWritesPlanesThreeToZeroHighBitLeft) {
+    const int colours[9] = {8, 4, 2, 1, 15, 0, 0, 0, 9};
+    for (int x = 0; x < 9; ++x) PutPixel(100 + x, 50, colours[x]);
+    std::vector<std::uint8_t> rec(ImageSize(100, 50, 108, 50), 0xAA);
+    ASSERT_EQ(rec.size(), 14u);
+    GetImage(100, 50, 108, 50, rec);
+    const std::vector<std::uint8_t> expected = {8,    0,    0,    0,    0x88, 0x80, 0x48,
+                                                0x00, 0x28, 0x00, 0x18, 0x80, 0,    0};
+    EXPECT_EQ(rec, expected);
+}
+
+TEST_F(Surface, GetImageReadsColourZeroOffThePageAndNeedsABigEnoughBuffer) {
+    FillNoise(0, 7);
+    std::vector<std::uint8_t> rec(ImageSize(-8, -3, 15, 5));
+    GetImage(-8, -3, 15, 5, rec);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 24; ++x)
+            ASSERT_EQ(RecordPixel(rec, x, y), GetPixel(x - 8, y - 3)) << x << "," << y;
+
+    std::vector<std::uint8_t> small(ImageSize(0, 0, 39, 44) - 1, 0x5A);
+    GetImage(0, 0, 39, 44, small);
+    EXPECT_EQ(small, std::vector<std::uint8_t>(small.size(), 0x5A));
+    GetImage(INT_MIN, INT_MIN, INT_MAX, INT_MAX, small); // no record this big: nothing written
+    EXPECT_EQ(small, std::vector<std::uint8_t>(small.size(), 0x5A));
+}
+
+TEST_F(Surface, GetThenPutCopiesTheRectangle) {
+    FillNoise(0, 3);
+    std::vector<std::uint8_t> rec(ImageSize(13, 7, 13 + 44, 7 + 30));
+    GetImage(13, 7, 13 + 44, 7 + 30, rec);
+    const auto source = Page(0);
+    SetActivePage(1);
+    PutImage(200, 100, rec, copyPut);
+    for (int y = 0; y < 31; ++y)
+        for (int x = 0; x < 45; ++x)
+            ASSERT_EQ(GetPixel(200 + x, 100 + y),
+                      source[static_cast<std::size_t>((7 + y) * 640 + 13 + x)]);
+    EXPECT_EQ(GetPixel(199, 100), 0);
+    EXPECT_EQ(GetPixel(245, 100), 0);
+}
+
+// Every mode, at places that clip at each edge, each corner and far off the page.
+TEST_F(Surface, PutImageModesMatchPixelByPixelDrawingWhereverThePictureFalls) {
+    struct Place {
+        int x, y;
+    };
+    const Place places[] = {{0, 0},     {3, 7},       {-5, -3},           {630, 345},
+                            {-20, 100}, {600, -20},   {620, 200},         {300, 340},
+                            {-37, -20}, {639, 349},   {640, 0},           {0, 350},
+                            {-38, 0},   {1 << 30, 0}, {INT_MIN, INT_MIN}, {INT_MAX, 5}};
+    const auto rec = MakeRecord(37, 21, 11);
+    for (int mode : {copyPut, xorPut, orPut, andPut, notPut}) {
+        for (const Place& p : places) {
+            FillNoise(0, 99);
+            std::vector<std::uint8_t> expected = Page(0);
+            for (int y = 0; y < 21; ++y)
+                for (int x = 0; x < 37; ++x) {
+                    const long long px = static_cast<long long>(p.x) + x;
+                    const long long py = static_cast<long long>(p.y) + y;
+                    if (px < 0 || py < 0 || px >= 640 || py >= 350) continue;
+                    auto& d = expected[static_cast<std::size_t>(py * 640 + px)];
+                    d = static_cast<std::uint8_t>(Combined(d, RecordPixel(rec, x, y), mode));
+                }
+            PutImage(p.x, p.y, rec, mode);
+            ASSERT_EQ(Page(0), expected) << "mode " << mode << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST_F(Surface, PutImageIgnoresBitsPastTheWidth) {
+    auto rec = MakeRecord(11, 12, 5);
+    for (int y = 0; y < 12; ++y)
+        for (int k = 0; k < 4; ++k) rec[static_cast<std::size_t>(4 + (y * 4 + k) * 2 + 1)] |= 0x1F;
+    PutImage(0, 0, rec, copyPut);
+    for (int y = 0; y < 12; ++y) EXPECT_EQ(GetPixel(11, y), 0);
+}
+
+TEST_F(Surface, PutImageRefusesRecordsShorterThanTheirHeader) {
+    const auto good = MakeRecord(16, 4, 1);
+    const std::vector<ImageRecord> bad = {
+        ImageRecord(good).first(good.size() - 1),
+        ImageRecord(good).first(3),
+        ImageRecord(),
+    };
+    std::vector<std::uint8_t> huge = good;
+    huge[0] = huge[1] = huge[2] = huge[3] = 0xFF; // claims 65536 x 65536
+    for (ImageRecord r : bad) PutImage(0, 0, r, copyPut);
+    PutImage(-100, -100, huge, copyPut);
+    PutImage(0, 0, good, 9); // no such mode
+    EXPECT_EQ(Page(0), std::vector<std::uint8_t>(640 * 350, 0));
+}
+
+TEST_F(Surface, BarFillsInclusiveCornersClippedWithSolidOrPattern) {
+    SetFillStyle(solidFill, 9);
+    Bar(10, 20, 12, 21);
+    Bar(630, 340, 1000, 1000);
+    Bar(INT_MIN, INT_MIN, -1, -1);
+    Bar(5, 8, 3, 6); // corners given the other way round
+    int count = 0;
+    for (auto p : PagePixels(0)) count += p == 9;
+    EXPECT_EQ(count, 6 + 100 + 9);
+    EXPECT_EQ(GetPixel(12, 21), 9);
+    EXPECT_EQ(GetPixel(13, 21), 0);
+
+    FillNoise(0, 1);
+    SetFillPattern({0x80, 0x01, 0xFF, 0x00, 0xAA, 0x55, 0x0F, 0xF0}, 14);
+    Bar(-3, -2, 639, 349);
+    for (int y = 0; y < 350; ++y)
+        for (int x = 0; x < 640; ++x) {
+            const std::uint8_t row =
+                std::array<std::uint8_t, 8>{0x80, 0x01, 0xFF, 0x00, 0xAA, 0x55, 0x0F, 0xF0}[y & 7];
+            ASSERT_EQ(GetPixel(x, y), (row & (0x80 >> (x & 7))) ? 14 : 0) << x << "," << y;
+        }
+    SetFillStyle(emptyFill, 12);
+    Bar(0, 0, 639, 349);
+    EXPECT_EQ(Page(0), std::vector<std::uint8_t>(640 * 350, 0));
+}
+
+TEST_F(Surface, LinesIncludeBothEndsAndClipAbsurdCoordinates) {
+    SetColor(5);
+    Line(10, 10, 20, 15);
+    EXPECT_EQ(GetPixel(10, 10), 5);
+    EXPECT_EQ(GetPixel(20, 15), 5);
+    int count = 0;
+    for (auto p : PagePixels(0)) count += p == 5;
+    EXPECT_EQ(count, 11);
+
+    ClearDevice();
+    SetColor(3);
+    Line(-1000, -1000, 1000, 1000);
+    Line(INT_MIN, 200, INT_MAX, 200);
+    Line(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int i = 0; i < 350; ++i) EXPECT_EQ(GetPixel(i, i), 3);
+    for (int x = 0; x < 640; ++x) EXPECT_EQ(GetPixel(x, 200), 3);
+    EXPECT_EQ(GetPixel(-1, -1), 0);
+    EXPECT_EQ(GetPixel(640, 0), 0);
+}
+
+TEST_F(Surface, DrawingGoesToTheActivePageAndTheShownPageIsSeen) {
+    SetActivePage(1);
+    PutPixel(1, 1, 4);
+    SetActivePage(7); // no such page: unchanged
+    EXPECT_EQ(GetActivePage(), 1);
+    EXPECT_EQ(GetPixel(1, 1), 4);
+    EXPECT_EQ(PagePixels(0)[641], 0);
+    EXPECT_TRUE(PagePixels(2).empty());
+
+    SetPalette(4, 40);
+    DacWriteIndex(40);
+    for (std::uint8_t v : {std::uint8_t{63}, std::uint8_t{0}, std::uint8_t{21}}) DacWriteData(v);
+    std::vector<std::uint8_t> rgb(640 * 350 * 3);
+    SetVisualPage(0);
+    RenderShownPage(rgb);
+    EXPECT_EQ(rgb[641 * 3], 0); // page 0 is blank, colour 0 is black
+    SetVisualPage(1);
+    RenderShownPage(rgb);
+    EXPECT_EQ(rgb[641 * 3], 255);
+    EXPECT_EQ(rgb[641 * 3 + 1], 0);
+    EXPECT_EQ(rgb[641 * 3 + 2], 85);
+}
+
+TEST_F(Surface, DacIndexAdvancesAfterEachTripleAndWraps) {
+    const std::uint64_t before = DacDataWrites();
+    DacWriteIndex(254);
+    const std::uint8_t levels[] = {1, 2, 3, 4, 5, 6, 7, 8, 0xFF};
+    for (std::uint8_t v : levels) DacWriteData(v);
+    EXPECT_EQ(DacDataWrites() - before, 9u);
+    EXPECT_EQ((DacEntry(254)), (DacColour{1, 2, 3}));
+    EXPECT_EQ((DacEntry(255)), (DacColour{4, 5, 6}));
+    EXPECT_EQ((DacEntry(0)), (DacColour{7, 8, 63})); // levels keep six bits
+
+    DacWriteIndex(9);
+    DacWriteData(10);
+    DacWriteIndex(9); // a new index starts a new triple
+    for (std::uint8_t v : {std::uint8_t{11}, std::uint8_t{12}, std::uint8_t{13}}) DacWriteData(v);
+    EXPECT_EQ((DacEntry(9)), (DacColour{11, 12, 13}));
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// Input scripts: parsing, delivery at their retraces, and scripted runs of a small program.
+#include <gtest/gtest.h>
+
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/internal.h"
+#include "platform/keyboard.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ScriptParser, FaultsNameTheirLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"x press a", "line 1: 'x' is not a retrace count (like 120 or +30)"},
+        {"10 tap a\n\n# note\n12 jump a",
+         "line 4: unknown action 'jump' (press, release, tap, type, shot or close)"},
+        {"10 press Foo", "line 1: unknown key 'Foo'"},
+        {"1 tap a\n2 release", "line 2: release needs a key name"},
+        {"10 tap a b", "line 1: unexpected 'b' after the key"},
+        {"20 tap a\n10 tap b", "line 2: time 10 is before the previous line's time 20"},
+        {"10 shot picture.bmp", "line 1: shot needs a file name ending in .png"},
+        {"10 type", "line 1: type needs the text to type"},
+        {"5 tap a\n10 type caf\xc3\xa9", "line 2: no key types the character '\xc3'"},
+        {"10", "line 1: an action (press, release, tap, type, shot, close) must follow the time"},
+        {"10 close now", "line 1: unexpected 'now' after close"},
+        {"+-3 tap a", "line 1: '+-3' is not a retrace count (like 120 or +30)"},
+        {"99999999999999999999 tap a",
+         "line 1: '99999999999999999999' is not a retrace count (like 120 or +30)"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(ParseInputScript(c.script, error)) << c.script;
+        EXPECT_EQ(error, c.error) << c.script;
+    }
+}
+
+std::vector<std::pair<std::uint64_t, int>> delivered;
+KeyboardHandler bios = nullptr;
+
+void Spy() {
+    delivered.emplace_back(RetraceCount(), ReadKeyboardPort());
+    CallKeyboardHandler(bios);
+}
+
+TEST(ScriptDelivery, EventsArriveAtTheirRetraces) {
+    SetHeadless(true);
+    ResetKeyboard();
+    std::string error;
+    ASSERT_TRUE(
+        ParseInputScript("# keys\n\n5 tap a\n+3 press GreyLeft # held\n+0 release GreyLeft\r\n"
+                         "20 type Hi!\n21 press Esc\n",
+                         error))
+        << error;
+    SetRetraceCount(0);
+    delivered.clear();
+    bios = GetKeyboardVector();
+    SetKeyboardVector(Spy);
+    for (int i = 0; i < 30; ++i) WaitVerticalRetrace();
+    const std::vector<std::pair<std::uint64_t, int>> expected = {
+        {5, 30},  {6, 158},                        // tap a
+        {8, 224}, {8, 75},   {8, 224},  {8, 203},  // grey left
+        {20, 42}, {20, 35},  {21, 163}, {21, 170}, // H with Shift
+        {21, 1},                                   // Esc, sorted among the typing
+        {22, 23}, {23, 151},                       // i
+        {24, 42}, {24, 2},   {25, 130}, {25, 170}, // ! with Shift
+    };
+    EXPECT_EQ(delivered, expected);
+    std::vector<int> typed;
+    while (KeyPressed()) typed.push_back(ReadKey());
+    EXPECT_EQ(typed, (std::vector<int>{'a', 0, 75, 'H', 27, 'i', '!'}));
+    ClearInputScript();
+    ResetKeyboard();
+}
+
+// Runs the demo program with the given environment; returns its exit code.
+struct DemoRun {
+    int code;
+    std::string out, err;
+};
+
+class ScriptedRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("traid_script_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+    }
+    std::string Read(const std::string& name) {
+        std::ifstream in(dir / name);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    DemoRun Demo(const std::string& mode, const std::string& env) {
+        const std::string cmd = "cd '" + dir.string() + "' && env TRAID_VIDEO=headless " + env +
+                                " '" + REPLAY_DEMO + "' " + mode + " >out.txt 2>err.txt";
+        const int status = std::system(cmd.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("out.txt"), Read("err.txt")};
+    }
+    fs::path dir;
+};
+
+TEST_F(ScriptedRun, AMalformedScriptIsRefusedBeforeTheProgramStarts) {
+    Write("bad.txt", "10 tap a\n12 press Foo\n");
+    const DemoRun r = Demo("echo", "TRAID_INPUT=bad.txt");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.err, "TRAID_INPUT line 2: unknown key 'Foo'\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(ScriptedRun, ARunStopsWhenTheScriptIsExhausted) {
+    Write("keys.txt", "5 tap a\n");
+    DemoRun r = Demo("echo", "TRAID_INPUT=keys.txt");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.err,
+              "input script exhausted at retrace 11\n"); // the key, Delay 3.5, three retraces
+    r = Demo("spin", "TRAID_INPUT=keys.txt");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.err, "input script exhausted at retrace 100006\n");
+    r = Demo("echo", "");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.err, "input script exhausted at retrace 0\n");
+}
+
+TEST_F(ScriptedRun, ARecordedRunReplaysIdentically) {
+    for (const std::string mode : {"echo", "frames"}) {
+        Write("keys.txt", "10 type Hi, Bo\n+5 tap GreyLeft\n+1 press Left\n+20 release Left\n"
+                          "+1 press RShift\n+1 tap F1\n+2 release RShift\n+3 tap Esc\n+40 close\n");
+        const DemoRun first = Demo(mode, "TRAID_INPUT=keys.txt TRAID_RECORD=rec.txt");
+        EXPECT_EQ(first.code, 0) << first.err;
+        ASSERT_NE(first.out.find("key 27"), std::string::npos) << first.out;
+        const DemoRun again = Demo(mode, "TRAID_INPUT=rec.txt TRAID_RECORD=rec2.txt");
+        EXPECT_EQ(again.code, 0) << again.err;
+        EXPECT_EQ(again.out, first.out) << mode;
+        EXPECT_EQ(Read("rec2.txt"), Read("rec.txt")) << mode;
+    }
+}
+
+TEST_F(ScriptedRun, AShotShowsThePageThroughTheRegistersAndTheDac) {
+    Write("keys.txt", "3 shot pic.png\n4 tap Esc\n");
+    const DemoRun r = Demo("frames", "TRAID_INPUT=keys.txt");
+    EXPECT_EQ(r.code, 0) << r.err;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_NE(png_image_begin_read_from_file(&image, (dir / "pic.png").c_str()), 0);
+    EXPECT_EQ(image.width, 640u);
+    EXPECT_EQ(image.height, 350u);
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+    // Frame 2 drew a bar in colour 2 at x 2..5 on page 0, shown since retrace 3: the
+    // mode-set green (0, 42, 0).
+    EXPECT_EQ(rgb[(10 * 640 + 3) * 3 + 0], 0);
+    EXPECT_EQ(rgb[(10 * 640 + 3) * 3 + 1], 170);
+    EXPECT_EQ(rgb[(10 * 640 + 3) * 3 + 2], 0);
+    EXPECT_EQ(rgb[(100 * 640 + 3) * 3 + 1], 0);
+}
+
+} // namespace
