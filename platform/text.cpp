@@ -15,21 +15,20 @@ namespace {
 struct FaceStyle {
     const FaceData* data;
     int widthScale, heightScale; // size 1, hundredths of a pixel per font unit
+    // Vertically centred text sits this many pixels below the point: the screens put the point a
+    // little above the middle of the box or frame their text fills.
+    int centreDrop;
 };
-
-// Centred text sits this many pixels below the given point: the screens put the point a little
-// above the middle of the space their text fills.
-constexpr int centreDrop = 5;
 
 constexpr int maxSize = 10;
 // Size n draws sizeSteps[n - 1] hundredths of size 1.
 constexpr std::array<int, maxSize> sizeSteps = {100, 125, 150, 200, 250, 300, 360, 420, 490, 560};
 
 const FaceStyle& StyleOf(int font) {
-    static const FaceStyle small{&smallFace, 42, 36};
-    static const FaceStyle simplex{&simplexFace, 100, 100};
-    static const FaceStyle script{&scriptFace, 60, 48};
-    static const FaceStyle complex{&complexFace, 52, 44};
+    static const FaceStyle small{&smallFace, 42, 36, 5};
+    static const FaceStyle simplex{&simplexFace, 100, 100, 5};
+    static const FaceStyle script{&scriptFace, 60, 48, 5};
+    static const FaceStyle complex{&complexFace, 52, 44, 7};
     switch (font) {
     case simplexFont: return simplex;
     case tripleScriptFont: return script;
@@ -179,7 +178,7 @@ void OutTextXY(int x, int y, std::string_view s) {
     if (text.horizontal == centerText) left = x - extent.width / 2;
     if (text.horizontal == rightText) left = x - extent.width + 1;
     std::int64_t top = y;
-    if (text.vertical == centerText) top = y - height / 2 + centreDrop;
+    if (text.vertical == centerText) top = y - height / 2 + CurrentStyle().centreDrop;
     if (text.vertical == bottomText) top = y - height + 1;
     const std::int64_t bottom = top + height - 1;
     if (bottom < 0 || top >= screenHeight) return;

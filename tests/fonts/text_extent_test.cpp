@@ -116,7 +116,8 @@ TEST_F(TextExtent, BlanksAndOtherCharacters) {
 }
 
 // Horizontal left, centre, right and vertical top, centre, bottom place the box at the point;
-// centred text sits five pixels below it, as the screens' layouts expect.
+// centred text sits a few pixels below it (five in the script face, seven in the complex one), as
+// the screens' layouts expect.
 TEST_F(TextExtent, JustificationPlacesTheBox) {
     struct Case {
         int horizontal, vertical;
@@ -127,6 +128,7 @@ TEST_F(TextExtent, JustificationPlacesTheBox) {
         {leftText, bottomText}, {centerText, bottomText}, {rightText, bottomText}};
     const std::string_view text = "(Quit many)";
     for (int font : {tripleScriptFont, complexFont}) {
+        const int drop = font == complexFont ? 7 : 5;
         for (int size : {1, 4}) {
             SetTextStyle(font, 0, size);
             const int w = TextWidth(text), h = TextHeight(text);
@@ -140,7 +142,7 @@ TEST_F(TextExtent, JustificationPlacesTheBox) {
                                  : c.horizontal == centerText ? 320 - w / 2
                                                               : 320 - w + 1;
                 const int top = c.vertical == topText      ? 175
-                                : c.vertical == centerText ? 175 - h / 2 + 5
+                                : c.vertical == centerText ? 175 - h / 2 + drop
                                                            : 175 - h + 1;
                 EXPECT_EQ(ink.left, left) << what;
                 EXPECT_EQ(ink.right, left + w - 1) << what;
