@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "content/world_tables.h"
@@ -7,6 +9,7 @@
 #include "game/world/text_window.h"
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
+#include "platform/internal.h"
 #include "platform/keyboard.h"
 #include "support.h"
 
@@ -80,6 +83,20 @@ TEST_F(EndScreens, EndingAddsTheBonusAndEndsInANightSky) {
     }
     EXPECT_GT(stars, 100);
     EXPECT_LE(stars, 175);
+}
+
+// Closing the window cuts both sequences short: the game reaches its end at once.
+TEST_F(EndScreens, ClosingTheWindowCutsTheSequencesShort) {
+    for (const auto sequence : {&ShowGameOver, &ShowEnding}) {
+        EXPECT_EXIT(
+            {
+                RequestQuit();
+                const std::uint64_t retraces = RetraceCount();
+                sequence();
+                std::exit(RetraceCount() - retraces < 20 ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+    }
 }
 
 } // namespace
