@@ -1,12 +1,14 @@
 // The action key, the menu's verbs and their refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "game/core/game_state.h"
 #include "game/world/action_menu.h"
 #include "game/world/menu_selector.h"
 #include "game/world/text_window.h"
+#include "platform/graphics.h"
 #include "platform/internal.h"
 #include "world_fixture.h"
 
@@ -126,13 +128,35 @@ TEST_F(ActionMenuTest, QuitLeavesEverythingAsItWas) {
     PlaceHero(1, 64, 156); // next to Mad Ambrin, who wants the rat
     const WorldSnapshot before;
     // "Quit menu", then "Quit" in each list that has one.
-    for (const char* keys : {"UE", "EE", "DEUE", "DDEUE", "DDDEE", "DDDDEUE"}) {
+    for (const char* keys : {"UE", "EE", "DEUE", "DDEUE", "DDDEE", "DDDDEUE", "DDDDDDDEE"}) {
         TypeKeys(keys);
         OpenActionMenu();
     }
     EXPECT_TRUE(before.Unchanged());
     EXPECT_EQ(gameState.score, 0);
     EXPECT_TRUE(shownTexts.empty());
+}
+
+TEST_F(ActionMenuTest, MenuIsDrawnOverThePlayAreaAndShown) {
+    std::ranges::fill(PagePixels(1), std::uint8_t{3});
+    gameState.activePage = 1;
+    TypeKeys("UE"); // the frame wraps from line 1 to "Quit menu"
+    OpenActionMenu();
+    EXPECT_EQ(GetVisualPage(), 1);
+    EXPECT_EQ(gameState.activePage, 0);
+    EXPECT_EQ(GetActivePage(), 1); // the lists draw on the page on view
+    const auto page = PagePixels(1);
+    auto at = [&](int x, int y) { return page[static_cast<std::size_t>(y) * screenWidth + x]; };
+    struct Probe {
+        int x, y, colour;
+    };
+    const Probe probes[] = {
+        {35, 0, 6},   {605, 250, 6}, {37, 100, 6},  {38, 3, 14},  {602, 247, 14},
+        {65, 210, 2}, {575, 235, 2}, {320, 235, 2}, {65, 60, 14}, {320, 85, 14},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.y), p.colour) << p.x << "," << p.y;
+    EXPECT_NE(at(34, 100), 6);
+    EXPECT_NE(at(606, 100), 6);
 }
 
 TEST_F(ActionMenuTest, DropAndPickUpAgain) {
