@@ -24,18 +24,25 @@ constexpr int maxSize = 10;
 // Size n draws sizeSteps[n - 1] hundredths of size 1.
 constexpr std::array<int, maxSize> sizeSteps = {100, 125, 150, 200, 250, 300, 360, 420, 490, 560};
 
+constexpr FaceStyle smallStyle{&smallFace, 42, 36, 5};
+constexpr FaceStyle simplexStyle{&simplexFace, 100, 100, 5};
+constexpr FaceStyle scriptStyle{&scriptFace, 60, 48, 5};
+constexpr FaceStyle complexStyle{&complexFace, 52, 44, 7};
+
+// Unknown font numbers draw in the small face.
 const FaceStyle& StyleOf(int font) {
-    static const FaceStyle small{&smallFace, 42, 36, 5};
-    static const FaceStyle simplex{&simplexFace, 100, 100, 5};
-    static const FaceStyle script{&scriptFace, 60, 48, 5};
-    static const FaceStyle complex{&complexFace, 52, 44, 7};
     switch (font) {
-    case simplexFont: return simplex;
-    case tripleScriptFont: return script;
-    case complexFont: return complex;
-    default: return small;
+    case simplexFont: return simplexStyle;
+    case tripleScriptFont: return scriptStyle;
+    case complexFont: return complexStyle;
+    default: return smallStyle;
     }
 }
+
+// Texts are taken up to the longest length-prefixed text; ratio terms up to a 16-bit number.
+// Together they keep every product of the scaling well inside 64 bits.
+constexpr std::size_t maxTextLength = 255;
+constexpr int maxRatioTerm = 32767;
 
 struct TextState {
     const FaceStyle* style = nullptr;
@@ -97,6 +104,7 @@ struct Extent {
 };
 
 Extent Measure(const FaceData& face, std::string_view s) {
+    s = s.substr(0, maxTextLength);
     // Pass 1: where the extent starts, in units.
     std::int64_t pen = 0;
     std::int64_t start = 0;
@@ -144,10 +152,10 @@ void SetTextStyle(int font, int /*direction: horizontal only*/, int size) {
 }
 
 void SetUserCharSize(int mx, int dx, int my, int dy) {
-    text.mx = mx;
-    text.dx = dx;
-    text.my = my;
-    text.dy = dy;
+    text.mx = std::min(mx, maxRatioTerm);
+    text.dx = std::min(dx, maxRatioTerm);
+    text.my = std::min(my, maxRatioTerm);
+    text.dy = std::min(dy, maxRatioTerm);
     UpdateScale();
 }
 
@@ -184,7 +192,7 @@ void OutTextXY(int x, int y, std::string_view s) {
     if (bottom < 0 || top >= screenHeight) return;
 
     std::int64_t pen = -extent.startUnits;
-    for (char c : s) {
+    for (char c : s.substr(0, maxTextLength)) {
         const GlyphInfo* g = GlyphOf(face, c);
         if (!g) continue;
         const std::int64_t origin = pen - g->left;

@@ -217,6 +217,12 @@ TEST_F(TextExtent, ExtremesAreClipped) {
     SetTextJustify(rightText, bottomText);
     for (int x : {INT_MIN, -100000, 0, 639, 100000, INT_MAX})
         for (int y : {INT_MIN, 0, 349, INT_MAX}) DrawnInk(x, y, "Far away");
+    SetUserCharSize(INT_MAX, 1, INT_MAX, 1);
+    const std::string endless(100000, 'W');
+    EXPECT_GT(TextWidth(endless), 0);
+    EXPECT_EQ(TextWidth(endless), TextWidth(std::string_view(endless).substr(0, 255)));
+    DrawnInk(INT_MIN, INT_MIN, endless);
+
     SetTextStyle(complexFont, 0, 1);
     SetTextJustify(leftText, topText);
     const InkBox edge = DrawnInk(-5, -3, "W(");
