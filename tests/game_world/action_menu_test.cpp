@@ -139,7 +139,9 @@ TEST_F(ActionMenuTest, QuitLeavesEverythingAsItWas) {
 
 TEST_F(ActionMenuTest, MenuIsDrawnOverThePlayAreaAndShown) {
     std::ranges::fill(PagePixels(1), std::uint8_t{3});
-    gameState.activePage = 1;
+    gameState.activePage = 1; // as the main loop leaves it: page 1 drawn, page 0 shown
+    SetActivePage(1);
+    SetVisualPage(0);
     TypeKeys("UE"); // the frame wraps from line 1 to "Quit menu"
     OpenActionMenu();
     EXPECT_EQ(GetVisualPage(), 1);
