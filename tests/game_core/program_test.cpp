@@ -147,15 +147,17 @@ TEST_F(Program, ShortOrFolderDataFilesEndWithARuntimeError) {
 
 TEST_F(Program, EscapeAtOnceHandsOverNoPoints) {
     CopyDataFiles();
-    // Two keys for the story pages, then Escape in play.
-    Run run = RunGame("BEGIN", "10 tap Esc\n+30 tap Esc\n+30 tap Esc\n");
+    // Two keys for the story pages (each page drops the keys of its first moments), then Escape
+    // in play.
+    Run run = RunGame("BEGIN", "30 tap Esc\n+60 tap Esc\n+60 tap Esc\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(ReadFile(dir / "ZUNKTMP.DAT"), "0\r\n");
 }
 
 TEST_F(Program, ClosingTheWindowEndsTheGameLikeEscape) {
     CopyDataFiles();
-    Run run = RunGame("BEGIN", "10 tap Space\n+30 tap Space\n+40 close\n");
+    // Closed while the first story page waits for its key.
+    Run run = RunGame("BEGIN", "30 close\n");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(ReadFile(dir / "ZUNKTMP.DAT"), "0\r\n");
 }
