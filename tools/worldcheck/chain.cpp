@@ -1,0 +1,211 @@
+#include "tools/worldcheck/chain.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "content/world_tables.h"
+
+namespace explore {
+
+namespace {
+
+struct Target {
+    std::string what;
+    std::function<bool(const Reach&)> met;
+};
+
+struct Gate {
+    std::string what;
+    std::function<bool(const Reach&)> holds; // true while the way is still shut
+    bool soft = false;                       // hazards only: reported, not required
+};
+
+struct Stage {
+    std::string name;
+    WorldFlags flags;          // all flags set once this step is done
+    std::vector<Target> needs; // reachable once this step is done
+    std::vector<Gate> shut;    // still shut before the next step
+};
+
+const RoomRecord& RoomOf(int room) {
+    return rooms[static_cast<std::size_t>(room)];
+}
+
+// Reach of an object lying at its start place, by the pick-up rule.
+Target PickUp(int room) {
+    const RoomRecord& r = RoomOf(room);
+    const int object = r.startObject;
+    const int ex = objects[static_cast<std::size_t>(object)].iconExtentX;
+    const int ey = objects[static_cast<std::size_t>(object)].iconExtentY;
+    const int ox = r.startObjectX, oy = r.startObjectY;
+    return {"pick up " + std::string(objects[static_cast<std::size_t>(object)].name.View()) +
+                " in room " + std::to_string(room),
+            [=](const Reach& reach) {
+                return AnyStanding(reach, room, [&](const HeroState& s) {
+                    int left = 0, right = 0;
+                    Body(s, left, right);
+                    return ox + ex >= left - 20 && ox <= right + 20 && oy + ey >= s.y &&
+                           oy <= s.y + 44;
+                });
+            }};
+}
+
+bool CoinReached(const Reach& reach, int room) {
+    const CoinPosition c = coinPositions[static_cast<std::size_t>(room)];
+    return AnyStanding(reach, room, [&](const HeroState& s) {
+        int left = 0, right = 0;
+        Body(s, left, right);
+        return c.x + 10 >= left - 20 && c.x <= right + 20 && c.y + 10 >= s.y && c.y <= s.y + 44;
+    });
+}
+
+Target Near(int room) {
+    const int c = RoomOf(room).character;
+    const int x = characters[static_cast<std::size_t>(c)].x;
+    return {"near " + std::string(characterNames[static_cast<std::size_t>(c)].View()) +
+                " in room " + std::to_string(room),
+            [=](const Reach& reach) {
+                return AnyStanding(reach, room, [&](const HeroState& s) {
+                    return x >= s.x - 100 && x <= s.x + 80;
+                });
+            }};
+}
+
+Target UseSpot(int room) {
+    const RoomRecord& r = RoomOf(room);
+    const int object = r.useObject;
+    return {"use " + std::string(objects[static_cast<std::size_t>(object)].name.View()) +
+                " in room " + std::to_string(room),
+            [=](const Reach& reach) {
+                return AnyStanding(reach, room, [&](const HeroState& s) {
+                    return s.x >= r.useMinX && s.x <= r.useMaxX && s.y >= r.useMinY &&
+                           s.y <= r.useMaxY;
+                });
+            }};
+}
+
+// The explosives must be dropped under the roof of room 17 (x 250-320, y 40-130).
+Target ExplosivesSpot() {
+    const int ey = objects[16].iconExtentY;
+    return {"lay the explosives under the roof of room 17", [=](const Reach& reach) {
+                return AnyStanding(reach, 17, [&](const HeroState& s) {
+                    const int y = s.y + 44 - ey;
+                    return s.x >= 250 && s.x <= 320 && y >= 40 && y <= 130;
+                });
+            }};
+}
+
+Target AllCoins() {
+    return {"every coin", [](const Reach& reach) {
+                for (int room = 1; room <= roomCount; ++room)
+                    if (coinPositions[static_cast<std::size_t>(room)].x != 1000 &&
+                        !CoinReached(reach, room))
+                        return false;
+                return true;
+            }};
+}
+
+Target Escape() {
+    return {"walk into the house (room 37, x > 260)", [](const Reach& reach) {
+                return AnyState(reach, 37, [](const HeroState& s) { return s.x > 260; });
+            }};
+}
+
+Gate Closed(int room, const std::string& what) {
+    return {what + " (room " + std::to_string(room) + " out of reach)",
+            [=](const Reach& reach) { return !reach.roomReached[static_cast<std::size_t>(room)]; }};
+}
+
+Gate SoftRoom(int room, const std::string& what) {
+    return {what,
+            [=](const Reach& reach) { return !reach.roomReached[static_cast<std::size_t>(room)]; },
+            true};
+}
+
+std::vector<Stage> Chain() {
+    std::vector<Stage> stages;
+    WorldFlags f;
+    auto add = [&](std::string name, std::vector<int> solved, std::vector<int> satisfied,
+                   std::vector<Target> needs, std::vector<Gate> shut) {
+        for (int r : solved) f.solvedRooms.push_back(r);
+        for (int c : satisfied) f.satisfied.push_back(c);
+        stages.push_back({std::move(name), f, std::move(needs), std::move(shut)});
+    };
+    add("In the cell", {}, {}, {PickUp(2), Near(1), UseSpot(2)}, {Closed(3, "the cell door")});
+    add("Cell door open", {2}, {5},
+        {PickUp(7), Near(5), Near(7), UseSpot(3), UseSpot(8), PickUp(6), PickUp(4)},
+        {Closed(9, "the burning stairs")});
+    add("Flames put out", {3, 8}, {9}, {PickUp(12), PickUp(11), Near(10), Near(13)},
+        {Closed(14, "the Inquisitor")});
+    add("Past the Inquisitor", {11}, {6, 4}, {UseSpot(14)}, {Closed(15, "the lift")});
+    add("Lift running", {14}, {}, {Near(16), ExplosivesSpot(), Near(18), UseSpot(19)},
+        {Closed(29, "the ceiling of room 17")});
+    add("Ceiling open", {17}, {18, 17},
+        {PickUp(38), Near(50), PickUp(41), Near(26), PickUp(47), Near(47), UseSpot(30)},
+        {Closed(25, "the Inquisition"), Closed(31, "the castle door")});
+    add("Inquisition pleased", {}, {16}, {Near(24)}, {Closed(20, "the rocks of room 19")});
+    add("Castle door open", {30}, {3}, {UseSpot(33), UseSpot(32)},
+        {Closed(34, "the graveyard gate")});
+    add("Rocks broken", {19}, {}, {PickUp(20), Near(20)},
+        {SoftRoom(21, "the darkness of room 21 (hazards in the dark only)")});
+    add("Graveyard gate open", {33}, {}, {Near(34)},
+        {SoftRoom(32, "the ghost of the graveyard (it hurts, it does not bar)")});
+    add("Ghost trapped", {32}, {20, 1}, {Near(18)}, {Closed(42, "the window")});
+    add("Window broken", {41}, {2}, {Near(43), PickUp(43), UseSpot(43)},
+        {Closed(35, "Conman and the Black Knight")});
+    add("Room 21 lit", {21}, {15, 21}, {Near(23)}, {Closed(35, "Conman")});
+    add("Conman gone", {}, {7}, {UseSpot(34)}, {Closed(44, "the barrier of room 43")});
+    stages.back().flags.conmanGone = true;
+    f.conmanGone = true;
+    add("Black Knight beaten", {34}, {11}, {Near(34), UseSpot(43)},
+        {Closed(44, "the barrier of room 43")});
+    add("Barrier down", {43}, {}, {Near(46), AllCoins()}, {Closed(37, "the Knights")});
+    add("Knights pleased", {}, {22, 14}, {Escape()}, {});
+    return stages;
+}
+
+} // namespace
+
+CheckResult RunWorldCheck(bool trapCheck) {
+    CheckResult result;
+    for (const Stage& stage : Chain()) {
+        const Reach reach = Explore(stage.flags, false, false);
+        std::string block = stage.name + ": ";
+        int roomsReached = 0;
+        for (int r = 1; r <= roomCount; ++r)
+            roomsReached += reach.roomReached[static_cast<std::size_t>(r)];
+        block += std::to_string(roomsReached) + " rooms, " + std::to_string(reach.states.size()) +
+                 " states\n";
+        for (const Target& t : stage.needs) {
+            const bool ok = t.met(reach);
+            block += std::string(ok ? "  ok    " : "  FAIL  ") + t.what + "\n";
+            if (!ok) result.failures.push_back(stage.name + ": cannot " + t.what);
+        }
+        for (const Gate& gate : stage.shut) {
+            const bool ok = gate.holds(reach);
+            block += std::string(ok          ? "  shut  "
+                                 : gate.soft ? "  open  "
+                                             : "  FAIL  ") +
+                     gate.what + "\n";
+            if (!ok && !gate.soft)
+                result.failures.push_back(stage.name + ": open too early: " + gate.what);
+        }
+        if (trapCheck) {
+            const Reach all = Explore(stage.flags, true, true);
+            if (all.trapped.empty()) {
+                block += "  ok    no place to get stuck (" + std::to_string(all.states.size()) +
+                         " states with hurts)\n";
+            } else {
+                const std::string where =
+                    Describe(all.states[static_cast<std::size_t>(all.trapped.front())]);
+                block += "  FAIL  " + std::to_string(all.trapped.size()) +
+                         " states cannot get back, e.g. " + where + "\n";
+                result.failures.push_back(stage.name + ": stuck at " + where);
+            }
+        }
+        result.report.push_back(block);
+    }
+    return result;
+}
+
+} // namespace explore
