@@ -36,6 +36,7 @@ void ReadHandOff() {
         word.Append(std::string_view(&c, 1));
         SkipText(input);
     }
+    handOffScore = 0; // nothing but blanks before the end
     if (!word.Empty()) {
         const auto value = ParseNumber(word);
         if (!value) RunError(invalidNumericFormat);
