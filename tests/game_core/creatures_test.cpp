@@ -1,6 +1,7 @@
 #include "game/core/creatures.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,9 @@ struct HazardCase {
     std::uint8_t left, right; // tiles of columns 5 and 6, under the probes of a hero at x 300
     bool hurts;
 };
+void PrintTo(const HazardCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Hazard : public CoreTest, public ::testing::WithParamInterface<HazardCase> {};
 

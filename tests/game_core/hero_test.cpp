@@ -1,6 +1,7 @@
 #include "game/core/hero.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -131,6 +132,9 @@ struct EdgeCase {
     int room, x, y;
     int expectRoom, expectX, expectY;
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LeaveWithoutExit : public CoreTest, public ::testing::WithParamInterface<EdgeCase> {};
 

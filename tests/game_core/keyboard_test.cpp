@@ -1,6 +1,7 @@
 #include "game/core/keyboard_handler.h"
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ struct ScanCase {
     std::vector<int> codes;
     std::vector<int> held;
 };
+void PrintTo(const ScanCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScanCodes : public KeyboardTest, public ::testing::WithParamInterface<ScanCase> {};
 

@@ -1,5 +1,8 @@
 #include "game/core/lift.h"
 
+#include <ostream>
+#include <vector>
+
 #include "core_fixture.h"
 #include "game/core/game_state.h"
 #include "game/world/world_state.h"
@@ -42,6 +45,10 @@ struct RideCase {
     int x, facing;
     bool rides;
 };
+
+void PrintTo(const RideCase& c, std::ostream* os) {
+    *os << "x " << c.x << (c.facing == 1 ? " facing left" : " facing right");
+}
 
 class Riding : public LiftTest, public ::testing::WithParamInterface<RideCase> {};
 

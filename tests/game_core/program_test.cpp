@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +97,9 @@ struct FatalCase {
     bool tiles, maps;
     const char* message;
 };
+void PrintTo(const FatalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StartUpChecks : public Folder, public ::testing::WithParamInterface<FatalCase> {};
 
