@@ -1,7 +1,8 @@
 // Renders every picture of both programs, labelled with its table and number, into contact
-// sheets: contactsheet <output folder> writes game.png and frontend.png there. Game pictures are
-// shown as during play (colour 0 the room's grey, 11 black), masked ones also drawn through their
-// masks over a striped ground; front-end pictures in the plain palette.
+// sheets: contactsheet <output folder> writes sprites, scenes, objects, characters and frontend
+// PNGs there. Game pictures are shown as during play (colour 0 the room's grey, 11 black), masked
+// ones also drawn through their masks over a striped ground; front-end pictures in the plain
+// palette.
 
 #include <algorithm>
 #include <iostream>
@@ -81,7 +82,7 @@ void DrawCell(Sheet& s, const Cell& c, int x, int y, bool play) {
 }
 
 bool Render(const std::string& path, const std::vector<Cell>& cells, bool play) {
-    const int sheetWidth = 1400;
+    const int sheetWidth = 1300;
     // Flow layout: rows of cells, as many as fit.
     std::vector<std::pair<int, int>> at;
     int x = 8, y = 8, rowHeight = 0;
@@ -117,22 +118,25 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    std::vector<Cell> game;
-    AddTable(game, "heroPictures", heroPictures, 3);
+    std::vector<Cell> sprites;
+    AddTable(sprites, "heroPictures", heroPictures, 3);
     for (std::size_t i = 2; i <= 8; i += 2)
-        game.push_back({"hero " + std::to_string(i) + " over mask " + std::to_string(i - 1),
-                        heroPictures[i], heroPictures[i - 1], 3});
-    AddTable(game, "smallPictures", smallPictures, 4);
+        sprites.push_back({"hero " + std::to_string(i) + " over mask " + std::to_string(i - 1),
+                           heroPictures[i], heroPictures[i - 1], 3});
+    AddTable(sprites, "smallPictures", smallPictures, 4);
     for (std::size_t i = 1; i <= 4; ++i)
-        game.push_back({"shot " + std::to_string(i) + " over mask " + std::to_string(i + 4),
-                        smallPictures[i], smallPictures[i + 4], 4});
-    game.push_back({"coin 9 over mask 10", smallPictures[9], smallPictures[10], 4});
-    AddTable(game, "scenePictures", scenePictures, 1);
-    game.push_back({"creature 3 over mask 5", scenePictures[3], scenePictures[5], 2});
-    game.push_back({"creature 4 over mask 6", scenePictures[4], scenePictures[6], 2});
-    game.push_back({"ghost 7 over mask 8", scenePictures[7], scenePictures[8], 2});
-    AddTable(game, "objectPictures", objectPictures, 2);
-    AddTable(game, "characterPictures", characterPictures, 2);
+        sprites.push_back({"shot " + std::to_string(i) + " over mask " + std::to_string(i + 4),
+                           smallPictures[i], smallPictures[i + 4], 4});
+    sprites.push_back({"coin 9 over mask 10", smallPictures[9], smallPictures[10], 4});
+    sprites.push_back({"creature 3 over mask 5", scenePictures[3], scenePictures[5], 2});
+    sprites.push_back({"creature 4 over mask 6", scenePictures[4], scenePictures[6], 2});
+    sprites.push_back({"ghost 7 over mask 8", scenePictures[7], scenePictures[8], 2});
+    std::vector<Cell> scenes;
+    AddTable(scenes, "scenePictures", scenePictures, 2);
+    std::vector<Cell> objects;
+    AddTable(objects, "objectPictures", objectPictures, 3);
+    std::vector<Cell> characters;
+    AddTable(characters, "characterPictures", characterPictures, 2);
 
     std::vector<Cell> front;
     front.push_back({"titlePicture", titlePicture, {}, 2});
@@ -140,7 +144,10 @@ int main(int argc, char** argv) {
     front.push_back({"enterNamePicture", enterNamePicture, {}, 3});
     AddTable(front, "logoLetters", logoLetters, 2);
 
-    const bool ok =
-        Render(folder + "/game.png", game, true) && Render(folder + "/frontend.png", front, false);
+    const bool ok = Render(folder + "/sprites.png", sprites, true) &&
+                    Render(folder + "/scenes.png", scenes, true) &&
+                    Render(folder + "/objects.png", objects, true) &&
+                    Render(folder + "/characters.png", characters, true) &&
+                    Render(folder + "/frontend.png", front, false);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,23 @@
+// Helpers shared by the figure pictures: the shading pass, faces and limbs.
+#pragma once
+
+#include "canvas.h"
+
+namespace art {
+
+// Outlines the figure in ink, then shades every colour for light from the top left: a pixel
+// facing up takes the colour's light shade, one facing right or down its dark shade.
+void Finish(Canvas& c);
+// Only the shading pass of Finish (ink and colours listed in keep are left alone).
+void Shade(Canvas& c, std::initializer_list<int> keep = {});
+
+// A front-facing face inside the head oval centred on cx: eyes at eyeY, nose and mouth below.
+void Face(Canvas& c, int cx, int eyeY, int eyeGap, int skin, bool smile = false);
+// A face in profile looking right (dir 1) or left (dir -1); nose tip at noseX.
+void Profile(Canvas& c, int noseX, int eyeY, int dir, int skin);
+// A limb from a to b, rounded at both ends.
+void Limb(Canvas& c, Pt a, Pt b, double width, int colour);
+// A foot or shoe: a flattened oval with its sole on bottom, toe pointing dir.
+void Shoe(Canvas& c, int x, int bottom, int length, int height, int dir, int colour);
+
+} // namespace art

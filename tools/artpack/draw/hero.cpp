@@ -1,0 +1,77 @@
+// Bodwin, facing right: a peasant lad in a green tunic. Step 0 strides, step 1 passes.
+#include "drawings.h"
+#include "figure.h"
+
+namespace art {
+
+namespace {
+
+constexpr int skin = yellow;
+
+void HeroBody(Canvas& c, bool stride) {
+    // Legs, the far one first: hose and boots.
+    if (stride) {
+        Limb(c, {18, 29}, {13, 36}, 5, maroon);
+        Limb(c, {13, 36}, {12, 39}, 4.5, maroon);
+        Shoe(c, 11, 42, 8, 4, 1, ink);
+        Limb(c, {22, 29}, {27, 35}, 5.5, brown);
+        Limb(c, {27, 35}, {28, 39}, 5, brown);
+        Shoe(c, 28, 42, 9, 5, 1, grey);
+    } else {
+        Limb(c, {19, 29}, {17, 35}, 5, maroon);
+        Limb(c, {17, 35}, {15, 39}, 4.5, maroon);
+        Shoe(c, 15, 42, 8, 4, 1, ink);
+        Limb(c, {21, 29}, {23, 35}, 5.5, brown);
+        Limb(c, {23, 35}, {21, 39}, 5, brown);
+        Shoe(c, 22, 42, 9, 5, 1, grey);
+    }
+    // Far arm.
+    if (stride)
+        Limb(c, {18, 16}, {25, 24}, 4, green);
+    else
+        Limb(c, {18, 16}, {15, 24}, 4, green);
+    // Tunic with a flared skirt and a belt.
+    Poly(c, {{14, 14}, {26, 14}, {27, 22}, {29, 31}, {12, 31}, {14, 22}}, lime);
+    Rect(c, 13, 24, 27, 25, maroon);
+    // Neck and head, nose pointing right.
+    Rect(c, 18, 12, 22, 14, skin);
+    Ellipse(c, 20.5, 7, 5.5, 6.5, skin);
+    Rect(c, 25, 6, 27, 9, skin);
+    // Hair: a mop over the crown and down the back of the head.
+    Ellipse(c, 19.5, 3.5, 6.5, 3.5, brown);
+    Rect(c, 14, 3, 17, 11, brown);
+    Rect(c, 18, 5, 19, 8, brown);
+    // Near arm, swinging against the stride.
+    if (stride) {
+        Limb(c, {20, 16}, {14, 23}, 4, lime);
+        Ellipse(c, 13, 24, 2.2, 2.2, skin);
+    } else {
+        Limb(c, {20, 16}, {24, 23}, 4, lime);
+        Ellipse(c, 24.5, 24.5, 2.2, 2.2, skin);
+    }
+}
+
+void Hero(Canvas& c, bool stride) {
+    HeroBody(c, stride);
+    Finish(c);
+    c.Set(23, 6, ink); // eye
+    c.Set(22, 6, white);
+    Rect(c, 22, 4, 24, 4, maroon);   // brow
+    c.Set(26, 9, brown);             // nostril
+    Rect(c, 23, 11, 25, 11, maroon); // mouth
+    c.Set(20, 8, brown);             // ear
+    c.Set(20, 9, brown);
+    c.Set(21, 24, yellow); // buckle
+    for (int x = 14; x <= 27; x += 3) c.Set(x, 29, green);
+}
+
+} // namespace
+
+void HeroStep0(Canvas& c) {
+    Hero(c, true);
+}
+void HeroStep1(Canvas& c) {
+    Hero(c, false);
+}
+
+} // namespace art

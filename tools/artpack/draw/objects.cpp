@@ -1,0 +1,369 @@
+// The icons of the thirty-one objects, each filling its own box.
+#include <cmath>
+
+#include "../font5x7.h"
+#include "drawings.h"
+#include "figure.h"
+
+namespace art {
+
+namespace {
+
+constexpr double pi = 3.14159265358979;
+
+void Text(Canvas& c, const char* text, int x, int y, int colour, int scale = 1) {
+    DrawText(text, x, y, scale, scale, 1, [&](int px, int py) { c.Set(px, py, colour); });
+}
+
+void Paper(Canvas& c, int x0, int y0, int x1, int y1) {
+    Rect(c, x0, y0, x1, y1, white);
+    Poly(c, {{x1 - 5.0, y0 + 0.0}, {x1 + 1.0, y0 + 0.0}, {x1 + 1.0, y0 + 6.0}}, none); // dog-ear
+}
+
+void Boot(Canvas& c, int x, int bottom, int height, int colour, int dir) {
+    Rect(c, x, bottom - height, x + 9, bottom - 3, colour);
+    Ellipse(c, x + 4.5 + dir * 3, bottom - 2.5, 6.5, 3, colour);
+    Rect(c, x - 1, bottom - height, x + 10, bottom - height + 1, colour);
+}
+
+void Wheel(Canvas& c, double cx, double cy, double r, bool bent) {
+    Ring(c, cx, cy, r, bent ? r * 0.8 : r, 2.2, ink);
+    for (int k = 0; k < 6; ++k) {
+        const double a = k * pi / 3 + (bent ? 0.4 : 0);
+        Line(c, cx, cy, cx + std::cos(a) * (r - 2), cy + std::sin(a) * (bent ? r * 0.8 - 2 : r - 2),
+             silver);
+    }
+    c.Set(static_cast<int>(cx), static_cast<int>(cy), grey);
+}
+
+void Bike(Canvas& c, bool broken) {
+    const double r = c.height * 0.36, by = c.height - r - 1;
+    const double fx = c.width - r - 1, rx = r + 1;
+    Line(c, rx, by, fx - 14, by - 10, red, 2);                // chain stay to the crank
+    Line(c, rx, by, rx + 12, by - r - 2, red, 2);             // seat stay
+    Line(c, rx + 12, by - r - 2, fx - 6, by - r - 2, red, 2); // top tube
+    Line(c, rx + 12, by - r - 2, fx - 16, by - 2, red, 2);    // seat tube
+    Line(c, fx - 6, by - r - 2, fx, by, red, 2);              // fork
+    Line(c, fx - 16, by - 2, fx - 6, by - r - 2, red, 2);     // down tube
+    Rect(c, static_cast<int>(rx + 8), static_cast<int>(by - r - 5), static_cast<int>(rx + 15),
+         static_cast<int>(by - r - 4), ink);                    // saddle
+    Line(c, fx - 8, by - r - 5, fx - 3, by - r - 7, silver, 2); // handlebar
+    Outline(c, ink);
+    Wheel(c, rx, by, r, broken);
+    Wheel(c, fx, by, r, false);
+    if (broken) {
+        Line(c, fx - 16, by - 2, fx - 12, by + 6, grey); // dangling chain
+        c.Set(static_cast<int>(fx - 11), static_cast<int>(by + 7), grey);
+        Rect(c, 20, 0, 24, 2, yellow); // a spring flying off
+    }
+}
+
+void Key(Canvas& c, bool vertical, int metal, bool skull) {
+    const int w = c.width, h = c.height;
+    if (vertical) {
+        Ring(c, w / 2.0, 6.5, w / 2.0 - 1, 6.5, 3, metal);  // bow
+        Rect(c, w / 2 - 1, 12, w / 2 + 1, h - 2, metal);    // shank
+        Rect(c, w / 2 + 1, h - 9, w / 2 + 6, h - 7, metal); // bit
+        Rect(c, w / 2 + 1, h - 4, w / 2 + 5, h - 2, metal);
+    } else {
+        Ring(c, 8.5, h / 2.0, 8, h / 2.0, 3, metal);
+        Rect(c, 16, h / 2 - 1, w - 2, h / 2 + 1, metal);
+        Rect(c, w - 12, h / 2 + 1, w - 10, h - 2, metal);
+        Rect(c, w - 6, h / 2 + 1, w - 3, h - 3, metal);
+    }
+    Finish(c);
+    if (skull) {
+        Ellipse(c, w / 2.0, 6.5, 4, 4, white); // a little skull in the bow
+        c.Set(w / 2 - 2, 6, ink), c.Set(w / 2 + 1, 6, ink);
+        c.Set(w / 2, 9, ink);
+    }
+}
+
+void Draw(Canvas& c, int object) {
+    const int w = c.width, h = c.height;
+    switch (object) {
+    case 1: // Fake CV: a typed sheet headed CV
+        Paper(c, 1, 0, w - 2, h - 1);
+        Finish(c);
+        Text(c, "CV", 4, 3, red);
+        for (int y = 13; y < h - 3; y += 3) Line(c, 4, y, w - 6 - (y % 7), y, grey);
+        Rect(c, w - 11, 3, w - 5, 9, silver); // photo
+        c.Set(w - 8, 5, brown);
+        break;
+    case 2: // Pickaxe
+        Limb(c, {6, h - 2.0}, {w - 8.0, 8}, 3.5, brown);
+        Poly(c,
+             {{1, 11},
+              {8, 3},
+              {w - 9.0, 2},
+              {w - 1.0, 9},
+              {w - 3.0, 12},
+              {w - 10.0, 7},
+              {9, 8},
+              {3, 14}},
+             silver);
+        Finish(c);
+        c.Set(10, 5, white), c.Set(14, 4, white);
+        break;
+    case 3: // Alcohol: a bottle marked XXX
+        Rect(c, 11, 0, 16, 3, maroon);
+        Rect(c, 12, 3, 15, 9, green);
+        Ellipse(c, 13.5, 13, 9, 5, green);
+        Rect(c, 5, 13, 22, h - 1, green);
+        Finish(c);
+        Rect(c, 7, 17, 20, 25, white);
+        Text(c, "XXX", 6, 18, red);
+        Dither(c, 6, 13, 7, h - 3, green, lime);
+        break;
+    case 4: // Holy Handgrenade: a golden orb with a cross
+        Ellipse(c, w / 2.0, 19, 10.5, 10.5, yellow);
+        Rect(c, w / 2 - 2, 0, w / 2 + 1, 9, yellow);
+        Rect(c, w / 2 - 5, 3, w / 2 + 4, 5, yellow);
+        Finish(c);
+        Rect(c, 3, 17, w - 4, 18, brown); // band with jewels
+        c.Set(6, 17, red), c.Set(11, 17, blue), c.Set(16, 17, red);
+        c.Set(6, 13, white), c.Set(7, 12, white);
+        break;
+    case 5: // Number 42 carved on a stone slab
+        Poly(c, {{2, 4}, {8, 0}, {w - 6.0, 1}, {w - 1.0, 6}, {w - 2.0, h - 1.0}, {1, h - 1.0}},
+             silver);
+        Finish(c);
+        DrawText("42", 5, 8, 3, 3, 1, [&](int x, int y) { c.Set(x, y, ink); });
+        DrawText("42", 4, 7, 3, 3, 1, [&](int x, int y) { c.Set(x, y, blue); });
+        break;
+    case 6: // Shrubbery in a pot
+        Poly(c, {{18, 20}, {38, 20}, {35, h - 1.0}, {21, h - 1.0}}, maroon);
+        Ellipse(c, w / 2.0, 12, 25, 7, green);
+        for (int i = 0; i < 7; ++i)
+            Ellipse(c, 7 + i * 7, 9 - std::sin(i * 0.9) * 2.5 - (i % 2) * 2, 6.5, 6.5, green);
+        for (int i = 0; i < 3; ++i) Ellipse(c, 17 + i * 11, 4.5, 4.5, 4.5, green);
+        Finish(c);
+        for (int i = 0; i < 24; ++i) c.Set(4 + (i * 17) % (w - 8), 4 + (i * 7) % 14, lime);
+        Rect(c, 18, 21, 38, 22, red);
+        break;
+    case 7: // Sword, point down
+        Poly(c, {{8, 9}, {11, 9}, {11, h - 4.0}, {9.5, h - 1.0}, {8, h - 4.0}}, white);
+        Rect(c, 1, 6, w - 2, 8, yellow);
+        Rect(c, 8, 0, 11, 6, maroon);
+        Finish(c);
+        Line(c, 9, 10, 9, h - 5, silver);
+        c.Set(9, 0, yellow), c.Set(10, 0, yellow);
+        break;
+    case 8: // Wellington boots, a pair
+        Boot(c, 2, h - 1, 30, green, 1);
+        Boot(c, 17, h - 1, 28, green, 1);
+        Finish(c);
+        Rect(c, 3, 5, 9, 5, lime), Rect(c, 18, 7, 24, 7, lime);
+        break;
+    case 9: // Plan of Norwegian fjords: a map with a ragged coast
+        Rect(c, 1, 1, w - 2, h - 2, yellow);
+        Finish(c);
+        Poly(c,
+             {{2, 2}, {14, 2}, {11, 7}, {16, 10}, {10, 14}, {15, 19}, {9, 23}, {13, 29}, {2, 29}},
+             blue);
+        Line(c, 16, 8, 22, 12, red), Line(c, 22, 12, 20, 20, red), Line(c, 20, 20, 24, 26, red);
+        c.Set(24, 26, ink), c.Set(23, 25, ink);
+        Line(c, 18, 4, 24, 4, brown);
+        break;
+    case 10: // Mr. Key: a brass key with a friendly face
+        Key(c, true, yellow, false);
+        c.Set(7, 5, ink), c.Set(10, 5, ink);
+        c.Set(7, 8, ink), Rect(c, 8, 9, 9, 9, ink), c.Set(10, 8, ink);
+        break;
+    case 11: // Skeleton key
+        Key(c, true, silver, true);
+        break;
+    case 12: // Brick
+        Poly(c, {{1, 9}, {12, 1}, {w - 1.0, 1}, {w - 1.0, 20}, {w - 12.0, h - 1.0}, {1, h - 1.0}},
+             red);
+        Finish(c);
+        Line(c, 1, 9, w - 12, 9, ink), Line(c, w - 12, 9, w - 1, 1, ink),
+            Line(c, w - 12, 9, w - 12, h - 1, ink);
+        Dither(c, 2, 10, w - 13, h - 2, red, maroon);
+        Rect(c, 10, 4, 16, 5, maroon), Rect(c, 22, 4, 28, 5, maroon);
+        break;
+    case 13: // Knotted handkerchief, a knot at each corner
+        Poly(c,
+             {{5, 5},
+              {w / 2.0, 8},
+              {w - 6.0, 5},
+              {w - 9.0, h / 2.0},
+              {w - 5.0, h - 5.0},
+              {w / 2.0, h - 8.0},
+              {4, h - 5.0},
+              {8, h / 2.0}},
+             white);
+        for (const Pt& k : {Pt{4.5, 4.5}, Pt{w - 5.5, 4.5}, Pt{4.5, h - 5.5}, Pt{w - 5.5, h - 5.5}})
+            Ellipse(c, k.x, k.y, 3.8, 3.8, white);
+        Finish(c);
+        for (int x = 10; x < w - 10; x += 6) Line(c, x, 10, x + 2, h - 9, silver);
+        for (int y = 13; y < h - 8; y += 5) Line(c, 8, y, w - 8, y, red);
+        break;
+    case 14: // Boots full of water, slopping over
+        Boot(c, 2, h - 1, 19, green, 1);
+        Boot(c, 14, h - 1, 17, green, 1);
+        Ellipse(c, 6, 5, 5, 2.5, blue), Ellipse(c, 18, 7, 5, 2.5, blue);
+        Finish(c);
+        Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
+        c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
+        break;
+    case 15: // Castle key, long and iron
+        Key(c, false, grey, false);
+        break;
+    case 16: // Explosives: a bundle of red sticks with a fuse
+        for (int i = 0; i < 4; ++i) Rect(c, 2 + i * 11, 10, 11 + i * 11, h - 1, red);
+        Finish(c);
+        for (int i = 0; i < 4; ++i) {
+            Rect(c, 3 + i * 11, 10, 10 + i * 11, 11, maroon);
+            Text(c, "T", 4 + i * 11, 18, white);
+        }
+        Rect(c, 1, 22, w - 8, 24, ink);
+        Line(c, 24, 10, 30, 4, grey), Line(c, 30, 4, 40, 2, grey);
+        c.Set(41, 1, yellow), c.Set(42, 2, red), c.Set(41, 3, yellow), c.Set(43, 0, yellow);
+        break;
+    case 17: // Red herring
+        Ellipse(c, 19, 7.5, 17, 6.5, red);
+        Poly(c, {{33, 7}, {w - 1.0, 0}, {w - 1.0, h - 1.0}}, red);
+        Finish(c);
+        c.Set(8, 5, white), c.Set(8, 6, ink);
+        Line(c, 4, 9, 8, 10, ink);
+        for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
+        break;
+    case 18:                              // Comfy chair
+        Rect(c, 4, 0, w - 5, 26, violet); // back
+        Rect(c, 0, 12, 7, 33, violet);    // arms
+        Rect(c, w - 8, 12, w - 1, 33, violet);
+        Rect(c, 6, 24, w - 7, 33, violet); // seat cushion
+        Rect(c, 3, 34, 6, h - 1, maroon), Rect(c, w - 7, 34, w - 4, h - 1, maroon);
+        Finish(c);
+        Line(c, 7, 25, w - 8, 25, purple);
+        for (int x = 10; x < w - 8; x += 8) c.Set(x, 8, purple), c.Set(x, 16, purple);
+        break;
+    case 19: Bike(c, false); break; // Fixed bike
+    case 20: Bike(c, true); break;  // Broken bike
+    case 21:                        // Can of oil with a long spout
+        Rect(c, 2, 18, 28, h - 1, red);
+        Ellipse(c, 15, 18, 13, 4, red);
+        Poly(c, {{22, 16}, {w - 2.0, 2}, {w - 1.0, 4}, {26, 20}}, silver); // spout
+        Limb(c, {6, 16}, {10, 8}, 3, grey), Limb(c, {10, 8}, {20, 8}, 3, grey),
+            Limb(c, {20, 8}, {23, 15}, 3, grey);
+        Finish(c);
+        Rect(c, 5, 25, 25, 35, yellow);
+        Text(c, "OIL", 6, 27, ink);
+        c.Set(w - 1, 6, ink), c.Set(w - 1, 8, ink);
+        break;
+    case 22: // Wig: white curls
+        Ellipse(c, w / 2.0, 6, 14, 6, white);
+        for (int i = 0; i < 5; ++i) Ellipse(c, 4 + i * 6.5, 10, 3.5, 3.5, white);
+        Finish(c);
+        for (int i = 0; i < 5; ++i) c.Set(4 + i * 7, 9, silver), c.Set(6 + i * 6, 4, silver);
+        Rect(c, w / 2 - 3, h - 3, w / 2 + 3, h - 2, red); // ribbon
+        break;
+    case 23: // Ecto-containment trap: a box on a cable with a foot pedal
+        Rect(c, 1, 4, 26, h - 1, grey);
+        Rect(c, 3, 0, 24, 4, silver);
+        Line(c, 27, 14, 38, 16, ink, 2), Line(c, 38, 16, 42, 12, ink, 2);
+        Rect(c, 40, 12, w - 1, h - 4, yellow); // pedal
+        Finish(c);
+        Rect(c, 5, 9, 21, 11, yellow);
+        Line(c, 13, 0, 13, 4, ink);
+        c.Set(6, 14, red), c.Set(9, 14, lime);
+        break;
+    case 24: // Full ecto-containment trap: lights flashing, slime leaking
+        Rect(c, 1, 8, 32, h - 1, grey);
+        Rect(c, 3, 3, 30, 8, silver);
+        Line(c, 33, 20, 46, 24, ink, 2), Line(c, 46, 24, 50, 18, ink, 2);
+        Rect(c, 48, 18, w - 1, h - 6, yellow);
+        Ellipse(c, 16, 2, 6, 2.5, lime); // glow escaping the lid
+        Finish(c);
+        Rect(c, 5, 15, 28, 18, yellow);
+        for (int i = 0; i < 4; ++i) c.Set(6 + i * 6, 22, i % 2 ? red : lime);
+        Rect(c, 4, h - 6, 10, h - 4, lime), Rect(c, 20, h - 8, 24, h - 4, lime); // slime
+        for (int i = 0; i < 6; ++i) c.Set(10 + i * 4, 0 + (i % 2), lime);
+        break;
+    case 25: // Phasar: a hand weapon with a glowing emitter
+        Poly(c,
+             {{2, 4},
+              {44, 2},
+              {50, 5},
+              {50, 9},
+              {20, 10},
+              {16, h - 1.0},
+              {6, h - 1.0},
+              {8, 10},
+              {2, 9}},
+             silver);
+        Rect(c, 50, 5, w - 1, 8, grey);
+        Finish(c);
+        Rect(c, 14, 5, 34, 6, grey);
+        c.Set(w - 2, 6, red), c.Set(w - 2, 7, red);
+        c.Set(40, 5, lime), c.Set(43, 5, yellow);
+        Line(c, 9, 12, 13, 12, ink);
+        break;
+    case 26: // Book of Sarcasm
+        Poly(c,
+             {{1, 3}, {w - 6.0, 0}, {w - 1.0, 3}, {w - 1.0, h - 1.0}, {6, h - 1.0}, {1, h - 4.0}},
+             blue);
+        Finish(c);
+        Rect(c, 6, h - 4, w - 2, h - 3, white); // page edges
+        Line(c, 5, 3, 5, h - 5, navy);
+        Text(c, "HA", 11, 8, yellow);
+        Line(c, 10, 18, w - 5, 18, yellow);
+        Text(c, "!", 14, 21, red);
+        break;
+    case 27: // Coins: a pile of gold
+        for (int row = 0; row < 4; ++row) {
+            for (int k = 0; k <= row; ++k) {
+                const double x = w / 2.0 + (k - row / 2.0) * 11.5, y = 6 + row * 8.3;
+                Ellipse(c, x, y, 6.5, 5, ink);
+                Ellipse(c, x - 0.5, y - 0.5, 5.2, 3.8, yellow);
+                Ellipse(c, x - 0.5, y - 0.5, 2.5, 1.6, brown);
+                c.Set(static_cast<int>(x - 4), static_cast<int>(y - 2), white);
+            }
+        }
+        break;
+    case 28: // Plot: a manuscript tied with string
+        Paper(c, 1, 0, w - 2, h - 1);
+        Finish(c);
+        Text(c, "THE", 3, 3, ink);
+        Text(c, "END", 3, 22, ink);
+        for (int y = 12; y < 20; y += 2) Line(c, 3, y, w - 5, y, grey);
+        Line(c, w / 2, 0, w / 2, h - 1, red);
+        break;
+    case 29: // Mr. Rat, sniffing to the left
+        Ellipse(c, 16, 4, 11, 3.6, grey);
+        Poly(c, {{6, 2}, {0, 5}, {6, 7}}, grey);
+        Finish(c);
+        Line(c, 27, 5, w - 1, 2, silver);
+        c.Set(0, 5, red), c.Set(5, 3, ink), c.Set(9, 1, silver), c.Set(9, 0, silver);
+        c.Set(12, 7, silver), c.Set(20, 7, silver);
+        break;
+    case 30: // Cog
+        for (int k = 0; k < 10; ++k) {
+            const double a = k * pi / 5;
+            Ellipse(c, w / 2.0 + std::cos(a) * 14, h / 2.0 + std::sin(a) * 10.5, 3.2, 2.6, grey);
+        }
+        Ellipse(c, w / 2.0, h / 2.0, 13, 10, grey);
+        Finish(c);
+        Ellipse(c, w / 2.0, h / 2.0, 4, 3, none);
+        Ring(c, w / 2.0, h / 2.0, 5, 4, 1, ink);
+        Ring(c, w / 2.0, h / 2.0, 10, 7.5, 1, silver);
+        break;
+    default: // 31: Burning torch
+        Limb(c, {11.5, 14}, {11.5, h - 2.0}, 4, brown);
+        Rect(c, 7, 13, 16, 17, grey);
+        Poly(c, {{5, 13}, {4, 7}, {8, 8}, {9, 1}, {12, 6}, {15, 0}, {18, 7}, {19, 13}}, red);
+        Finish(c);
+        Poly(c, {{8, 12}, {9, 8}, {11, 9}, {12, 4}, {14, 9}, {16, 12}}, yellow);
+        c.Set(12, 10, white), c.Set(11, 11, white);
+        break;
+    }
+}
+
+} // namespace
+
+void ObjectIcon(Canvas& c, int object) {
+    Draw(c, object);
+}
+
+} // namespace art
