@@ -77,7 +77,11 @@ std::vector<Glyph> ReadFace(const std::string& path) {
                 penUp = true;
                 continue;
             }
-            g.points.push_back({a - 'R', b - 'R', penUp});
+            const Point p{a - 'R', b - 'R', penUp};
+            // The tables hold signed bytes, -128 marking a pen lift.
+            if (p.x < -127 || p.x > 127 || p.y < -127 || p.y > 127)
+                Fail(path + ": coordinate out of range");
+            g.points.push_back(p);
             penUp = false;
         }
         if (g.right < g.left) Fail(path + ": glyph bounds reversed");
@@ -111,6 +115,7 @@ void WriteFace(std::ostream& out, const std::string& name, const std::vector<Gly
         out << "\n";
     }
     out << "    {penUp, 0}};\n\n";
+    if (index > 65535) Fail(name + ": too many points for the glyph table");
 
     out << "constexpr std::array<GlyphInfo, glyphCount> " << name << "Glyphs = {{\n";
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
