@@ -1,9 +1,13 @@
 #include "game/core/main_loop.h"
 
+#include <set>
 #include <vector>
 
 #include "core_fixture.h"
 #include "game/core/game_state.h"
+#include "game/world/text_window.h"
+#include "game/world/world_state.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 
 namespace {
@@ -103,6 +107,62 @@ TEST_F(MainLoopTest, EachFrameFlipsThePages) {
         Frames(1);
         EXPECT_EQ(g.activePage, 1 - page);
     }
+}
+
+TEST_F(MainLoopTest, MenuKeepsTheHeroStillForTwoFramesAndClearsTheStripOnce) {
+    for (int page : {0, 1}) {
+        SetActivePage(page);
+        SetFillStyle(solidFill, 7);
+        Bar(0, 240, 639, 250);
+    }
+    // Space opens the menu; up from the first line is "Quit menu"; Enter takes it.
+    Type(spaceMake);
+    FeedScanCode(224);
+    FeedScanCode(72);
+    FeedScanCode(224);
+    FeedScanCode(72 + 128);
+    Type(28);
+    Hold(keyRight);
+    Frames(1);
+    EXPECT_EQ(g.redrawCountdown, 7);
+    EXPECT_EQ(g.lastKey, 0);
+    EXPECT_EQ(g.prev2HeroX, 300);
+    int secondPage = g.activePage;
+    Frames(1);
+    EXPECT_EQ(g.redrawCountdown, 0);
+    EXPECT_EQ(g.heroX, 300);
+    auto strip = [](int page) {
+        std::set<int> colours;
+        auto pixels = PagePixels(page);
+        for (int y = 240; y <= 250; ++y)
+            for (int x = 0; x < screenWidth; ++x)
+                colours.insert(pixels[static_cast<std::size_t>(y * screenWidth + x)]);
+        return colours;
+    };
+    EXPECT_EQ(strip(secondPage), std::set<int>{11});
+    EXPECT_NE(strip(1 - secondPage), std::set<int>{11});
+    Frames(1);
+    EXPECT_EQ(g.heroX, 304);
+}
+
+TEST_F(MainLoopTest, MeetingTextIsShownOnceAndRedrawsTheRoom) {
+    const int gumbi = 9;
+    PlaceHero(5, characters[gumbi].x);
+    worldState.roomCharacter[5] = gumbi;
+    static int shown = 0;
+    shown = 0;
+    textWindowHook = [](const TextBlock&) {
+        ++shown;
+        Type(28);
+    };
+    Frames(1);
+    textWindowHook = nullptr;
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(worldState.met[gumbi], 1);
+    EXPECT_EQ(g.redrawCountdown, 1);
+    EXPECT_EQ(g.prev2HeroX, g.heroX);
+    Frames(5);
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace
