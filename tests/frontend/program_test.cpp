@@ -68,6 +68,7 @@ TEST_F(FrontendRun, TitleKeys) {
         {"h, any key, back on the title", "30 tap h\n+60 tap Esc\n+60 tap s\n", 0},
         {"Ctrl with cursor left starts", "30 press Ctrl\n+2 tap Left\n+2 release Ctrl\n", 0},
         {"window closed", "30 close\n", 1},
+        {"window closed on the score screen", "30 tap h\n+30 close\n", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,4 +150,35 @@ TEST_F(FrontendRun, TableFolderMakesTheSaveFail) {
     EXPECT_NE(o.exitCode, 1);
     EXPECT_NE(o.err.find("Runtime error"), std::string::npos) << o.err;
     EXPECT_TRUE(std::filesystem::is_directory("ZUNKGTAB.DAT"));
+}
+
+TEST_F(FrontendRun, OddTableFileIsShownAndWrittenBackCut) {
+    std::string bytes;
+    for (int row = 0; row < 5; ++row) {
+        for (int i = 0; i < 40; ++i) {
+            const int b = (row * 40 + i * 7) % 256;
+            if (b != 13 && b != 26) bytes += static_cast<char>(b);
+        }
+        bytes += "\r\n";
+    }
+    WriteFile("ZUNKGTAB.DAT", bytes);
+    const Outcome o = Run("BEGIN", "30 tap h\n+60 shot odd.png\n+5 tap Space\n+30 tap Esc\n");
+    EXPECT_EQ(o.exitCode, 1) << o.err;
+    EXPECT_TRUE(std::filesystem::exists("odd.png"));
+    // Each line gave a name of six characters (lines alternate as name and score text), the
+    // file ended after the fifth line.
+    std::string expected;
+    std::size_t start = 0;
+    for (int line = 0; line < 10; ++line) {
+        const std::size_t end = bytes.find("\r\n", start);
+        if (end == std::string::npos) {
+            expected += "\r\n";
+            continue;
+        }
+        std::string text = bytes.substr(start, end - start);
+        text = text.substr(0, line % 2 == 0 ? 6 : 10);
+        expected += text + "\r\n";
+        start = end + 2;
+    }
+    EXPECT_EQ(ReadFile("ZUNKGTAB.DAT"), expected);
 }
