@@ -52,8 +52,9 @@ void ShowText(const TextBlock& block, bool fromMenu) {
     Bar(310 - hw, 115 - hh, 330 + hw, 135 + hh);
     SetFillStyle(solidFill, 14);
     Bar(315 - hw, 120 - hh, 325 + hw, 130 + hh);
+    // The lines are centred on the box (x 320) so the widest one stays on the yellow panel.
     for (std::size_t k = 0; k < text.size(); ++k)
-        if (!text[k].Empty()) OutTextXY(330, 115 - hh + layout.centreOffset[k], text[k]);
+        if (!text[k].Empty()) OutTextXY(320, 115 - hh + layout.centreOffset[k], text[k]);
     FlipPages(gameState.activePage);
 
     if (fromMenu) {
