@@ -91,6 +91,12 @@ TEST_F(HandOff, WritesTheScoreAndCrLfAndNothingElse) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
 }
 
+TEST_F(HandOff, FailedWriteEndsWithARuntimeErrorAndLeavesNoFile) {
+    fs::create_directory(dir / "ZUNKTMP.DAT");
+    EXPECT_EXIT(WriteHandOff(42), ::testing::ExitedWithCode(101), "Runtime error 101");
+    EXPECT_TRUE(fs::is_directory(dir / "ZUNKTMP.DAT")); // no half-written hand-off in its place
+}
+
 struct FatalCase {
     const char* name;
     const char* arguments;
