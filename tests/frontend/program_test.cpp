@@ -133,17 +133,34 @@ TEST_F(FrontendRun, ClosingDuringNameEntryKeepsTheNameAndQuits) {
                                         "Pello\r\n40\r\n");
 }
 
-TEST_F(FrontendRun, HandOffThatIsNoNumberStopsWith106) {
+TEST_F(FrontendRun, FaultyHandOffStopsTheRunAndKeepsTheTable) {
+    struct Case {
+        const char* what;
+        const char* handOff; // nullptr: a folder of that name
+        int exitCode;
+    };
+    const Case cases[] = {{"no number", "lots\r\n", 106},
+                          {"number and letters", "60pts\r\n", 106},
+                          {"a folder", nullptr, 5}};
     const std::string table = "Ann\r\n5\r\n";
-    WriteFile("ZUNKGTAB.DAT", table);
-    WriteFile("ZUNKTMP.DAT", "lots\r\n");
-    const Outcome o = Run("NEXT", "30 tap Esc\n");
-    EXPECT_EQ(o.exitCode, 106);
-    EXPECT_NE(o.err.find("Runtime error 106"), std::string::npos) << o.err;
-    EXPECT_EQ(ReadFile("ZUNKGTAB.DAT"), table);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile("ZUNKGTAB.DAT", table);
+        if (c.handOff != nullptr)
+            WriteFile("ZUNKTMP.DAT", c.handOff);
+        else
+            std::filesystem::create_directory("ZUNKTMP.DAT");
+        const Outcome o = Run("NEXT", "30 tap Esc\n");
+        EXPECT_EQ(o.exitCode, c.exitCode);
+        EXPECT_NE(o.err.find("Runtime error " + std::to_string(c.exitCode)), std::string::npos)
+            << o.err;
+        EXPECT_EQ(ReadFile("ZUNKGTAB.DAT"), table);
+        std::filesystem::remove_all("ZUNKTMP.DAT");
+    }
 }
 
-TEST_F(FrontendRun, TableFolderMakesTheSaveFail) {
+// The folder passes the existence test, so the load already fails (the save would too).
+TEST_F(FrontendRun, TableFolderIsARunTimeError) {
     std::filesystem::create_directory("ZUNKGTAB.DAT");
     const Outcome o = Run("BEGIN", "30 tap Esc\n");
     EXPECT_NE(o.exitCode, 0);
