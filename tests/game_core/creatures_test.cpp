@@ -7,6 +7,7 @@
 
 #include "core_fixture.h"
 #include "game/core/game_state.h"
+#include "game/world/world_state.h"
 
 namespace {
 
@@ -122,6 +123,21 @@ TEST_F(CreatureTest, GhostFliesItsCurveInEveryRoom) {
     EXPECT_EQ(g.ghostY, 48);
     EXPECT_EQ(g.ghostDirection, 1);
     EXPECT_EQ(g.energy, 5); // not in room 32
+}
+
+TEST_F(CreatureTest, GhostHurtsOnlyInRoomThirtyTwoUntilItIsDrivenAway) {
+    for (int solved : {0, 1}) {
+        PlaceHero(32, 300);
+        g.energy = 5;
+        g.invulnerableTimer = 0;
+        worldState.rooms[32].solved = static_cast<std::uint8_t>(solved);
+        g.ghostX = 310; // at (310, 150): over the hero's body when the touch is tested
+        g.ghostDirection = 1;
+        Frames(1);
+        EXPECT_EQ(g.energy, solved ? 5 : 4);
+        CheckGhostTouch(); // still touching, but now immune
+        EXPECT_EQ(g.energy, solved ? 5 : 4);
+    }
 }
 
 struct HazardCase {
