@@ -5,9 +5,6 @@
 
 namespace art {
 
-// A quick figure of the right size, for pictures not drawn yet.
-void Provisional(Canvas& c);
-
 // hero.cpp
 void HeroStep0(Canvas& c); // facing right
 void HeroStep1(Canvas& c);

@@ -1,0 +1,161 @@
+// The front end's pictures: the key-help strip, the logo letters of "TwigsTown" and the two
+// headings of the score scene.
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "../font5x7.h"
+#include "drawings.h"
+
+namespace art {
+
+namespace {
+
+constexpr double pi = 3.14159265358979;
+
+// Text in the 5x7 font, thickened by one pixel to the right, with a shadow down-right.
+void Lettering(Canvas& c, std::string_view text, int x, int y, int scaleX, int scaleY, int gap,
+               int colour, int shadow, int shadowOffset) {
+    if (shadow >= 0)
+        DrawText(text, x + shadowOffset, y + shadowOffset, scaleX, scaleY, gap,
+                 [&](int px, int py) {
+                     c.Set(px, py, shadow);
+                     c.Set(px + 1, py, shadow);
+                 });
+    DrawText(text, x, y, scaleX, scaleY, gap, [&](int px, int py) {
+        c.Set(px, py, colour);
+        c.Set(px + 1, py, colour);
+    });
+}
+
+// A help line whose parts in brackets-and-capitals stand out: segments alternate plain, key.
+void HelpLine(Canvas& c, std::initializer_list<std::string_view> segments, int y) {
+    int length = 0;
+    for (std::string_view s : segments) length += static_cast<int>(s.size());
+    int x = (c.width - (length * 8 - 2)) / 2;
+    bool key = false;
+    for (std::string_view s : segments) {
+        Lettering(c, s, x, y, 1, 2, 3, key ? brown : lime, maroon, 1);
+        x += static_cast<int>(s.size()) * 8;
+        key = !key;
+    }
+}
+
+// Each letter is drawn solid in colour 2, then cut by thin horizontal gaps that close up towards
+// the bottom, counted from the letter's row on the screen so all nine letters share them.
+void Stripes(Canvas& c, int screenY) {
+    for (int y = 0; y < c.height; ++y) {
+        const int sy = screenY + y;
+        const bool gap = (sy < 300 && sy % 4 == 0) || (sy >= 300 && sy < 322 && sy % 6 == 0);
+        if (gap)
+            for (int x = 0; x < c.width; ++x)
+                if (c.At(x, y) == green) c.Set(x, y, black0);
+    }
+}
+
+void Arc(Canvas& c, double cx, double cy, double rx, double ry, double from, double to,
+         double width) {
+    const int steps = 64;
+    for (int i = 0; i < steps; ++i) {
+        const double a0 = from + (to - from) * i / steps, a1 = from + (to - from) * (i + 1) / steps;
+        Line(c, cx + rx * std::cos(a0), cy + ry * std::sin(a0), cx + rx * std::cos(a1),
+             cy + ry * std::sin(a1), green, width);
+    }
+}
+
+void Leaf(Canvas& c, double x, double y, double dx, double dy) {
+    for (int i = 0; i <= 6; ++i) {
+        const double t = i / 6.0, r = 3.2 * std::sin(t * pi) + 0.6;
+        Ellipse(c, x + dx * t, y + dy * t, r, r, green);
+    }
+}
+
+} // namespace
+
+void TitlePicture(Canvas& c) {
+    // A speckled ground: blue with cyan flecks, a few red and brown ones.
+    for (int y = 0; y < c.height; ++y) {
+        for (int x = 0; x < c.width; ++x) {
+            const unsigned h =
+                (static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u);
+            const unsigned r = (h ^ (h >> 13)) * 0x5bd1e995u >> 24;
+            c.Set(x, y, r < 22 ? teal : r < 25 ? maroon : r < 28 ? brown : navy);
+        }
+    }
+    for (int x = 0; x < c.width; ++x)
+        c.Set(x, 0, teal), c.Set(x, c.height - 1, teal); // border rules
+    HelpLine(c,
+             {"Press ", "(S)", " to start, ", "(H)", " to see hi-scores, or ", "(ESC)", " to quit"},
+             7);
+    HelpLine(c,
+             {"In the game: ", "Cursor keys", " move, ", "CTRL", " jumps, ", "ALT", " fires and ",
+              "SPACE", " for menu"},
+             31);
+}
+
+void LogoLetter(Canvas& c, int letter) {
+    constexpr int screenY[8] = {0, 262, 280, 280, 280, 280, 279, 279};
+    const int w = c.width;
+    switch (letter) {
+    case 1: // T, with a sprig on its bar
+        Rect(c, 2, 4, c.width - 3, 19, green);
+        Rect(c, 0, 4, 5, 26, green), Rect(c, c.width - 6, 4, c.width - 1, 26, green); // serifs
+        Rect(c, 36, 4, 51, 81, green);
+        Rect(c, 27, 74, 60, 81, green);
+        Line(c, 62, 4, 72, 0, green, 3);
+        Leaf(c, 70, 1, -8, -1);
+        break;
+    case 2: // w
+        for (const auto& s : {std::array<double, 4>{7, 4, 21, 58},
+                              {21, 58, 36, 14},
+                              {36, 14, 51, 58},
+                              {51, 58, 66, 4}})
+            Line(c, s[0], s[1], s[2], s[3], green, 13);
+        Rect(c, 0, 0, 16, 5, green), Rect(c, w - 17, 0, w - 1, 5, green);
+        break;
+    case 3: // i
+        Ellipse(c, 15, 8, 8, 8, green);
+        Rect(c, 8, 21, 22, 63, green);
+        Rect(c, 3, 21, 22, 26, green);
+        Rect(c, 3, 58, 27, 63, green);
+        break;
+    case 4: // g
+        Arc(c, 25, 22, 18, 17, 0, 2 * pi, 12);
+        Rect(c, 38, 0, 51, 50, green);
+        Rect(c, 38, 0, 54, 6, green);
+        Arc(c, 27, 44, 20, 17, 0, pi * 0.9, 11);
+        break;
+    case 5: // s
+        Arc(c, 30, 18, 22, 12, -pi * 1.5, -pi * 0.15, 12);
+        Arc(c, 30, 44, 23, 14, -pi * 0.5, pi * 0.85, 12);
+        break;
+    case 6: // o
+        Arc(c, 31.5, 33, 24, 25, 0, 2 * pi, 14);
+        break;
+    default: // n, its last stroke sprouting a twig below the line
+        Rect(c, 4, 1, 17, 63, green);
+        Rect(c, 0, 1, 17, 6, green);
+        Arc(c, 30, 28, 18, 22, pi, 2 * pi, 12);
+        Rect(c, 42, 28, 54, 63, green);
+        Line(c, 48, 62, 54, 72, green, 4);
+        Leaf(c, 52, 70, 9, -3);
+        Leaf(c, 50, 67, -9, 2);
+        break;
+    }
+    Stripes(c, screenY[letter]);
+    Replace(c, none, black0);
+}
+
+void ScoresHeading(Canvas& c) {
+    Rect(c, 0, 0, c.width - 1, c.height - 1, black0);
+    const int width = TextWidth("Hi-Scores", 3, 1) + 1;
+    Lettering(c, "Hi-Scores", (c.width - width) / 2, 1, 3, 2, 1, teal, maroon, 2);
+}
+
+void EnterNameHeading(Canvas& c) {
+    Rect(c, 0, 0, c.width - 1, c.height - 1, black0);
+    const int width = TextWidth("ENTER YOUR NAME", 2, 1) + 1;
+    Lettering(c, "ENTER YOUR NAME", (c.width - width) / 2, 2, 2, 2, 1, yellow, navy, 2);
+}
+
+} // namespace art
