@@ -1,11 +1,15 @@
 // The window: the shown page at a 4:3 aspect with sharp, even pixels, the border colour in the
 // margin, and the window's key and close events.
 #include <SDL.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/internal.h"
@@ -30,20 +34,37 @@ constexpr int pictureShare = 94; // percent
     std::exit(1);
 }
 
+// The picture at a whole multiple of 640 columns, 4:3, with its border: the largest that fits
+// nine tenths of the desktop.
 void DefaultWindowSize(int& width, int& height) {
-    width = 640;
-    height = 480;
+    width = 680;
+    height = 510;
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
-    static constexpr std::array<std::array<int, 2>, 5> sizes = {
-        {{1600, 1200}, {1440, 1080}, {1280, 960}, {1024, 768}, {800, 600}}};
-    for (const auto& s : sizes) {
-        if (s[0] * 10 <= usable.w * 9 && s[1] * 10 <= usable.h * 9) {
-            width = s[0];
-            height = s[1];
+    for (int k = 4; k >= 1; --k) {
+        const int w = 640 * k * 100 / pictureShare;
+        const int h = w * 3 / 4;
+        if (w * 10 <= usable.w * 9 && h * 10 <= usable.h * 9) {
+            width = w;
+            height = h;
             return;
         }
     }
+}
+
+// The picture's rectangle in an output of outW x outH: 4:3, inside the border, centred. Its width
+// snaps to a whole multiple of 640 when one is close, so that columns stay even.
+SDL_Rect PictureRect(int outW, int outH) {
+    const int areaW = std::min(outW, outH * 4 / 3);
+    int w = std::max(4, areaW * pictureShare / 100);
+    const int whole = (areaW / screenWidth) * screenWidth;
+    if (whole > 0 && whole >= w - w / 16) w = std::min(whole, areaW);
+    SDL_Rect r{};
+    r.w = w;
+    r.h = std::max(3, w * 3 / 4);
+    r.x = (outW - r.w) / 2;
+    r.y = (outH - r.h) / 2;
+    return r;
 }
 
 struct Key {
@@ -157,7 +178,15 @@ void HandleWindowKey(int scancode, bool down) {
 
 void OpenWindow() {
     if (window != nullptr) return;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Ctrl+C in the terminal stops the program
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoWindow("no video");
+    // Without a display SDL falls back to drivers that show nothing; only take them on request.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("no display was found (is DISPLAY or WAYLAND_DISPLAY set?)");
+        NoWindow("no display");
+    }
     int width = 0, height = 0;
     DefaultWindowSize(width, height);
     window = SDL_CreateWindow("Thicket Raid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
@@ -187,21 +216,15 @@ void CloseWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void PresentWindow() {
-    if (window == nullptr) return;
+namespace {
+// Draws the frame into the renderer's back buffer.
+void RenderWindow() {
     RenderShownPageArgb(windowPixels);
     SDL_UpdateTexture(pageTexture, nullptr, windowPixels.data(), screenWidth * 4);
 
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    // The 4:3 screen area, and the picture inside it.
-    const int areaW = std::min(outW, outH * 4 / 3);
-    const int areaH = areaW * 3 / 4;
-    SDL_Rect picture{};
-    picture.w = std::max(1, areaW * pictureShare / 100);
-    picture.h = std::max(1, areaH * pictureShare / 100);
-    picture.x = (outW - picture.w) / 2;
-    picture.y = (outH - picture.h) / 2;
+    SDL_Rect picture = PictureRect(outW, outH);
 
     const std::uint32_t border = OverscanRgb();
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(border >> 16),
@@ -216,7 +239,31 @@ void PresentWindow() {
     } else {
         SDL_RenderCopy(renderer, pageTexture, nullptr, &picture);
     }
+}
+} // namespace
+
+void PresentWindow() {
+    if (window == nullptr) return;
+    RenderWindow();
     SDL_RenderPresent(renderer);
+}
+
+bool CaptureWindow(std::string_view path) {
+    if (window == nullptr) return false;
+    RenderWindow();
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) == 0;
+    SDL_RenderPresent(renderer);
+    if (!read) return false;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(w);
+    image.height = static_cast<png_uint_32>(h);
+    image.format = PNG_FORMAT_RGB;
+    const std::string name(path);
+    return png_image_write_to_file(&image, name.c_str(), 0, rgb.data(), w * 3, nullptr) != 0;
 }
 
 void PumpWindowEvents() {
