@@ -104,47 +104,71 @@ void GetImage(int left, int top, int right, int bottom, std::span<std::uint8_t> 
     out[1] = 0;
 }
 
-void PutImage(int x, int y, ImageRecord image, int mode) {
-    if (mode < copyPut || mode > notPut) return;
-    const int width = ImageWidth(image);
-    const int height = ImageHeight(image);
-    if (width == 0 || image.size() < ImageRecordBytes(width, height)) return;
-    const int planeBytes = (width + 7) / 8;
+namespace {
 
-    // Visible columns and rows of the picture.
-    const std::int64_t colFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(x));
-    const std::int64_t colEnd = std::min<std::int64_t>(width, std::int64_t{screenWidth} - x);
-    const std::int64_t rowFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(y));
-    const std::int64_t rowEnd = std::min<std::int64_t>(height, std::int64_t{screenHeight} - y);
-    if (colFirst >= colEnd || rowFirst >= rowEnd) return;
+struct Clip {
+    int x, y, planeBytes;
+    std::int64_t colFirst, colEnd, rowFirst, rowEnd;
+};
 
-    const std::span<std::uint8_t> page = PagePixels(GetActivePage());
-    const auto groupFirst = static_cast<int>(colFirst / 8);
-    const auto groupEnd = static_cast<int>((colEnd + 7) / 8);
-    for (std::int64_t r = rowFirst; r < rowEnd; ++r) {
+template <int Mode> void DrawRows(const Clip& c, ImageRecord image, std::span<std::uint8_t> page) {
+    const int planeBytes = c.planeBytes;
+    const auto groupFirst = static_cast<int>(c.colFirst / 8);
+    const auto groupEnd = static_cast<int>((c.colEnd + 7) / 8);
+    for (std::int64_t r = c.rowFirst; r < c.rowEnd; ++r) {
         const std::uint8_t* planes = image.data() + 4 + r * 4 * planeBytes;
-        std::uint8_t* row = page.data() + (y + r) * screenWidth;
+        std::uint8_t* row = page.data() + (c.y + r) * screenWidth + c.colFirst + c.x;
         for (int g = groupFirst; g < groupEnd; ++g) {
             const Word src = expandPlane[planes[g]] << 3 |
                              expandPlane[planes[planeBytes + g]] << 2 |
                              expandPlane[planes[2 * planeBytes + g]] << 1 |
                              expandPlane[planes[3 * planeBytes + g]];
             const std::int64_t c0 = 8 * std::int64_t{g};
-            if (c0 >= colFirst && c0 + 8 <= colEnd) {
+            if (c0 >= c.colFirst && c0 + 8 <= c.colEnd) {
+                std::uint8_t* at = row + (c0 - c.colFirst);
                 Word d;
-                std::memcpy(&d, row + x + c0, 8);
-                d = Combine(d, src, mode);
-                std::memcpy(row + x + c0, &d, 8);
+                std::memcpy(&d, at, 8);
+                d = Combine(d, src, Mode);
+                std::memcpy(at, &d, 8);
                 continue;
             }
-            const std::int64_t from = std::max(c0, colFirst);
-            const std::int64_t to = std::min(c0 + 8, colEnd);
-            for (std::int64_t c = from; c < to; ++c) {
-                const int shift = static_cast<int>(8 * (c - c0));
-                std::uint8_t& pixel = row[x + c];
+            const std::int64_t from = std::max(c0, c.colFirst);
+            const std::int64_t to = std::min(c0 + 8, c.colEnd);
+            for (std::int64_t col = from; col < to; ++col) {
+                const int shift = static_cast<int>(8 * (col - c0));
+                std::uint8_t& pixel = row[col - c.colFirst];
                 pixel =
-                    static_cast<std::uint8_t>(Combine(pixel, (src >> shift) & 0xFF, mode) & 0x0F);
+                    static_cast<std::uint8_t>(Combine(pixel, (src >> shift) & 0xFF, Mode) & 0x0F);
             }
         }
+    }
+}
+
+} // namespace
+
+void PutImage(int x, int y, ImageRecord image, int mode) {
+    const int width = ImageWidth(image);
+    const int height = ImageHeight(image);
+    if (width == 0 || image.size() < ImageRecordBytes(width, height)) return;
+
+    // Visible columns and rows of the picture.
+    Clip c{};
+    c.x = x;
+    c.y = y;
+    c.planeBytes = (width + 7) / 8;
+    c.colFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(x));
+    c.colEnd = std::min<std::int64_t>(width, std::int64_t{screenWidth} - x);
+    c.rowFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(y));
+    c.rowEnd = std::min<std::int64_t>(height, std::int64_t{screenHeight} - y);
+    if (c.colFirst >= c.colEnd || c.rowFirst >= c.rowEnd) return;
+
+    const std::span<std::uint8_t> page = PagePixels(GetActivePage());
+    switch (mode) {
+    case copyPut: DrawRows<copyPut>(c, image, page); break;
+    case xorPut: DrawRows<xorPut>(c, image, page); break;
+    case orPut: DrawRows<orPut>(c, image, page); break;
+    case andPut: DrawRows<andPut>(c, image, page); break;
+    case notPut: DrawRows<notPut>(c, image, page); break;
+    default: break; // no such mode: nothing drawn
     }
 }
