@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
 
@@ -165,6 +166,26 @@ SDL_Texture* ScaledTexture(int width, int height) {
     return scaledTexture;
 }
 
+void ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+}
+
+// The shown page as thicket-raid-NNN.png in the current folder, the first free number.
+void Screenshot() {
+    for (int n = 1; n < 1000; ++n) {
+        std::array<char, 32> name{};
+        std::snprintf(name.data(), name.size(), "thicket-raid-%03d.png", n);
+        if (FileExists(name.data())) continue;
+        if (WritePng(name.data()))
+            std::fprintf(stderr, "Screenshot %s\n", name.data());
+        else
+            std::fprintf(stderr, "Screenshot %s could not be written\n", name.data());
+        return;
+    }
+}
+
 } // namespace
 
 bool WindowOpen() {
@@ -179,6 +200,7 @@ void HandleWindowKey(int scancode, bool down) {
 void OpenWindow() {
     if (window != nullptr) return;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Ctrl+C in the terminal stops the program
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");       // the retrace clock paces presentation
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoWindow("no video");
     // Without a display SDL falls back to drivers that show nothing; only take them on request.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -254,7 +276,8 @@ bool CaptureWindow(std::string_view path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
-    const bool read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) == 0;
+    const bool read =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) == 0;
     SDL_RenderPresent(renderer);
     if (!read) return false;
     png_image image{};
@@ -273,7 +296,16 @@ void PumpWindowEvents() {
         switch (e.type) {
         case SDL_QUIT: RequestQuit(); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: HandleWindowKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN); break;
+        case SDL_KEYUP:
+            // F11 and F12 belong to the window: full screen and screenshots.
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+                if (e.type == SDL_KEYDOWN && e.key.repeat == 0) ToggleFullScreen();
+            } else if (e.key.keysym.scancode == SDL_SCANCODE_F12) {
+                if (e.type == SDL_KEYDOWN && e.key.repeat == 0) Screenshot();
+            } else {
+                HandleWindowKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+            }
+            break;
         default: break;
         }
     }

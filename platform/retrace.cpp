@@ -11,8 +11,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int retraceHz = 70;
 constexpr std::uint64_t exhaustionRetraces = 100'000;
-// A retrace is under way during the first part of each period.
-constexpr double retraceActiveFraction = 0.08;
+// A retrace counts as under way during the first quarter of each period, so a frame that ends
+// a little late still catches it.
+constexpr double retraceActiveFraction = 0.25;
 
 std::uint64_t retraceCount = 0; // retraces the program has waited for
 bool clockStarted = false;
