@@ -52,7 +52,7 @@ void Wowbagger(Canvas& c) {
 // 2: Fox Mulder, dark suit and tie, torch in hand.
 void Mulder(Canvas& c) {
     Person p;
-    p.cx = 24, p.top = 1, p.headW = 12, p.headH = 14, p.hair = maroon, p.hairStyle = Hair::short_;
+    p.cx = 24, p.top = 1, p.headW = 12, p.headH = 14, p.hair = brown, p.hairStyle = Hair::short_;
     p.shoulderW = 22, p.waistW = 17, p.shirt = grey, p.trousers = grey, p.shoes = ink;
     p.rightElbow = {34, 30}, p.rightHand = {40, 32};
     DrawPerson(c, p);
@@ -121,7 +121,7 @@ void Inquisitor(Canvas& c) {
 // 5: Mad Ambrin, a ragged prisoner with wild hair, chained wrists and a mad grin.
 void MadAmbrin(Canvas& c) {
     Person p;
-    p.cx = 22, p.top = 3, p.headW = 13, p.headH = 14, p.hair = white, p.hairStyle = Hair::wild;
+    p.cx = 22, p.top = 3, p.headW = 13, p.headH = 14, p.hair = silver, p.hairStyle = Hair::wild;
     p.shoulderW = 20, p.waistW = 16, p.shirt = silver, p.trousers = brown, p.shoes = yellow,
     p.legW = 5;
     p.leftElbow = {10, 30}, p.leftHand = {16, 36}, p.rightElbow = {34, 30}, p.rightHand = {28, 36};
@@ -160,9 +160,8 @@ void Slartibartfast(Canvas& c) {
 // 7: Conman, a barbarian with a horned helmet, fur loincloth and a great sword.
 void Conman(Canvas& c) {
     Person p;
-    p.cx = 22, p.top = 6, p.headW = 13, p.headH = 13, p.skin = brown, p.hair = ink,
-    p.hairStyle = Hair::long_;
-    p.shoulderW = 28, p.waistW = 18, p.shirt = brown, p.trousers = brown, p.shoes = maroon,
+    p.cx = 22, p.top = 6, p.headW = 13, p.headH = 13, p.hair = ink, p.hairStyle = Hair::long_;
+    p.shoulderW = 28, p.waistW = 18, p.shirt = yellow, p.trousers = yellow, p.shoes = maroon,
     p.legW = 7;
     p.armW = 6.5, p.rightElbow = {37, 26}, p.rightHand = {40, 16};
     DrawPerson(c, p);
@@ -186,7 +185,7 @@ void Gumbi(Canvas& c, bool hanky, bool boots, bool cheer) {
     const int bottom = c.height - 1;
     Person p;
     p.cx = c.width / 2.0, p.top = hanky ? c.height - 89 : c.height - 91, p.headW = 15, p.headH = 16;
-    p.hair = maroon, p.hairStyle = hanky ? Hair::bald : Hair::short_;
+    p.hair = brown, p.hairStyle = hanky ? Hair::bald : Hair::short_;
     p.shoulderW = 28, p.waistW = 26, p.shirt = white, p.trousers = grey, p.legW = 8, p.footGap = 12;
     p.shoes = boots ? green : yellow;
     if (cheer)
@@ -298,7 +297,7 @@ void KnightCutDown(Canvas& c) {
     // No arms, no legs below the knees: a torso on two stumps, still defiant.
     Person p;
     p.cx = 20, p.top = 4, p.headW = 13, p.headH = 14, p.shoulderW = 24, p.waistW = 18,
-    p.waistY = 38;
+    p.waistY = 45;
     KnightArmour(p);
     p.leftElbow = {9, 21}, p.leftHand = {9, 21}, p.rightElbow = {31, 21}, p.rightHand = {31, 21};
     p.footGap = 10;
@@ -307,9 +306,9 @@ void KnightCutDown(Canvas& c) {
     Finish(c);
     KnightDetails(c, p);
     BloodStump(c, 8, 22), BloodStump(c, 32, 22);
-    for (int x = 10; x <= 30; ++x)
-        c.Set(x, 58, c.At(x, 58) == none ? none : red); // stumps on the floor
-    Rect(c, 12, 54, 17, 55, maroon), Rect(c, 23, 54, 28, 55, maroon);
+    for (int y = 54; y <= 58; ++y) // bloody stumps where the legs were
+        for (int x = 0; x < c.width; ++x)
+            if (c.At(x, y) != none) c.Set(x, y, y < 56 ? ink : (x + y) % 3 ? red : maroon);
 }
 
 // 14: Roger the shrubber, a peasant holding out a shrubbery.
@@ -383,15 +382,17 @@ void Inquisition(Canvas& c) {
 // 17: Q, smug in a red and black uniform, hands on his hips.
 void Q(Canvas& c) {
     Person p;
-    p.cx = 17, p.top = 1, p.headW = 11, p.headH = 13, p.hair = maroon, p.hairStyle = Hair::short_;
+    p.cx = 17, p.top = 1, p.headW = 11, p.headH = 13, p.hair = ink, p.hairStyle = Hair::short_;
     p.shoulderW = 18, p.waistW = 14, p.shirt = red, p.sleeve = red, p.trousers = ink, p.shoes = ink;
     p.leftElbow = {4, 27}, p.leftHand = {10, 33}, p.rightElbow = {30, 27}, p.rightHand = {24, 33};
     DrawPerson(c, p);
     Finish(c);
     PersonFace(c, p, true);
     c.Set(13, 5, maroon), c.Set(20, 5, maroon); // raised brows
-    Rect(c, 11, 22, 23, 35, ink);               // black lower tunic
-    Rect(c, 11, 22, 23, 22, yellow);
+    for (int y = 15; y <= 19; ++y)              // black yoke of the uniform
+        for (int x = 4; x <= 30; ++x)
+            if (c.At(x, y) == red || c.At(x, y) == maroon) c.Set(x, y, ink);
+    Rect(c, 11, 34, 23, 35, silver); // belt
     Rect(c, 19, 18, 20, 19, yellow); // insignia
 }
 
@@ -415,7 +416,9 @@ void Ricardo(Canvas& c, bool wig) {
     }
     Finish(c);
     PersonFace(c, p);
-    Rect(c, 9, top + 14, 21, top + 21, ink); // black shoulders of the uniform
+    for (int y = top + 15; y <= top + 18; ++y) // black shoulders of the uniform
+        for (int x = 4; x <= 26; ++x)
+            if (c.At(x, y) == red || c.At(x, y) == maroon) c.Set(x, y, ink);
     Rect(c, 18, top + 19, 19, top + 20, yellow);
     if (wig)
         for (int i = 0; i < 4; ++i)
@@ -453,16 +456,33 @@ void Tim(Canvas& c) {
     Limb(c, {28, 20}, {28, 99}, 3, brown); // staff
     Ellipse(c, 28, 18, 3, 3, yellow);
     Beard(c, 50, 24, 12, 52, silver);
-    Ellipse(c, 50, 15, 9, 6, ink);                          // helm
-    Poly(c, {{42, 12}, {34, 2}, {30, 10}, {36, 8}}, white); // ram's horns
-    Poly(c, {{58, 12}, {66, 2}, {70, 10}, {64, 8}}, white);
-    for (int i = 0; i < 5; ++i) // a burst of fire
-        Ellipse(c, 82 + i * 3.2, 22 - (i % 2) * 4 + i, 5 - i * 0.4, 4 - i * 0.3,
-                i < 2 ? yellow : red);
+    Ellipse(c, 50, 15, 9, 6, maroon);  // helm
+    for (int k = -1; k <= 1; k += 2) { // curling ram's horns
+        Line(c, 50 + k * 7, 13, 50 + k * 13, 6, silver, 3.5);
+        Line(c, 50 + k * 13, 6, 50 + k * 18, 9, silver, 3);
+        Line(c, 50 + k * 18, 9, 50 + k * 17, 15, silver, 2.5);
+    }
+    // A burst of fire from his hand, flames licking outwards.
+    Poly(c,
+         {{78, 24},
+          {86, 10},
+          {88, 17},
+          {94, 4},
+          {95, 14},
+          {98, 12},
+          {97, 24},
+          {98, 34},
+          {92, 30},
+          {88, 38},
+          {85, 30}},
+         red);
     Finish(c);
     Face(c, 50, 22, 3, yellow);
     Line(c, 50, 54, 50, 96, ink);
-    for (int i = 0; i < 6; ++i) c.Set(80 + i * 3, 20 + (i % 3), white);
+    Poly(c,
+         {{80, 24}, {87, 16}, {89, 21}, {93, 13}, {94, 22}, {96, 25}, {91, 28}, {87, 33}, {85, 27}},
+         yellow);
+    Ellipse(c, 88, 24, 2.5, 2, white);
     Rect(c, 38, 46, 62, 47, maroon);
     c.Set(28, 17, white);
 }

@@ -74,13 +74,13 @@ void DrawPerson(Canvas& c, const Person& p) {
     }
     // Neck, head, hair.
     if (p.hairStyle == Hair::wild) {
-        for (int i = 0; i < 9; ++i) {
-            const double a = 3.14159 * (0.85 + i * 0.16);
-            Line(c, p.cx, p.top + p.headH / 2.0, p.cx + std::cos(a) * (p.headW * 0.85),
-                 p.top + p.headH / 2.0 + std::sin(a) * (p.headH * 0.8), p.hair, 3);
+        for (int i = 0; i < 7; ++i) {
+            const double a = 3.14159 * (0.9 + i * 0.2);
+            Line(c, p.cx, p.top + p.headH / 2.0, p.cx + std::cos(a) * (p.headW * 0.75),
+                 p.top + p.headH / 2.0 + std::sin(a) * (p.headH * 0.7), p.hair, 3.5);
         }
     }
-    Rect(c, static_cast<int>(p.cx - 2), p.top + p.headH - 3, static_cast<int>(p.cx + 1),
+    Rect(c, static_cast<int>(p.cx - 1), p.top + p.headH - 2, static_cast<int>(p.cx + 1),
          shoulder + 1, p.skin);
     Ellipse(c, p.cx, p.top + p.headH / 2.0, p.headW / 2.0, p.headH / 2.0, p.skin);
     const double hx = p.cx, hy = p.top + p.headH / 2.0;
