@@ -5,7 +5,13 @@
 #include <cstdint>
 
 constexpr std::int32_t RoundHalfAway(double value) {
-    return static_cast<std::int32_t>(value < 0 ? value - 0.5 : value + 0.5);
+    // Compares the exact fraction with one half: adding 0.5 first would round 0.49999999999999994
+    // up.
+    const auto whole = static_cast<std::int64_t>(value);
+    const double fraction = value - static_cast<double>(whole);
+    if (fraction >= 0.5) return static_cast<std::int32_t>(whole + 1);
+    if (fraction <= -0.5) return static_cast<std::int32_t>(whole - 1);
+    return static_cast<std::int32_t>(whole);
 }
 
 // Integer quotient rounded the same way, for exact halves of whole numbers (e.g. extent / 2).

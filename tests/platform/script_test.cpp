@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
 #include "platform/keyboard.h"
@@ -170,6 +171,27 @@ TEST_F(ScriptedRun, AShotShowsThePageThroughTheRegistersAndTheDac) {
     EXPECT_EQ(rgb[(10 * 640 + 3) * 3 + 1], 170);
     EXPECT_EQ(rgb[(10 * 640 + 3) * 3 + 2], 0);
     EXPECT_EQ(rgb[(100 * 640 + 3) * 3 + 1], 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(VirtualTime, RetracesAndDelaysCountAtSeventyHertz) {
+    SetHeadless(true);
+    ClearInputScript();
+    SetRetraceCount(0);
+    WaitVerticalRetrace();
+    EXPECT_EQ(RetraceCount(), 1u);
+    Delay(200);
+    EXPECT_EQ(RetraceCount(), 15u);
+    for (int i = 0; i < 7; ++i) Delay(10); // 4.9 retraces: the rest carries over
+    EXPECT_EQ(RetraceCount(), 19u);
+    Delay(2);
+    EXPECT_EQ(RetraceCount(), 20u);
+    Delay(0);
+    Delay(-50);
+    EXPECT_EQ(RetraceCount(), 20u);
 }
 
 } // namespace

@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
         Bar(i * 40, 0, i * 40 + 39, 99);
     }
     for (int y = 100; y < 350; ++y)
-        for (int x = 0; x < 640; ++x) PutPixel(x, y, ((x + y) & 1) != 0 ? 15 : ((x / 64 + y / 50) & 1) ? 1 : 0);
+        for (int x = 0; x < 640; ++x)
+            PutPixel(x, y, ((x + y) & 1) != 0 ? 15 : ((x / 64 + y / 50) & 1) ? 1 : 0);
     SetColor(14);
     Line(0, 349, 639, 100);
     SetVisualPage(1);
@@ -30,7 +31,8 @@ int main(int argc, char** argv) {
     for (const auto& s : sizes) {
         if (w != nullptr) SDL_SetWindowSize(w, s[0], s[1]);
         for (int i = 0; i < 10; ++i) WaitVerticalRetrace();
-        const std::string name = "window-" + std::to_string(s[0]) + "x" + std::to_string(s[1]) + ".png";
+        const std::string name =
+            "window-" + std::to_string(s[0]) + "x" + std::to_string(s[1]) + ".png";
         std::printf("%s %s\n", name.c_str(), CaptureWindow(name) ? "written" : "FAILED");
     }
     CloseGraph();
