@@ -1,6 +1,7 @@
 // Text mode, checked line output, the console key wait and delays.
 #include "platform/console.h"
 
+#include <array>
 #include <cerrno>
 
 #include <termios.h>
@@ -50,7 +51,18 @@ void WaitConsoleKey() {
     char c = 0;
     while (::read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
     }
-    if (raw) ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    if (raw) {
+        // The rest of a multi-byte key (cursor and function keys) goes too, not to the shell.
+        termios t{};
+        ::tcgetattr(STDIN_FILENO, &t);
+        t.c_cc[VMIN] = 0;
+        t.c_cc[VTIME] = 1;
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &t);
+        std::array<char, 16> rest{};
+        while (::read(STDIN_FILENO, rest.data(), rest.size()) > 0) {
+        }
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    }
 }
 
 // A retrace every 1/70 s: the same count of retraces in a window and headless, so recorded runs
