@@ -72,7 +72,7 @@ void Mulder(Canvas& c) {
 // 3: Quantell, a scientist in a white coat and spectacles, chalk raised.
 void Quantell(Canvas& c) {
     Person p;
-    p.cx = 20, p.top = 1, p.headW = 12, p.headH = 13, p.hair = silver, p.hairStyle = Hair::wild;
+    p.cx = 20, p.top = 5, p.headW = 12, p.headH = 13, p.hair = silver, p.hairStyle = Hair::wild;
     p.shoulderW = 19, p.waistW = 16, p.shirt = white, p.trousers = grey, p.shoes = maroon,
     p.robe = true, p.hemW = 22;
     p.waistY = 40;
@@ -85,12 +85,12 @@ void Quantell(Canvas& c) {
             if (c.At(x, y) == white || c.At(x, y) == silver) c.Set(x, y, grey);
     Rect(c, 14, 62, 26, 62, ink);
     Line(c, 20, 56, 20, 74, ink);
-    Ring(c, 17, 7, 2.5, 2.5, 1, ink); // spectacles
-    Ring(c, 23, 7, 2.5, 2.5, 1, ink);
-    c.Set(17, 7, blue);
-    c.Set(23, 7, blue);
-    Rect(c, 18, 11, 22, 11, maroon);
-    Line(c, 20, 15, 20, 40, silver); // coat opening
+    Ring(c, 17, 11, 2.5, 2.5, 1, ink); // spectacles
+    Ring(c, 23, 11, 2.5, 2.5, 1, ink);
+    c.Set(17, 11, blue);
+    c.Set(23, 11, blue);
+    Rect(c, 18, 15, 22, 15, maroon);
+    Line(c, 20, 20, 20, 40, silver); // coat opening
     Rect(c, 23, 20, 25, 24, blue);   // pens in a pocket
     c.Set(24, 19, red);
     Rect(c, 5, 6, 6, 8, white); // chalk
@@ -121,7 +121,7 @@ void Inquisitor(Canvas& c) {
 // 5: Mad Ambrin, a ragged prisoner with wild hair, chained wrists and a mad grin.
 void MadAmbrin(Canvas& c) {
     Person p;
-    p.cx = 22, p.top = 3, p.headW = 13, p.headH = 14, p.hair = silver, p.hairStyle = Hair::wild;
+    p.cx = 22, p.top = 6, p.headW = 13, p.headH = 14, p.hair = silver, p.hairStyle = Hair::wild;
     p.shoulderW = 20, p.waistW = 16, p.shirt = silver, p.trousers = brown, p.shoes = yellow,
     p.legW = 5;
     p.leftElbow = {10, 30}, p.leftHand = {16, 36}, p.rightElbow = {34, 30}, p.rightHand = {28, 36};
@@ -132,11 +132,11 @@ void MadAmbrin(Canvas& c) {
     Poly(c, {{24, 41}, {27, 45}, {29, 41}}, none);
     Line(c, 17, 37, 27, 37, silver); // chain between the wrists
     for (int x = 18; x <= 26; x += 2) c.Set(x, 38, grey);
-    c.Set(17, 9, ink), c.Set(16, 9, white), c.Set(18, 9, white); // staring eyes
-    c.Set(26, 9, ink), c.Set(25, 9, white), c.Set(27, 9, white);
-    Rect(c, 18, 13, 26, 14, ink); // grin
-    Rect(c, 19, 13, 25, 13, white);
-    c.Set(22, 11, brown);
+    c.Set(18, 12, ink), c.Set(17, 12, white), c.Set(19, 12, white); // staring eyes
+    c.Set(26, 12, ink), c.Set(25, 12, white), c.Set(27, 12, white);
+    Rect(c, 18, 16, 26, 17, ink); // grin
+    Rect(c, 19, 16, 25, 16, white);
+    c.Set(22, 14, brown);
 }
 
 // 6: Slartibartfast, an old man with a long white beard and a violet robe, a map under his arm.

@@ -73,11 +73,20 @@ void DrawPerson(Canvas& c, const Person& p) {
         Ellipse(c, rh.x, rh.y + 1, p.armW / 2 + 0.6, p.armW / 2 + 0.8, p.skin);
     }
     // Neck, head, hair.
-    if (p.hairStyle == Hair::wild) {
+    if (p.hairStyle == Hair::wild) { // a bush of hair standing out round the head, in tufts
+        const double hy = p.top + p.headH * 0.38;
+        Ellipse(c, p.cx, hy, p.headW * 0.92, p.headH * 0.7, p.hair);
         for (int i = 0; i < 7; ++i) {
-            const double a = 3.14159 * (0.9 + i * 0.2);
-            Line(c, p.cx, p.top + p.headH / 2.0, p.cx + std::cos(a) * (p.headW * 0.75),
-                 p.top + p.headH / 2.0 + std::sin(a) * (p.headH * 0.7), p.hair, 3.5);
+            const double a = 3.14159 * (0.95 + i * 0.183);
+            const double tx = p.cx + std::cos(a) * p.headW * 1.2,
+                         ty = hy + std::sin(a) * p.headH * 0.95;
+            Poly(
+                c,
+                {{p.cx + std::cos(a - 0.3) * p.headW * 0.6, hy + std::sin(a - 0.3) * p.headH * 0.5},
+                 {tx, ty},
+                 {p.cx + std::cos(a + 0.3) * p.headW * 0.6,
+                  hy + std::sin(a + 0.3) * p.headH * 0.5}},
+                p.hair);
         }
     }
     Rect(c, static_cast<int>(p.cx - 1), p.top + p.headH - 2, static_cast<int>(p.cx + 1),
