@@ -1,5 +1,25 @@
-// Start of every program: reads the environment (TRAID_VIDEO, TRAID_INPUT, TRAID_RECORD,
-// TRAID_SEED) and refuses a malformed input script before anything else happens.
+// Start of every program: reads the environment and refuses a malformed input script before
+// anything else happens ("TRAID_INPUT line N: ..." on stderr, exit code 3).
+//
+//   TRAID_VIDEO=headless  no window, no sleeping; time is virtual (one retrace per wait, Delay in
+//                         retraces of 1/70 s, a key wait jumps to the next scripted event)
+//   TRAID_INPUT=FILE      key events from a script, headless or in a window
+//   TRAID_RECORD=FILE     every key event of the run written in the script format
+//   TRAID_SEED=N          the seed of Randomize in headless, scripted and recorded runs
+//
+// Script: one event a line; blank lines are ignored; # starts a comment (at the start of a line
+// or after a blank; a type line's text runs to the end of the line).
+//   TIME press KEY | release KEY | tap KEY (released a retrace later)
+//   TIME type TEXT (each character tapped two retraces apart, with Shift where needed)
+//   TIME shot FILE.png (the shown page as seen) | TIME close (the window's close request)
+// TIME counts retraces from the start (120) or from the previous line's time (+30). KEY names:
+// Left Right Up Down (keypad), GreyLeft GreyRight GreyUp GreyDown, Ctrl RCtrl Alt RAlt LShift
+// RShift CapsLock Space Enter Esc Backspace Tab F1-F12 a-z 0-9, and Minus Equals LBracket
+// RBracket Backslash Semicolon Quote Backquote Comma Period Slash Home End PgUp PgDn Insert Delete
+// Pad5 PadStar PadMinus PadPlus PadSlash PadEnter NumLock ScrollLock GreyHome GreyEnd GreyPgUp
+// GreyPgDn GreyInsert GreyDelete Key102 LWin RWin.
+// A headless run that waits for a key after the last event, or runs 100,000 retraces past it,
+// stops with "input script exhausted at retrace N" (exit code 3).
 #pragma once
 
 void PlatformStart(int argc, char** argv);
