@@ -27,11 +27,12 @@ std::array<std::uint32_t, screenWidth * screenHeight> windowPixels{};
 // The picture fills this share of the 4:3 screen area; the border colour shows around it.
 constexpr int pictureShare = 94; // percent
 
-[[noreturn]] void NoWindow(const char* what) {
+// what failed, then SDL's reason unless one is given.
+[[noreturn]] void NoWindow(const char* what, const char* reason = nullptr) {
     std::fprintf(stderr,
-                 "Thicket Raid cannot open its window: %s: %s\n"
+                 "Thicket Raid cannot open its window: %s (%s).\n"
                  "To run without a window, set TRAID_VIDEO=headless.\n",
-                 what, SDL_GetError());
+                 what, reason != nullptr ? reason : SDL_GetError());
     std::exit(1);
 }
 
@@ -201,26 +202,25 @@ void OpenWindow() {
     if (window != nullptr) return;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // Ctrl+C in the terminal stops the program
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");       // the retrace clock paces presentation
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoWindow("no video");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoWindow("the video system did not start");
     // Without a display SDL falls back to drivers that show nothing; only take them on request.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetError("no display was found (is DISPLAY or WAYLAND_DISPLAY set?)");
-        NoWindow("no display");
+        NoWindow("no display was found", "neither DISPLAY nor WAYLAND_DISPLAY leads to one");
     }
     int width = 0, height = 0;
     DefaultWindowSize(width, height);
     window = SDL_CreateWindow("Thicket Raid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window == nullptr) NoWindow("no window");
+    if (window == nullptr) NoWindow("the window could not be created");
     SDL_SetWindowMinimumSize(window, 320, 240);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer == nullptr) NoWindow("no renderer");
+    if (renderer == nullptr) NoWindow("the window cannot be drawn in");
     pageTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                     screenWidth, screenHeight);
-    if (pageTexture == nullptr) NoWindow("no texture");
+    if (pageTexture == nullptr) NoWindow("the picture buffer could not be created");
     SDL_SetTextureScaleMode(pageTexture, SDL_ScaleModeNearest);
     SDL_StopTextInput();
     PresentWindow();

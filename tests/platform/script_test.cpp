@@ -195,3 +195,23 @@ TEST(VirtualTime, RetracesAndDelaysCountAtSeventyHertz) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ScriptedRun, WithoutAWindowTheProgramSaysWhyAndHowToRunHeadless) {
+    const std::string cmd = "cd '" + dir.string() +
+                            "' && env -u TRAID_VIDEO SDL_VIDEODRIVER=none '" + REPLAY_DEMO +
+                            "' >out.txt 2>err.txt";
+    const int status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_NE(Read("err.txt").find(
+                  "Thicket Raid cannot open its window: the video system did not start ("),
+              std::string::npos);
+    EXPECT_NE(Read("err.txt").find("set TRAID_VIDEO=headless"), std::string::npos);
+
+    const DemoRun r = Demo("echo", "TRAID_VIDEO=headles");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.err, "TRAID_VIDEO=headles: use headless (no window) or window\n");
+}
+
+} // namespace
