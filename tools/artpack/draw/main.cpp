@@ -1,6 +1,8 @@
 // Draws every picture source of content/art: artdraw <content/art folder>.
 
+#include <algorithm>
 #include <array>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -87,7 +89,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
+    // Pictures finished by hand are listed in keep.txt, one path a line, and never redrawn.
+    std::vector<std::string> keep;
+    std::ifstream keepList(folder + "/keep.txt");
+    for (std::string line; std::getline(keepList, line);)
+        if (!line.empty() && line[0] != '#') keep.push_back(line);
     for (const Picture& p : AllPictures()) {
+        if (std::find(keep.begin(), keep.end(), p.file) != keep.end()) continue;
         Canvas c(p.width, p.height);
         p.draw(c);
         if (c.width != p.width || c.height != p.height) {
