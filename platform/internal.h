@@ -10,9 +10,9 @@
 bool WindowOpen();
 void OpenWindow(); // exits with a clear message when no window can be opened
 void CloseWindow();
-void PresentWindow();    // shows the shown page, the border in the margin
+void PresentWindow();                      // shows the shown page, the border in the margin
 bool CaptureWindow(std::string_view path); // the whole window as a PNG, for review
-void PumpWindowEvents(); // key events to the scan-code stream, close requests
+void PumpWindowEvents();                   // key events to the scan-code stream, close requests
 // A window key event (an SDL scancode; repeats come as further presses) as scan-code bytes.
 void HandleWindowKey(int scancode, bool down);
 
