@@ -34,13 +34,15 @@ void HeroBody(Canvas& c, bool stride) {
     Poly(c, {{14, 14}, {26, 14}, {27, 22}, {29, 31}, {12, 31}, {14, 22}}, lime);
     Rect(c, 13, 24, 27, 25, maroon);
     // Neck and head, nose pointing right.
-    Rect(c, 18, 12, 22, 14, skin);
-    Ellipse(c, 20.5, 7, 5.5, 6.5, skin);
+    Rect(c, 19, 12, 22, 14, skin);
+    Ellipse(c, 21, 7.5, 5.5, 6, skin);
     Rect(c, 25, 6, 27, 9, skin);
+    Rect(c, 24, 10, 25, 12, skin); // chin
     // Hair: a mop over the crown and down the back of the head.
-    Ellipse(c, 19.5, 3.5, 6.5, 3.5, brown);
-    Rect(c, 14, 3, 17, 11, brown);
-    Rect(c, 18, 5, 19, 8, brown);
+    Ellipse(c, 20, 3.5, 6.5, 3.5, brown);
+    Rect(c, 15, 3, 18, 11, brown);
+    c.Set(14, 9, brown), c.Set(14, 10, brown);
+    Rect(c, 24, 3, 26, 4, brown); // fringe
     // Near arm, swinging against the stride.
     if (stride) {
         Limb(c, {20, 16}, {14, 23}, 4, lime);
@@ -54,13 +56,14 @@ void HeroBody(Canvas& c, bool stride) {
 void Hero(Canvas& c, bool stride) {
     HeroBody(c, stride);
     Finish(c);
-    c.Set(23, 6, ink); // eye
-    c.Set(22, 6, white);
-    Rect(c, 22, 4, 24, 4, maroon);   // brow
-    c.Set(26, 9, brown);             // nostril
-    Rect(c, 23, 11, 25, 11, maroon); // mouth
-    c.Set(20, 8, brown);             // ear
-    c.Set(20, 9, brown);
+    c.Set(23, 7, ink); // eye under a dark brow
+    Rect(c, 22, 5, 24, 5, maroon);
+    c.Set(27, 8, brown);             // nose tip
+    Rect(c, 23, 11, 24, 11, maroon); // mouth
+    c.Set(25, 10, maroon);
+    c.Set(19, 7, brown); // ear
+    c.Set(19, 8, brown);
+    c.Set(20, 8, brown);
     c.Set(21, 24, yellow); // buckle
     for (int x = 14; x <= 27; x += 3) c.Set(x, 29, green);
 }
