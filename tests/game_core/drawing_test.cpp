@@ -1,3 +1,4 @@
+#include <array>
 #include <set>
 
 #include "core_fixture.h"
@@ -5,6 +6,7 @@
 #include "game/core/game_state.h"
 #include "game/core/hero.h"
 #include "game/core/lift.h"
+#include "game/presentation/data_files.h"
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
 
@@ -57,6 +59,62 @@ TEST_F(DrawingTest, HeroBackgroundComesBackOnItsPage) {
     g.prev2HeroY = 60;
     RestoreHeroBackground();
     EXPECT_EQ(Colours(0, 0, 639, 349), std::set<int>{7});
+}
+
+// A 64x40 picture of vertical stripes, so a background put back in the wrong place shows.
+int Stripe(int x) {
+    return 1 + (x % 64 / 3) % 5;
+}
+std::array<std::uint8_t, ImageRecordBytes(64, 40)> StripedTile() {
+    std::array<std::uint8_t, ImageRecordBytes(64, 40)> record{63, 0, 39, 0};
+    for (int row = 0; row < 40; ++row)
+        for (int plane = 3; plane >= 0; --plane)
+            for (int x = 0; x < 64; ++x)
+                if (Stripe(x) & (1 << plane))
+                    record[static_cast<std::size_t>(4 + (row * 4 + 3 - plane) * 8 + x / 8)] |=
+                        static_cast<std::uint8_t>(0x80 >> (x % 8));
+    return record;
+}
+
+TEST_F(DrawingTest, MovingThingsLeaveNoTrailsOnEitherPage) {
+    static const auto stripes = StripedTile();
+    const std::uint8_t stripedEmpty = 1; // a code that neither blocks nor carries
+    tilePictures[stripedEmpty] = stripes;
+    PlaceHero(4, 100); // room 4 has its patrolling creature
+    for (int row = 1; row <= 5; ++row) Row(4, row, 1, 10, stripedEmpty);
+    Row(4, 3, 1, 10, solidTile);
+    g.heroY = 36; // on the ledge, out of the creature's reach
+    ResetHeroHistory();
+    g.redrawCountdown = 2;
+    g.creaturePresent = 1;
+    g.creatureX = 400;
+    g.creatureDirection = 1;
+    Hold(keyRight);
+    Hold(keyFire);
+    Frames(30);
+    Release(keyRight);
+    Release(keyFire);
+    Frames(60); // the shot flies off and fades
+    tilePictures[stripedEmpty] = {};
+    ASSERT_EQ(g.shotState, 0);
+    ASSERT_EQ(g.heroX, 100 + 4 * 28); // still in the two redraw frames
+    ASSERT_EQ(g.heroY, 36);
+    for (int page : {0, 1}) {
+        auto pixels = PagePixels(page);
+        for (int y = 0; y < 200; ++y) {
+            if (y >= 80 && y < 120) continue; // the ledge
+            bool heroRow = y >= g.heroY && y <= g.heroY + 44;
+            bool creatureRow = y >= 135 && y <= 199;
+            for (int x = 0; x < screenWidth; ++x) {
+                if (heroRow && x >= g.heroX && x <= g.heroX + 39) continue;
+                // The creature walks on: each page shows it where it was last drawn there.
+                int creatureX = page == g.activePage ? g.prevCreatureX : g.creatureX;
+                if (creatureRow && x >= creatureX && x <= creatureX + 38) continue;
+                ASSERT_EQ(pixels[static_cast<std::size_t>(y * screenWidth + x)], Stripe(x))
+                    << "page " << page << " at " << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(DrawingTest, StunnedCreatureIsASilhouette) {
