@@ -227,8 +227,12 @@ void Gumbi(Canvas& c, bool hanky, bool boots, bool cheer) {
          maroon); // moustache
     Rect(c, static_cast<int>(cx - 2), eyeY + 7, static_cast<int>(cx + 2), eyeY + 7,
          cheer ? ink : maroon);
-    if (hanky)
-        for (int x = static_cast<int>(cx - 7); x <= cx + 7; x += 3) c.Set(x, p.top + 6, silver);
+    if (hanky) { // red stripes across the handkerchief, as on the one the hero carries
+        for (int y = p.top - 2; y <= p.top + 4; ++y)
+            for (int x = static_cast<int>(cx - 11); x <= cx + 11; ++x)
+                if ((c.At(x, y) == white || c.At(x, y) == silver) && (y - p.top) % 3 == 0)
+                    c.Set(x, y, red);
+    }
 }
 
 // 11-13: the Black Knight, whole, with one arm, and cut down to a stump.
@@ -494,7 +498,7 @@ void KnightFigure(Canvas& c, double cx, int top, int headH, int tabard) {
     p.waistW = headH * 3 / 2;
     p.skin = silver, p.hairStyle = Hair::bald, p.shirt = silver, p.trousers = grey, p.shoes = ink,
     p.bareHands = false;
-    p.legW = headH / 2, p.armW = headH / 2.5, p.footGap = headH;
+    p.legW = headH * 2 / 3, p.armW = headH * 0.5, p.footGap = headH * 5 / 4;
     DrawPerson(c, p);
     Rect(c, static_cast<int>(cx - headH / 2.0), top, static_cast<int>(cx + headH / 2.0),
          top + headH, silver);
