@@ -14,12 +14,7 @@ namespace {
 
 GameState& g = gameState;
 
-constexpr std::uint8_t attrHazard = 3;
 constexpr int creatureTop = 135;
-
-void Add(std::int16_t& field, int delta) {
-    field = static_cast<std::int16_t>(field + delta);
-}
 
 std::size_t Page() {
     return static_cast<std::size_t>(g.activePage & 1);
@@ -50,13 +45,13 @@ void FireShot() {
 void WalkCreature() {
     if (g.creaturePresent <= 0 || g.creatureStunTimer != 0) return;
     if (g.creatureDirection == 1) {
-        Add(g.creatureX, -8);
+        AddToField(g.creatureX, -8);
         if (g.creatureX < 80) {
             g.creatureX = 80;
             g.creatureDirection = 2;
         }
     } else if (g.creatureDirection == 2) {
-        Add(g.creatureX, 8);
+        AddToField(g.creatureX, 8);
         if (g.creatureX > 520) {
             g.creatureX = 520;
             g.creatureDirection = 1;
@@ -66,17 +61,17 @@ void WalkCreature() {
 
 void FlyShot() {
     if (g.shotState < 1 || g.shotState > 4) return;
-    Add(g.shotFrameCounter, 1);
+    AddToField(g.shotFrameCounter, 1);
     if (g.shotFrameCounter > 4) {
         g.shotFrameCounter = 0;
-        Add(g.shotState, 1);
+        AddToField(g.shotState, 1);
         if (g.shotState > 4) g.shotState = 1;
     }
     if (g.shotDirection == 1) {
-        Add(g.shotX, -8);
+        AddToField(g.shotX, -8);
         if (g.shotX < 0) g.shotState = 10;
     } else if (g.shotDirection == 2) {
-        Add(g.shotX, 8);
+        AddToField(g.shotX, 8);
         if (g.shotX > 620) g.shotState = 10;
     }
     if (g.creaturePresent > 0 && g.creatureStunTimer == 0 && g.creatureX + 40 >= g.shotX &&
@@ -103,20 +98,20 @@ void CheckGhostTouch() {
 
 void FadeShot() {
     if (g.shotState <= 4) return;
-    Add(g.shotState, -1);
+    AddToField(g.shotState, -1);
     if (g.shotState < 8) g.shotState = 0;
 }
 
 void FlyGhost() {
     if (g.ghostDirection == 1) {
-        Add(g.ghostX, -12);
+        AddToField(g.ghostX, -12);
         g.ghostY = GhostHeight();
         if (g.ghostX < 60) {
             g.ghostX = 60;
             g.ghostDirection = 2;
         }
     } else if (g.ghostDirection == 2) {
-        Add(g.ghostX, 12);
+        AddToField(g.ghostX, 12);
         g.ghostY = GhostHeight();
         if (g.ghostX > 540) {
             g.ghostX = 540;
@@ -143,9 +138,9 @@ void CheckHazards() {
 void StepRecoil() {
     if (!g.recoiling) return;
     if (g.heroFacing == 1)
-        Add(g.heroX, 4);
+        AddToField(g.heroX, 4);
     else if (g.heroFacing == 2)
-        Add(g.heroX, -4);
+        AddToField(g.heroX, -4);
     // The probes use the body from before the push.
     int height = g.currentRoom == 8 ? 30 : 44;
     if (Probe(g.bodyRight + 10, g.heroY + height) != attrHazard &&

@@ -64,6 +64,11 @@ struct GameState {
 
 extern GameState gameState;
 
+// Adds to a 16-bit field, wrapping as the field does.
+inline void AddToField(std::int16_t& field, int delta) {
+    field = static_cast<std::int16_t>(field + delta);
+}
+
 void ComputeBody();
 void ResetHeroHistory();
 void HurtHero(std::int16_t invulnerableTime);

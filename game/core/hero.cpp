@@ -9,8 +9,6 @@
 #include "game/presentation/tile_rules.h"
 #include "platform/graphics.h"
 
-constexpr std::uint8_t attrEmpty = 0, attrSolid = 1, attrHazard = 3;
-
 const std::array<std::int16_t, 25> jumpCurve = {0,  15,  14,  13,  12,  11,  10, 8,  6,
                                                 5,  3,   2,   1,   -1,  -2,  -3, -5, -6,
                                                 -8, -10, -11, -12, -13, -14, -15};
@@ -28,14 +26,10 @@ namespace {
 
 GameState& g = gameState;
 
-void Add(std::int16_t& field, int delta) {
-    field = static_cast<std::int16_t>(field + delta);
-}
-
 // Walking step count shared by both directions.
 void CountStep() {
     g.idleCounter = 0;
-    Add(g.stepCounter, 1);
+    AddToField(g.stepCounter, 1);
     if (g.stepCounter > 10) {
         g.heroStep = static_cast<std::int16_t>(1 - g.heroStep);
         g.stepCounter = 0;
@@ -68,22 +62,22 @@ void StartJump() {
 void WalkHero() {
     if (g.frameKeys[keyRight] && !g.airborne) {
         CountStep();
-        if (g.heroFacing == 1) Add(g.heroX, 16);
+        if (g.heroFacing == 1) AddToField(g.heroX, 16);
         g.heroFacing = 2;
-        Add(g.heroX, 4);
+        AddToField(g.heroX, 4);
         ComputeBody();
         if (Probe(g.bodyRight, g.heroY) == attrSolid ||
             Probe(g.bodyRight, g.heroY + 43) == attrSolid)
-            Add(g.heroX, -4);
+            AddToField(g.heroX, -4);
     }
     if (g.frameKeys[keyLeft] && !g.airborne) {
         CountStep();
-        if (g.heroFacing == 2) Add(g.heroX, -16);
+        if (g.heroFacing == 2) AddToField(g.heroX, -16);
         g.heroFacing = 1;
-        Add(g.heroX, -4);
+        AddToField(g.heroX, -4);
         ComputeBody();
         if (Probe(g.bodyLeft, g.heroY) == attrSolid || Probe(g.bodyLeft, g.heroY + 43) == attrSolid)
-            Add(g.heroX, 4);
+            AddToField(g.heroX, 4);
     }
 }
 
@@ -108,18 +102,18 @@ void StartFall() {
 void StepJump() {
     if (!g.airborne) return;
     if (g.jumpDrift == 1) {
-        Add(g.heroX, -8);
+        AddToField(g.heroX, -8);
         ComputeBody();
         if (Probe(g.bodyLeft, g.heroY) == attrSolid || Probe(g.bodyLeft, g.heroY + 45) == attrSolid)
-            Add(g.heroX, 8);
+            AddToField(g.heroX, 8);
     } else if (g.jumpDrift == 2) {
-        Add(g.heroX, 8);
+        AddToField(g.heroX, 8);
         ComputeBody();
         if (Probe(g.bodyRight, g.heroY) == attrSolid ||
             Probe(g.bodyRight, g.heroY + 45) == attrSolid)
-            Add(g.heroX, -8);
+            AddToField(g.heroX, -8);
     }
-    Add(g.heroY, -JumpRise(g.jumpPhase));
+    AddToField(g.heroY, -JumpRise(g.jumpPhase));
     if (g.heroY < 0) LeaveUp();
     if (g.heroY > 190) LeaveDown();
     ComputeBody();
@@ -139,7 +133,7 @@ void StepJump() {
             }
         }
     }
-    if (g.jumpPhase < 24) Add(g.jumpPhase, 1);
+    if (g.jumpPhase < 24) AddToField(g.jumpPhase, 1);
 }
 
 void CheckRoomEdges() {

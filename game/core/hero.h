@@ -1,6 +1,12 @@
 // Hero movement, room changes and drawing.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
+// Tile attributes as movement sees them.
+constexpr std::uint8_t attrEmpty = 0, attrSolid = 1, attrPlatform = 2, attrHazard = 3;
+
 void StartJump();
 void WalkHero();
 void CheckSideEdges();
@@ -16,9 +22,6 @@ void EnterRoom();
 void ThrowBackHero();
 void RestoreHeroBackground();
 void DrawHero();
-
-#include <array>
-#include <cstdint>
 
 // Rise per jump phase 1..24 is the stored value / 2, rounded halves away from zero.
 extern const std::array<std::int16_t, 25> jumpCurve;
