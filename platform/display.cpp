@@ -223,10 +223,12 @@ void OpenWindow() {
     if (pageTexture == nullptr) NoWindow("the picture buffer could not be created");
     SDL_SetTextureScaleMode(pageTexture, SDL_ScaleModeNearest);
     SDL_StopTextInput();
+    OpenGamepads();
     PresentWindow();
 }
 
 void CloseWindow() {
+    CloseGamepads();
     if (scaledTexture != nullptr) SDL_DestroyTexture(scaledTexture);
     if (pageTexture != nullptr) SDL_DestroyTexture(pageTexture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
@@ -306,7 +308,7 @@ void PumpWindowEvents() {
                 HandleWindowKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
             }
             break;
-        default: break;
+        default: HandleGamepadEvent(e); break;
         }
     }
 }

@@ -16,6 +16,12 @@ void PumpWindowEvents();                   // key events to the scan-code stream
 // A window key event (an SDL scancode; repeats come as further presses) as scan-code bytes.
 void HandleWindowKey(int scancode, bool down);
 
+// --- Game controllers (gamepad.cpp), opened with the window.
+union SDL_Event;
+void OpenGamepads();
+void CloseGamepads();
+bool HandleGamepadEvent(const SDL_Event& event); // true when it was a controller's event
+
 // --- Surface (graphics.cpp).
 std::uint32_t RegisterRgb(int reg); // 0xRRGGBB of a palette register through the DAC
 std::uint32_t OverscanRgb();

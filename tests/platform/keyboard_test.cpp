@@ -1,7 +1,7 @@
 // Scan-code bytes from window keys, the interrupt slot, and the BIOS-like typed-key buffer.
 #include <gtest/gtest.h>
 
-#include <SDL_scancode.h>
+#include <SDL.h>
 
 #include <string>
 #include <vector>
@@ -223,6 +223,40 @@ TEST_F(Keyboard, HeadlessKeyWaitsJumpToTheNextScriptedEvent) {
     EXPECT_EQ(ReadKey(), 0); // the release at 41 types nothing; the close at 90 ends the wait
     EXPECT_EQ(RetraceCount(), 90u);
     EXPECT_TRUE(QuitRequested());
+}
+
+SDL_Event Button(int button, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    e.cbutton.button = static_cast<Uint8>(button);
+    return e;
+}
+
+SDL_Event Axis(int axis, int value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = static_cast<Uint8>(axis);
+    e.caxis.value = static_cast<Sint16>(value);
+    return e;
+}
+
+TEST_F(Keyboard, ControllersPressKeysOnceHoweverManyHoldThem) {
+    const SDL_Event events[] = {
+        Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true),
+        Axis(SDL_CONTROLLER_AXIS_LEFTX, -30000), // also left: no second make
+        Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false),
+        Axis(SDL_CONTROLLER_AXIS_LEFTX, -12000), // inside the play: still held
+        Axis(SDL_CONTROLLER_AXIS_LEFTX, 0),      // released
+        Button(SDL_CONTROLLER_BUTTON_A, true),
+        Button(SDL_CONTROLLER_BUTTON_A, false),
+        Button(SDL_CONTROLLER_BUTTON_B, true),
+        Axis(SDL_CONTROLLER_AXIS_LEFTY, 20000),
+        Button(SDL_CONTROLLER_BUTTON_START, true),
+    };
+    for (const SDL_Event& e : events) EXPECT_TRUE(HandleGamepadEvent(e));
+    EXPECT_EQ(seen, (std::vector<int>{224, 75, 224, 203, 29, 157, 56, 224, 80, 28}));
+    EXPECT_EQ(Typed(), (std::vector<int>{0, 75, 0, 160, 0, 28})); // B holds Alt
+    CloseGamepads();
 }
 
 } // namespace
