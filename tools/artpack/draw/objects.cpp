@@ -27,10 +27,10 @@ void Boot(Canvas& c, int x, int bottom, int height, int colour, int dir) {
 }
 
 void Wheel(Canvas& c, double cx, double cy, double r, bool bent) {
-    Ring(c, cx, cy, r, bent ? r * 0.8 : r, 2.2, ink);
+    Ring(c, cx, cy, bent ? r * 0.7 : r, r, 2.2, ink); // a buckled wheel is squeezed sideways
     for (int k = 0; k < 6; ++k) {
         const double a = k * pi / 3 + (bent ? 0.4 : 0);
-        Line(c, cx, cy, cx + std::cos(a) * (r - 2), cy + std::sin(a) * (bent ? r * 0.8 - 2 : r - 2),
+        Line(c, cx, cy, cx + std::cos(a) * (bent ? r * 0.7 - 2 : r - 2), cy + std::sin(a) * (r - 2),
              silver);
     }
     c.Set(static_cast<int>(cx), static_cast<int>(cy), grey);
@@ -54,7 +54,14 @@ void Bike(Canvas& c, bool broken) {
     if (broken) {
         Line(c, fx - 16, by - 2, fx - 12, by + 6, grey); // dangling chain
         c.Set(static_cast<int>(fx - 11), static_cast<int>(by + 7), grey);
-        Rect(c, 20, 0, 24, 2, yellow); // a spring flying off
+        // The top tube snapped in the middle.
+        const int gx = static_cast<int>(fx - 8);
+        Rect(c, gx - 1, static_cast<int>(by - r - 4), gx + 1, static_cast<int>(by - r), none);
+        c.Set(gx - 3, static_cast<int>(by - r - 3), yellow),
+            c.Set(gx + 3, static_cast<int>(by - r - 1), yellow);
+        // Two spokes sprung loose from the buckled wheel.
+        Line(c, rx + r * 0.4, by - r * 0.5, rx + r * 1.1, by - r * 0.9, silver);
+        Line(c, rx - r * 0.3, by + r * 0.3, rx - r * 0.9, by - r * 0.2, silver);
     }
 }
 
