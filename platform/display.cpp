@@ -238,6 +238,7 @@ void CloseWindow() {
     window = nullptr;
     scaledWidth = scaledHeight = 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 namespace {
