@@ -107,14 +107,14 @@ bool IsKeypadMotion(int code) {
     return code >= 0x47 && code <= 0x53 && code != 0x4A && code != 0x4E;
 }
 
-// The grey keys sent after 224: cursor block, Insert/Delete, keypad slash and Enter.
-int TranslateGrey(int code, bool shift, bool ctrl, bool alt) {
+// The grey keys sent after 224: cursor block, Insert/Delete, keypad slash and Enter. Shift and
+// Num Lock do not change them.
+int TranslateGrey(int code, bool ctrl, bool alt) {
     if (code == 0x35) return alt ? ext(0xA4) : ctrl ? ext(0x95) : '/';
     if (code == 0x1C) return alt ? ext(0xA6) : ctrl ? 10 : 13;
     if (!IsKeypadMotion(code) || code == 0x4C) return 0;
     if (alt) return ext(code + 0x50); // Alt+Home 0x97 .. Alt+Delete 0xA3
     if (ctrl) return translation[static_cast<std::size_t>(code)].ctrl;
-    (void)shift;
     return ext(code);
 }
 
@@ -124,7 +124,7 @@ void TypeKey(std::uint8_t code, bool grey) {
     const bool alt = leftAlt || rightAlt;
     int value = 0;
     if (grey) {
-        value = TranslateGrey(code, shift, ctrl, alt);
+        value = TranslateGrey(code, ctrl, alt);
     } else if (code < tableSize) {
         const Translation& t = translation[code];
         if (alt)
