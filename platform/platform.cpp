@@ -3,8 +3,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <string>
 
 #include "platform/internal.h"
@@ -44,12 +45,14 @@ void PlatformStart(int argc, char** argv) {
     Headless();
 
     if (const char* input = std::getenv("TRAID_INPUT"); input != nullptr && *input != '\0') {
+        std::error_code ec;
         std::ifstream in(input, std::ios::binary);
-        if (!in) StartFailure("TRAID_INPUT: cannot read " + std::string(input));
-        std::ostringstream text;
-        text << in.rdbuf();
+        if (!in || std::filesystem::is_directory(input, ec))
+            StartFailure("TRAID_INPUT: cannot read " + std::string(input));
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        if (in.bad()) StartFailure("TRAID_INPUT: cannot read " + std::string(input));
         std::string error;
-        if (!ParseInputScript(text.str(), error)) StartFailure("TRAID_INPUT " + error);
+        if (!ParseInputScript(text, error)) StartFailure("TRAID_INPUT " + error);
     }
     if (const char* record = std::getenv("TRAID_RECORD"); record != nullptr && *record != '\0') {
         std::string error;
