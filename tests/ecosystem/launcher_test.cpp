@@ -1,0 +1,297 @@
+// The launcher with stand-in programs: where it finds them, which folder it runs them in, what
+// it makes there, its options, and its sequence.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell.h"
+
+namespace {
+
+// Each stand-in logs its word, its folder and the display choices it sees; the front end exits
+// with the next of STANDIN_CODES (1 when they run out), the game always fails, which must not
+// matter. The front end also adds a line to the table file in its folder.
+constexpr const char* standInFrontend =
+    "#!/bin/sh\n"
+    "echo \"frontend $* in $(pwd -P) full=${TRAID_FULLSCREEN:-} scale=${TRAID_SCALE:-}\" >> "
+    "\"$STANDIN_LOG\"\n"
+    "echo played >> ZUNKGTAB.DAT\n"
+    "n=$(grep -c '^frontend' \"$STANDIN_LOG\")\n"
+    "i=1\n"
+    "for code in $STANDIN_CODES; do [ \"$i\" -eq \"$n\" ] && exit \"$code\"; i=$((i + 1)); done\n"
+    "exit 1\n";
+constexpr const char* standInGame =
+    "#!/bin/sh\n"
+    "echo \"game $* in $(pwd -P) full=${TRAID_FULLSCREEN:-} scale=${TRAID_SCALE:-}\" >> "
+    "\"$STANDIN_LOG\"\n"
+    "exit 1\n";
+const std::vector<std::string> dataFiles = {"ZUNK4DAT.GFX", "ZUNK42.DAT"};
+
+class Launcher : public ScratchFolder {
+  public:
+    void SetUp() override {
+        ScratchFolder::SetUp();
+        fs::create_directories(root / "home");
+        fs::create_directories(root / "elsewhere");
+    }
+
+    void Programs(const fs::path& dir) const {
+        WriteText(dir / "frontend", standInFrontend);
+        WriteText(dir / "game", standInGame);
+        MakeExecutable(dir / "frontend");
+        MakeExecutable(dir / "game");
+    }
+    void PutLauncher(const fs::path& dir) const {
+        fs::create_directories(dir);
+        fs::copy_file(LAUNCHER_SCRIPT, dir / "traid");
+        MakeExecutable(dir / "traid");
+    }
+    void Data(const fs::path& dir) const {
+        for (const std::string& name : dataFiles) WriteText(dir / name, name + " contents\n");
+    }
+    // The programs and data files beside the launcher, as in the build's stage folder.
+    fs::path Stage(bool withData = true) const {
+        const fs::path dir = root / "stage";
+        PutLauncher(dir);
+        Programs(dir);
+        if (withData) Data(dir);
+        return dir / "traid";
+    }
+    // An installed tree under root/prefix.
+    fs::path Installed() const {
+        const fs::path prefix = root / "prefix";
+        PutLauncher(prefix / "bin");
+        Programs(prefix / "libexec/thicket-raid");
+        Data(prefix / "share/thicket-raid");
+        return prefix / "bin/traid";
+    }
+
+    // Runs the launcher from root/elsewhere with HOME=root/home, no XDG_DATA_HOME (unless env
+    // sets it) and no display choices of its own.
+    Outcome Launch(const fs::path& launcher, const std::string& args = "",
+                   const std::string& env = "", const std::string& codes = "1") const {
+        return Shell(
+            "cd elsewhere && env -u XDG_DATA_HOME -u TRAID_FULLSCREEN -u TRAID_SCALE HOME=" +
+            Quoted((root / "home").string()) + " STANDIN_LOG=" +
+            Quoted((root / "log.txt").string()) + " STANDIN_CODES=" + Quoted(codes) + " " + env +
+            " " + Quoted(launcher.string()) + " " + args);
+    }
+    std::string Log() const { return ReadText(root / "log.txt"); }
+    std::string Line(const std::string& program, const std::string& word, const fs::path& folder,
+                     const std::string& display = "full= scale=") const {
+        return program + " " + word + " in " + folder.string() + " " + display + "\n";
+    }
+    fs::path UserFolder() const { return root / "home/.local/share/thicket-raid"; }
+};
+
+TEST_F(Launcher, RunsTheProgramsInTurnUntilTheFrontEndSaysStop) {
+    struct Case {
+        const char* codes;
+        std::vector<const char*> words; // f: frontend, g: game
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"1", {"f BEGIN"}, 0},
+        {"2", {"f BEGIN"}, 2},
+        {"0 1", {"f BEGIN", "g BEGIN", "f NEXT"}, 0},
+        {"0 0 1", {"f BEGIN", "g BEGIN", "f NEXT", "g BEGIN", "f NEXT"}, 0},
+        {"0 106", {"f BEGIN", "g BEGIN", "f NEXT"}, 106},
+    };
+    const fs::path launcher = Installed();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codes);
+        fs::remove(root / "log.txt");
+        const Outcome r = Launch(launcher, "", "", c.codes);
+        EXPECT_EQ(r.status, c.exitCode) << r.err;
+        std::string expected;
+        for (const std::string w : c.words)
+            expected += Line(w[0] == 'f' ? "frontend" : "game", w.substr(2), UserFolder());
+        EXPECT_EQ(Log(), expected);
+    }
+}
+
+TEST_F(Launcher, ChoosesTheFolderTheProgramsRunIn) {
+    enum Layout { stage, stageWithoutData, installed };
+    struct Case {
+        const char* name;
+        Layout layout;
+        bool throughLink; // started through a link in root/links
+        std::string env;
+        fs::path folder; // relative to root
+    };
+    const Case cases[] = {
+        {"in place", stage, false, "", "stage"},
+        {"in place through a link", stage, true, "", "stage"},
+        {"in place without data files: where it was started", stageWithoutData, false, "",
+         "elsewhere"},
+        {"installed", installed, false, "", "home/.local/share/thicket-raid"},
+        {"installed through a link", installed, true, "", "home/.local/share/thicket-raid"},
+        {"installed, XDG_DATA_HOME", installed, false, "XDG_DATA_HOME=" + (root / "xdg").string(),
+         "xdg/thicket-raid"},
+        {"installed, relative XDG_DATA_HOME ignored", installed, false, "XDG_DATA_HOME=xdg",
+         "home/.local/share/thicket-raid"},
+        {"installed, empty XDG_DATA_HOME ignored", installed, false,
+         "XDG_DATA_HOME=", "home/.local/share/thicket-raid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* dir : {"stage", "prefix", "links", "xdg", "home", "log.txt"})
+            fs::remove_all(root / dir);
+        fs::create_directories(root / "home");
+        fs::path launcher = c.layout == installed ? Installed() : Stage(c.layout == stage);
+        if (c.throughLink) {
+            fs::create_directories(root / "links");
+            fs::create_symlink(launcher, root / "links/traid");
+            launcher = root / "links/traid";
+        }
+        const Outcome r = Launch(launcher, "", c.env);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(Log(), Line("frontend", "BEGIN", root / c.folder));
+        EXPECT_TRUE(fs::exists(root / c.folder / "ZUNKGTAB.DAT"));
+        // Outcome in place, no per-user folder appears.
+        if (c.layout != installed) {
+            EXPECT_FALSE(fs::exists(root / "home/.local"));
+        }
+    }
+}
+
+TEST_F(Launcher, InstalledKeepsTheUserFilesInTheUserFolderAndLinksTheData) {
+    const fs::path launcher = Installed();
+    const fs::path share = root / "prefix/share/thicket-raid";
+    // A link left by an installation elsewhere is replaced.
+    fs::create_directories(UserFolder());
+    fs::create_symlink(root / "gone/ZUNK42.DAT", UserFolder() / "ZUNK42.DAT");
+    for (int run = 0; run < 2; ++run) {
+        const Outcome r = Launch(launcher);
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    for (const std::string& name : dataFiles) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(fs::is_symlink(UserFolder() / name));
+        EXPECT_EQ(fs::read_symlink(UserFolder() / name), share / name);
+        EXPECT_EQ(ReadText(UserFolder() / name), name + " contents\n");
+    }
+    // The table file grows in the user folder; nothing is written into the installed tree.
+    EXPECT_EQ(ReadText(UserFolder() / "ZUNKGTAB.DAT"), "played\nplayed\n");
+    std::vector<std::string> tree;
+    for (const auto& e : fs::recursive_directory_iterator(root / "prefix"))
+        tree.push_back(fs::relative(e.path(), root / "prefix").string());
+    std::sort(tree.begin(), tree.end());
+    EXPECT_EQ(tree, (std::vector<std::string>{"bin", "bin/traid", "libexec", "libexec/thicket-raid",
+                                              "libexec/thicket-raid/frontend",
+                                              "libexec/thicket-raid/game", "share",
+                                              "share/thicket-raid", "share/thicket-raid/ZUNK42.DAT",
+                                              "share/thicket-raid/ZUNK4DAT.GFX"}));
+}
+
+TEST_F(Launcher, StopsWithAClearMessageWhenItCannotSetUp) {
+    struct Case {
+        const char* name;
+        void (*prepare)(const Launcher&, fs::path& launcher, std::string& env);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no programs",
+         [](const Launcher& t, fs::path& launcher, std::string&) {
+             t.PutLauncher(t.root / "lonely");
+             launcher = t.root / "lonely/traid";
+         },
+         "cannot find the programs frontend and game"},
+        {"installed data file missing",
+         [](const Launcher& t, fs::path& launcher, std::string&) {
+             launcher = t.Installed();
+             fs::remove(t.root / "prefix/share/thicket-raid/ZUNK42.DAT");
+         },
+         "ZUNK42.DAT is missing"},
+        {"no HOME and no XDG_DATA_HOME",
+         [](const Launcher& t, fs::path& launcher, std::string& env) {
+             launcher = t.Installed();
+             env = "-u HOME";
+         },
+         "neither XDG_DATA_HOME nor HOME is set"},
+        {"user folder cannot be made",
+         [](const Launcher& t, fs::path& launcher, std::string& env) {
+             launcher = t.Installed();
+             WriteText(t.root / "afile", "");
+             env = "XDG_DATA_HOME=" + (t.root / "afile").string();
+         },
+         "cannot create or write the folder"},
+        {"a folder where a data file goes",
+         [](const Launcher& t, fs::path& launcher, std::string&) {
+             launcher = t.Installed();
+             fs::create_directories(t.UserFolder() / "ZUNK4DAT.GFX");
+         },
+         "ZUNK4DAT.GFX is a folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* dir : {"lonely", "prefix", "home", "afile", "log.txt"})
+            fs::remove_all(root / dir);
+        fs::create_directories(root / "home");
+        fs::path launcher;
+        std::string env;
+        c.prepare(*this, launcher, env);
+        // env -u must come before assignments: run the launcher through a second env.
+        const Outcome r = Launch("env", env + " " + Quoted(launcher.string()));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("traid: "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(root / "log.txt")) << "a program ran";
+    }
+}
+
+TEST_F(Launcher, OptionsAndTheDisplayChoicesTheProgramsSee) {
+    struct Case {
+        const char* args;
+        int status;
+        const char* display; // what both programs see; nullptr: none ran
+        const char* out;     // part of standard output
+        const char* err;     // part of standard error
+    };
+    const std::string version = std::string("traid (Thicket Raid) ") + PROJECT_VERSION_TEXT + "\n";
+    const Case cases[] = {
+        {"", 0, "full= scale=", "", ""},
+        {"--fullscreen", 0, "full=1 scale=", "", ""},
+        {"--scale 3", 0, "full= scale=3", "", ""},
+        {"--scale=2 --fullscreen", 0, "full=1 scale=2", "", ""},
+        {"--scale 1 --scale 8", 0, "full= scale=8", "", ""},
+        {"--help", 0, nullptr, "Usage: traid [--fullscreen] [--scale N]", ""},
+        {"--version", 0, nullptr, version.c_str(), ""},
+        {"--scale", 2, nullptr, "", "--scale needs a number"},
+        {"--scale 0", 2, nullptr, "", "not '0'"},
+        {"--scale 9", 2, nullptr, "", "not '9'"},
+        {"--scale 12", 2, nullptr, "", "not '12'"},
+        {"--scale x", 2, nullptr, "", "not 'x'"},
+        {"--scale=", 2, nullptr, "", "not ''"},
+        {"--scale ''", 2, nullptr, "", "not ''"},
+        {"--window", 2, nullptr, "", "unknown option '--window'"},
+        {"BEGIN", 2, nullptr, "", "unknown option 'BEGIN'"},
+    };
+    const fs::path launcher = Installed();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        fs::remove(root / "log.txt");
+        const Outcome r = Launch(launcher, c.args, "", "0 1");
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.display != nullptr) {
+            EXPECT_EQ(Log(), Line("frontend", "BEGIN", UserFolder(), c.display) +
+                                 Line("game", "BEGIN", UserFolder(), c.display) +
+                                 Line("frontend", "NEXT", UserFolder(), c.display));
+        } else {
+            EXPECT_FALSE(fs::exists(root / "log.txt")) << "a program ran";
+        }
+        if (std::string_view(c.args) == "--version") {
+            EXPECT_EQ(r.out, c.out);
+        }
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        if (c.status == 2) {
+            EXPECT_NE(r.err.find("traid --help"), std::string::npos);
+        }
+    }
+}
+
+} // namespace
