@@ -3,6 +3,11 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -223,6 +228,32 @@ TEST_F(Keyboard, HeadlessKeyWaitsJumpToTheNextScriptedEvent) {
     EXPECT_EQ(ReadKey(), 0); // the release at 41 types nothing; the close at 90 ends the wait
     EXPECT_EQ(RetraceCount(), 90u);
     EXPECT_TRUE(QuitRequested());
+}
+
+TEST_F(Keyboard, EveryWindowKeyIsRecordedByNameAndReplaysToTheSameBytes) {
+    const std::string path = ::testing::TempDir() + "traid_keys_" + std::to_string(::getpid());
+    std::string error;
+    ASSERT_TRUE(StartRecording(path, error)) << error;
+    SetRetraceCount(7);
+    for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+        HandleWindowKey(scancode, true);
+        HandleWindowKey(scancode, false);
+    }
+    StopRecording();
+    const std::vector<int> live = seen;
+    EXPECT_GT(live.size(), 2u * 100);
+
+    std::ifstream in(path);
+    const std::string script{std::istreambuf_iterator<char>(in), {}};
+    std::remove(path.c_str());
+    ASSERT_TRUE(ParseInputScript(script, error)) << error;
+    ResetKeyboard();
+    SetKeyboardVector(Spy);
+    seen.clear();
+    DeliverDueEvents();
+    EXPECT_EQ(seen, live);
+    EXPECT_FALSE(ScriptEventsPending());
+    ClearInputScript();
 }
 
 SDL_Event Button(int button, bool down) {
