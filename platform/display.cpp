@@ -54,21 +54,6 @@ void DefaultWindowSize(int& width, int& height) {
     }
 }
 
-// The picture's rectangle in an output of outW x outH: 4:3, inside the border, centred. Its width
-// snaps to a whole multiple of 640 when one is close, so that columns stay even.
-SDL_Rect PictureRect(int outW, int outH) {
-    const int areaW = std::min(outW, outH * 4 / 3);
-    int w = std::max(4, areaW * pictureShare / 100);
-    const int whole = (areaW / screenWidth) * screenWidth;
-    if (whole > 0 && whole >= w - w / 16) w = std::min(whole, areaW);
-    SDL_Rect r{};
-    r.w = w;
-    r.h = std::max(3, w * 3 / 4);
-    r.x = (outW - r.w) / 2;
-    r.y = (outH - r.h) / 2;
-    return r;
-}
-
 struct Key {
     std::uint8_t code;
     bool extended;
@@ -189,6 +174,21 @@ void Screenshot() {
 
 } // namespace
 
+// 4:3, inside the border, centred. The width snaps to a whole multiple of 640 when one is close,
+// so that columns stay even.
+PictureArea PictureRect(int outW, int outH) {
+    const int areaW = std::min(outW, outH * 4 / 3);
+    int w = std::max(4, areaW * pictureShare / 100);
+    const int whole = (areaW / screenWidth) * screenWidth;
+    if (whole > 0 && whole >= w - w / 16) w = std::min(whole, areaW);
+    PictureArea r{};
+    r.width = w;
+    r.height = std::max(3, w * 3 / 4);
+    r.x = (outW - r.width) / 2;
+    r.y = (outH - r.height) / 2;
+    return r;
+}
+
 bool WindowOpen() {
     return window != nullptr;
 }
@@ -249,7 +249,8 @@ void RenderWindow() {
 
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    SDL_Rect picture = PictureRect(outW, outH);
+    const PictureArea area = PictureRect(outW, outH);
+    const SDL_Rect picture{area.x, area.y, area.width, area.height};
 
     const std::uint32_t border = OverscanRgb();
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(border >> 16),

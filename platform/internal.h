@@ -13,6 +13,11 @@ void CloseWindow();
 void PresentWindow();                      // shows the shown page, the border in the margin
 bool CaptureWindow(std::string_view path); // the whole window as a PNG, for review
 void PumpWindowEvents();                   // key events to the scan-code stream, close requests
+// Where the picture goes in a window of outW x outH pixels; the border colour fills the rest.
+struct PictureArea {
+    int x, y, width, height;
+};
+PictureArea PictureRect(int outW, int outH);
 // A window key event (an SDL scancode; repeats come as further presses) as scan-code bytes.
 void HandleWindowKey(int scancode, bool down);
 

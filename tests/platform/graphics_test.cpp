@@ -256,3 +256,35 @@ TEST_F(Surface, DacIndexAdvancesAfterEachTripleAndWraps) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WindowLayout, ThePictureIsFourByThreeCentredWithABorderAndEvenColumnsWhenClose) {
+    struct Case {
+        int w, h;
+        PictureArea picture;
+    };
+    for (const Case& c : {Case{1361, 1021, {40, 30, 1280, 960}}, Case{680, 510, {20, 15, 640, 480}},
+                          Case{1000, 600, {124, 18, 752, 564}}, Case{700, 900, {30, 210, 640, 480}},
+                          Case{1920, 1080, {320, 60, 1280, 960}}}) {
+        const PictureArea p = PictureRect(c.w, c.h);
+        EXPECT_EQ(p.x, c.picture.x) << c.w << "x" << c.h;
+        EXPECT_EQ(p.y, c.picture.y) << c.w << "x" << c.h;
+        EXPECT_EQ(p.width, c.picture.width) << c.w << "x" << c.h;
+        EXPECT_EQ(p.height, c.picture.height) << c.w << "x" << c.h;
+    }
+    for (int w = 1; w < 3000; w += 37)
+        for (int h = 1; h < 2000; h += 41) {
+            const PictureArea p = PictureRect(w, h);
+            ASSERT_GT(p.width, 0);
+            ASSERT_NEAR(p.width * 3, p.height * 4, 4) << w << "x" << h;
+            if (w >= 4 && h >= 3) {
+                ASSERT_GE(p.x, 0) << w << "x" << h;
+                ASSERT_GE(p.y, 0) << w << "x" << h;
+                ASSERT_LE(p.x + p.width, w);
+                ASSERT_LE(p.y + p.height, h);
+            }
+        }
+}
+
+} // namespace
