@@ -1,0 +1,56 @@
+#include "bench/headless_setup.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+void StartHeadless(const char* programName) {
+    setenv("TRAID_VIDEO", "headless", 1);
+    unsetenv("TRAID_INPUT");
+    unsetenv("TRAID_RECORD");
+    static char name[64];
+    std::snprintf(name, sizeof name, "%s", programName);
+    static char* argv[] = {name, nullptr};
+    PlatformStart(1, argv);
+    InitGraph();
+    for (int i = 0; i < 16; ++i) SetPalette(i, i);
+}
+
+void RewindRetraceClock() {
+    SetRetraceCount(0);
+}
+
+void EnterDataFolder() {
+    const char* folder = std::getenv("TRAID_DATA_DIR");
+    if (folder == nullptr || *folder == '\0') folder = TRAID_STAGE_DIR;
+    if (chdir(folder) != 0) {
+        std::fprintf(stderr, "benchmark: cannot enter the data folder %s: %s\n", folder,
+                     std::strerror(errno));
+        std::exit(1);
+    }
+    for (const char* file : {"ZUNK4DAT.GFX", "ZUNK42.DAT"}) {
+        if (!FileExists(file)) {
+            std::fprintf(stderr,
+                         "benchmark: %s is missing in %s (build the world_data target, or set "
+                         "TRAID_DATA_DIR to a folder that has it)\n",
+                         file, folder);
+            std::exit(1);
+        }
+    }
+}
+
+void ShotIfAsked(const char* name) {
+    const char* folder = std::getenv("TRAID_BENCH_SHOTS");
+    if (folder == nullptr || *folder == '\0') return;
+    const std::string path = std::string(folder) + "/" + name + ".png";
+    if (!WritePng(path)) std::fprintf(stderr, "benchmark: cannot write %s\n", path.c_str());
+}

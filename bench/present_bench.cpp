@@ -1,0 +1,59 @@
+// Presenting the shown page: 640x350 pixels through the palette registers and the DAC into the
+// window's pixel format, and (in a window) the whole present to the screen.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "bench/game_data.h"
+#include "bench/headless_setup.h"
+#include "game/presentation/pages.h"
+#include "game/presentation/room_drawing.h"
+#include "platform/graphics.h"
+#include "platform/internal.h"
+
+namespace {
+
+std::array<std::uint32_t, screenWidth * screenHeight> windowPixels{};
+
+// A room on the shown page, in the game's colours.
+void ShowARoom() {
+    LoadGameData();
+    SetActivePage(1);
+    DrawRoom(BusiestRoom());
+    SetActivePage(0);
+    SetVisualPage(1);
+}
+
+void BM_PresentShownPage(benchmark::State& state) {
+    ShowARoom();
+    for (auto _ : state) {
+        RenderShownPageArgb(windowPixels);
+        benchmark::DoNotOptimize(windowPixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PresentShownPage);
+
+// The whole present to a real window: conversion, texture upload, scaling and the swap. Only
+// with TRAID_BENCH_WINDOW=1 and a display (scripts/bench.sh runs it under a virtual one).
+void BM_PresentWindow(benchmark::State& state) {
+    ShowARoom();
+    OpenWindow();
+    for (auto _ : state) {
+        PresentWindow();
+        PumpWindowEvents();
+    }
+    CloseWindow();
+}
+
+[[maybe_unused]] const bool windowBenchmark = [] {
+    const char* wanted = std::getenv("TRAID_BENCH_WINDOW");
+    if (wanted != nullptr && std::string_view(wanted) == "1")
+        benchmark::RegisterBenchmark("BM_PresentWindow", BM_PresentWindow);
+    return true;
+}();
+
+} // namespace
