@@ -196,11 +196,23 @@ CheckResult RunWorldCheck(bool trapCheck) {
                 block += "  ok    no place to get stuck (" + std::to_string(all.states.size()) +
                          " states with hurts)\n";
             } else {
-                const std::string where =
-                    Describe(all.states[static_cast<std::size_t>(all.trapped.front())]);
+                // One example per room, a standing one where there is one.
+                std::vector<int> example(roomCount + 1, -1);
+                for (int i : all.trapped) {
+                    const HeroState& t = all.states[static_cast<std::size_t>(i)];
+                    int& e = example[static_cast<std::size_t>(t.room)];
+                    if (e < 0 || (all.states[static_cast<std::size_t>(e)].airborne && !t.airborne))
+                        e = i;
+                }
                 block += "  FAIL  " + std::to_string(all.trapped.size()) +
-                         " states cannot get back, e.g. " + where + "\n";
-                result.failures.push_back(stage.name + ": stuck at " + where);
+                         " states cannot get back to the start:\n";
+                for (int r = 1; r <= roomCount; ++r) {
+                    const int e = example[static_cast<std::size_t>(r)];
+                    if (e < 0) continue;
+                    const std::string where = Describe(all.states[static_cast<std::size_t>(e)]);
+                    block += "          " + where + "\n";
+                    result.failures.push_back(stage.name + ": stuck at " + where);
+                }
             }
         }
         result.report.push_back(block);

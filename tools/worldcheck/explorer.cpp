@@ -117,10 +117,11 @@ HeroState Read(bool liftKnown) {
     HeroState s{g.currentRoom, g.heroX,     g.heroY,          g.heroFacing, g.airborne != 0,
                 g.jumpPhase,   g.jumpDrift, g.recoiling != 0, liftAny};
     if (liftKnown && LiftMatters(s)) s.lift = LiftIndex();
+    if (!s.airborne) s.jumpPhase = s.drift = 0; // both are set afresh when a jump or fall starts
     return s;
 }
 
-// A guard would throw the hero back in his next frame: such a state leads nowhere new.
+// A guard throws the hero back in his next frame (the rule of the guards, without the text).
 bool GuardBars(const HeroState& s) {
     const int c = worldState.roomCharacter[static_cast<std::size_t>(s.room)];
     if (c == 0 || worldState.characters[static_cast<std::size_t>(c)].satisfied) return false;
@@ -158,7 +159,16 @@ bool Step(const HeroState& in, int keys, bool allowHurts, HeroState& out) {
     // After a room change the hero stands still for one frame while the lift moves on.
     if (g.redrawCountdown > 0 && liftKnown) MoveLift();
     out = Read(liftKnown);
-    if (GuardBars(out)) return false;
+    if (GuardBars(out)) {
+        // Thrown back beside the guard, hurt, onto the floor: reachable only by being hurt.
+        if (!allowHurts) return false;
+        const int c = worldState.roomCharacter[static_cast<std::size_t>(out.room)];
+        const int x = characters[static_cast<std::size_t>(c)].x;
+        const bool fromLeft = c == 4 || c == 16;
+        out = HeroState{
+            out.room, fromLeft ? x + 50 : x - 80, 156, fromLeft ? 1 : 2, false, 0, 0, true,
+            liftAny};
+    }
     return true;
 }
 

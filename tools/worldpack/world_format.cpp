@@ -241,13 +241,16 @@ bool ParseNumber(std::string_view s, int& value) {
 
 } // namespace
 
-// Format: lines starting with ';' are comments. "key C N" maps the character C to tile code N;
-// before the first room it applies to every room, inside a room only to that room. "room N name"
-// starts room N; its six map lines of ten characters follow its keys.
+// Format: lines starting with ';' are comments. "key C N" maps the character C to tile code N:
+// at the top it applies to every room, between "group NAME" and "end" to the rooms that "use
+// NAME", inside a room to that room only. "room N name" starts room N; its keys come first,
+// then its six map lines of ten characters.
 bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>& errors) {
     maps = {};
     std::map<char, int> globalKeys{{'.', 0}};
     std::map<char, int> localKeys;
+    std::map<std::string, std::map<char, int>, std::less<>> groups;
+    std::string group; // the group being defined, if any
     std::array<bool, rooms + 1> seen{};
     int room = 0, mapRow = 0, lineNo = 0;
     auto fail = [&](const std::string& what) {
@@ -265,7 +268,6 @@ bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>&
             text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos);
         pos = end == std::string_view::npos ? text.size() + 1 : end + 1;
         ++lineNo;
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         const std::string_view line = Trim(raw);
         if (line.empty() || line.front() == ';') continue;
         if (line.substr(0, 4) == "key ") {
@@ -276,15 +278,46 @@ bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>&
                 fail("expected \"key <character> <code 0-216>\"");
                 continue;
             }
-            if (room != 0 && mapRow != 0) {
-                fail("keys of a room come before its map");
+            if (group.empty() && room != 0 && mapRow != 0) {
+                fail("the keys of a room come before its map");
                 continue;
             }
-            (room == 0 ? globalKeys : localKeys)[rest[0]] = code;
+            std::map<char, int>& keys = !group.empty() ? groups[group]
+                                        : room == 0    ? globalKeys
+                                                       : localKeys;
+            keys[rest[0]] = code;
+            continue;
+        }
+        if (line.substr(0, 6) == "group ") {
+            finishRoom();
+            room = 0;
+            group = std::string(Trim(line.substr(6)));
+            if (group.empty()) fail("a group needs a name");
+            if (groups.count(group) != 0) fail("group " + group + " is defined twice");
+            groups[group];
+            continue;
+        }
+        if (line == "end") {
+            if (group.empty()) fail("\"end\" outside a group");
+            group.clear();
+            continue;
+        }
+        if (line.substr(0, 4) == "use ") {
+            const std::string name(Trim(line.substr(4)));
+            auto found = groups.find(name);
+            if (room == 0 || mapRow != 0) {
+                fail("\"use\" belongs to a room, before its map");
+            } else if (found == groups.end()) {
+                fail("no group named " + name);
+            } else {
+                for (const auto& [ch, code] : found->second) localKeys.emplace(ch, code);
+            }
             continue;
         }
         if (line.substr(0, 5) == "room ") {
             finishRoom();
+            if (!group.empty()) fail("group " + group + " has no \"end\"");
+            group.clear();
             std::string_view rest = Trim(line.substr(5));
             const std::size_t space = rest.find(' ');
             int n = 0;
@@ -329,6 +362,7 @@ bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>&
         ++mapRow;
     }
     finishRoom();
+    if (!group.empty()) errors.push_back("group " + group + " has no \"end\"");
     for (int r = 1; r <= rooms; ++r)
         if (!seen[static_cast<std::size_t>(r)])
             errors.push_back("room " + std::to_string(r) + " is missing");
