@@ -65,7 +65,8 @@ std::uint64_t DacDataWrites(); // data bytes written so far (tests)
 void SetOverscanColour(int colour); // border colour, a palette register number
 
 // Vertical retrace at 70 Hz: returns at the start of the next retrace (at once while one is under
-// way), presenting the shown page; headless runs count one retrace per call.
+// way and not yet waited for), sleeping meanwhile; then takes the window's events and presents the
+// shown page. Headless runs count one retrace per call.
 void WaitVerticalRetrace();
 std::uint64_t RetraceCount();
 

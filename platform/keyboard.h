@@ -1,5 +1,7 @@
 // The keyboard as a PC sends it: set-1 scan-code bytes through an interrupt slot, and a BIOS-like
-// default handler that fills a 15-character typed-key buffer.
+// default handler that fills a 15-character typed-key buffer. Key events (window, controller,
+// script) arrive at retraces: in WaitVerticalRetrace, Delay and the key waits, never in between,
+// so that a recorded run replays exactly.
 #pragma once
 
 #include <cstdint>
