@@ -1,0 +1,230 @@
+// The game under random input: whole games, one after another, until each seed has had its
+// retraces; the world and the hero are checked at every retrace.
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "content/world_tables.h"
+#include "game/core/game_state.h"
+#include "game/core/startup.h"
+#include "game/world/world_state.h"
+#include "platform/graphics.h"
+#include "platform/platform.h"
+#include "soak_run.h"
+
+namespace {
+
+constexpr std::string_view usage =
+    "soak_game [--seeds A-B] [--retraces N] [--keep FOLDER] [--dump FOLDER] | --replay SCRIPT\n"
+    "  plays whole games headless on random keys (default seeds 1-4, 1,000,000 retraces each)";
+
+// The longest stretch of random keys one game gets; then Esc ends it.
+constexpr std::uint64_t gameLength = 60'000;
+// After the random keys: Esc, Enter and Space until the game has shown its end.
+constexpr std::uint64_t endingLength = 40'000;
+
+constexpr std::array heldKeys = std::to_array<WeightedKey>({
+    {"Left", 8},
+    {"Right", 8},
+    {"GreyLeft", 3},
+    {"GreyRight", 3},
+    {"Up", 2},
+    {"Down", 2},
+    {"Ctrl", 4},
+    {"q", 2},
+    {"Alt", 3},
+    {"LShift", 1},
+    {"RShift", 1},
+});
+// Esc gives the game up outside the menus, so it is rare.
+constexpr std::array tappedKeys = std::to_array<WeightedKey>({
+    {"Space", 50},
+    {"Enter", 30},
+    {"GreyUp", 20},
+    {"GreyDown", 25},
+    {"Up", 10},
+    {"Down", 10},
+    {"1", 4},
+    {"2", 4},
+    {"3", 4},
+    {"a", 4},
+    {"s", 4},
+    {"y", 4},
+    {"n", 4},
+    {"Backspace", 4},
+    {"Tab", 4},
+    {"F1", 4},
+    {"Esc", 1},
+});
+constexpr ScriptRecipe playRecipe{heldKeys, tappedKeys, 60, 12};
+
+constexpr std::array endKeys = std::to_array<WeightedKey>({{"Esc", 3}, {"Enter", 1}, {"Space", 1}});
+constexpr ScriptRecipe endRecipe{{}, endKeys, 0, 40};
+
+// Baselines of the game under way.
+struct Watch {
+    bool started = false;
+    std::int16_t energy = 0;
+    std::int32_t score = 0;
+    int coinRooms = 0;
+};
+Watch watch;
+
+void Fail(const std::string& what) {
+    SoakFailure(what);
+}
+
+void CheckObjects() {
+    std::array<int, objectCount + 1> seen{};
+    auto count = [&](int object, const std::string& where, std::size_t place) {
+        if (object < 0 || object > objectCount)
+            Fail(where + " holds object number " + std::to_string(object));
+        if (place == 0 && object != 0)
+            Fail(where + " has object " + std::to_string(object) + " in place 0: a fourth object");
+        if (object != 0 && ++seen[static_cast<std::size_t>(object)] > 1)
+            Fail("object " + std::to_string(object) + " is in two places (one is " + where + ")");
+    };
+    for (std::size_t r = 1; r <= roomCount; ++r)
+        for (std::size_t p = 0; p < 4; ++p)
+            count(worldState.rooms[r].places[p].object, "room " + std::to_string(r), p);
+    // Only characters that stand in a room hold objects of the game; the looks (the same
+    // character drawn otherwise) carry copies of their start objects that never come into play.
+    std::array<bool, characterCount + 1> standing{};
+    for (std::size_t r = 1; r <= roomCount; ++r)
+        for (const int c : {int{rooms[r].character}, int{worldState.roomCharacter[r]}})
+            if (c < 0 || c > characterCount)
+                Fail("room " + std::to_string(r) + " has character number " + std::to_string(c));
+            else
+                standing[static_cast<std::size_t>(c)] = true;
+    for (std::size_t c = 1; c <= characterCount; ++c)
+        if (standing[c])
+            for (std::size_t p = 0; p < 4; ++p)
+                count(worldState.characters[c].held[p], "character " + std::to_string(c), p);
+    for (std::size_t p = 0; p < 4; ++p) count(worldState.inventory[p], "the inventory", p);
+}
+
+void CheckCoins() {
+    const int collected = worldState.coinsCollected;
+    if (collected < 0 || collected > 45) Fail("coinsCollected is " + std::to_string(collected));
+    int present = 0;
+    for (std::size_t r = 1; r <= roomCount; ++r) present += worldState.coinPresent[r];
+    if (present + collected != watch.coinRooms)
+        Fail(std::to_string(present) + " coins lie in rooms and " + std::to_string(collected) +
+             " were collected, of " + std::to_string(watch.coinRooms));
+}
+
+// Where the movement rules leave the hero at a retrace: inside the room, the box's left edge
+// 0..600 and its top 0..190.
+void CheckHero() {
+    const GameState& g = gameState;
+    if (g.heroX < 0 || g.heroX > 600 || g.heroY < 0 || g.heroY > 190)
+        Fail("the hero's box is at (" + std::to_string(g.heroX) + ", " + std::to_string(g.heroY) +
+             ")");
+    if (g.currentRoom < 1 || g.currentRoom > roomCount)
+        Fail("currentRoom is " + std::to_string(g.currentRoom));
+}
+
+void CheckRetrace() {
+    const GameState& g = gameState;
+    if (!watch.started) {
+        if (g.energy != 5) return; // the start-up's retraces, before the game is set
+        watch.started = true;
+        watch.energy = g.energy;
+        watch.score = g.score;
+        watch.coinRooms = 0;
+        for (std::size_t r = 1; r <= roomCount; ++r) watch.coinRooms += worldState.coinPresent[r];
+    }
+    if (g.energy > watch.energy)
+        Fail("energy rose from " + std::to_string(watch.energy) + " to " +
+             std::to_string(g.energy));
+    if (g.energy < 0) Fail("energy is " + std::to_string(g.energy));
+    if (g.score < watch.score)
+        Fail("score fell from " + std::to_string(watch.score) + " to " + std::to_string(g.score));
+    watch.energy = g.energy;
+    watch.score = g.score;
+    CheckObjects();
+    CheckCoins();
+    CheckHero();
+}
+
+std::string stageFolder;
+SoakOptions options;
+
+// One whole game as the program plays it, from a fresh state.
+void PlayGame(const std::string& script, const std::string& what) {
+    SetRunLabel(
+        {what, script,
+         "cd " + stageFolder + " && TRAID_VIDEO=headless TRAID_INPUT=<script> ./game BEGIN"});
+    gameState = GameState{};
+    worldState = WorldState{};
+    watch = Watch{};
+    StartScriptedRun(script, CheckRetrace);
+    static char program[] = "game";
+    static char begin[] = "BEGIN";
+    static char* argv[] = {program, begin, nullptr};
+    StartUp(2, argv);
+    InitGame();
+    if (!watch.started) Fail("the game ended before it started");
+    if (!gameState.victory && !gameState.gameOver) Fail("the game returned without an end");
+    DumpRun(options, "score " + std::to_string(gameState.score) + ", " +
+                         std::to_string(RetraceCount()) + " retraces");
+    ClearRunLabel();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    options = ParseSoakOptions(argc, argv, usage);
+    setenv("TRAID_VIDEO", "headless", 1);
+    unsetenv("TRAID_INPUT");
+    unsetenv("TRAID_RECORD");
+    PlatformStart(1, argv);
+
+    // The game reads its data files from the current directory.
+    stageFolder = TRAID_STAGE_DIR;
+    if (chdir(stageFolder.c_str()) != 0) {
+        std::fprintf(stderr, "soak_game: cannot enter %s\n", stageFolder.c_str());
+        return 2;
+    }
+    StartWatchdog(options);
+
+    if (!options.replay.empty()) {
+        PlayGame(WithMarkers(ReadTextFile(options.replay), endingLength), "replay");
+        std::printf("replay: the game ended at retrace %llu with score %d, every check held\n",
+                    static_cast<unsigned long long>(RetraceCount()), gameState.score);
+        return 0;
+    }
+    for (std::uint32_t seed = options.firstSeed; seed <= options.lastSeed; ++seed) {
+        std::mt19937 random(seed);
+        std::uint64_t played = 0;
+        int games = 0, wins = 0, deaths = 0;
+        std::int32_t best = 0;
+        while (played < options.retraces) {
+            ++games;
+            const std::uint64_t length = std::min(gameLength, options.retraces - played + 1);
+            std::string script = GenerateScript(playRecipe, random, length);
+            // The end: Esc and the keys that dismiss the end screens, markers all the way.
+            const std::string ending = GenerateScript(endRecipe, random, endingLength);
+            for (std::size_t at = 0; at < ending.size();) {
+                const std::size_t blank = ending.find(' ', at);
+                const std::size_t nl = ending.find('\n', at);
+                script += std::to_string(length + std::stoull(ending.substr(at, blank - at)));
+                script.append(ending, blank, nl - blank + 1);
+                at = nl + 1;
+            }
+            PlayGame(script, "seed " + std::to_string(seed) + " game " + std::to_string(games));
+            played += RetraceCount();
+            wins += gameState.victory;
+            deaths += gameState.energy <= 0 ? 1 : 0;
+            best = std::max(best, gameState.score);
+        }
+        std::printf("seed %u: %d games over %llu retraces (%d won, %d lost all energy), best score "
+                    "%d: every check held\n",
+                    seed, games, static_cast<unsigned long long>(played), wins, deaths, best);
+        std::fflush(stdout);
+    }
+    return 0;
+}
