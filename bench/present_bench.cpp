@@ -37,12 +37,19 @@ void BM_PresentShownPage(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentShownPage);
 
-// The whole present to a real window: conversion, texture upload, scaling and the swap. Only
-// with TRAID_BENCH_WINDOW=1 and a display (scripts/bench.sh runs it under a virtual one).
+// The whole present to a real window: conversion, texture upload, scaling and the swap. The
+// two pages show different rooms and every present shows the other one, so that each is a
+// present of a changed picture. Only with TRAID_BENCH_WINDOW=1 and a display (scripts/bench.sh
+// runs it under a virtual one).
 void BM_PresentWindow(benchmark::State& state) {
     ShowARoom();
+    SetActivePage(0);
+    DrawRoom(BusiestRoom() == 1 ? 2 : 1);
     OpenWindow();
+    int shown = 1;
     for (auto _ : state) {
+        shown = 1 - shown;
+        SetVisualPage(shown);
         PresentWindow();
         PumpWindowEvents();
     }

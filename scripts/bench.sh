@@ -1,0 +1,286 @@
+#!/bin/sh
+# Runs the benchmarks and the whole-process measurements and writes docs/performance.md: the
+# figures, the machine and the targets side by side.
+#
+#   scripts/bench.sh [BUILD_FOLDER]      (default: build-bench, configured RelWithDebInfo)
+#
+# Windowed figures need xvfb-run (Debian package xvfb); without it they are reported as not
+# measured. The script takes about two minutes.
+set -eu
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# --- Measurements inside the virtual display (the script calls itself under xvfb-run).
+if [ "${1:-}" = "--windowed" ]; then
+    build=$2
+    work=$3
+    stage=$build/stage
+    probe=$build/bench/libfirst_frame_probe.so
+    cd "$work"
+    ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+    hwm() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
+
+    # The whole present to a window.
+    TRAID_BENCH_WINDOW=1 "$build/bench/bench_game" --benchmark_filter=PresentWindow \
+        --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+        --benchmark_format=csv >window.csv 2>/dev/null || true
+
+    # Start to the first shown frame, and to the first frame with a picture.
+    for program in frontend game; do
+        : >"first_$program.txt"
+        for run in 1 2 3 4 5 6 7; do
+            rm -f probe.out
+            TRAID_PROBE_T0=$(date +%s%N) TRAID_PROBE_OUT=probe.out LD_PRELOAD=$probe \
+                "$stage/$program" BEGIN >/dev/null 2>&1 || true
+            if [ -s probe.out ]; then cat probe.out >>"first_$program.txt"; fi
+        done
+    done
+
+    # The game: an introduction page waits for a key for ten seconds, then Bodwin walks about.
+    TRAID_INPUT=window_game.txt "$stage/game" BEGIN >/dev/null 2>&1 &
+    pid=$!
+    sleep 2
+    a=$(ticks $pid)
+    sleep 5
+    b=$(ticks $pid)
+    sleep 6
+    c=$(ticks $pid)
+    sleep 5
+    d=$(ticks $pid)
+    echo "$((b - a)) $((d - c)) $(getconf CLK_TCK) $(hwm $pid)" >window_game.out
+    wait $pid || true
+
+    # The front end: the title, the high-score scene, then Esc.
+    TRAID_INPUT=window_frontend.txt "$stage/frontend" BEGIN >/dev/null 2>&1 &
+    pid=$!
+    sleep 5
+    hwm $pid >window_frontend.out
+    wait $pid || true
+    exit 0
+fi
+
+build=${1:-$root/build-bench}
+case $build in /*) ;; *) build=$PWD/$build ;; esac
+echo "Building in $build"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAID_BENCHMARKS=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" --target bench_game bench_frontend first_frame_probe game \
+    frontend world_data >/dev/null
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$build"/stage/* "$work"/
+
+# --- Benchmarks: medians of nine repetitions.
+echo "Benchmarks"
+for bench in bench_game bench_frontend; do
+    TRAID_VIDEO=headless "$build/bench/$bench" --benchmark_repetitions=9 \
+        --benchmark_report_aggregates_only=true --benchmark_format=csv \
+        >"$work/$bench.csv" 2>"$work/$bench.err"
+done
+# Median wall time of a benchmark in microseconds.
+median() {
+    cat "$work"/*.csv | awk -F, -v name="\"$1_median\"" '
+        $1 == name {
+            t = $3
+            if ($5 == "ns") t /= 1000; else if ($5 == "ms") t *= 1000; else if ($5 == "s") t *= 1e6
+            printf "%.2f", t
+        }'
+}
+label() {
+    awk -F, -v name="\"$1\"" '$1 == name { gsub(/"/, "", $8); print $8; exit }' "$work/bench_game.csv"
+}
+
+# --- Headless: a long walk, retraces per second (median of five runs).
+echo "Headless game"
+{
+    echo "# Two introduction pages, then walking about (into the next room and back) with jumps."
+    echo "20 tap Space"
+    echo "40 tap Space"
+    t=60
+    while [ $((t + 400)) -le 100000 ]; do
+        echo "$t press Left"
+        echo "$((t + 60)) tap Ctrl"
+        echo "$((t + 190)) release Left"
+        echo "$((t + 200)) press Right"
+        echo "$((t + 300)) tap Ctrl"
+        echo "$((t + 390)) release Right"
+        t=$((t + 400))
+    done
+    echo "100000 close"
+} >"$work/walk.txt"
+: >"$work/headless.txt"
+for run in 1 2 3 4 5; do
+    rm -f "$work/record.txt"
+    start=$(date +%s%N)
+    (cd "$work" && TRAID_VIDEO=headless TRAID_INPUT=walk.txt TRAID_RECORD=record.txt ./game BEGIN \
+        >/dev/null 2>&1) || true
+    end=$(date +%s%N)
+    retraces=$(tail -n 1 "$work/record.txt" | awk '{ print $1 }')
+    echo "$retraces $((end - start))" >>"$work/headless.txt"
+done
+headlessRate=$(awk '{ print $1 / ($2 / 1e9) }' "$work/headless.txt" | sort -n |
+    awk '{ v[NR] = $1 } END { printf "%.0f", v[int((NR + 1) / 2)] }')
+headlessRetraces=$(awk 'NR == 1 { print $1 }' "$work/headless.txt")
+
+# --- Windowed, under a virtual display of a common desktop size.
+{
+    echo "# The first introduction page waits ten seconds, then walking about, then the close."
+    echo "700 tap Space"
+    echo "720 tap Space"
+    t=740
+    while [ $((t + 400)) -le 2240 ]; do
+        echo "$t press Left"
+        echo "$((t + 60)) tap Ctrl"
+        echo "$((t + 190)) release Left"
+        echo "$((t + 200)) press Right"
+        echo "$((t + 300)) tap Ctrl"
+        echo "$((t + 390)) release Right"
+        t=$((t + 400))
+    done
+    echo "2240 close"
+} >"$work/window_game.txt"
+printf '140 tap h\n350 tap Space\n420 tap Esc\n' >"$work/window_frontend.txt"
+screen="1920x1080x24"
+windowed=no
+if command -v xvfb-run >/dev/null 2>&1; then
+    echo "Windowed runs under Xvfb ($screen), about 40 s"
+    if xvfb-run -a -s "-screen 0 $screen" "$0" --windowed "$build" "$work"; then windowed=yes; fi
+fi
+
+# Median of column n of a file.
+medianOf() {
+    awk -v n="$2" '{ print $n }' "$1" | sort -n |
+        awk '{ v[NR] = $1 } END { if (NR) printf "%.0f", v[int((NR + 1) / 2)]; else print "" }'
+}
+
+# --- The report.
+playFrame=$(median BM_PlayFrame)
+drawRoom=$(median BM_DrawRoom)
+present=$(median BM_PresentShownPage)
+tile=$(median BM_PutImageTile)
+sprite=$(median BM_PutImageMaskedSprite)
+text=$(median BM_OutTextXY60)
+titleFrame=$(median BM_TitleFrame)
+scoreFrame=$(median BM_ScoreSceneFrame)
+room=$(label BM_DrawRoom_median)
+presentWindow="" firstFrontend="" pictureFrontend="" firstGame="" pictureGame=""
+cpuWaiting="" cpuPlaying="" memGame="" memFrontend=""
+if [ $windowed = yes ]; then
+    presentWindow=$(cat "$work/window.csv" | awk -F, '$1 == "\"BM_PresentWindow_median\"" {
+        t = $3; if ($5 == "ns") t /= 1000; else if ($5 == "ms") t *= 1000; printf "%.0f", t }')
+    firstFrontend=$(medianOf "$work/first_frontend.txt" 1)
+    pictureFrontend=$(medianOf "$work/first_frontend.txt" 2)
+    firstGame=$(medianOf "$work/first_game.txt" 1)
+    pictureGame=$(medianOf "$work/first_game.txt" 2)
+    read -r waitTicks playTicks hz hwmGame <"$work/window_game.out"
+    cpuWaiting=$(awk -v t="$waitTicks" -v hz="$hz" 'BEGIN { printf "%.1f", 100 * t / hz / 5 }')
+    cpuPlaying=$(awk -v t="$playTicks" -v hz="$hz" 'BEGIN { printf "%.1f", 100 * t / hz / 5 }')
+    memGame=$(awk -v k="$hwmGame" 'BEGIN { printf "%.1f", k / 1024 }')
+    memFrontend=$(awk -v k="$(cat "$work/window_frontend.out")" 'BEGIN { printf "%.1f", k / 1024 }')
+fi
+
+# verdict FIGURE OP LIMIT: "met", "missed" or "not measured".
+verdict() {
+    if [ -z "$1" ]; then
+        echo "not measured"
+    else
+        awk -v v="$1" -v op="$2" -v l="$3" 'BEGIN {
+            ok = (op == "<=") ? v <= l : v >= l; print ok ? "met" : "**missed**" }'
+    fi
+}
+show() { if [ -z "$1" ]; then echo "–"; else echo "$1 $2"; fi; }
+
+cpu=$(awk -F: '/^model name/ { sub(/^ +/, "", $2); print $2; exit }' /proc/cpuinfo)
+cores=$(nproc)
+memory=$(awk '/^MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo)
+kernel=$(uname -sr)
+compiler=$(awk -F= '/^CMAKE_CXX_COMPILER:/ { print $2 }' "$build/CMakeCache.txt")
+compilerVersion=$("$compiler" --version | head -n 1)
+sdl=$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)
+date=$(date -u +"%Y-%m-%d %H:%M UTC")
+out=$root/docs/performance.md
+mkdir -p "$root/docs"
+
+{
+    cat <<EOF
+# Performance
+
+Written by \`scripts/bench.sh\` on $date. Times are medians: of nine repetitions for the
+benchmarks, of five or seven runs for the whole-process figures.
+
+## Machine
+
+| | |
+|---|---|
+| CPU | $cpu |
+| Cores | $cores |
+| Memory | $memory |
+| System | $kernel |
+| Compiler | $compilerVersion, RelWithDebInfo (-O2) |
+| SDL | $sdl |
+| Windowed runs | Xvfb, screen $screen (no GPU: SDL's renderer runs on the CPU) |
+
+## Targets
+
+| Measure | Figure | Target | |
+|---|---|---|---|
+| One frame of play (logic and drawing, no present) | $(show "$playFrame" µs) | ≤ 20 µs | $(verdict "$playFrame" "<=" 20) |
+| \`DrawRoom\` of a full room ($room) | $(show "$drawRoom" µs) | ≤ 100 µs | $(verdict "$drawRoom" "<=" 100) |
+| Present: the shown page through registers and DAC into ARGB8888 | $(show "$present" µs) | ≤ 250 µs | $(verdict "$present" "<=" 250) |
+| Headless game, $headlessRetraces retraces | $(show "$headlessRate" "retraces/s") | ≥ 20,000 retraces/s | $(verdict "$headlessRate" ">=" 20000) |
+| Windowed game at 70 Hz, playing | $(show "$cpuPlaying" "% of a core") | ≤ 3 % | $(verdict "$cpuPlaying" "<=" 3) |
+| Windowed game at 70 Hz, a text window waiting | $(show "$cpuWaiting" "% of a core") | ≤ 1 % | $(verdict "$cpuWaiting" "<=" 1) |
+| Start to first shown frame, \`frontend\` | $(show "$firstFrontend" ms) | ≤ 150 ms | $(verdict "$firstFrontend" "<=" 150) |
+| Start to first shown frame, \`game\` | $(show "$firstGame" ms) | ≤ 150 ms | $(verdict "$firstGame" "<=" 150) |
+| Resident memory in a window, \`game\` | $(show "$memGame" MB) | ≤ 64 MB | $(verdict "$memGame" "<=" 64) |
+| Resident memory in a window, \`frontend\` | $(show "$memFrontend" MB) | ≤ 64 MB | $(verdict "$memFrontend" "<=" 64) |
+
+## Further figures
+
+| Measure | Figure |
+|---|---|
+| PutImage of a 64 × 40 tile | $(show "$tile" µs) |
+| PutImage of a masked sprite (Bodwin, mask and picture) | $(show "$sprite" µs) |
+| OutTextXY of a 60-character line in font 8 | $(show "$text" µs) |
+| One frame of the title | $(show "$titleFrame" µs) |
+| One frame of the high-score scene | $(show "$scoreFrame" µs) |
+| The whole present to a window (conversion, upload, scaling, swap) | $(show "$presentWindow" µs) |
+| Start to the first frame with a picture, \`frontend\` | $(show "$pictureFrontend" ms) |
+| Start to the first frame with a picture, \`game\` | $(show "$pictureGame" ms) |
+
+## How each figure is taken
+
+- Benchmarks (\`bench/\`, Google Benchmark) run the programs' own code headless, in process.
+  The play frame is \`RunFrame\` in room 4 with the real data files: Bodwin walks to and fro out
+  of the creature's reach, fires whenever his shot is free, the creature patrols (and is
+  stunned when hit) and the tiles animate every eighth frame; the retrace wait counts one and
+  presents nothing. \`DrawRoom\` draws the room with the most tiles, objects, character and
+  coin. The title and score frames include their page flip and (headless) retrace wait.
+- Headless: \`game\` with \`TRAID_VIDEO=headless\` and an input script that dismisses the
+  introduction and walks Bodwin into the next room and back, with jumps, until the close at
+  retrace 100,000; retraces over the wall time of the whole process.
+- Start to first shown frame: the probe \`bench/libfirst_frame_probe.so\` (LD_PRELOAD) notes the
+  first \`SDL_RenderPresent\` of the window and the first present of a frame that is not wholly
+  black, in milliseconds from just before the program starts, and ends the program there.
+- CPU: user and system time of the windowed \`game\` from \`/proc/PID/stat\` over 5 s while its
+  first introduction page waits for a key, and over 5 s of walking about. The X server's own
+  time is not counted.
+- Memory: the peak resident set (VmHWM) of each windowed program, read after it has played.
+EOF
+
+    missed=no
+    for row in "$cpuPlaying <= 3" "$cpuWaiting <= 1" "$firstFrontend <= 150" "$firstGame <= 150" \
+        "$memGame <= 64" "$memFrontend <= 64" "$playFrame <= 20" "$drawRoom <= 100" \
+        "$present <= 250"; do
+        set -- $row
+        if [ $# -eq 3 ] && [ "$(verdict "$1" "$2" "$3")" != met ]; then missed=yes; fi
+    done
+    if [ "$headlessRate" ] && [ "$(verdict "$headlessRate" ">=" 20000)" != met ]; then missed=yes; fi
+    if [ $missed = yes ]; then
+        echo
+        echo "## Where a target is missed"
+        echo
+        cat "$root/bench/findings.md"
+    fi
+} >"$out"
+echo "Wrote $out"
