@@ -1,0 +1,217 @@
+// Draws all fifty rooms with the game's own room drawing, laid out on their grid, once as at
+// the start and once with every room solved: atlas <data folder> <output folder>
+// Writes atlas_start.png, atlas_solved.png and tiles_contact.png (every tile on both
+// backgrounds, numbered); with --rooms also every room alone at full size.
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/world_tables.h"
+#include "game/core/game_state.h"
+#include "game/core/lift.h"
+#include "game/presentation/data_files.h"
+#include "game/presentation/pages.h"
+#include "game/presentation/room_drawing.h"
+#include "game/world/world_state.h"
+#include "platform/graphics.h"
+#include "platform/platform.h"
+#include "tools/worldpack/world_format.h"
+
+namespace {
+
+constexpr int cellW = 320, cellH = 140; // half-size room and its number strip
+constexpr int gap = 8;
+
+struct Rgb8 {
+    std::uint8_t r, g, b;
+};
+
+Rgb8 Colour8(int index, int backgroundMode) {
+    PaletteEntry p = index == 0 ? BackgroundColour(backgroundMode)
+                                : gamePalette[static_cast<std::size_t>(index & 15)];
+    if (index == 11) p = {0, 0, 0};
+    auto level = [](int v) { return static_cast<std::uint8_t>((v * 255 + 31) / 63); };
+    return {level(p.red), level(p.green), level(p.blue)};
+}
+
+struct Canvas {
+    int width, height;
+    std::vector<std::uint8_t> rgb;
+    void Set(int x, int y, Rgb8 c) {
+        if (x < 0 || y < 0 || x >= width || y >= height) return;
+        const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
+        rgb[at] = c.r;
+        rgb[at + 1] = c.g;
+        rgb[at + 2] = c.b;
+    }
+};
+
+// 3x5 digits for the room and tile numbers.
+constexpr std::array<const char*, 10> digits = {
+    "111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
+    "111100111001111", "111100111101111", "111001001001001", "111101111101111", "111101111001111"};
+
+void Number(Canvas& c, int x, int y, int n, int scale, Rgb8 colour) {
+    const std::string text = std::to_string(n);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char* glyph = digits[static_cast<std::size_t>(text[i] - '0')];
+        for (int gy = 0; gy < 5; ++gy)
+            for (int gx = 0; gx < 3; ++gx)
+                if (glyph[gy * 3 + gx] == '1')
+                    for (int sy = 0; sy < scale; ++sy)
+                        for (int sx = 0; sx < scale; ++sx)
+                            c.Set(x + (static_cast<int>(i) * 4 + gx) * scale + sx,
+                                  y + gy * scale + sy, colour);
+    }
+}
+
+// Grid position of every room, walked from room 1 along the exits.
+void Layout(std::array<int, roomCount + 1>& gx, std::array<int, roomCount + 1>& gy) {
+    std::array<bool, roomCount + 1> placed{};
+    std::vector<int> queue{1};
+    gx[1] = gy[1] = 0;
+    placed[1] = true;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const int r = queue[i];
+        const ExitRecord& e = roomExits[static_cast<std::size_t>(r)];
+        const int next[4] = {e.right, e.down, e.left, e.up};
+        const int dx[4] = {1, 0, -1, 0}, dy[4] = {0, 1, 0, -1};
+        for (int k = 0; k < 4; ++k) {
+            const int n = next[k];
+            if (n == 0 || placed[static_cast<std::size_t>(n)]) continue;
+            placed[static_cast<std::size_t>(n)] = true;
+            gx[static_cast<std::size_t>(n)] = gx[static_cast<std::size_t>(r)] + dx[k];
+            gy[static_cast<std::size_t>(n)] = gy[static_cast<std::size_t>(r)] + dy[k];
+            queue.push_back(n);
+        }
+    }
+}
+
+void SetSolved(bool solved) {
+    ResetWorld();
+    gameState.animPhase = 1;
+    gameState.liftY = 160;
+    gameState.liftStep = -2;
+    if (!solved) return;
+    for (int r = 1; r <= roomCount; ++r) worldState.rooms[static_cast<std::size_t>(r)].solved = 1;
+    worldState.roomCharacter[23] = 0; // Conman has run away
+    worldState.swordStrikes = 2;
+}
+
+// Draws one room on page 0 and copies it, halved, into the canvas.
+void PutRoom(Canvas& canvas, int room, int left, int top) {
+    gameState.currentRoom = static_cast<std::int16_t>(room);
+    gameState.activePage = 0;
+    SetActivePage(0);
+    DrawRoom(room);
+    if (room == 14 || room == 15) DrawLift();
+    const auto pixels = PagePixels(0);
+    const int mode = roomBackground[static_cast<std::size_t>(room)];
+    for (int y = 0; y < 240; y += 2)
+        for (int x = 0; x < 640; x += 2)
+            canvas.Set(left + x / 2, top + y / 2,
+                       Colour8(pixels[static_cast<std::size_t>(y) * screenWidth + x], mode));
+    Number(canvas, left + 2, top + 122, room, 3, {255, 255, 160});
+}
+
+bool WriteAtlas(const std::string& path, bool solved) {
+    std::array<int, roomCount + 1> gx{}, gy{};
+    Layout(gx, gy);
+    int minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (int r = 1; r <= roomCount; ++r) {
+        minX = std::min(minX, gx[static_cast<std::size_t>(r)]);
+        maxX = std::max(maxX, gx[static_cast<std::size_t>(r)]);
+        minY = std::min(minY, gy[static_cast<std::size_t>(r)]);
+        maxY = std::max(maxY, gy[static_cast<std::size_t>(r)]);
+    }
+    Canvas canvas{(maxX - minX + 1) * (cellW + gap), (maxY - minY + 1) * (cellH + gap), {}};
+    canvas.rgb.assign(static_cast<std::size_t>(canvas.width) * canvas.height * 3, 40);
+    SetSolved(solved);
+    for (int r = 1; r <= roomCount; ++r)
+        PutRoom(canvas, r, (gx[static_cast<std::size_t>(r)] - minX) * (cellW + gap),
+                (gy[static_cast<std::size_t>(r)] - minY) * (cellH + gap));
+    std::string error;
+    if (!world::WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
+        std::fprintf(stderr, "atlas: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+// One room at full size, as the player sees the play area.
+bool WriteRoom(const std::string& path, int room) {
+    Canvas canvas{640, 240, {}};
+    canvas.rgb.assign(640 * 240 * 3, 0);
+    gameState.currentRoom = static_cast<std::int16_t>(room);
+    SetActivePage(0);
+    DrawRoom(room);
+    if (room == 14 || room == 15) DrawLift();
+    const auto pixels = PagePixels(0);
+    const int mode = roomBackground[static_cast<std::size_t>(room)];
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 640; ++x)
+            canvas.Set(x, y, Colour8(pixels[static_cast<std::size_t>(y) * screenWidth + x], mode));
+    std::string error;
+    return world::WriteRgbPng(path, 640, 240, canvas.rgb, error);
+}
+
+// Every tile at full size on the grey and on the dark cyan background, with its code.
+bool WriteContactSheet(const std::string& path) {
+    constexpr int across = 12, boxW = 64 * 2 + 6, boxH = 40 + 12;
+    Canvas canvas{across * boxW, (tileCount + across - 1) / across * boxH, {}};
+    canvas.rgb.assign(static_cast<std::size_t>(canvas.width) * canvas.height * 3, 0);
+    for (int code = 1; code <= tileCount; ++code) {
+        const int left = (code - 1) % across * boxW, top = (code - 1) / across * boxH;
+        const ImageRecord rec = tilePictures[static_cast<std::size_t>(code)];
+        for (int mode = 1; mode <= 2; ++mode)
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 64; ++x)
+                    canvas.Set(left + (mode - 1) * 66 + x, top + 11 + y,
+                               Colour8(world::TilePixel(rec.data(), x, y), mode));
+        Number(canvas, left + 1, top + 2, code, 1, {255, 255, 255});
+    }
+    std::string error;
+    if (!world::WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
+        std::fprintf(stderr, "atlas: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: atlas <data folder> <output folder> [--rooms]\n");
+        return 2;
+    }
+    const std::filesystem::path out = std::filesystem::absolute(argv[2]);
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    std::filesystem::current_path(argv[1], ec);
+    if (ec) {
+        std::fprintf(stderr, "atlas: cannot enter %s\n", argv[1]);
+        return 1;
+    }
+    setenv("TRAID_VIDEO", "headless", 1);
+    PlatformStart(1, argv);
+    InitGraph();
+    LoadDataFiles();
+    const bool ok = WriteAtlas((out / "atlas_start.png").string(), false) &&
+                    WriteAtlas((out / "atlas_solved.png").string(), true) &&
+                    WriteContactSheet((out / "tiles_contact.png").string());
+    if (ok && argc == 4 && std::string(argv[3]) == "--rooms") {
+        for (int solved = 0; solved <= 1; ++solved) {
+            SetSolved(solved != 0);
+            for (int r = 1; r <= roomCount; ++r) {
+                char name[32];
+                std::snprintf(name, sizeof name, "room%02d_%s.png", r, solved ? "solved" : "start");
+                if (!WriteRoom((out / name).string(), r)) return 1;
+            }
+        }
+    }
+    return ok ? 0 : 1;
+}
