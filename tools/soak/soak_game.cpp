@@ -1,5 +1,6 @@
 // The game under random input: whole games, one after another, until each seed has had its
 // retraces; the world and the hero are checked at every retrace.
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
+#include "game/core/hero.h"
 #include "game/core/startup.h"
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
@@ -64,6 +66,74 @@ constexpr ScriptRecipe playRecipe{heldKeys, tappedKeys, 60, 12};
 constexpr std::array endKeys = std::to_array<WeightedKey>({{"Esc", 3}, {"Enter", 1}, {"Space", 1}});
 constexpr ScriptRecipe endRecipe{{}, endKeys, 0, 40};
 
+// Most games start elsewhere than the cell, so that random keys reach the whole castle: in a
+// chosen room, with three chosen objects carried. The start is the script's first line,
+// "# soak start: room R x X objects A B C", which only the soak reads (the program replays the
+// games that start in the cell).
+struct Start {
+    int room = 0; // 0: the game's own start
+    int x = 0;
+    std::array<int, 3> objects{};
+};
+constexpr std::string_view startComment = "# soak start: ";
+
+std::string StartLine(const Start& s) {
+    if (s.room == 0) return "";
+    return std::string(startComment) + "room " + std::to_string(s.room) + " x " +
+           std::to_string(s.x) + " objects " + std::to_string(s.objects[0]) + " " +
+           std::to_string(s.objects[1]) + " " + std::to_string(s.objects[2]) + "\n";
+}
+
+Start StartOfScript(const std::string& script) {
+    Start s;
+    std::size_t at = script.compare(0, startComment.size(), startComment) == 0
+                         ? 0
+                         : script.find("\n" + std::string(startComment));
+    if (at == std::string::npos) return s;
+    at = script.find(':', at) + 2;
+    std::sscanf(script.c_str() + at, "room %d x %d objects %d %d %d", &s.room, &s.x, &s.objects[0],
+                &s.objects[1], &s.objects[2]);
+    if (s.room < 0 || s.room > roomCount) s.room = 0;
+    return s;
+}
+
+Start RandomStart(std::mt19937& random) {
+    Start s;
+    if (std::uniform_int_distribution<int>(0, 3)(random) == 0) return s;
+    s.room = std::uniform_int_distribution<int>(1, roomCount)(random);
+    s.x = std::uniform_int_distribution<int>(0, 600)(random);
+    for (int& o : s.objects) o = std::uniform_int_distribution<int>(1, objectCount)(random);
+    return s;
+}
+
+// Takes object o from wherever it is (nothing when it is nowhere) into inventory place p.
+void Carry(int o, std::size_t p) {
+    for (std::size_t r = 1; r <= roomCount; ++r)
+        for (ObjectPlace& place : worldState.rooms[r].places)
+            if (place.object == o) place = {};
+    for (std::size_t r = 1; r <= roomCount; ++r) {
+        CharacterState& c = worldState.characters[static_cast<std::size_t>(rooms[r].character)];
+        if (rooms[r].character != 0)
+            for (std::uint8_t& held : c.held)
+                if (held == o) held = 0;
+    }
+    for (std::uint8_t& held : worldState.inventory)
+        if (held == o) held = 0;
+    worldState.inventory[p] = static_cast<std::uint8_t>(o);
+}
+
+Start start;
+
+void ApplyStart() {
+    if (start.room == 0) return;
+    GameState& g = gameState;
+    g.currentRoom = static_cast<std::int16_t>(start.room);
+    g.heroX = static_cast<std::int16_t>(start.x);
+    g.heroY = 0;
+    ResetHeroHistory();
+    for (std::size_t p = 1; p <= 3; ++p) Carry(start.objects[p - 1], p);
+}
+
 // Baselines of the game under way.
 struct Watch {
     bool started = false;
@@ -72,6 +142,7 @@ struct Watch {
     int coinRooms = 0;
 };
 Watch watch;
+std::array<bool, roomCount + 1> visited{}; // rooms seen under the seed's games
 
 void Fail(const std::string& what) {
     SoakFailure(what);
@@ -116,11 +187,23 @@ void CheckCoins() {
              " were collected, of " + std::to_string(watch.coinRooms));
 }
 
-// Where the movement rules leave the hero at a retrace: inside the room, the box's left edge
-// 0..600 and its top 0..190.
+// The most a jump lifts the hero. Standing on the top row (the box 4 pixels above the top edge,
+// the feet on the row's top) in a room without an exit upwards, he may rise that much higher.
+int HighestRise() {
+    int rise = 0, highest = 0;
+    for (int phase = 1; phase < static_cast<int>(jumpCurve.size()); ++phase) {
+        rise += JumpRise(phase);
+        highest = std::max(highest, rise);
+    }
+    return highest;
+}
+
+// Where the movement rules leave the hero at a retrace: the box's left edge 0..600, its top no
+// higher than a jump from the top row and no lower than 190.
 void CheckHero() {
+    static const int highestRise = 4 + HighestRise();
     const GameState& g = gameState;
-    if (g.heroX < 0 || g.heroX > 600 || g.heroY < 0 || g.heroY > 190)
+    if (g.heroX < 0 || g.heroX > 600 || g.heroY < -highestRise || g.heroY > 190)
         Fail("the hero's box is at (" + std::to_string(g.heroX) + ", " + std::to_string(g.heroY) +
              ")");
     if (g.currentRoom < 1 || g.currentRoom > roomCount)
@@ -132,6 +215,7 @@ void CheckRetrace() {
     if (!watch.started) {
         if (g.energy != 5) return; // the start-up's retraces, before the game is set
         watch.started = true;
+        ApplyStart();
         watch.energy = g.energy;
         watch.score = g.score;
         watch.coinRooms = 0;
@@ -148,16 +232,23 @@ void CheckRetrace() {
     CheckObjects();
     CheckCoins();
     CheckHero();
+    visited[static_cast<std::size_t>(g.currentRoom)] = true;
 }
 
 std::string stageFolder;
 SoakOptions options;
 
 // One whole game as the program plays it, from a fresh state.
-void PlayGame(const std::string& script, const std::string& what) {
+void PlayGame(const std::string& script, const std::string& what, const Start& from) {
+    start = from;
     SetRunLabel(
-        {what, script,
-         "cd " + stageFolder + " && TRAID_VIDEO=headless TRAID_INPUT=<script> ./game BEGIN"});
+        {what,
+         StartLine(start) + script,
+         "soak_game --replay <script>" +
+             (start.room == 0 ? "; or: cd " + stageFolder +
+                                    " && TRAID_VIDEO=headless TRAID_INPUT=<script> ./game BEGIN"
+                              : std::string()),
+         {}});
     gameState = GameState{};
     worldState = WorldState{};
     watch = Watch{};
@@ -192,38 +283,38 @@ int main(int argc, char** argv) {
     StartWatchdog(options);
 
     if (!options.replay.empty()) {
-        PlayGame(WithMarkers(ReadTextFile(options.replay), endingLength), "replay");
+        const std::string text = ReadTextFile(options.replay);
+        PlayGame(WithMarkers(text, endingLength), "replay", StartOfScript(text));
         std::printf("replay: the game ended at retrace %llu with score %d, every check held\n",
                     static_cast<unsigned long long>(RetraceCount()), gameState.score);
         return 0;
     }
     for (std::uint32_t seed = options.firstSeed; seed <= options.lastSeed; ++seed) {
         std::mt19937 random(seed);
+        visited = {};
         std::uint64_t played = 0;
         int games = 0, wins = 0, deaths = 0;
         std::int32_t best = 0;
         while (played < options.retraces) {
             ++games;
             const std::uint64_t length = std::min(gameLength, options.retraces - played + 1);
+            const Start from = RandomStart(random);
             std::string script = GenerateScript(playRecipe, random, length);
             // The end: Esc and the keys that dismiss the end screens, markers all the way.
             const std::string ending = GenerateScript(endRecipe, random, endingLength);
-            for (std::size_t at = 0; at < ending.size();) {
-                const std::size_t blank = ending.find(' ', at);
-                const std::size_t nl = ending.find('\n', at);
-                script += std::to_string(length + std::stoull(ending.substr(at, blank - at)));
-                script.append(ending, blank, nl - blank + 1);
-                at = nl + 1;
-            }
-            PlayGame(script, "seed " + std::to_string(seed) + " game " + std::to_string(games));
+            AppendLater(script, ending, length);
+            PlayGame(script, "seed " + std::to_string(seed) + " game " + std::to_string(games),
+                     from);
             played += RetraceCount();
             wins += gameState.victory;
             deaths += gameState.energy <= 0 ? 1 : 0;
             best = std::max(best, gameState.score);
         }
-        std::printf("seed %u: %d games over %llu retraces (%d won, %d lost all energy), best score "
-                    "%d: every check held\n",
-                    seed, games, static_cast<unsigned long long>(played), wins, deaths, best);
+        const auto seen = std::count(visited.begin(), visited.end(), true);
+        std::printf("seed %u: %d games over %llu retraces (%d won, %d lost all energy), %d rooms "
+                    "seen, best score %d: every check held\n",
+                    seed, games, static_cast<unsigned long long>(played), wins, deaths,
+                    static_cast<int>(seen), best);
         std::fflush(stdout);
     }
     return 0;

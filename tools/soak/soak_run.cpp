@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -52,6 +53,10 @@ void ReportLocked(const std::string& message) {
                  static_cast<unsigned long long>(RetraceCount()), message.c_str());
     const std::string path = FileNameOf(folder, label.what);
     WriteTextFile(path, WithoutMarkers(label.script));
+    if (!label.startTable.empty()) {
+        WriteTextFile(path + ".ZUNKGTAB.DAT", label.startTable);
+        std::fprintf(stderr, "  table file at the start: %s.ZUNKGTAB.DAT\n", path.c_str());
+    }
     std::fprintf(stderr, "  replay script: %s\n  %s\n", path.c_str(), label.replayHint.c_str());
     std::fflush(stderr);
 }
@@ -124,6 +129,10 @@ SoakOptions ParseSoakOptions(int argc, char** argv, std::string_view usage) {
             fail("unknown option " + std::string(arg));
         }
     }
+    // Absolute, since a run may work in a folder of its own.
+    o.failureFolder = std::filesystem::absolute(o.failureFolder).string();
+    if (!o.dumpFolder.empty()) o.dumpFolder = std::filesystem::absolute(o.dumpFolder).string();
+    if (!o.replay.empty()) o.replay = std::filesystem::absolute(o.replay).string();
     folder = o.failureFolder;
     std::atexit(ReportExitInsideRun);
     return o;
@@ -156,6 +165,20 @@ std::string GenerateScript(const ScriptRecipe& recipe, std::mt19937& random, std
         out += '\n';
     }
     return out;
+}
+
+void AppendLater(std::string& script, std::string_view later, std::uint64_t offset) {
+    while (!later.empty()) {
+        const std::size_t nl = later.find('\n');
+        const std::string_view line = later.substr(0, nl);
+        later.remove_prefix(nl == std::string_view::npos ? later.size() : nl + 1);
+        const std::size_t blank = line.find(' ');
+        std::uint64_t time = 0;
+        std::from_chars(line.data(), line.data() + blank, time);
+        script += std::to_string(offset + time);
+        script += line.substr(blank);
+        script += '\n';
+    }
 }
 
 std::string WithoutMarkers(std::string_view script) {

@@ -39,6 +39,9 @@ struct ScriptRecipe {
 // A script of random events over retraces 1..length, with a marker at every retrace.
 std::string GenerateScript(const ScriptRecipe& recipe, std::mt19937& random, std::uint64_t length);
 
+// Appends a generated script whose times count from offset.
+void AppendLater(std::string& script, std::string_view later, std::uint64_t offset);
+
 // The script without its markers: what TRAID_INPUT replays.
 std::string WithoutMarkers(std::string_view script);
 // The script with a marker added at every retrace from 1 to its last event time plus tail.
@@ -54,6 +57,7 @@ struct RunLabel {
     std::string what; // e.g. "seed 3 game 7"
     std::string script;
     std::string replayHint; // how to replay the written file with the real program
+    std::string startTable; // the table file the run started from, written beside the script
 };
 void SetRunLabel(RunLabel label);
 void ClearRunLabel();
