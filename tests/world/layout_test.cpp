@@ -1,0 +1,165 @@
+// Where things stand in the rooms: floors under characters, surfaces under objects and coins,
+// the special rooms, and the tiles that change when a room is solved.
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "content/pictures.h"
+#include "content/world_tables.h"
+#include "tests/world/world_fixture.h"
+
+namespace {
+
+constexpr int solidAttr = 1, platformAttr = 2, hazardAttr = 3;
+
+int AttributeAt(int room, int x, int y) {
+    if (x < 0 || x > 639 || y < 0 || y > 239) return 0;
+    return AttributeOfCode(Cell(room, x / 64 + 1, y / 40 + 1));
+}
+
+bool Carries(int room, int x, int y) {
+    const int a = AttributeAt(room, x, y);
+    return a == solidAttr || a == platformAttr || (a == hazardAttr && room != 8);
+}
+
+// A thing whose bottom row is at bottom - 1, from x to x + width - 1, rests on a surface: the
+// bottom is at most 4 pixels off a row top and something carries under it there.
+::testing::AssertionResult RestsOnSurface(int room, int x, int width, int bottom) {
+    const int rowTop = (bottom + 20) / 40 * 40;
+    if (std::abs(bottom - rowTop) > 4)
+        return ::testing::AssertionFailure() << "bottom " << bottom << " is between rows";
+    for (int px = x; px < x + width; px += 4)
+        if (Carries(room, px, rowTop)) return ::testing::AssertionSuccess();
+    if (Carries(room, x + width - 1, rowTop)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "nothing carries at y " << rowTop << " from x " << x;
+}
+
+TEST(Layout, CharactersStandOnTheFloorUnderTheirPictures) {
+    for (int room = 1; room <= 50; ++room) {
+        const int c = rooms[static_cast<std::size_t>(room)].character;
+        if (c == 0) continue;
+        std::vector<int> looks{c};
+        if (c == 9) looks = {8, 9, 10};
+        if (c == 11) looks = {11, 12, 13};
+        if (c == 18) looks = {18, 19};
+        for (int look : looks) {
+            const CharacterRecord& ch = characters[static_cast<std::size_t>(look)];
+            const ImageRecord pic = characterPictures[static_cast<std::size_t>(look)];
+            const int y = ch.y + (look == 13 ? 20 : 0);
+            EXPECT_TRUE(RestsOnSurface(room, ch.x, ImageWidth(pic), y + ImageHeight(pic)))
+                << "room " << room << ", look " << look;
+        }
+    }
+}
+
+TEST(Layout, StartObjectsAndCoinsLieOnSurfaces) {
+    for (int room = 1; room <= 50; ++room) {
+        const RoomRecord& r = rooms[static_cast<std::size_t>(room)];
+        if (r.startObject != 0) {
+            const ObjectRecord& o = objects[static_cast<std::size_t>(r.startObject)];
+            if (room == 11) {
+                // The cog lies hidden in the machine's tray.
+                EXPECT_EQ(Cell(11, r.startObjectX / 64 + 1, r.startObjectY / 40 + 1), 151);
+            } else {
+                EXPECT_TRUE(RestsOnSurface(room, r.startObjectX, o.iconExtentX + 1,
+                                           r.startObjectY + o.iconExtentY + 1))
+                    << "object " << r.startObject << " in room " << room;
+            }
+        }
+        const CoinPosition coin = coinPositions[static_cast<std::size_t>(room)];
+        if (coin.x == 1000) continue;
+        if (room == 15) {
+            // Room 15's coin hangs in the lift shaft, where the platform at the top of its run
+            // brings the hero.
+            EXPECT_TRUE(coin.x >= 64 && coin.x + 17 <= 192);
+            continue;
+        }
+        EXPECT_TRUE(RestsOnSurface(room, coin.x, 17, coin.y + 13)) << "coin in room " << room;
+    }
+}
+
+TEST(Layout, HazardsLieOnlyInTheRoomsWhereTheyHurt) {
+    const std::set<int> hurting{3, 8, 21, 25, 31};
+    for (int room = 1; room <= 50; ++room) {
+        int hazards = 0;
+        for (int column = 1; column <= 10; ++column)
+            for (int row = 1; row <= 6; ++row) {
+                const int code = Cell(room, column, row);
+                if (AttributeOfCode(code) != hazardAttr) continue;
+                ++hazards;
+                if (room == 8) {
+                    EXPECT_EQ(code, 145) << "room 8 burns with the flames one sinks into";
+                }
+            }
+        EXPECT_EQ(hazards > 0, hurting.count(room) == 1) << "room " << room;
+    }
+}
+
+// Codes with a solved form change in every solved room, so each appears only where its change
+// is meant (and the machine's pictures only in room 11).
+TEST(Layout, ChangingTilesOnlyWhereTheChangeIsMeant) {
+    const std::vector<std::pair<std::vector<int>, std::set<int>>> meant = {
+        {{18, 27}, {2}},                       // cell door
+        {{145, 189}, {8}},                     // flames, burning beam
+        {{148, 150, 151, 171}, {11}},          // the machine
+        {{88}, {17}},                          // ceiling slabs
+        {{34, 97}, {19}},                      // rocks
+        {{1}, {21}},                           // torch bracket
+        {{116}, {30}},                         // castle door
+        {{107}, {33}},                         // graveyard gate
+        {{204, 213}, {41}},                    // window
+        {{43, 44, 52, 53, 61, 62, 177}, {43}}, // barrier and its handle
+    };
+    for (const auto& [codes, allowed] : meant)
+        for (int code : codes)
+            for (int room = 1; room <= 50; ++room)
+                for (int column = 1; column <= 10; ++column)
+                    for (int row = 1; row <= 6; ++row)
+                        if (Cell(room, column, row) == code) {
+                            EXPECT_TRUE(allowed.count(room) == 1)
+                                << "tile " << code << " in room " << room;
+                        }
+}
+
+TEST(Layout, TheMachineOfRoom11AnimatesAndHidesTheCog) {
+    std::set<int> codes;
+    for (int column = 1; column <= 10; ++column)
+        for (int row = 1; row <= 6; ++row) codes.insert(Cell(11, column, row));
+    EXPECT_TRUE(codes.count(148) && codes.count(150) && codes.count(171));
+    // The piston turns solid in its second picture: it sits where the hero cannot reach.
+    for (int column = 1; column <= 10; ++column)
+        for (int row = 3; row <= 6; ++row) EXPECT_NE(Cell(11, column, row), 150);
+}
+
+TEST(Layout, TheLiftShaftIsClearAboveItsPlatform) {
+    for (int column = 2; column <= 3; ++column) {
+        for (int row = 1; row <= 4; ++row) EXPECT_EQ(Cell(14, column, row), 0) << column << row;
+        EXPECT_EQ(Cell(14, column, 5), 161 + column); // the platform at rest: 163, 164
+        for (int row = 2; row <= 6; ++row) EXPECT_EQ(Cell(15, column, row), 0) << column << row;
+    }
+}
+
+TEST(Layout, TheHouseStandsOnClearGround) {
+    // The house picture covers x 200-560, y 90-199: nothing solid behind it, ground below.
+    for (int x = 200; x <= 560; x += 8) {
+        for (int y = 90; y <= 199; y += 8)
+            EXPECT_NE(AttributeAt(37, x, y), solidAttr) << x << "," << y;
+        EXPECT_TRUE(Carries(37, x, 200)) << x;
+    }
+}
+
+TEST(Layout, SidesWithoutAnExitAreWalled) {
+    for (int room = 1; room <= 50; ++room) {
+        const ExitRecord& e = roomExits[static_cast<std::size_t>(room)];
+        for (int y : {156, 199}) {
+            if (e.left == 0) {
+                EXPECT_EQ(AttributeAt(room, 0, y), solidAttr) << "room " << room;
+            }
+            if (e.right == 0) {
+                EXPECT_EQ(AttributeAt(room, 639, y), solidAttr) << "room " << room;
+            }
+        }
+    }
+}
+
+} // namespace
