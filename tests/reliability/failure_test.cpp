@@ -1,0 +1,175 @@
+// The programs meeting broken surroundings: a kill in the middle of saving the table, a folder
+// the game cannot write its hand-off into, data files of the wrong size, a huge table line.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "staged_run.h"
+
+namespace {
+
+// A table file as a person might have edited it: the first name is longer than six characters,
+// so the front end writes it back shorter and the two files can be told apart.
+const std::string editedTable = "Annabelle\r\n500\r\nBo\r\n400\r\nCy\r\n300\r\nDi\r\n200\r\n"
+                                "Ed\r\n100\r\n";
+const std::string savedTable = "Annabe\r\n500\r\nBo\r\n400\r\nCy\r\n300\r\nDi\r\n200\r\n"
+                               "Ed\r\n100\r\n";
+// "s" on the title: the front end saves the table and starts a game.
+const std::string startScript = "30 tap s\n";
+
+std::string AsanOptions() {
+    const char* current = std::getenv("ASAN_OPTIONS");
+    return std::string(current != nullptr ? current : "") + ":verify_asan_link_order=0";
+}
+
+RunSpec KilledSave(const std::string& variable, const std::string& value) {
+    return {"frontend",
+            "BEGIN",
+            startScript,
+            {{variable, value}, {"LD_PRELOAD", KILL_SHIM}, {"ASAN_OPTIONS", AsanOptions()}}};
+}
+
+std::string Bytes(std::size_t n, char c) {
+    return std::string(n, c);
+}
+
+} // namespace
+
+using TableSave = StagedRun;
+
+TEST_F(TableSave, AKillAtAnyPointOfTheSaveLeavesThePreviousTableWhole) {
+    const std::string table = (folder / "ZUNKGTAB.DAT").string();
+    int kills = 0;
+    for (int write = 1; write <= 40; ++write) {
+        SCOPED_TRACE("killed at write " + std::to_string(write));
+        WriteFile(table, editedTable);
+        const RunOutcome o = Run(KilledSave("KILL_AT_TABLE_WRITE", std::to_string(write)));
+        if (o.signal == SIGKILL) {
+            ++kills;
+            EXPECT_EQ(ReadFile(table), editedTable);
+            continue;
+        }
+        // Past the last write: the save went through.
+        EXPECT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_EQ(ReadFile(table), savedTable);
+        break;
+    }
+    EXPECT_GE(kills, 10) << "the table is written in ten lines, each one a write at least";
+
+    WriteFile(table, editedTable);
+    EXPECT_EQ(Run(KilledSave("KILL_AT_TABLE_RENAME", "1")).signal, SIGKILL);
+    EXPECT_EQ(ReadFile(table), editedTable);
+
+    // The next run after a kill reads the old table and saves over what the kill left.
+    const RunOutcome next = Run({"frontend", "BEGIN", startScript, {}});
+    EXPECT_EQ(next.exitCode, 0) << next.err;
+    EXPECT_EQ(ReadFile(table), savedTable);
+    EXPECT_EQ(Names(), std::vector<std::string>{"ZUNKGTAB.DAT"});
+}
+
+using ReadOnlyFolder = StagedRun;
+
+TEST_F(ReadOnlyFolder, TheHandOffFailsWithARunTimeErrorAndTheNextFrontEndOffersZero) {
+    if (::geteuid() == 0 && ::access("/usr/bin/setpriv", X_OK) != 0)
+        GTEST_SKIP() << "run as root without setpriv: a read-only folder cannot be made";
+    CopyDataFiles();
+    // Row 5 below 0, so that the score 0 takes its place and shows that 0 was offered.
+    const std::string table = "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\nEd\r\n-5\r\n";
+    WriteFile((folder / "ZUNKGTAB.DAT").string(), table);
+    const std::vector<std::string> before = Names();
+
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    const RunOutcome game = Run({"game", "BEGIN", EscapeScript(), {}, true});
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    EXPECT_EQ(game.exitCode, 5) << game.err;
+    EXPECT_NE(game.err.find("Runtime error 5"), std::string::npos) << game.err;
+    EXPECT_EQ(Names(), before);
+
+    // Enter for the empty name of the new row, a key to leave the table, "s" on the title.
+    const RunOutcome front =
+        Run({"frontend", "NEXT", "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n", {}});
+    EXPECT_EQ(front.exitCode, 0) << front.err;
+    EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()),
+              "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n");
+    EXPECT_EQ(Names(), before);
+    for (const char* name : {"ZUNK4DAT.GFX", "ZUNK42.DAT"})
+        EXPECT_EQ(ReadFile((folder / name).string()),
+                  ReadFile(std::string(TRAID_STAGE_DIR) + "/" + name))
+            << name;
+}
+
+using DataFileSizes = StagedRun;
+
+TEST_F(DataFileSizes, ShortFilesStopTheGameWithReadErrorsLongOnesAreReadAsFarAsNeeded) {
+    const std::string tiles = ReadFile(std::string(TRAID_STAGE_DIR) + "/ZUNK4DAT.GFX");
+    const std::string maps = ReadFile(std::string(TRAID_STAGE_DIR) + "/ZUNK42.DAT");
+    ASSERT_EQ(tiles.size(), 277776u);
+    ASSERT_EQ(maps.size(), 3000u);
+    struct Case {
+        const char* what;
+        std::string tiles, maps;
+        int exitCode;
+        const char* error; // on standard error, "" for none
+    };
+    const Case cases[] = {
+        {"tile file one byte short", tiles.substr(0, tiles.size() - 1), maps, 100,
+         "Runtime error 100"},
+        {"empty tile file", "", maps, 100, "Runtime error 100"},
+        {"tile file of one record", tiles.substr(0, 1286), maps, 100, "Runtime error 100"},
+        {"map file one byte short", tiles, maps.substr(0, 2999), 100, "Runtime error 100"},
+        {"empty map file", tiles, "", 100, "Runtime error 100"},
+        {"both files longer", tiles + Bytes(5000, '\xff'), maps + Bytes(77, '\xd9'), 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile((folder / "ZUNK4DAT.GFX").string(), c.tiles);
+        WriteFile((folder / "ZUNK42.DAT").string(), c.maps);
+        std::filesystem::remove(folder / "ZUNKTMP.DAT");
+        const RunOutcome o = Run({"game", "BEGIN", EscapeScript(), {}});
+        EXPECT_EQ(o.exitCode, c.exitCode) << o.err;
+        if (*c.error != '\0') {
+            EXPECT_NE(o.err.find(c.error), std::string::npos) << o.err;
+            EXPECT_FALSE(std::filesystem::exists(folder / "ZUNKTMP.DAT"));
+        } else {
+            EXPECT_EQ(ReadFile((folder / "ZUNKTMP.DAT").string()), "0\r\n");
+        }
+    }
+
+    // A folder of the map file's name passes the start-up check and fails on reading.
+    std::filesystem::remove(folder / "ZUNK42.DAT");
+    std::filesystem::remove(folder / "ZUNKTMP.DAT");
+    std::filesystem::create_directory(folder / "zunk42.dat");
+    const RunOutcome o = Run({"game", "BEGIN", EscapeScript(), {}});
+    EXPECT_EQ(o.exitCode, 5) << o.err;
+    EXPECT_NE(o.err.find("Runtime error 5"), std::string::npos) << o.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "ZUNKTMP.DAT"));
+}
+
+using HugeTableLine = StagedRun;
+
+TEST_F(HugeTableLine, AMegabyteLineIsCutToItsFieldAndTheRestOfTheTableIsRead) {
+    struct Case {
+        const char* what;
+        std::string file, saved;
+    };
+    const std::string empty = "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+    const Case cases[] = {
+        {"one line without an end", Bytes(1 << 20, 'A'), "AAAAAA\r\n\r\n" + empty},
+        {"a huge name line, then rows", Bytes(1 << 20, '9') + "\r\n77\r\nBo\r\n5\r\n",
+         "999999\r\n77\r\nBo\r\n5\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
+        {"a huge score line", "Ann\r\n" + Bytes(1 << 20, '1') + "\r\nBo\r\n5\r\n",
+         "Ann\r\n1111111111\r\nBo\r\n5\r\n\r\n\r\n\r\n\r\n\r\n\r\n"},
+        {"a huge line of line feeds", Bytes(1 << 20, '\n'), "\n\n\n\n\n\n\r\n\r\n" + empty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile((folder / "ZUNKGTAB.DAT").string(), c.file);
+        const RunOutcome o = Run({"frontend", "BEGIN", startScript, {}});
+        EXPECT_EQ(o.exitCode, 0) << o.err;
+        EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()), c.saved);
+    }
+}

@@ -1,0 +1,87 @@
+#include "staged_run.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+void StagedRun::SetUp() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "traid-reliability-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    ::chmod(folder.c_str(), 0755);
+}
+
+void StagedRun::TearDown() {
+    ::chmod(folder.c_str(), 0755);
+    std::filesystem::remove_all(folder);
+}
+
+void StagedRun::CopyDataFiles() {
+    for (const char* name : {"ZUNK4DAT.GFX", "ZUNK42.DAT"})
+        std::filesystem::copy_file(std::filesystem::path(TRAID_STAGE_DIR) / name, folder / name);
+}
+
+void StagedRun::WriteFile(const std::string& name, std::string_view bytes) {
+    std::ofstream out(name, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string StagedRun::ReadFile(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> StagedRun::Names() const {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+RunOutcome StagedRun::Run(const RunSpec& spec) {
+    // The script and the error output live outside the folder, which may be read-only.
+    const std::string keys = folder.string() + ".keys";
+    const std::string err = folder.string() + ".err";
+    WriteFile(keys, spec.script);
+    const std::string program = std::string(TRAID_STAGE_DIR) + "/" + spec.program;
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::chdir(folder.c_str()) != 0) ::_exit(120);
+        ::setenv("TRAID_VIDEO", "headless", 1);
+        ::setenv("TRAID_INPUT", keys.c_str(), 1);
+        ::unsetenv("TRAID_RECORD");
+        for (const auto& [name, value] : spec.environment) ::setenv(name.c_str(), value.c_str(), 1);
+        if (std::freopen(err.c_str(), "w", stderr) == nullptr) ::_exit(121);
+        if (std::freopen("/dev/null", "r", stdin) == nullptr) ::_exit(122);
+        if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(123);
+        if (spec.asNobody && ::geteuid() == 0)
+            ::execl("/usr/bin/setpriv", "setpriv", "--reuid=65534", "--regid=65534",
+                    "--clear-groups", program.c_str(), spec.word.c_str(), nullptr);
+        else
+            ::execl(program.c_str(), program.c_str(), spec.word.c_str(), nullptr);
+        ::_exit(124);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    RunOutcome o;
+    if (WIFEXITED(status)) o.exitCode = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) o.signal = WTERMSIG(status);
+    o.err = ReadFile(err);
+    std::filesystem::remove(keys);
+    std::filesystem::remove(err);
+    return o;
+}
+
+std::string EscapeScript() {
+    std::string script;
+    for (int t = 20; t <= 4000; t += 20) script += std::to_string(t) + " tap Esc\n";
+    return script;
+}

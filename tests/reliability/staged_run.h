@@ -1,0 +1,43 @@
+// Runs of the staged programs in a fresh folder: headless, keys from a script, the outcome kept.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct RunOutcome {
+    int exitCode = -1; // -1 when killed
+    int signal = 0;
+    std::string err;
+};
+
+struct RunSpec {
+    std::string program; // "game" or "frontend" in the stage folder
+    std::string word = "BEGIN";
+    std::string script; // TRAID_INPUT
+    std::vector<std::pair<std::string, std::string>> environment;
+    bool asNobody = false; // as an unprivileged user, so that folder permissions count
+};
+
+class StagedRun : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    RunOutcome Run(const RunSpec& spec);
+    void CopyDataFiles();
+
+    static void WriteFile(const std::string& name, std::string_view bytes);
+    static std::string ReadFile(const std::string& name);
+    std::vector<std::string> Names() const; // the folder's entries, sorted
+
+    std::filesystem::path folder;
+};
+
+// A script that taps Esc every few retraces for a while: it dismisses texts, gives the game up
+// and ends its screens.
+std::string EscapeScript();
