@@ -27,10 +27,10 @@ std::string AsanOptions() {
 }
 
 RunSpec KilledSave(const std::string& variable, const std::string& value) {
-    return {"frontend",
-            "BEGIN",
-            startScript,
-            {{variable, value}, {"LD_PRELOAD", KILL_SHIM}, {"ASAN_OPTIONS", AsanOptions()}}};
+    RunSpec spec = Spec("frontend", startScript);
+    spec.environment = {
+        {variable, value}, {"LD_PRELOAD", KILL_SHIM}, {"ASAN_OPTIONS", AsanOptions()}};
+    return spec;
 }
 
 std::string Bytes(std::size_t n, char c) {
@@ -65,7 +65,7 @@ TEST_F(TableSave, AKillAtAnyPointOfTheSaveLeavesThePreviousTableWhole) {
     EXPECT_EQ(ReadFile(table), editedTable);
 
     // The next run after a kill reads the old table and saves over what the kill left.
-    const RunOutcome next = Run({"frontend", "BEGIN", startScript, {}});
+    const RunOutcome next = Run(Spec("frontend", startScript));
     EXPECT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(ReadFile(table), savedTable);
     EXPECT_EQ(Names(), std::vector<std::string>{"ZUNKGTAB.DAT"});
@@ -83,7 +83,9 @@ TEST_F(ReadOnlyFolder, TheHandOffFailsWithARunTimeErrorAndTheNextFrontEndOffersZ
     const std::vector<std::string> before = Names();
 
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-    const RunOutcome game = Run({"game", "BEGIN", EscapeScript(), {}, true});
+    RunSpec asNobody = Spec("game", EscapeScript());
+    asNobody.asNobody = true;
+    const RunOutcome game = Run(asNobody);
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
     EXPECT_EQ(game.exitCode, 5) << game.err;
     EXPECT_NE(game.err.find("Runtime error 5"), std::string::npos) << game.err;
@@ -91,7 +93,7 @@ TEST_F(ReadOnlyFolder, TheHandOffFailsWithARunTimeErrorAndTheNextFrontEndOffersZ
 
     // Enter for the empty name of the new row, a key to leave the table, "s" on the title.
     const RunOutcome front =
-        Run({"frontend", "NEXT", "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n", {}});
+        Run(Spec("frontend", "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n", "NEXT"));
     EXPECT_EQ(front.exitCode, 0) << front.err;
     EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()),
               "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n");
@@ -129,7 +131,7 @@ TEST_F(DataFileSizes, ShortFilesStopTheGameWithReadErrorsLongOnesAreReadAsFarAsN
         WriteFile((folder / "ZUNK4DAT.GFX").string(), c.tiles);
         WriteFile((folder / "ZUNK42.DAT").string(), c.maps);
         std::filesystem::remove(folder / "ZUNKTMP.DAT");
-        const RunOutcome o = Run({"game", "BEGIN", EscapeScript(), {}});
+        const RunOutcome o = Run(Spec("game", EscapeScript()));
         EXPECT_EQ(o.exitCode, c.exitCode) << o.err;
         if (*c.error != '\0') {
             EXPECT_NE(o.err.find(c.error), std::string::npos) << o.err;
@@ -143,7 +145,7 @@ TEST_F(DataFileSizes, ShortFilesStopTheGameWithReadErrorsLongOnesAreReadAsFarAsN
     std::filesystem::remove(folder / "ZUNK42.DAT");
     std::filesystem::remove(folder / "ZUNKTMP.DAT");
     std::filesystem::create_directory(folder / "zunk42.dat");
-    const RunOutcome o = Run({"game", "BEGIN", EscapeScript(), {}});
+    const RunOutcome o = Run(Spec("game", EscapeScript()));
     EXPECT_EQ(o.exitCode, 5) << o.err;
     EXPECT_NE(o.err.find("Runtime error 5"), std::string::npos) << o.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "ZUNKTMP.DAT"));
@@ -168,7 +170,7 @@ TEST_F(HugeTableLine, AMegabyteLineIsCutToItsFieldAndTheRestOfTheTableIsRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile((folder / "ZUNKGTAB.DAT").string(), c.file);
-        const RunOutcome o = Run({"frontend", "BEGIN", startScript, {}});
+        const RunOutcome o = Run(Spec("frontend", startScript));
         EXPECT_EQ(o.exitCode, 0) << o.err;
         EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()), c.saved);
     }

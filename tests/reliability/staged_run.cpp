@@ -50,7 +50,18 @@ RunOutcome StagedRun::Run(const RunSpec& spec) {
     const std::string keys = folder.string() + ".keys";
     const std::string err = folder.string() + ".err";
     WriteFile(keys, spec.script);
-    const std::string program = std::string(TRAID_STAGE_DIR) + "/" + spec.program;
+    const std::string program = spec.program.front() == '/'
+                                    ? spec.program
+                                    : std::string(TRAID_STAGE_DIR) + "/" + spec.program;
+    std::vector<const char*> argv;
+    if (spec.asNobody && ::geteuid() == 0)
+        for (const char* a :
+             {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"})
+            argv.push_back(a);
+    argv.push_back(program.c_str());
+    argv.push_back(spec.word.c_str());
+    for (const std::string& a : spec.arguments) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
 
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -62,11 +73,7 @@ RunOutcome StagedRun::Run(const RunSpec& spec) {
         if (std::freopen(err.c_str(), "w", stderr) == nullptr) ::_exit(121);
         if (std::freopen("/dev/null", "r", stdin) == nullptr) ::_exit(122);
         if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(123);
-        if (spec.asNobody && ::geteuid() == 0)
-            ::execl("/usr/bin/setpriv", "setpriv", "--reuid=65534", "--regid=65534",
-                    "--clear-groups", program.c_str(), spec.word.c_str(), nullptr);
-        else
-            ::execl(program.c_str(), program.c_str(), spec.word.c_str(), nullptr);
+        ::execv(argv[0], const_cast<char* const*>(argv.data()));
         ::_exit(124);
     }
     int status = 0;
@@ -78,6 +85,14 @@ RunOutcome StagedRun::Run(const RunSpec& spec) {
     std::filesystem::remove(keys);
     std::filesystem::remove(err);
     return o;
+}
+
+RunSpec Spec(std::string program, std::string script, std::string word) {
+    RunSpec spec;
+    spec.program = std::move(program);
+    spec.script = std::move(script);
+    spec.word = std::move(word);
+    return spec;
 }
 
 std::string EscapeScript() {

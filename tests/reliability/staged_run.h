@@ -16,12 +16,15 @@ struct RunOutcome {
 };
 
 struct RunSpec {
-    std::string program; // "game" or "frontend" in the stage folder
-    std::string word = "BEGIN";
-    std::string script; // TRAID_INPUT
+    std::string program;        // "game" or "frontend" in the stage folder, or a whole path
+    std::string word = "BEGIN"; // the first argument; more follow in arguments
+    std::string script;         // TRAID_INPUT
     std::vector<std::pair<std::string, std::string>> environment;
     bool asNobody = false; // as an unprivileged user, so that folder permissions count
+    std::vector<std::string> arguments;
 };
+
+RunSpec Spec(std::string program, std::string script, std::string word = "BEGIN");
 
 class StagedRun : public ::testing::Test {
   protected:
