@@ -154,11 +154,12 @@ std::vector<Stage> Chain() {
     add("Window broken", {41}, {2}, {Near(43), PickUp(43), UseSpot(43)},
         {Closed(35, "Conman and the Black Knight")});
     add("Room 21 lit", {21}, {15, 21}, {Near(23)}, {Closed(35, "Conman")});
-    add("Conman gone", {}, {7}, {UseSpot(34)}, {Closed(44, "the barrier of room 43")});
+    add("Conman gone", {}, {7}, {UseSpot(34)},
+        {Closed(44, "the barrier of room 43"), Closed(46, "the barrier of room 43")});
     stages.back().flags.conmanGone = true;
     f.conmanGone = true;
     add("Black Knight beaten", {34}, {11}, {Near(34), UseSpot(43)},
-        {Closed(44, "the barrier of room 43")});
+        {Closed(44, "the barrier of room 43"), Closed(46, "the barrier of room 43")});
     add("Barrier down", {43}, {}, {Near(46), AllCoins()}, {Closed(37, "the Knights")});
     add("Knights pleased", {}, {22, 14}, {Escape()}, {});
     return stages;

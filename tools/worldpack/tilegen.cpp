@@ -293,6 +293,12 @@ void Door(Tile& t, bool top, bool castle) {
     }
 }
 
+// The castle's hall wall behind the hero: dark dressed stone.
+void CastleWall(Tile& t) {
+    Courses(t, 32, 20, dGrey, dGrey, black, black);
+    for (int i = 0; i < 10; ++i) t.P(t.Rand(i + 300, 64), t.Rand(i + 400, 40), lGrey);
+}
+
 // ---- The recipes ----
 
 using Recipe = std::function<void(Tile&)>;
@@ -496,6 +502,9 @@ std::map<std::string, Recipe> Recipes() {
         t.Disc(44, 1, 2, lRed);
     };
     // Backgrounds of the dungeon.
+    r["castle/backwall"] = [](Tile& t) {
+        for (int y = 0; y < 40; y += 20) t.HLine(0, 63, y + 19, black);
+    };
     r["backwall"] = [](Tile& t) {
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 64; ++x) {
@@ -913,22 +922,28 @@ std::map<std::string, Recipe> Recipes() {
         for (int x = 0; x < 64; x += 10) t.HLine(x, x + 9, (x / 10 % 2) * 5, red);
     };
     r["smoke"] = [](Tile& t) {
-        for (int i = 0; i < 7; ++i) {
-            const int cx = 20 + (i * 9) % 26, cy = 36 - i * 5;
-            for (int y = -4; y <= 4; ++y)
-                for (int x = -6; x <= 6; ++x)
-                    if (x * x + y * y * 2 < 30 && ((x + y + i) & 1)) t.P(cx + x, cy + y, dGrey);
+        for (int i = 0; i < 9; ++i) {
+            const int cx = 30 + (i % 3) * 3 - i / 2, cy = 38 - i * 4, rr = 3 + i / 2;
+            for (int y = -rr; y <= rr; ++y)
+                for (int x = -rr; x <= rr; ++x)
+                    if (x * x + y * y <= rr * rr && ((x + y + i) & 1))
+                        t.P(cx + x, cy + y, i < 3 ? dGrey : lGrey);
         }
     };
     r["glow"] = [](Tile& t) {
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const int d = (std::abs(x - 32) + (39 - y));
-                if (d < 20 && ((x + y) & 1))
-                    t.P(x, y, lRed);
-                else if (d < 34 && ((x + y) % 3 == 0))
-                    t.P(x, y, red);
-            }
+        // A small volcano far off, its crater glowing.
+        for (int y = 8; y < 40; ++y) {
+            const int half = 6 + (y - 8) * 26 / 31;
+            t.HLine(32 - half, 32 + half, y, dGrey);
+            t.P(32 - half, y, lGrey);
+            t.P(32 + half, y, black);
+        }
+        t.Rect(26, 8, 38, 10, lRed);
+        t.HLine(27, 37, 8, yellow);
+        for (int y = 11; y < 30; ++y)
+            if (y % 4 < 2) t.P(30 + (y / 3) % 3, y, lRed);
+        for (int y = 11; y < 36; ++y)
+            if (y % 5 < 2) t.P(36 - (y / 4) % 3, y, red);
     };
     r["embers"] = [](Tile& t) {
         t.Dither(0, 24, 63, 39, black, red);
@@ -1696,6 +1711,9 @@ int main(int argc, char** argv) {
             continue;
         }
         Tile tile{sheet, world::SheetX(code), world::SheetY(code), code, SetMaterial(set)};
+        // Castle furnishings hang on the hall's wall, not on the open sky of colour 0.
+        if (set == "castle" && attribute != 1 && kind != "shattered" && kind != "castledoorop")
+            CastleWall(tile);
         recipe->second(tile);
         drawn[static_cast<std::size_t>(code)] = true;
     }
