@@ -1,0 +1,50 @@
+#!/bin/sh
+# The checks CI runs after the normal build and its tests:
+#   scripts/ci-extra.sh            the sanitizer build and its tests, then the fuzzers briefly
+#   scripts/ci-extra.sh asan       AddressSanitizer and UndefinedBehaviorSanitizer build (preset
+#                                  "asan"): every unit test, headless program run, failure test
+#                                  and short soak
+#   scripts/ci-extra.sh fuzz [S]   each fuzz target for S seconds (default 10) over its corpus
+#   scripts/ci-extra.sh soak [N]   the long soak: N seeds (default 8) of a million retraces of the
+#                                  game and of the front end, on the default build
+set -eu
+
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+cd "$source_dir"
+jobs=$(nproc)
+
+asan() {
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan -j"$jobs"
+    # The sanitizers stop at the first fault and say where.
+    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1} \
+    UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1} \
+        ctest --preset asan -j"$jobs"
+}
+
+fuzz() {
+    scripts/fuzz.sh "${1:-10}"
+}
+
+soak() {
+    seeds=${1:-8}
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j"$jobs" --target soak_game soak_frontend
+    mkdir -p build/soak
+    build/tools/soak/soak_game --seeds "1-$seeds" --retraces 1000000 --keep build/soak
+    build/tools/soak/soak_frontend --seeds "1-$seeds" --retraces 1000000 --keep build/soak
+}
+
+case "${1:-all}" in
+asan) asan ;;
+fuzz) fuzz "${2:-10}" ;;
+soak) soak "${2:-8}" ;;
+all)
+    asan
+    fuzz 10
+    ;;
+*)
+    echo "usage: scripts/ci-extra.sh [asan | fuzz [SECONDS] | soak [SEEDS]]" >&2
+    exit 2
+    ;;
+esac
