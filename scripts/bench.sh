@@ -30,8 +30,8 @@ if [ "${1:-}" = "--windowed" ]; then
         : >"first_$program.txt"
         for run in 1 2 3 4 5 6 7; do
             rm -f probe.out
-            TRAID_PROBE_T0=$(date +%s%N) TRAID_PROBE_OUT=probe.out LD_PRELOAD=$probe \
-                "$stage/$program" BEGIN >/dev/null 2>&1 || true
+            TRAID_PROBE_T0=$(date +%s%N) TRAID_PROBE_OUT=probe.out \
+                timeout 20 env LD_PRELOAD="$probe" "$stage/$program" BEGIN >/dev/null 2>&1 || true
             if [ -s probe.out ]; then cat probe.out >>"first_$program.txt"; fi
         done
     done
