@@ -946,12 +946,14 @@ std::map<std::string, Recipe> Recipes() {
             if (y % 5 < 2) t.P(36 - (y / 4) % 3, y, red);
     };
     r["embers"] = [](Tile& t) {
-        t.Dither(0, 24, 63, 39, black, red);
-        for (int i = 0; i < 24; ++i) {
-            const int x = t.Rand(i, 62) + 1, y = 22 + t.Rand(i + 24, 17);
+        Rockface(t, red, black, black, black);
+        t.Dither(0, 0, 63, 5, red, lRed);
+        for (int i = 0; i < 30; ++i) {
+            const int x = t.Rand(i, 62) + 1, y = t.Rand(i + 30, 38) + 1;
             t.P(x, y, i % 3 ? lRed : yellow);
+            if (i % 4 == 0) t.P(x + 1, y, red);
         }
-        t.HLine(0, 63, 23, red);
+        for (int x = 0; x < 64; x += 5) t.P(x + t.Rand(x, 3), 0, yellow);
     };
     // The castle.
     r["battlement"] = [](Tile& t) {
@@ -1253,8 +1255,10 @@ std::map<std::string, Recipe> Recipes() {
             t.Dither(0, 0, 5, 39, yellow, brown);
         else
             t.Rect(58, 0, 63, 39, black);
-        t.Ellipse(left ? 40 : 20, 20, 5, 8, black);
-        t.Ellipse(left ? 40 : 20, 20, 3, 6, red);
+        if (t.code % 2 == 0) { // a knot-hole on one half only
+            t.Ellipse(left ? 40 : 20, 20, 5, 8, black);
+            t.Ellipse(left ? 40 : 20, 20, 3, 6, red);
+        }
     };
     r["bigtreel"] = [=](Tile& t) { bigtree(t, true); };
     r["bigtreer"] = [=](Tile& t) { bigtree(t, false); };
@@ -1287,12 +1291,17 @@ std::map<std::string, Recipe> Recipes() {
         for (int x = 30; x <= 40; x += 3) t.P(x, 11, dBlue);
     };
     r["trees"] = [](Tile& t) {
+        // Trunks in the dark behind, running through the whole cell so they stack.
         for (int i = 0; i < 3; ++i) {
-            const int x = 8 + i * 22;
-            t.Rect(x, 10, x + 4, 39, (i % 2) ? black : brown);
+            const int x = 6 + i * 21 + t.Rand(i, 5), w = 3 + t.Rand(i + 3, 3);
+            t.Rect(x, 0, x + w, 39, i == 1 ? black : red);
+            t.VLine(x, 0, 39, i == 1 ? red : brown);
         }
-        for (int i = 0; i < 30; ++i)
-            t.Disc(t.Rand(i, 64), t.Rand(i + 30, 16), 3, i % 3 ? green : black);
+        for (int i = 0; i < 5; ++i) {
+            const int x = t.Rand(i + 10, 60), y = t.Rand(i + 20, 36);
+            t.Disc(x, y, 3, green);
+            t.P(x - 1, y - 1, lGreen);
+        }
     };
     r["bushes"] = [](Tile& t) {
         for (int i = 0; i < 6; ++i) t.Disc(8 + i * 10, 32 - (i % 2) * 4, 9, green);
