@@ -230,8 +230,8 @@ benchmarks, of five or seven runs for the whole-process figures.
 | Headless game, $headlessRetraces retraces | $(show "$headlessRate" "retraces/s") | ≥ 20,000 retraces/s | $(verdict "$headlessRate" ">=" 20000) |
 | Windowed game at 70 Hz, playing | $(show "$cpuPlaying" "% of a core") | ≤ 3 % | $(verdict "$cpuPlaying" "<=" 3) |
 | Windowed game at 70 Hz, a text window waiting | $(show "$cpuWaiting" "% of a core") | ≤ 1 % | $(verdict "$cpuWaiting" "<=" 1) |
-| Start to first shown frame, \`frontend\` | $(show "$firstFrontend" ms) | ≤ 150 ms | $(verdict "$firstFrontend" "<=" 150) |
-| Start to first shown frame, \`game\` | $(show "$firstGame" ms) | ≤ 150 ms | $(verdict "$firstGame" "<=" 150) |
+| Start to first shown frame (the first with a picture), \`frontend\` | $(show "$pictureFrontend" ms) | ≤ 150 ms | $(verdict "$pictureFrontend" "<=" 150) |
+| Start to first shown frame (the first with a picture), \`game\` | $(show "$pictureGame" ms) | ≤ 150 ms | $(verdict "$pictureGame" "<=" 150) |
 | Resident memory in a window, \`game\` | $(show "$memGame" MB) | ≤ 64 MB | $(verdict "$memGame" "<=" 64) |
 | Resident memory in a window, \`frontend\` | $(show "$memFrontend" MB) | ≤ 64 MB | $(verdict "$memFrontend" "<=" 64) |
 
@@ -245,8 +245,8 @@ benchmarks, of five or seven runs for the whole-process figures.
 | One frame of the title | $(show "$titleFrame" µs) |
 | One frame of the high-score scene | $(show "$scoreFrame" µs) |
 | The whole present to a window (conversion, upload, scaling, swap) | $(show "$presentWindow" µs) |
-| Start to the first frame with a picture, \`frontend\` | $(show "$pictureFrontend" ms) |
-| Start to the first frame with a picture, \`game\` | $(show "$pictureGame" ms) |
+| Start to the window's first (black) frame, \`frontend\` | $(show "$firstFrontend" ms) |
+| Start to the window's first (black) frame, \`game\` | $(show "$firstGame" ms) |
 
 ## How each figure is taken
 
@@ -258,10 +258,12 @@ benchmarks, of five or seven runs for the whole-process figures.
   coin. The title and score frames include their page flip and (headless) retrace wait.
 - Headless: \`game\` with \`TRAID_VIDEO=headless\` and an input script that dismisses the
   introduction and walks Bodwin into the next room and back, with jumps, until the close at
-  retrace 100,000; retraces over the wall time of the whole process.
+  retrace 100,000; retraces over the wall time of the whole process (a text window's key wait
+  skips ahead to the next scripted key, which adds a few hundred retraces).
 - Start to first shown frame: the probe \`bench/libfirst_frame_probe.so\` (LD_PRELOAD) notes the
   first \`SDL_RenderPresent\` of the window and the first present of a frame that is not wholly
-  black, in milliseconds from just before the program starts, and ends the program there.
+  black, in milliseconds from just before the program is started (through \`timeout\` and
+  \`env\`), and ends the program there.
 - CPU: user and system time of the windowed \`game\` from \`/proc/PID/stat\` over 5 s while its
   first introduction page waits for a key, and over 5 s of walking about. The X server's own
   time is not counted.
@@ -269,7 +271,7 @@ benchmarks, of five or seven runs for the whole-process figures.
 EOF
 
     missed=no
-    for row in "$cpuPlaying <= 3" "$cpuWaiting <= 1" "$firstFrontend <= 150" "$firstGame <= 150" \
+    for row in "$cpuPlaying <= 3" "$cpuWaiting <= 1" "$pictureFrontend <= 150" "$pictureGame <= 150" \
         "$memGame <= 64" "$memFrontend <= 64" "$playFrame <= 20" "$drawRoom <= 100" \
         "$present <= 250"; do
         set -- $row
