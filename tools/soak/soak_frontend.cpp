@@ -41,12 +41,12 @@ constexpr std::array heldKeys = std::to_array<WeightedKey>({
     {"Alt", 1},
     {"CapsLock", 1},
 });
-// "s" and Esc end a round on the title, so they are rare.
+// "s", Esc and a close request end a round, so they are rare.
 constexpr std::array tappedKeys = std::to_array<WeightedKey>({
-    {"a", 6},      {"e", 6},        {"m", 4},         {"z", 3},         {"h", 6},
-    {"1", 3},      {"0", 2},        {"Space", 5},     {"Backspace", 8}, {"Enter", 6},
-    {"Minus", 2},  {"RBracket", 2}, {"Backquote", 2}, {"Quote", 2},     {"Slash", 2},
-    {"GreyUp", 2}, {"F1", 2},       {"Tab", 2},       {"s", 1},         {"Esc", 1},
+    {"a", 6},         {"e", 6},     {"m", 4},          {"z", 3},      {"h", 6},     {"1", 3},
+    {"0", 2},         {"Space", 5}, {"Backspace", 8},  {"Enter", 6},  {"Minus", 2}, {"RBracket", 2},
+    {"Backquote", 2}, {"Quote", 2}, {"Slash", 2},      {"GreyUp", 2}, {"F1", 2},    {"Tab", 2},
+    {"s", 1},         {"Esc", 1},   {closeRequest, 1},
 });
 constexpr ScriptRecipe playRecipe{heldKeys, tappedKeys, 15, 30};
 constexpr std::array endKeys = std::to_array<WeightedKey>({{"Esc", 3}, {"Enter", 2}, {"s", 1}});

@@ -41,25 +41,26 @@ constexpr std::array heldKeys = std::to_array<WeightedKey>({
     {"LShift", 1},
     {"RShift", 1},
 });
-// Esc gives the game up outside the menus, so it is rare.
+// Esc gives the game up outside the menus and a close request ends it, so both are rare.
 constexpr std::array tappedKeys = std::to_array<WeightedKey>({
-    {"Space", 50},
-    {"Enter", 30},
-    {"GreyUp", 20},
-    {"GreyDown", 25},
-    {"Up", 10},
-    {"Down", 10},
-    {"1", 4},
-    {"2", 4},
-    {"3", 4},
-    {"a", 4},
-    {"s", 4},
-    {"y", 4},
-    {"n", 4},
-    {"Backspace", 4},
-    {"Tab", 4},
-    {"F1", 4},
-    {"Esc", 1},
+    {"Space", 100},
+    {"Enter", 60},
+    {"GreyUp", 40},
+    {"GreyDown", 50},
+    {"Up", 20},
+    {"Down", 20},
+    {"1", 8},
+    {"2", 8},
+    {"3", 8},
+    {"a", 8},
+    {"s", 8},
+    {"y", 8},
+    {"n", 8},
+    {"Backspace", 8},
+    {"Tab", 8},
+    {"F1", 8},
+    {"Esc", 2},
+    {closeRequest, 1},
 });
 constexpr ScriptRecipe playRecipe{heldKeys, tappedKeys, 60, 12};
 
@@ -129,7 +130,11 @@ void ApplyStart() {
     GameState& g = gameState;
     g.currentRoom = static_cast<std::int16_t>(start.room);
     g.heroX = static_cast<std::int16_t>(start.x);
+    // As when coming down from the room above: at the top edge, falling.
     g.heroY = 0;
+    g.airborne = 1;
+    g.jumpPhase = 13;
+    g.jumpDrift = 0;
     ResetHeroHistory();
     for (std::size_t p = 1; p <= 3; ++p) Carry(start.objects[p - 1], p);
 }

@@ -152,8 +152,11 @@ std::string GenerateScript(const ScriptRecipe& recipe, std::mt19937& random, std
                 const auto i = static_cast<std::size_t>(&key - recipe.heldKeys.data());
                 held[i] = !held[i];
                 AppendEvent(out, t, held[i] ? "press" : "release", key.name);
+            } else if (const WeightedKey& key = Pick(recipe.tappedKeys, random);
+                       key.name == closeRequest) {
+                out += std::to_string(t) + " close\n";
             } else {
-                AppendEvent(out, t, "tap", Pick(recipe.tappedKeys, random).name);
+                AppendEvent(out, t, "tap", key.name);
             }
             next = t + static_cast<std::uint64_t>(gap(random));
         }

@@ -29,6 +29,9 @@ struct WeightedKey {
     int weight;
 };
 
+// Among the tapped keys: the window's close request instead of a key.
+constexpr std::string_view closeRequest = "close";
+
 struct ScriptRecipe {
     std::span<const WeightedKey> heldKeys;   // pressed and later released
     std::span<const WeightedKey> tappedKeys; // pressed and released a retrace later
