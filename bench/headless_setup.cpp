@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,13 @@ void StartHeadless(const char* programName) {
     static char name[64];
     std::snprintf(name, sizeof name, "%s", programName);
     static char* argv[] = {name, nullptr};
+    // The game benchmarks change folder; pictures still go where a relative path meant.
+    if (const char* shots = std::getenv("TRAID_BENCH_SHOTS");
+        shots != nullptr && *shots != '\0' && *shots != '/') {
+        std::array<char, 4096> cwd{};
+        if (getcwd(cwd.data(), cwd.size()) != nullptr)
+            setenv("TRAID_BENCH_SHOTS", (std::string(cwd.data()) + "/" + shots).c_str(), 1);
+    }
     PlatformStart(1, argv);
     InitGraph();
     for (int i = 0; i < 16; ++i) SetPalette(i, i);

@@ -28,7 +28,7 @@ if [ "${1:-}" = "--windowed" ]; then
     # Start to the first shown frame, and to the first frame with a picture.
     for program in frontend game; do
         : >"first_$program.txt"
-        for run in 1 2 3 4 5 6 7; do
+        for _ in 1 2 3 4 5 6 7; do
             rm -f probe.out
             TRAID_PROBE_T0=$(date +%s%N) TRAID_PROBE_OUT=probe.out \
                 timeout 20 env LD_PRELOAD="$probe" "$stage/$program" BEGIN >/dev/null 2>&1 || true
@@ -44,6 +44,10 @@ if [ "${1:-}" = "--windowed" ]; then
     sleep 5
     b=$(ticks $pid)
     sleep 6
+    size=$(xwininfo -root -tree 2>/dev/null |
+        awk '/"Thicket Raid"/ { for (i = 1; i <= NF; ++i) if ($i ~ /^[0-9]+x[0-9]+\+/) {
+            sub(/\+.*/, "", $i); print $i; exit } }')
+    echo "${size:-unknown}" >window_size.out
     c=$(ticks $pid)
     sleep 5
     d=$(ticks $pid)
@@ -109,7 +113,7 @@ echo "Headless game"
     echo "100000 close"
 } >"$work/walk.txt"
 : >"$work/headless.txt"
-for run in 1 2 3 4 5; do
+for _ in 1 2 3 4 5; do
     rm -f "$work/record.txt"
     start=$(date +%s%N)
     (cd "$work" && TRAID_VIDEO=headless TRAID_INPUT=walk.txt TRAID_RECORD=record.txt ./game BEGIN \
@@ -164,10 +168,11 @@ titleFrame=$(median BM_TitleFrame)
 scoreFrame=$(median BM_ScoreSceneFrame)
 room=$(label BM_DrawRoom_median)
 presentWindow="" firstFrontend="" pictureFrontend="" firstGame="" pictureGame=""
-cpuWaiting="" cpuPlaying="" memGame="" memFrontend=""
+cpuWaiting="" cpuPlaying="" memGame="" memFrontend="" windowSize="not measured"
 if [ $windowed = yes ]; then
-    presentWindow=$(cat "$work/window.csv" | awk -F, '$1 == "\"BM_PresentWindow_median\"" {
-        t = $3; if ($5 == "ns") t /= 1000; else if ($5 == "ms") t *= 1000; printf "%.0f", t }')
+    presentWindow=$(awk -F, '$1 == "\"BM_PresentWindow_median\"" {
+        t = $3; if ($5 == "ns") t /= 1000; else if ($5 == "ms") t *= 1000; printf "%.0f", t }' \
+        "$work/window.csv")
     firstFrontend=$(medianOf "$work/first_frontend.txt" 1)
     pictureFrontend=$(medianOf "$work/first_frontend.txt" 2)
     firstGame=$(medianOf "$work/first_game.txt" 1)
@@ -177,6 +182,7 @@ if [ $windowed = yes ]; then
     cpuPlaying=$(awk -v t="$playTicks" -v hz="$hz" 'BEGIN { printf "%.1f", 100 * t / hz / 5 }')
     memGame=$(awk -v k="$hwmGame" 'BEGIN { printf "%.1f", k / 1024 }')
     memFrontend=$(awk -v k="$(cat "$work/window_frontend.out")" 'BEGIN { printf "%.1f", k / 1024 }')
+    windowSize=$(cat "$work/window_size.out")
 fi
 
 # verdict FIGURE OP LIMIT: "met", "missed" or "not measured".
@@ -218,7 +224,7 @@ benchmarks, of five or seven runs for the whole-process figures.
 | System | $kernel |
 | Compiler | $compilerVersion, RelWithDebInfo (-O2) |
 | SDL | $sdl |
-| Windowed runs | Xvfb, screen $screen (no GPU: SDL's renderer runs on the CPU) |
+| Windowed runs | Xvfb, screen $screen (no GPU: SDL's renderer runs on the CPU); the game's window at its default size, $windowSize |
 
 ## Targets
 
@@ -271,13 +277,17 @@ benchmarks, of five or seven runs for the whole-process figures.
 EOF
 
     missed=no
-    for row in "$cpuPlaying <= 3" "$cpuWaiting <= 1" "$pictureFrontend <= 150" "$pictureGame <= 150" \
-        "$memGame <= 64" "$memFrontend <= 64" "$playFrame <= 20" "$drawRoom <= 100" \
-        "$present <= 250"; do
-        set -- $row
-        if [ $# -eq 3 ] && [ "$(verdict "$1" "$2" "$3")" != met ]; then missed=yes; fi
-    done
-    if [ "$headlessRate" ] && [ "$(verdict "$headlessRate" ">=" 20000)" != met ]; then missed=yes; fi
+    check() { if [ -n "$1" ] && [ "$(verdict "$1" "$2" "$3")" != met ]; then missed=yes; fi; }
+    check "$playFrame" "<=" 20
+    check "$drawRoom" "<=" 100
+    check "$present" "<=" 250
+    check "$headlessRate" ">=" 20000
+    check "$cpuPlaying" "<=" 3
+    check "$cpuWaiting" "<=" 1
+    check "$pictureFrontend" "<=" 150
+    check "$pictureGame" "<=" 150
+    check "$memGame" "<=" 64
+    check "$memFrontend" "<=" 64
     if [ $missed = yes ]; then
         echo
         echo "## Where a target is missed"
