@@ -78,6 +78,43 @@ TEST(Layout, StartObjectsAndCoinsLieOnSurfaces) {
     }
 }
 
+// Characters and objects are copied with their whole rectangle, whose empty pixels show the
+// room's background colour: the cells behind them hold no furnishings to be cut into.
+TEST(Layout, PicturesStandClearOfFurnishings) {
+    auto clear = [](int room, int x, int y, int w, int h) {
+        std::vector<int> cut;
+        for (int column = x / 64 + 1; column <= (x + w - 1) / 64 + 1; ++column)
+            for (int row = y / 40 + 1; row <= std::min(6, (y + h - 1) / 40 + 1); ++row) {
+                const int code = Cell(room, column, row);
+                if (code != 0 && AttributeOfCode(code) == 0) cut.push_back(code);
+            }
+        return cut;
+    };
+    for (int room = 1; room <= 50; ++room) {
+        const RoomRecord& r = rooms[static_cast<std::size_t>(room)];
+        if (r.character != 0) {
+            std::vector<int> looks{r.character};
+            if (r.character == 9) looks = {8, 9, 10};
+            if (r.character == 11) looks = {11, 12, 13};
+            if (r.character == 18) looks = {18, 19};
+            for (int look : looks) {
+                const CharacterRecord& ch = characters[static_cast<std::size_t>(look)];
+                const ImageRecord pic = characterPictures[static_cast<std::size_t>(look)];
+                EXPECT_EQ(clear(room, ch.x, ch.y, ImageWidth(pic), ImageHeight(pic)).size(), 0u)
+                    << "room " << room << ", look " << look;
+            }
+        }
+        if (r.startObject != 0 && room != 11) { // the cog hides in the machine's tray
+            const ObjectRecord& o = objects[static_cast<std::size_t>(r.startObject)];
+            EXPECT_EQ(
+                clear(room, r.startObjectX, r.startObjectY, o.iconExtentX + 1, o.iconExtentY + 1)
+                    .size(),
+                0u)
+                << "object " << r.startObject << " in room " << room;
+        }
+    }
+}
+
 TEST(Layout, HazardsLieOnlyInTheRoomsWhereTheyHurt) {
     const std::set<int> hurting{3, 8, 21, 25, 31};
     for (int room = 1; room <= 50; ++room) {

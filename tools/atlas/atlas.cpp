@@ -1,7 +1,8 @@
 // Draws all fifty rooms with the game's own room drawing, laid out on their grid, once as at
 // the start and once with every room solved: atlas <data folder> <output folder>
 // Writes atlas_start.png, atlas_solved.png and tiles_contact.png (every tile on both
-// backgrounds, numbered); with --rooms also every room alone at full size.
+// backgrounds, numbered); with --rooms also the rooms
+// four at a time at full size.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -141,21 +142,26 @@ bool WriteAtlas(const std::string& path, bool solved) {
     return true;
 }
 
-// One room at full size, as the player sees the play area.
-bool WriteRoom(const std::string& path, int room) {
-    Canvas canvas{640, 240, {}};
-    canvas.rgb.assign(640 * 240 * 3, 0);
-    gameState.currentRoom = static_cast<std::int16_t>(room);
-    SetActivePage(0);
-    DrawRoom(room);
-    if (room == 14 || room == 15) DrawLift();
-    const auto pixels = PagePixels(0);
-    const int mode = roomBackground[static_cast<std::size_t>(room)];
-    for (int y = 0; y < 240; ++y)
-        for (int x = 0; x < 640; ++x)
-            canvas.Set(x, y, Colour8(pixels[static_cast<std::size_t>(y) * screenWidth + x], mode));
+// Four rooms at full size, two by two, as the player sees their play areas.
+bool WriteFourRooms(const std::string& path, int first) {
+    Canvas canvas{1288, 488, {}};
+    canvas.rgb.assign(static_cast<std::size_t>(canvas.width) * canvas.height * 3, 40);
+    for (int k = 0; k < 4 && first + k <= roomCount; ++k) {
+        const int room = first + k, left = (k % 2) * 648, top = (k / 2) * 248;
+        gameState.currentRoom = static_cast<std::int16_t>(room);
+        SetActivePage(0);
+        DrawRoom(room);
+        if (room == 14 || room == 15) DrawLift();
+        const auto pixels = PagePixels(0);
+        const int mode = roomBackground[static_cast<std::size_t>(room)];
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 640; ++x)
+                canvas.Set(left + x, top + y,
+                           Colour8(pixels[static_cast<std::size_t>(y) * screenWidth + x], mode));
+        Number(canvas, left + 4, top + 4, room, 3, {255, 255, 160});
+    }
     std::string error;
-    return world::WriteRgbPng(path, 640, 240, canvas.rgb, error);
+    return world::WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error);
 }
 
 // Every tile at full size on the grey and on the dark cyan background, with its code.
@@ -206,10 +212,11 @@ int main(int argc, char** argv) {
     if (ok && argc == 4 && std::string(argv[3]) == "--rooms") {
         for (int solved = 0; solved <= 1; ++solved) {
             SetSolved(solved != 0);
-            for (int r = 1; r <= roomCount; ++r) {
-                char name[32];
-                std::snprintf(name, sizeof name, "room%02d_%s.png", r, solved ? "solved" : "start");
-                if (!WriteRoom((out / name).string(), r)) return 1;
+            for (int r = 1; r <= roomCount; r += 4) {
+                char name[40];
+                std::snprintf(name, sizeof name, "rooms%02d-%02d_%s.png", r, std::min(r + 3, roomCount),
+                              solved ? "solved" : "start");
+                if (!WriteFourRooms((out / name).string(), r)) return 1;
             }
         }
     }

@@ -502,6 +502,29 @@ std::map<std::string, Recipe> Recipes() {
         t.Disc(44, 1, 2, lRed);
     };
     // Backgrounds of the dungeon.
+    r["mine/backwall"] = [](Tile& t) {
+        // Bare earth in the gloom: loose patches, no courses.
+        for (int i = 0; i < 14; ++i) {
+            const int cx = t.Rand(i, 64), cy = t.Rand(i + 14, 40), rr = 3 + t.Rand(i + 28, 4);
+            for (int y = -rr; y <= rr; ++y)
+                for (int x = -rr; x <= rr; ++x)
+                    if (x * x + y * y <= rr * rr && ((x + y) & 1))
+                        t.P((cx + x + 64) % 64, (cy + y + 40) % 40, i % 3 ? red : brown);
+        }
+    };
+    r["crypt/backwall"] = [](Tile& t) {
+        // A vaulted alcove in the crypt wall.
+        for (int x = 8; x <= 55; ++x) {
+            const int d = x - 32;
+            const int y = 14 - static_cast<int>(std::sqrt(std::max(0, 24 * 24 - d * d)) * 0.5);
+            t.VLine(x, y + 2, 39, black);
+            t.P(x, y, lGrey);
+            t.P(x, y + 1, violet);
+        }
+        t.VLine(8, 8, 39, lGrey);
+        t.VLine(55, 8, 39, violet);
+        t.Dither(10, 30, 53, 39, violet, black);
+    };
     r["castle/backwall"] = [](Tile& t) {
         for (int y = 0; y < 40; y += 20) t.HLine(0, 63, y + 19, black);
     };
@@ -1255,7 +1278,7 @@ std::map<std::string, Recipe> Recipes() {
             t.Dither(0, 0, 5, 39, yellow, brown);
         else
             t.Rect(58, 0, 63, 39, black);
-        if (t.code % 2 == 0) { // a knot-hole on one half only
+        if (t.code % 2 == 1) { // a knot-hole on the right half only
             t.Ellipse(left ? 40 : 20, 20, 5, 8, black);
             t.Ellipse(left ? 40 : 20, 20, 3, 6, red);
         }
@@ -1543,10 +1566,12 @@ std::map<std::string, Recipe> Recipes() {
         };
     }
     r["cloud/slot"] = [](Tile& t) {
-        t.Rect(0, 33, 63, 39, dGrey);
-        t.HLine(0, 63, 33, black);
-        t.Rect(2, 35, 61, 37, black);
-        for (int x = 6; x < 62; x += 12) t.Rect(x, 31, x + 5, 33, purple);
+        // Where the barrier stood: a faint shimmer left in the air.
+        for (int i = 0; i < 14; ++i) {
+            const int x = 4 + t.Rand(i, 56), y = 3 + t.Rand(i + 14, 34);
+            t.P(x, y, i % 3 ? purple : white);
+            if (i % 2) t.P(x, y + 1, violet);
+        }
     };
     r["sky/stars"] = [](Tile& t) {
         for (int i = 0; i < 6; ++i)
@@ -1632,8 +1657,14 @@ std::map<std::string, Recipe> Recipes() {
         t.Rect(0, 36, 63, 39, red);
     };
     r["barrelbg"] = [=](Tile& t) {
-        barrelEnd(t, 16, 26, 12, true);
-        barrelEnd(t, 44, 28, 11, true);
+        // Two barrels lying in a wooden rack.
+        barrelEnd(t, 16, 24, 12, true);
+        barrelEnd(t, 46, 24, 12, true);
+        t.Rect(0, 36, 63, 39, brown);
+        t.HLine(0, 63, 36, yellow);
+        t.Rect(30, 8, 32, 35, brown);
+        t.Rect(0, 8, 1, 35, brown);
+        t.Rect(62, 8, 63, 35, brown);
     };
     r["cellarfloor"] = [](Tile& t) {
         Courses(t, 16, 8, lRed, red, black, black);
