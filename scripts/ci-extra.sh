@@ -6,7 +6,8 @@
 #                                  and short soak
 #   scripts/ci-extra.sh fuzz [S]   each fuzz target for S seconds (default 10) over its corpus
 #   scripts/ci-extra.sh soak [N]   the long soak: N seeds (default 8) of a million retraces of the
-#                                  game and of the front end, on the default build
+#                                  game (on the staged maps and on random ones) and of the front
+#                                  end, on the default build
 set -eu
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +33,7 @@ soak() {
     cmake --build --preset default -j"$jobs" --target soak_game soak_frontend
     mkdir -p build/soak
     build/tools/soak/soak_game --seeds "1-$seeds" --retraces 1000000 --keep build/soak
+    build/tools/soak/soak_game --seeds "1-$seeds" --retraces 1000000 --random-maps --keep build/soak
     build/tools/soak/soak_frontend --seeds "1-$seeds" --retraces 1000000 --keep build/soak
 }
 

@@ -120,7 +120,7 @@ void PlayRound(const std::string& script, const std::string& what, std::int32_t 
          "soak_frontend --replay <script>, or: with the table file in a folder, printf '" +
              std::to_string(score) +
              "\\r\\n' >ZUNKTMP.DAT && TRAID_VIDEO=headless TRAID_INPUT=<script> frontend NEXT",
-         table});
+         table.empty() ? "" : "ZUNKGTAB.DAT", table});
     const auto expected = Expected(score);
     const std::string handOff = std::to_string(score) + "\r\n";
     WriteTextFile(std::string(handOffFile), handOff);

@@ -20,8 +20,10 @@
 namespace {
 
 constexpr std::string_view usage =
-    "soak_game [--seeds A-B] [--retraces N] [--keep FOLDER] [--dump FOLDER] | --replay SCRIPT\n"
-    "  plays whole games headless on random keys (default seeds 1-4, 1,000,000 retraces each)";
+    "soak_game [--seeds A-B] [--retraces N] [--keep FOLDER] [--dump FOLDER] [--data FOLDER]\n"
+    "          [--random-maps] [--replay SCRIPT]\n"
+    "  plays whole games headless on random keys (default seeds 1-4, 1,000,000 retraces each),\n"
+    "  with the data files of FOLDER or the staged ones, or each seed on a map of random bytes";
 
 // The longest stretch of random keys one game gets; then Esc ends it.
 constexpr std::uint64_t gameLength = 60'000;
@@ -192,8 +194,10 @@ void CheckCoins() {
              " were collected, of " + std::to_string(watch.coinRooms));
 }
 
-// The most a jump lifts the hero. Standing on the top row (the box 4 pixels above the top edge,
-// the feet on the row's top) in a room without an exit upwards, he may rise that much higher.
+// The most a jump lifts the hero. Probes up to 39 pixels above the top edge read the top row
+// (the division truncates toward zero), so in a room without an exit upwards the hero can land
+// with his feet on the top edge (box top -44) or 40 pixels above it (-84), and jump from there.
+constexpr int highestStand = -84;
 int HighestRise() {
     int rise = 0, highest = 0;
     for (int phase = 1; phase < static_cast<int>(jumpCurve.size()); ++phase) {
@@ -206,7 +210,7 @@ int HighestRise() {
 // Where the movement rules leave the hero at a retrace: the box's left edge 0..600, its top no
 // higher than a jump from the top row and no lower than 190.
 void CheckHero() {
-    static const int highestRise = 4 + HighestRise();
+    static const int highestRise = HighestRise() - highestStand;
     const GameState& g = gameState;
     if (g.heroX < 0 || g.heroX > 600 || g.heroY < -highestRise || g.heroY > 190)
         Fail("the hero's box is at (" + std::to_string(g.heroX) + ", " + std::to_string(g.heroY) +
@@ -242,18 +246,18 @@ void CheckRetrace() {
 
 std::string stageFolder;
 SoakOptions options;
+std::string randomMap; // the map file of the seed under way, when maps are random
 
 // One whole game as the program plays it, from a fresh state.
 void PlayGame(const std::string& script, const std::string& what, const Start& from) {
     start = from;
     SetRunLabel(
-        {what,
-         StartLine(start) + script,
+        {what, StartLine(start) + script,
          "soak_game --replay <script>" +
              (start.room == 0 ? "; or: cd " + stageFolder +
                                     " && TRAID_VIDEO=headless TRAID_INPUT=<script> ./game BEGIN"
                               : std::string()),
-         {}});
+         randomMap.empty() ? "" : "ZUNK42.DAT", randomMap});
     gameState = GameState{};
     worldState = WorldState{};
     watch = Watch{};
@@ -280,7 +284,7 @@ int main(int argc, char** argv) {
     PlatformStart(1, argv);
 
     // The game reads its data files from the current directory.
-    stageFolder = TRAID_STAGE_DIR;
+    stageFolder = options.dataFolder.empty() ? TRAID_STAGE_DIR : options.dataFolder;
     if (chdir(stageFolder.c_str()) != 0) {
         std::fprintf(stderr, "soak_game: cannot enter %s\n", stageFolder.c_str());
         return 2;
@@ -294,9 +298,24 @@ int main(int argc, char** argv) {
                     static_cast<unsigned long long>(RetraceCount()), gameState.score);
         return 0;
     }
+    const std::string tileFile = ReadTextFile("ZUNK4DAT.GFX");
     for (std::uint32_t seed = options.firstSeed; seed <= options.lastSeed; ++seed) {
         std::mt19937 random(seed);
         visited = {};
+        std::string mapFolder;
+        if (options.randomMaps) {
+            // Any byte in any cell: codes without a picture, hazards and walls anywhere.
+            randomMap.assign(3000, '\0');
+            for (char& cell : randomMap)
+                cell = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
+            mapFolder = (std::filesystem::temp_directory_path() / "soak-map-XXXXXX").string();
+            if (mkdtemp(mapFolder.data()) == nullptr || chdir(mapFolder.c_str()) != 0) {
+                std::perror("soak_game: map folder");
+                return 2;
+            }
+            WriteTextFile("ZUNK4DAT.GFX", tileFile);
+            WriteTextFile("ZUNK42.DAT", randomMap);
+        }
         std::uint64_t played = 0;
         int games = 0, wins = 0, deaths = 0;
         std::int32_t best = 0;
@@ -321,6 +340,10 @@ int main(int argc, char** argv) {
                     seed, games, static_cast<unsigned long long>(played), wins, deaths,
                     static_cast<int>(seen), best);
         std::fflush(stdout);
+        if (!mapFolder.empty()) {
+            std::filesystem::remove_all(mapFolder);
+            if (chdir(stageFolder.c_str()) != 0) return 2;
+        }
     }
     return 0;
 }

@@ -53,9 +53,11 @@ void ReportLocked(const std::string& message) {
                  static_cast<unsigned long long>(RetraceCount()), message.c_str());
     const std::string path = FileNameOf(folder, label.what);
     WriteTextFile(path, WithoutMarkers(label.script));
-    if (!label.startTable.empty()) {
-        WriteTextFile(path + ".ZUNKGTAB.DAT", label.startTable);
-        std::fprintf(stderr, "  table file at the start: %s.ZUNKGTAB.DAT\n", path.c_str());
+    if (!label.companionName.empty()) {
+        const std::string companion = path + "." + label.companionName;
+        WriteTextFile(companion, label.companion);
+        std::fprintf(stderr, "  %s at the start: %s\n", label.companionName.c_str(),
+                     companion.c_str());
     }
     std::fprintf(stderr, "  replay script: %s\n  %s\n", path.c_str(), label.replayHint.c_str());
     std::fflush(stderr);
@@ -109,6 +111,10 @@ SoakOptions ParseSoakOptions(int argc, char** argv, std::string_view usage) {
     };
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--random-maps") {
+            o.randomMaps = true;
+            continue;
+        }
         if (i + 1 >= argc) fail("missing value after " + std::string(arg));
         const std::string_view value = argv[++i];
         if (arg == "--seeds") {
@@ -125,6 +131,8 @@ SoakOptions ParseSoakOptions(int argc, char** argv, std::string_view usage) {
             o.failureFolder = value;
         } else if (arg == "--dump") {
             o.dumpFolder = value;
+        } else if (arg == "--data") {
+            o.dataFolder = std::filesystem::absolute(value).string();
         } else {
             fail("unknown option " + std::string(arg));
         }

@@ -17,10 +17,12 @@ struct SoakOptions {
     std::string replay;                 // a script to run once instead of the seeds
     std::string failureFolder = ".";    // where a failing run's script is written
     std::string dumpFolder;             // when set, every run's replay script is written there
+    std::string dataFolder;             // the game's data files, when not the staged ones
+    bool randomMaps = false;            // each seed plays on a map file of random bytes
 };
 
-// Parses --seeds A-B (or A), --retraces N, --replay FILE, --keep FOLDER, --dump FOLDER; exits with
-// a usage message on anything else.
+// Parses --seeds A-B (or A), --retraces N, --replay FILE, --keep FOLDER, --dump FOLDER, --data
+// FOLDER; exits with a usage message on anything else.
 SoakOptions ParseSoakOptions(int argc, char** argv, std::string_view usage);
 
 // Keys a generated script uses, with their weights.
@@ -60,7 +62,10 @@ struct RunLabel {
     std::string what; // e.g. "seed 3 game 7"
     std::string script;
     std::string replayHint; // how to replay the written file with the real program
-    std::string startTable; // the table file the run started from, written beside the script
+    // A file the run started from (the table file, a generated map file), written beside the
+    // script under the name <script>.<companionName>.
+    std::string companionName;
+    std::string companion;
 };
 void SetRunLabel(RunLabel label);
 void ClearRunLabel();
