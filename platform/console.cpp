@@ -11,6 +11,7 @@
 #include "platform/graphics.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/report_box.h"
 
 namespace {
 
@@ -29,15 +30,19 @@ void WriteAll(int fd, std::string_view text) {
 
 void TextMode() {
     if (GraphicsOpen()) CloseGraph();
+    ClearReportLines();
     if (::isatty(STDOUT_FILENO)) WriteAll(STDOUT_FILENO, "\x1b[2J\x1b[H");
 }
 
 void WriteLine(std::string_view line) {
     WriteAll(STDOUT_FILENO, line);
     WriteAll(STDOUT_FILENO, "\n");
+    NoteReportLine(line);
 }
 
 void WaitConsoleKey() {
+    // Started without a terminal (from the desktop), the report waiting for a key goes in a box.
+    ShowReportBox(STDOUT_FILENO, ReportLines());
     if (Headless() || !::isatty(STDIN_FILENO)) return;
     termios saved{};
     const bool raw = ::tcgetattr(STDIN_FILENO, &saved) == 0;

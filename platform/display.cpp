@@ -2,6 +2,7 @@
 // margin, and the window's key and close events.
 #include <SDL.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -11,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/display_choices.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
@@ -39,6 +41,11 @@ constexpr int pictureShare = 94; // percent
 // The picture at a whole multiple of 640 columns, 4:3, with its border: the largest that fits
 // nine tenths of the desktop.
 void DefaultWindowSize(int& width, int& height) {
+    if (const int k = ChosenDisplay().scale; k > 0) { // the launcher's --scale
+        width = 640 * k * 100 / pictureShare;
+        height = width * 3 / 4;
+        return;
+    }
     width = 680;
     height = 510;
     SDL_Rect usable{};
@@ -158,18 +165,25 @@ void ToggleFullScreen() {
     SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
 }
 
-// The shown page as thicket-raid-NNN.png in the current folder, the first free number.
+// The shown page as thicket-raid-NNN.png in the current folder (the player's own folder when
+// installed), the first free number; standard error names the whole path.
 void Screenshot() {
+    std::array<char, 4096> folder{};
+    if (::getcwd(folder.data(), folder.size()) == nullptr)
+        std::snprintf(folder.data(), folder.size(), ".");
     for (int n = 1; n < 1000; ++n) {
         std::array<char, 32> name{};
         std::snprintf(name.data(), name.size(), "thicket-raid-%03d.png", n);
         if (FileExists(name.data())) continue;
         if (WritePng(name.data()))
-            std::fprintf(stderr, "Screenshot %s\n", name.data());
+            std::fprintf(stderr, "Screenshot saved as %s/%s\n", folder.data(), name.data());
         else
-            std::fprintf(stderr, "Screenshot %s could not be written\n", name.data());
+            std::fprintf(stderr, "Screenshot %s/%s could not be written\n", folder.data(),
+                         name.data());
         return;
     }
+    std::fprintf(stderr, "Screenshot not saved: %s already holds thicket-raid-001 to -999.png\n",
+                 folder.data());
 }
 
 } // namespace
@@ -211,9 +225,13 @@ void OpenWindow() {
     }
     int width = 0, height = 0;
     DefaultWindowSize(width, height);
+    const bool full = ChosenDisplay().fullScreen;
     window = SDL_CreateWindow("Thicket Raid", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                              height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                  (full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (window == nullptr) NoWindow("the window could not be created");
+    if (full) SDL_ShowCursor(SDL_DISABLE);
     SDL_SetWindowMinimumSize(window, 320, 240);
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

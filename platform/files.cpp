@@ -1,5 +1,6 @@
 // Files by bare name, matched without regard to case, and the run-time's checked I/O.
 #include "platform/files.h"
+#include "platform/report_box.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -98,6 +99,7 @@ void RunError(int code) {
     std::fflush(stdout);
     std::fprintf(stderr, "Runtime error %d\n", code);
     std::fflush(stderr);
+    ShowReportBox(STDERR_FILENO, RunErrorReport(code));
     std::exit(code);
 }
 

@@ -84,8 +84,11 @@ void Stick(int value, int negative, int positive, std::size_t negIndex, std::siz
             Hold(key, false);
         }
     };
-    update(stickHeld[negIndex], value<-stickPress, value> - stickRelease, negative);
-    update(stickHeld[posIndex], value > stickPress, value < stickRelease, positive);
+    // Releases first: a stick swung across lets go of one side before it takes the other.
+    update(stickHeld[negIndex], false, value > -stickRelease, negative);
+    update(stickHeld[posIndex], false, value < stickRelease, positive);
+    update(stickHeld[negIndex], value < -stickPress, false, negative);
+    update(stickHeld[posIndex], value > stickPress, false, positive);
 }
 
 } // namespace
@@ -109,8 +112,15 @@ void CloseGamepads() {
 
 bool HandleGamepadEvent(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_CONTROLLERDEVICEADDED:
-        if (SDL_IsGameController(e.cdevice.which)) SDL_GameControllerOpen(e.cdevice.which);
+    case SDL_CONTROLLERDEVICEADDED: // also sent for those opened at the start
+        if (SDL_IsGameController(e.cdevice.which) &&
+            SDL_GameControllerFromInstanceID(SDL_JoystickGetDeviceInstanceID(e.cdevice.which)) ==
+                nullptr)
+            SDL_GameControllerOpen(e.cdevice.which);
+        return true;
+    case SDL_CONTROLLERDEVICEREMOVED: // SDL has let go of its buttons and stick already
+        if (SDL_GameController* c = SDL_GameControllerFromInstanceID(e.cdevice.which); c != nullptr)
+            SDL_GameControllerClose(c);
         return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/display_choices.h"
 #include "platform/internal.h"
 
 namespace {
@@ -43,6 +44,7 @@ void PlatformStart(int argc, char** argv) {
         StartFailure("TRAID_VIDEO=" + std::string(video) + ": use headless (no window) or window");
     headlessKnown = false;
     Headless();
+    if (std::string error; !ReadDisplayChoices(error)) StartFailure(error);
 
     if (const char* input = std::getenv("TRAID_INPUT"); input != nullptr && *input != '\0') {
         std::error_code ec;

@@ -1,0 +1,45 @@
+// The launcher's display choices, read once from the environment.
+#include "platform/display_choices.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+DisplayChoices chosen;
+} // namespace
+
+bool ParseDisplayChoices(const char* fullScreen, const char* scale, DisplayChoices& out,
+                         std::string& error) {
+    DisplayChoices c;
+    if (fullScreen != nullptr && *fullScreen != '\0') {
+        const std::string_view v = fullScreen;
+        if (v != "0" && v != "1") {
+            error = "TRAID_FULLSCREEN=" + std::string(v) + ": use 1 (full screen) or 0 (a window)";
+            return false;
+        }
+        c.fullScreen = v == "1";
+    }
+    if (scale != nullptr && *scale != '\0') {
+        const std::string_view v = scale;
+        int n = 0;
+        const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+        if (ec != std::errc{} || end != v.data() + v.size() || n < 1 || n > largestScale) {
+            error = "TRAID_SCALE=" + std::string(v) + ": use a whole number from 1 to " +
+                    std::to_string(largestScale);
+            return false;
+        }
+        c.scale = n;
+    }
+    out = c;
+    return true;
+}
+
+bool ReadDisplayChoices(std::string& error) {
+    return ParseDisplayChoices(std::getenv("TRAID_FULLSCREEN"), std::getenv("TRAID_SCALE"), chosen,
+                               error);
+}
+
+const DisplayChoices& ChosenDisplay() {
+    return chosen;
+}
