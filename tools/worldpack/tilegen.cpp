@@ -1532,6 +1532,8 @@ std::map<std::string, Recipe> Recipes() {
         t.HLine(0, 63, 39, black);
     };
     r["cloud/housewin"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 39, white);
+        for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, lGrey);
         t.Rect(14, 8, 49, 33, yellow);
         t.Rect(17, 11, 46, 30, brown);
         t.Rect(19, 13, 44, 28, yellow);
