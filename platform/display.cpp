@@ -38,8 +38,8 @@ constexpr int pictureShare = 94; // percent
     std::exit(1);
 }
 
-// The picture at a whole multiple of 640 columns, 4:3, with its border: the largest that fits
-// nine tenths of the desktop.
+// The picture at a whole multiple of 640 columns, 4:3, with its border: the chosen multiple, or
+// the largest that fits nine tenths of the desktop.
 void DefaultWindowSize(int& width, int& height) {
     if (const int k = ChosenDisplay().scale; k > 0) { // the launcher's --scale
         width = 640 * k * 100 / pictureShare;
