@@ -73,7 +73,7 @@ TEST_F(TableSave, AKillAtAnyPointOfTheSaveLeavesThePreviousTableWhole) {
 
 using ReadOnlyFolder = StagedRun;
 
-TEST_F(ReadOnlyFolder, TheHandOffFailsWithARunTimeErrorAndTheNextFrontEndOffersZero) {
+TEST_F(ReadOnlyFolder, WritesFailWithRunTimeErrorsTheNextFrontEndOffersZeroNothingIsLost) {
     if (::geteuid() == 0 && ::access("/usr/bin/setpriv", X_OK) != 0)
         GTEST_SKIP() << "run as root without setpriv: a read-only folder cannot be made";
     CopyDataFiles();
@@ -102,6 +102,17 @@ TEST_F(ReadOnlyFolder, TheHandOffFailsWithARunTimeErrorAndTheNextFrontEndOffersZ
         EXPECT_EQ(ReadFile((folder / name).string()),
                   ReadFile(std::string(TRAID_STAGE_DIR) + "/" + name))
             << name;
+    // Saving the table in a read-only folder fails the same way and keeps the old file.
+    const std::string saved = ReadFile((folder / "ZUNKGTAB.DAT").string());
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    RunSpec save = Spec("frontend", startScript);
+    save.asNobody = true;
+    const RunOutcome failed = Run(save);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    EXPECT_EQ(failed.exitCode, 5) << failed.err;
+    EXPECT_NE(failed.err.find("Runtime error 5"), std::string::npos) << failed.err;
+    EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()), saved);
+    EXPECT_EQ(Names(), before);
 }
 
 using DataFileSizes = StagedRun;

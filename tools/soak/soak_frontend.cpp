@@ -58,11 +58,16 @@ void Fail(const std::string& what) {
     SoakFailure(what);
 }
 
+// A score as its row shows it: the decimal text, cut to the field's ten characters.
+std::string ShownScore(std::int32_t score) {
+    return std::string(std::string_view(NumberText(score)).substr(0, 10));
+}
+
 void CheckTable() {
     for (std::size_t row = 1; row <= highScoreRows; ++row) {
         const HighScoreEntry& e = highScores[row];
         const std::string where = "row " + std::to_string(row);
-        if (std::string_view(e.scoreText) != std::string_view(NumberText(e.score)))
+        if (std::string_view(e.scoreText) != ShownScore(e.score))
             Fail(where + " shows \"" + std::string(e.scoreText) + "\" for the score " +
                  std::to_string(e.score));
         for (char c : std::string_view(e.name))
@@ -103,7 +108,7 @@ std::array<HighScoreEntry, highScoreRows + 1> Expected(std::int32_t score) {
         if (score <= rows[p].score) continue;
         for (std::size_t k = highScoreRows; k > p; --k) rows[k] = rows[k - 1];
         rows[p].score = score;
-        rows[p].scoreText.Assign(NumberText(score));
+        rows[p].scoreText.Assign(ShownScore(score));
         break;
     }
     return rows;
@@ -184,7 +189,7 @@ void PlayRound(const std::string& script, const std::string& what, std::int32_t 
 std::int32_t RandomScore(std::mt19937& random) {
     switch (std::uniform_int_distribution<int>(0, 9)(random)) {
     case 0: return 0;
-    case 1: return std::uniform_int_distribution<std::int32_t>(-1000, -1)(random);
+    case 1: return std::uniform_int_distribution<std::int32_t>(-2147483647 - 1, -1)(random);
     case 2: return std::uniform_int_distribution<std::int32_t>(1000, 2147483647)(random);
     default: return std::uniform_int_distribution<std::int32_t>(1, 150)(random);
     }
