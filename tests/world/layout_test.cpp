@@ -79,14 +79,15 @@ TEST(Layout, StartObjectsAndCoinsLieOnSurfaces) {
 }
 
 // Characters and objects are copied with their whole rectangle, whose empty pixels show the
-// room's background colour: the cells behind them hold no furnishings to be cut into.
-TEST(Layout, PicturesStandClearOfFurnishings) {
+// room's background colour: the cells behind them hold no furnishings to be cut into, and no
+// walls (a picture may reach a few rows into the floor it stands on, or the wall above).
+TEST(Layout, PicturesStandClearOfFurnishingsAndWalls) {
     auto clear = [](int room, int x, int y, int w, int h) {
         std::vector<int> cut;
         for (int column = x / 64 + 1; column <= (x + w - 1) / 64 + 1; ++column)
-            for (int row = y / 40 + 1; row <= std::min(6, (y + h - 1) / 40 + 1); ++row) {
+            for (int row = (y + 4) / 40 + 1; row <= std::min(6, (y + h - 5) / 40 + 1); ++row) {
                 const int code = Cell(room, column, row);
-                if (code != 0 && AttributeOfCode(code) == 0) cut.push_back(code);
+                if (code != 0 && AttributeOfCode(code) != platformAttr) cut.push_back(code);
             }
         return cut;
     };
