@@ -25,6 +25,7 @@ struct Stage {
     WorldFlags flags;          // all flags set once this step is done
     std::vector<Target> needs; // reachable once this step is done
     std::vector<Gate> shut;    // still shut before the next step
+    std::vector<bool> rooms;   // exactly the rooms the hero can reach at this step
 };
 
 const RoomRecord& RoomOf(int room) {
@@ -125,43 +126,49 @@ Gate SoftRoom(int room, const std::string& what) {
 std::vector<Stage> Chain() {
     std::vector<Stage> stages;
     WorldFlags f;
-    auto add = [&](std::string name, std::vector<int> solved, std::vector<int> satisfied,
-                   std::vector<Target> needs, std::vector<Gate> shut) {
+    std::vector<bool> open(roomCount + 1, false);
+    auto add = [&](std::string name, std::vector<int> opens, std::vector<int> solved,
+                   std::vector<int> satisfied, std::vector<Target> needs, std::vector<Gate> shut) {
         for (int r : solved) f.solvedRooms.push_back(r);
         for (int c : satisfied) f.satisfied.push_back(c);
-        stages.push_back({std::move(name), f, std::move(needs), std::move(shut)});
+        for (int r : opens) open[static_cast<std::size_t>(r)] = true;
+        stages.push_back({std::move(name), f, std::move(needs), std::move(shut), open});
     };
-    add("In the cell", {}, {}, {PickUp(2), Near(1), UseSpot(2)}, {Closed(3, "the cell door")});
-    add("Cell door open", {2}, {5},
+    add("In the cell", {1, 2}, {}, {}, {PickUp(2), Near(1), UseSpot(2)},
+        {Closed(3, "the cell door")});
+    add("Cell door open", {3, 4, 5, 6, 7, 8}, {2}, {5},
         {PickUp(7), Near(5), Near(7), UseSpot(3), UseSpot(8), PickUp(6), PickUp(4)},
         {Closed(9, "the burning stairs")});
-    add("Flames put out", {3, 8}, {9}, {PickUp(12), PickUp(11), Near(10), Near(13)},
-        {Closed(14, "the Inquisitor")});
-    add("Past the Inquisitor", {11}, {6, 4}, {UseSpot(14)}, {Closed(15, "the lift")});
-    add("Lift running", {14}, {}, {Near(16), ExplosivesSpot(), Near(18), UseSpot(19)},
+    add("Flames put out", {9, 10, 11, 12, 13}, {3, 8}, {9},
+        {PickUp(12), PickUp(11), Near(10), Near(13)}, {Closed(14, "the Inquisitor")});
+    add("Past the Inquisitor", {14}, {11}, {6, 4}, {UseSpot(14)}, {Closed(15, "the lift")});
+    add("Lift running", {15, 16, 17, 18, 19}, {14}, {},
+        {Near(16), ExplosivesSpot(), Near(18), UseSpot(19)},
         {Closed(29, "the ceiling of room 17")});
-    add("Ceiling open", {17}, {18, 17},
+    add("Ceiling open", {26, 27, 28, 29, 30, 38, 39, 40, 41, 47, 48, 49, 50}, {17}, {18, 17},
         {PickUp(38), Near(50), PickUp(41), Near(26), PickUp(47), Near(47), UseSpot(30)},
         {Closed(25, "the Inquisition"), Closed(31, "the castle door")});
-    add("Inquisition pleased", {}, {16}, {Near(24)}, {Closed(20, "the rocks of room 19")});
-    add("Castle door open", {30}, {3}, {UseSpot(33), UseSpot(32)},
+    add("Inquisition pleased", {24, 25}, {}, {16}, {Near(24)},
+        {Closed(20, "the rocks of room 19")});
+    add("Castle door open", {31, 32, 33}, {30}, {3}, {UseSpot(33), UseSpot(32)},
         {Closed(34, "the graveyard gate")});
-    add("Rocks broken", {19}, {}, {PickUp(20), Near(20)},
+    add("Rocks broken", {20, 21, 22, 23}, {19}, {}, {PickUp(20), Near(20)},
         {SoftRoom(21, "the darkness of room 21 (hazards in the dark only)")});
-    add("Graveyard gate open", {33}, {}, {Near(34)},
+    add("Graveyard gate open", {34}, {33}, {}, {Near(34)},
         {SoftRoom(32, "the ghost of the graveyard (it hurts, it does not bar)")});
-    add("Ghost trapped", {32}, {20, 1}, {Near(18)}, {Closed(42, "the window")});
-    add("Window broken", {41}, {2}, {Near(43), PickUp(43), UseSpot(43)},
+    add("Ghost trapped", {}, {32}, {20, 1}, {Near(18)}, {Closed(42, "the window")});
+    add("Window broken", {42, 43}, {41}, {2}, {Near(43), PickUp(43), UseSpot(43)},
         {Closed(35, "Conman and the Black Knight")});
-    add("Room 21 lit", {21}, {15, 21}, {Near(23)}, {Closed(35, "Conman")});
-    add("Conman gone", {}, {7}, {UseSpot(34)},
+    add("Room 21 lit", {}, {21}, {15, 21}, {Near(23)}, {Closed(35, "Conman")});
+    add("Conman gone", {35, 36}, {}, {7}, {UseSpot(34)},
         {Closed(44, "the barrier of room 43"), Closed(46, "the barrier of room 43")});
     stages.back().flags.conmanGone = true;
     f.conmanGone = true;
-    add("Black Knight beaten", {34}, {11}, {Near(34), UseSpot(43)},
+    add("Black Knight beaten", {}, {34}, {11}, {Near(34), UseSpot(43)},
         {Closed(44, "the barrier of room 43"), Closed(46, "the barrier of room 43")});
-    add("Barrier down", {43}, {}, {Near(46), AllCoins()}, {Closed(37, "the Knights")});
-    add("Knights pleased", {}, {22, 14}, {Escape()}, {});
+    add("Barrier down", {44, 45, 46}, {43}, {}, {Near(46), AllCoins()},
+        {Closed(37, "the Knights")});
+    add("Knights pleased", {37}, {}, {22, 14}, {Escape()}, {});
     return stages;
 }
 
@@ -177,6 +184,21 @@ CheckResult RunWorldCheck(bool trapCheck) {
             roomsReached += reach.roomReached[static_cast<std::size_t>(r)];
         block += std::to_string(roomsReached) + " rooms, " + std::to_string(reach.states.size()) +
                  " states\n";
+        std::string extra, missing;
+        for (int r = 1; r <= roomCount; ++r) {
+            const bool reached = reach.roomReached[static_cast<std::size_t>(r)];
+            if (reached && !stage.rooms[static_cast<std::size_t>(r)])
+                extra += " " + std::to_string(r);
+            if (!reached && stage.rooms[static_cast<std::size_t>(r)])
+                missing += " " + std::to_string(r);
+        }
+        if (extra.empty() && missing.empty()) {
+            block += "  ok    exactly the rooms of this step\n";
+        } else {
+            block += "  FAIL  rooms" + (extra.empty() ? "" : " open too early:" + extra) +
+                     (missing.empty() ? "" : " out of reach:" + missing) + "\n";
+            result.failures.push_back(stage.name + ": not the rooms of this step");
+        }
         for (const Target& t : stage.needs) {
             const bool ok = t.met(reach);
             block += std::string(ok ? "  ok    " : "  FAIL  ") + t.what + "\n";
