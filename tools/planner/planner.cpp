@@ -1,0 +1,423 @@
+// Plays the game from the goal list and writes the input script that wins it:
+//   planner STAGE_DIR GOALS SCRIPT
+// Each goal is reached by a search over the game's own frames (held keys per frame), then played
+// for real in-process, so the script is what the real program will do. The script is checked at
+// the end by running the staged game headless with it.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/world_tables.h"
+#include "game/core/game_state.h"
+#include "game/world/world_state.h"
+#include "goals.h"
+#include "search.h"
+#include "session.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+GameState& g = gameState;
+WorldState& w = worldState;
+
+std::size_t Index(int n) {
+    return static_cast<std::size_t>(n);
+}
+
+[[noreturn]] void Stop(const Goal& goal, const std::string& what) {
+    std::fprintf(stderr, "planner: goal line %d (%s): %s; the hero is in room %d at x %d, y %d\n",
+                 goal.line, goal.text.c_str(), what.c_str(), g.currentRoom, g.heroX, g.heroY);
+    std::exit(1);
+}
+
+void Body(int& left, int& right) {
+    left = g.heroFacing == 1 ? g.heroX + 20 : g.heroX + 4;
+    right = left + 14;
+}
+
+bool Reaches(int x, int y, int width, int height) {
+    int left = 0, right = 0;
+    Body(left, right);
+    return x + width >= left - 20 && x <= right + 20 && y + height >= g.heroY && y <= g.heroY + 44;
+}
+
+bool CoinInReach() {
+    const CoinPosition& c = coinPositions[Index(g.currentRoom)];
+    return w.coinPresent[Index(g.currentRoom)] == 1 && Reaches(c.x, c.y, 10, 10);
+}
+
+bool Near(int character) {
+    const int x = characters[Index(character)].x;
+    return w.roomCharacter[Index(g.currentRoom)] == character && x >= g.heroX - 100 &&
+           x <= g.heroX + 80;
+}
+
+int CharacterRoom(int character) {
+    for (int r = 1; r <= roomCount; ++r)
+        if (w.roomCharacter[Index(r)] == character) return r;
+    return 0;
+}
+
+// Some characters have several numbers, one per look: the one standing in a room.
+int Present(int character) {
+    if (CharacterRoom(character) != 0) return character;
+    for (int c = 1; c <= characterCount; ++c)
+        if (characterNames[Index(c)].View() == characterNames[Index(character)].View() &&
+            CharacterRoom(c) != 0)
+            return c;
+    return character;
+}
+
+bool Standing() {
+    return g.airborne == 0 && g.recoiling == 0;
+}
+
+int InventoryPlace(int object) {
+    for (int i = 1; i <= 3; ++i)
+        if (w.inventory[Index(i)] == object) return i;
+    return 0;
+}
+
+// Downs that take the object list from its first offered line to the target line.
+int Downs(const std::array<bool, 5>& offered, int target) {
+    int s = 4;
+    for (int i = 1; i <= 3; ++i)
+        if (offered[Index(i)]) {
+            s = i;
+            break;
+        }
+    for (int downs = 0; downs < 5; ++downs) {
+        if (s == target) return downs;
+        s = s + 1 > 4 ? 1 : s + 1;
+        for (int i = 1; i <= 3; ++i)
+            if (s == i && !offered[Index(i)]) s = i + 1;
+    }
+    return -1;
+}
+
+std::vector<std::string> MenuKeys(int item, const std::array<bool, 5>& offered, int line) {
+    std::vector<std::string> keys{"Space"};
+    for (int i = 1; i < item; ++i) keys.push_back("Down");
+    keys.push_back("Enter");
+    if (line > 0) {
+        const int downs = Downs(offered, line);
+        for (int i = 0; i < downs; ++i) keys.push_back("Down");
+        keys.push_back("Enter");
+    }
+    return keys;
+}
+
+std::array<bool, 5> InventoryLines() {
+    std::array<bool, 5> offered{};
+    for (int i = 1; i <= 3; ++i) offered[Index(i)] = w.inventory[Index(i)] != 0;
+    return offered;
+}
+
+bool shotMenu = false, shotText = false, shotLift = false;
+
+void WatchForLift() {
+    if (shotLift || w.rooms[14].solved == 0 || (g.currentRoom != 14 && g.currentRoom != 15)) return;
+    if (g.airborne == 0 && g.heroX + 4 > 63 && g.heroX + 34 < 192 && g.liftY < 120 && g.liftY > 0 &&
+        g.currentRoom == 14) {
+        ShotSoon("walkthrough-4-lift.png", 1);
+        shotLift = true;
+    }
+}
+
+void Play(const std::vector<std::uint8_t>& route) {
+    for (std::uint8_t keys : route) {
+        CommitFrame(keys);
+        WatchForLift();
+    }
+    Settle();
+}
+
+// Room by room along the exits while that works; an exit that cannot be reached from where the
+// hero is gets marked and the way is planned again without it. The last room is left to one
+// search for the goal itself.
+void WalkRooms(int target, std::vector<std::pair<int, int>>& blocked) {
+    for (int steps = 0; g.currentRoom != target && steps < 60; ++steps) {
+        const std::array<int, roomCount + 1> dist = RoomDistances(target, blocked);
+        const int here = dist[Index(g.currentRoom)];
+        if (here == unreachable) return;
+        const ExitRecord& e = roomExits[Index(g.currentRoom)];
+        int best = 0;
+        for (int next : {e.right, e.left, e.up, e.down}) {
+            if (next < 1 || next > roomCount || dist[Index(next)] >= here) continue;
+            if (std::find(blocked.begin(), blocked.end(), std::pair{int{g.currentRoom}, next}) !=
+                blocked.end())
+                continue;
+            if (best == 0 || dist[Index(next)] < dist[Index(best)]) best = next;
+        }
+        if (best == 0) return;
+        Leg step;
+        step.room = best;
+        step.maxStates = 200'000;
+        step.blocked = blocked;
+        step.reached = [best] { return g.currentRoom == best && Standing(); };
+        std::vector<std::uint8_t> route;
+        if (FindRoute(step, route))
+            Play(route);
+        else
+            blocked.emplace_back(g.currentRoom, best);
+    }
+}
+
+void Walk(const Goal& goal, Leg leg) {
+    WalkRooms(leg.room, leg.blocked);
+    std::vector<std::uint8_t> route;
+    bool found = FindRoute(leg, route);
+    for (int margin = 1; !found && margin <= 1 && g.energy - margin >= 2; ++margin) {
+        leg.energyMargin = margin;
+        found = FindRoute(leg, route);
+    }
+    if (!found) Stop(goal, "no way found to the goal");
+    Play(route);
+    if (!leg.reached()) Stop(goal, "the replayed route ends somewhere else than the search's");
+}
+
+void Act(const std::vector<std::string>& keys) {
+    if (!shotMenu && keys.size() > 1) {
+        ShotSoon("walkthrough-2-menu.png", 5);
+        shotMenu = true;
+    }
+    CommitAction(keys);
+    Settle();
+}
+
+void Run(const Goal& goal) {
+    Comment(goal.text);
+    Leg leg;
+    switch (goal.verb) {
+    case Verb::go:
+        leg.room = goal.room;
+        leg.x = goal.x;
+        leg.reached = [goal] {
+            return g.currentRoom == goal.room && Standing() &&
+                   (goal.x < 0 || std::abs(g.heroX - goal.x) <= 8);
+        };
+        Walk(goal, leg);
+        return;
+    case Verb::coin: {
+        const CoinPosition& c = coinPositions[Index(goal.room)];
+        if (w.coinPresent[Index(goal.room)] != 1) Stop(goal, "that room has no coin left");
+        leg.room = goal.room;
+        leg.x = c.x - 20;
+        leg.y = c.y - 20;
+        leg.reached = [goal] { return g.currentRoom == goal.room && Standing() && CoinInReach(); };
+        Walk(goal, leg);
+        const int before = w.coinsCollected;
+        Act({"Space"});
+        if (w.coinsCollected != before + 1) Stop(goal, "the coin was not picked up");
+        return;
+    }
+    case Verb::pickup: {
+        int room = 0, place = 0;
+        for (int r = 1; r <= roomCount && room == 0; ++r)
+            for (int p = 1; p <= 3; ++p)
+                if (w.rooms[Index(r)].places[Index(p)].object == goal.object) {
+                    room = r;
+                    place = p;
+                    break;
+                }
+        if (room == 0) Stop(goal, "the object lies in no room");
+        const ObjectPlace at = w.rooms[Index(room)].places[Index(place)];
+        const ObjectRecord& o = objects[Index(goal.object)];
+        leg.room = room;
+        leg.x = at.x - 10;
+        leg.y = at.y + o.iconExtentY / 2 - 22;
+        leg.reached = [room, at, o] {
+            return g.currentRoom == room && Standing() && !CoinInReach() &&
+                   Reaches(at.x, at.y, o.iconExtentX, o.iconExtentY);
+        };
+        Walk(goal, leg);
+        std::array<bool, 5> offered{};
+        for (int p = 1; p <= 3; ++p) {
+            const ObjectPlace& q = w.rooms[Index(room)].places[Index(p)];
+            const ObjectRecord& r = objects[Index(q.object)];
+            offered[Index(p)] = q.object != 0 && Reaches(q.x, q.y, r.iconExtentX, r.iconExtentY);
+        }
+        Act(MenuKeys(1, offered, place));
+        if (InventoryPlace(goal.object) == 0) Stop(goal, "the object was not picked up");
+        return;
+    }
+    case Verb::drop: {
+        const int ey = objects[Index(goal.object)].iconExtentY;
+        if (InventoryPlace(goal.object) == 0) Stop(goal, "the hero does not carry the object");
+        leg.room = goal.room;
+        leg.x = (goal.minX + goal.maxX) / 2;
+        leg.y = (goal.minY + goal.maxY) / 2 - 44 + ey;
+        leg.reached = [goal, ey] {
+            const int y = g.heroY + 44 - ey;
+            return g.currentRoom == goal.room && Standing() && !CoinInReach() &&
+                   g.heroX >= goal.minX && g.heroX <= goal.maxX && y >= goal.minY && y <= goal.maxY;
+        };
+        Walk(goal, leg);
+        Act(MenuKeys(2, InventoryLines(), InventoryPlace(goal.object)));
+        if (InventoryPlace(goal.object) != 0) Stop(goal, "the object was not dropped");
+        return;
+    }
+    case Verb::give:
+    case Verb::giveCoins:
+    case Verb::take:
+    case Verb::speak: {
+        const int c = Present(goal.character);
+        const int room = CharacterRoom(c);
+        if (room == 0) Stop(goal, "the character is in no room");
+        leg.room = room;
+        leg.x = characters[Index(c)].x - 10;
+        leg.reached = [room, c] {
+            return g.currentRoom == room && Standing() && !CoinInReach() && Near(c);
+        };
+        Walk(goal, leg);
+        const int score = g.score;
+        if (goal.verb == Verb::speak) {
+            Act({"Space", "Down", "Down", "Down", "Down", "Down", "Enter"});
+        } else if (goal.verb == Verb::take) {
+            const CharacterState& held = w.characters[Index(c)];
+            std::array<bool, 5> offered{};
+            int line = 0;
+            for (int p = 1; p <= 3; ++p) {
+                const int o = held.held[Index(p)];
+                offered[Index(p)] = o != 0 && (p > 1 || held.satisfied != 0) &&
+                                    o != characters[Index(c)].wantedObject;
+                if (o == goal.object && offered[Index(p)]) line = p;
+            }
+            if (line == 0) Stop(goal, "the character does not offer that object");
+            Act(MenuKeys(4, offered, line));
+            if (InventoryPlace(goal.object) == 0) Stop(goal, "the object was not taken");
+        } else {
+            std::array<bool, 5> offered = InventoryLines();
+            int line = InventoryPlace(goal.object);
+            if (goal.verb == Verb::giveCoins) {
+                if (w.coinsCollected < 45) Stop(goal, "fewer than 45 coins collected");
+                line = !offered[1] ? 1 : !offered[2] ? 2 : 3;
+                offered[Index(line)] = true;
+            } else if (line == 0) {
+                Stop(goal, "the hero does not carry the object");
+            }
+            if (!shotText) {
+                ShotNextText("walkthrough-3-text.png");
+                shotText = true;
+            }
+            Act(MenuKeys(3, offered, line));
+            if (g.score != score + 20) Stop(goal, "the gift was not welcome");
+        }
+        return;
+    }
+    case Verb::use: {
+        int room = 0;
+        for (int r = 1; r <= roomCount; ++r)
+            if (rooms[Index(r)].useObject == goal.object) room = r;
+        if (room == 0) Stop(goal, "the object has no use in any room");
+        if (InventoryPlace(goal.object) == 0) Stop(goal, "the hero does not carry the object");
+        const RoomRecord& u = rooms[Index(room)];
+        leg.room = room;
+        leg.x = (u.useMinX + u.useMaxX) / 2;
+        leg.y = (u.useMinY + u.useMaxY) / 2;
+        leg.reached = [room, u] {
+            return g.currentRoom == room && Standing() && !CoinInReach() && g.heroX >= u.useMinX &&
+                   g.heroX <= u.useMaxX && g.heroY >= u.useMinY && g.heroY <= u.useMaxY;
+        };
+        Walk(goal, leg);
+        const int score = g.score;
+        Act(MenuKeys(5, InventoryLines(), InventoryPlace(goal.object)));
+        if (g.score <= score) Stop(goal, "the use did nothing");
+        return;
+    }
+    case Verb::escape:
+        leg.room = 37;
+        leg.x = 270;
+        leg.reached = [] { return g.victory != 0; };
+        Walk(goal, leg);
+        return;
+    }
+}
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the staged game headless with the script in a fresh folder; true when it wins with score.
+bool Verify(const fs::path& stage, const fs::path& script, std::int32_t score) {
+    char name[] = "/tmp/traid-planner-XXXXXX";
+    if (mkdtemp(name) == nullptr) return false;
+    const fs::path dir = name;
+    for (const char* file : {"ZUNK4DAT.GFX", "ZUNK42.DAT"}) fs::copy_file(stage / file, dir / file);
+    const std::string command = "cd '" + dir.string() + "' && TRAID_VIDEO=headless TRAID_INPUT='" +
+                                script.string() + "' '" + (stage / "game").string() +
+                                "' BEGIN </dev/null";
+    const int status = std::system(command.c_str());
+    const std::string handOff = Slurp(dir / "ZUNKTMP.DAT");
+    fs::remove_all(dir);
+    const bool exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const std::string want = std::to_string(score) + "\r\n";
+    if (!exited || handOff != want) {
+        std::fprintf(stderr, "planner: the staged game %s with ZUNKTMP.DAT \"%s\", not %d\n",
+                     exited ? "ended" : "failed", handOff.c_str(), score);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: planner STAGE_DIR GOALS SCRIPT\n");
+        return 2;
+    }
+    const fs::path stage = fs::absolute(argv[1]);
+    const fs::path script = fs::absolute(argv[3]);
+    std::vector<Goal> goals;
+    if (!ReadGoals(fs::absolute(argv[2]).string(), goals)) return 1;
+
+    StartSession(stage.string());
+    Settle();
+    ShotSoon("walkthrough-1-room.png", 2);
+    for (const Goal& goal : goals) {
+        Run(goal);
+        std::printf("%-48s room %2d x %3d  score %4d  energy %d  retrace %llu\n", goal.text.c_str(),
+                    g.currentRoom, g.heroX, g.score, g.energy,
+                    static_cast<unsigned long long>(Now()));
+        std::fflush(stdout);
+        if (goal.verb == Verb::escape) break;
+    }
+    if (g.victory) CommitEnding("walkthrough-5-ending.png");
+
+    std::ofstream out(script, std::ios::binary);
+    out << "# Thicket Raid: the whole game, from the cell to the escape.\n"
+           "# Written by tools/planner from content/walkthrough_goals.txt; renew it with\n"
+           "#   cmake --build <build> --target walkthrough\n"
+           "# Play it: TRAID_INPUT=content/walkthrough.txt ./game BEGIN (in the stage folder).\n";
+    for (const ScriptLine& line : Script()) {
+        if (line.action.front() == '#')
+            out << "\n" << line.action << "\n";
+        else
+            out << line.time << ' ' << line.action << '\n';
+    }
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "planner: cannot write %s\n", script.c_str());
+        return 1;
+    }
+    std::printf("score %d, coins %d, energy %d; script %s\n", g.score, w.coinsCollected, g.energy,
+                script.c_str());
+    if (!g.victory) {
+        std::fprintf(stderr, "planner: the goals end before the escape\n");
+        return 1;
+    }
+    return Verify(stage, script, g.score) ? 0 : 1;
+}
