@@ -116,6 +116,22 @@ TEST(Layout, PicturesStandClearOfFurnishingsAndWalls) {
     }
 }
 
+// Furnishings that stand (rather than hang) have ground under them, or more of their own kind.
+TEST(Layout, StandingFurnishingsHaveGroundUnderThem) {
+    const std::set<int> standing{32,  33,  41,  65,  105, 106, 110, 120, 121, 122, 123,
+                                 124, 125, 126, 181, 182, 183, 184, 185, 186, 208};
+    for (int room = 1; room <= 50; ++room)
+        for (int column = 1; column <= 10; ++column)
+            for (int row = 1; row <= 5; ++row) {
+                const int code = Cell(room, column, row);
+                if (standing.count(code) == 0) continue;
+                const int below = Cell(room, column, row + 1);
+                EXPECT_TRUE(below == code || Carries(room, (column - 1) * 64 + 32, row * 40))
+                    << "tile " << code << " floats in room " << room << " at column " << column
+                    << ", row " << row;
+            }
+}
+
 TEST(Layout, HazardsLieOnlyInTheRoomsWhereTheyHurt) {
     const std::set<int> hurting{3, 8, 21, 25, 31};
     for (int room = 1; room <= 50; ++room) {
