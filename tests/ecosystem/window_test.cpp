@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#define TRAID_LEAK_CHECKS 1
+#endif
+
 #include "platform/display_choices.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
@@ -111,7 +116,14 @@ class Window : public ScratchFolder {
         if (scale) setenv("TRAID_SCALE", scale, 1);
         std::string error;
         ASSERT_TRUE(ReadDisplayChoices(error)) << error;
+        // The video driver's GL libraries keep what they allocate at start; not ours to check.
+#ifdef TRAID_LEAK_CHECKS
+        __lsan_disable();
+#endif
         InitGraph();
+#ifdef TRAID_LEAK_CHECKS
+        __lsan_enable();
+#endif
         ASSERT_TRUE(WindowOpen());
         window = SDL_GetWindowFromID(1);
         for (Uint32 id = 2; window == nullptr && id < 16; ++id) window = SDL_GetWindowFromID(id);
