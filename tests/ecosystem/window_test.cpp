@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
@@ -88,6 +89,10 @@ void Spy() {
 class Window : public ScratchFolder {
   protected:
     void SetUp() override {
+        bool offscreen = false;
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+            offscreen = offscreen || std::string_view(SDL_GetVideoDriver(i)) == "offscreen";
+        if (!offscreen) GTEST_SKIP() << "this SDL has no offscreen video driver";
         ScratchFolder::SetUp();
         previous = fs::current_path();
         fs::current_path(root);
@@ -100,6 +105,7 @@ class Window : public ScratchFolder {
         SetKeyboardVector(Spy);
     }
     void TearDown() override {
+        if (root.empty()) return; // skipped
         CloseGraph();
         ResetKeyboard();
         SetHeadless(true);
