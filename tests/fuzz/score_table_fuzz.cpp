@@ -1,12 +1,14 @@
 // The front end's reading of ZUNKGTAB.DAT: any bytes give five rows without an error stop, the
-// number of each row agrees with its text, and writing the table back and reading it again gives
-// the same rows.
+// number of each row agrees with its text, the score scene draws whatever the rows hold, and
+// writing the table back and reading it again gives the same rows.
 #include <array>
 #include <cstdlib>
 #include <string_view>
 
 #include "frontend/high_scores.h"
 #include "frontend/number_text.h"
+#include "frontend/score_scene.h"
+#include "frontend/trig_tables.h"
 #include "fuzz_support.h"
 
 namespace {
@@ -35,6 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (RunCatchingExit(LoadHighScores)) std::abort();
     for (std::size_t row = 1; row <= highScoreRows; ++row)
         if (highScores[row].score != ExpectedScore(highScores[row].scoreText)) std::abort();
+
+    OpenHeadlessDevice();
+    static const bool tablesBuilt = (BuildTrigTables(), true);
+    (void)tablesBuilt;
+    PrepareScoreScene();
+    DrawScoreFrame();
 
     const auto read = highScores;
     if (RunCatchingExit(SaveHighScores)) std::abort();
