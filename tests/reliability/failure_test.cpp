@@ -113,6 +113,17 @@ TEST_F(ReadOnlyFolder, WritesFailWithRunTimeErrorsTheNextFrontEndOffersZeroNothi
     EXPECT_NE(failed.err.find("Runtime error 5"), std::string::npos) << failed.err;
     EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()), saved);
     EXPECT_EQ(Names(), before);
+
+    // A hand-off that cannot be deleted stops the front end before anything else happens.
+    WriteFile((folder / "ZUNKTMP.DAT").string(), "70\r\n");
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    RunSpec next = Spec("frontend", startScript, "NEXT");
+    next.asNobody = true;
+    const RunOutcome stuck = Run(next);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    EXPECT_EQ(stuck.exitCode, 5) << stuck.err;
+    EXPECT_EQ(ReadFile((folder / "ZUNKTMP.DAT").string()), "70\r\n");
+    EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()), saved);
 }
 
 using DataFileSizes = StagedRun;
