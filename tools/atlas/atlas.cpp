@@ -214,8 +214,8 @@ int main(int argc, char** argv) {
             SetSolved(solved != 0);
             for (int r = 1; r <= roomCount; r += 4) {
                 char name[40];
-                std::snprintf(name, sizeof name, "rooms%02d-%02d_%s.png", r, std::min(r + 3, roomCount),
-                              solved ? "solved" : "start");
+                std::snprintf(name, sizeof name, "rooms%02d-%02d_%s.png", r,
+                              std::min(r + 3, roomCount), solved ? "solved" : "start");
                 if (!WriteFourRooms((out / name).string(), r)) return 1;
             }
         }
