@@ -26,11 +26,17 @@ std::string AsanOptions() {
     return std::string(current != nullptr ? current : "") + ":verify_asan_link_order=0";
 }
 
-RunSpec KilledSave(const std::string& variable, const std::string& value) {
-    RunSpec spec = Spec("frontend", startScript);
-    spec.environment = {
-        {variable, value}, {"LD_PRELOAD", KILL_SHIM}, {"ASAN_OPTIONS", AsanOptions()}};
+// The front end saving its table (or another program writing another file) with the write
+// broken as the variable says (see kill_shim.cpp).
+RunSpec Broken(RunSpec spec, const std::string& variable, const std::string& value) {
+    spec.environment.insert(
+        spec.environment.end(),
+        {{variable, value}, {"LD_PRELOAD", KILL_SHIM}, {"ASAN_OPTIONS", AsanOptions()}});
     return spec;
+}
+
+RunSpec BrokenSave(const std::string& variable, const std::string& value) {
+    return Broken(Spec("frontend", startScript), variable, value);
 }
 
 std::string Bytes(std::size_t n, char c) {
@@ -47,7 +53,7 @@ TEST_F(TableSave, AKillAtAnyPointOfTheSaveLeavesThePreviousTableWhole) {
     for (int write = 1; write <= 40; ++write) {
         SCOPED_TRACE("killed at write " + std::to_string(write));
         WriteFile(table, editedTable);
-        const RunOutcome o = Run(KilledSave("KILL_AT_TABLE_WRITE", std::to_string(write)));
+        const RunOutcome o = Run(BrokenSave("KILL_AT_WRITE", std::to_string(write)));
         if (o.signal == SIGKILL) {
             ++kills;
             EXPECT_EQ(ReadFile(table), editedTable);
@@ -61,7 +67,7 @@ TEST_F(TableSave, AKillAtAnyPointOfTheSaveLeavesThePreviousTableWhole) {
     EXPECT_GE(kills, 10) << "the table is written in ten lines, each one a write at least";
 
     WriteFile(table, editedTable);
-    EXPECT_EQ(Run(KilledSave("KILL_AT_TABLE_RENAME", "1")).signal, SIGKILL);
+    EXPECT_EQ(Run(BrokenSave("KILL_AT_RENAME", "1")).signal, SIGKILL);
     EXPECT_EQ(ReadFile(table), editedTable);
 
     // The next run after a kill reads the old table and saves over what the kill left.
@@ -69,6 +75,38 @@ TEST_F(TableSave, AKillAtAnyPointOfTheSaveLeavesThePreviousTableWhole) {
     EXPECT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(ReadFile(table), savedTable);
     EXPECT_EQ(Names(), std::vector<std::string>{"ZUNKGTAB.DAT"});
+}
+
+TEST_F(TableSave, AFullDiskStopsTheSaveWithErrorAndKeepsThePreviousTable) {
+    const std::string table = (folder / "ZUNKGTAB.DAT").string();
+    for (int write : {1, 6, 20}) {
+        SCOPED_TRACE("write " + std::to_string(write) + " fails");
+        WriteFile(table, editedTable);
+        const RunOutcome o = Run(BrokenSave("FAIL_AT_WRITE", std::to_string(write)));
+        EXPECT_EQ(o.exitCode, 101) << o.err;
+        EXPECT_NE(o.err.find("Runtime error 101"), std::string::npos) << o.err;
+        EXPECT_EQ(ReadFile(table), editedTable);
+    }
+}
+
+using HandOffWrite = StagedRun;
+
+TEST_F(HandOffWrite, AKillWhileTheGameWritesItsScoreLeavesNoHandOffAndTheFrontEndOffersZero) {
+    CopyDataFiles();
+    const std::string table = "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\nEd\r\n-5\r\n";
+    WriteFile((folder / "ZUNKGTAB.DAT").string(), table);
+    for (const char* variable : {"KILL_AT_WRITE", "KILL_AT_RENAME"}) {
+        SCOPED_TRACE(variable);
+        RunSpec game = Broken(Spec("game", EscapeScript()), variable, "1");
+        game.environment.push_back({"SHIM_FILE", "ZUNKTMP.DAT"});
+        EXPECT_EQ(Run(game).signal, SIGKILL);
+        EXPECT_FALSE(std::filesystem::exists(folder / "ZUNKTMP.DAT"));
+    }
+    const RunOutcome front =
+        Run(Spec("frontend", "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n", "NEXT"));
+    EXPECT_EQ(front.exitCode, 0) << front.err;
+    EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()),
+              "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n");
 }
 
 using ReadOnlyFolder = StagedRun;

@@ -1,25 +1,37 @@
-// Preloaded into a program under test: kills it in the middle of writing the table file.
-//   KILL_AT_TABLE_WRITE=N   the N-th write to ZUNKGTAB.DAT's new file writes half its bytes,
-//                           then the process is killed
-//   KILL_AT_TABLE_RENAME=1  killed just before that file is renamed over the table
+// Preloaded into a program under test: breaks the writing of one file (SHIM_FILE, a part of its
+// name, default ZUNKGTAB.DAT).
+//   KILL_AT_WRITE=N   the N-th write to the file writes half its bytes, then the process is killed
+//   FAIL_AT_WRITE=N   the N-th write to the file fails as on a full disk
+//   KILL_AT_RENAME=1  killed just before the written file is renamed over the old one
 #include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-bool IsTableFile(int fd) {
+const char* FileName() {
+    const char* name = std::getenv("SHIM_FILE");
+    return name != nullptr ? name : "ZUNKGTAB.DAT";
+}
+
+bool IsTheFile(int fd) {
     char link[64];
     char path[4096];
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     const ssize_t n = ::readlink(link, path, sizeof path - 1);
     if (n <= 0) return false;
     path[n] = '\0';
-    return std::strstr(path, "ZUNKGTAB.DAT") != nullptr;
+    return std::strstr(path, FileName()) != nullptr;
+}
+
+int Number(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr ? std::atoi(value) : 0;
 }
 
 int writesSeen = 0;
@@ -29,10 +41,18 @@ int writesSeen = 0;
 extern "C" ssize_t write(int fd, const void* data, size_t size) {
     using WriteFn = ssize_t (*)(int, const void*, size_t);
     static const auto realWrite = reinterpret_cast<WriteFn>(dlsym(RTLD_NEXT, "write"));
-    static const char* killAt = std::getenv("KILL_AT_TABLE_WRITE");
-    if (killAt != nullptr && IsTableFile(fd) && ++writesSeen == std::atoi(killAt)) {
-        realWrite(fd, data, size / 2);
-        ::kill(::getpid(), SIGKILL);
+    static const int killAt = Number("KILL_AT_WRITE");
+    static const int failAt = Number("FAIL_AT_WRITE");
+    if ((killAt > 0 || failAt > 0) && IsTheFile(fd)) {
+        ++writesSeen;
+        if (writesSeen == killAt) {
+            realWrite(fd, data, size / 2);
+            ::kill(::getpid(), SIGKILL);
+        }
+        if (writesSeen == failAt) {
+            errno = ENOSPC;
+            return -1;
+        }
     }
     return realWrite(fd, data, size);
 }
@@ -40,7 +60,7 @@ extern "C" ssize_t write(int fd, const void* data, size_t size) {
 extern "C" int rename(const char* from, const char* to) {
     using RenameFn = int (*)(const char*, const char*);
     static const auto realRename = reinterpret_cast<RenameFn>(dlsym(RTLD_NEXT, "rename"));
-    if (std::getenv("KILL_AT_TABLE_RENAME") != nullptr && std::strstr(to, "ZUNKGTAB.DAT"))
+    if (Number("KILL_AT_RENAME") > 0 && std::strstr(to, FileName()) != nullptr)
         ::kill(::getpid(), SIGKILL);
     return realRename(from, to);
 }
