@@ -16,15 +16,30 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
+#include "platform/present.h"
 
 namespace {
 
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* pageTexture = nullptr;   // 640x350, one texel a pixel
-SDL_Texture* scaledTexture = nullptr; // the page enlarged by whole factors, then smoothed to fit
-int scaledWidth = 0, scaledHeight = 0;
-std::array<std::uint32_t, screenWidth * screenHeight> windowPixels{};
+
+// What the window's surface shows: the page copy, the 16 register colours and the border colour
+// (0xRRGGBB), at this surface size. wholeNext redraws and sends all of it at the next present.
+std::array<std::uint8_t, screenWidth * screenHeight> shownPage{};
+std::array<std::uint32_t, 17> shownColours{};
+int shownWidth = -1, shownHeight = -1;
+bool wholeNext = true;
+
+// The picture in the surface and its taps, kept for the surface size.
+PictureArea picture{};
+bool pictureFits = false;
+std::array<SourceTap, maxPictureSide> columnTaps{};
+std::array<SourceTap, maxPictureSide> rowTaps{};
+
+std::array<bool, screenHeight> changedRows{};
+std::array<RowRun, screenHeight / 2 + 1> runs{};
+std::array<SDL_Rect, screenHeight / 2 + 1> rects{};
+std::array<std::uint32_t, maxPictureSide> rowPixels{}; // a row for surfaces of other formats
+PresentReport lastPresent{};
 
 // The picture fills this share of the 4:3 screen area; the border colour shows around it.
 constexpr int pictureShare = 94; // percent
@@ -140,29 +155,11 @@ Key ScanCodeOf(SDL_Scancode s) {
     }
 }
 
-// The enlarged copy at whole factors no smaller than the picture rectangle.
-SDL_Texture* ScaledTexture(int width, int height) {
-    if (SDL_RenderTargetSupported(renderer) == SDL_FALSE) return nullptr;
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    int w = screenWidth * std::max(1, (width + screenWidth - 1) / screenWidth);
-    int h = screenHeight * std::max(1, (height + screenHeight - 1) / screenHeight);
-    if (info.max_texture_width > 0) w = std::min(w, info.max_texture_width);
-    if (info.max_texture_height > 0) h = std::min(h, info.max_texture_height);
-    if (scaledTexture != nullptr && w == scaledWidth && h == scaledHeight) return scaledTexture;
-    if (scaledTexture != nullptr) SDL_DestroyTexture(scaledTexture);
-    scaledTexture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    scaledWidth = w;
-    scaledHeight = h;
-    if (scaledTexture != nullptr) SDL_SetTextureScaleMode(scaledTexture, SDL_ScaleModeLinear);
-    return scaledTexture;
-}
-
 void ToggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+    wholeNext = true;
 }
 
 // The shown page as thicket-raid-NNN.png in the current folder (the player's own folder when
@@ -223,6 +220,11 @@ void OpenWindow() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         NoWindow("no display was found", "neither DISPLAY nor WAYLAND_DISPLAY leads to one");
     }
+    // These drivers keep the window's pixels in memory of their own: draw there, without a
+    // renderer (which, with no GPU, would load and run a software rasteriser for every frame).
+    // Elsewhere SDL backs the window surface with a texture.
+    if (driver == "x11" || driver == "offscreen" || driver == "dummy")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int width = 0, height = 0;
     DefaultWindowSize(width, height);
     const bool full = ChosenDisplay().fullScreen;
@@ -233,13 +235,9 @@ void OpenWindow() {
     if (window == nullptr) NoWindow("the window could not be created");
     if (full) SDL_ShowCursor(SDL_DISABLE);
     SDL_SetWindowMinimumSize(window, 320, 240);
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer == nullptr) NoWindow("the window cannot be drawn in");
-    pageTexture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    screenWidth, screenHeight);
-    if (pageTexture == nullptr) NoWindow("the picture buffer could not be created");
-    SDL_SetTextureScaleMode(pageTexture, SDL_ScaleModeNearest);
+    if (SDL_GetWindowSurface(window) == nullptr) NoWindow("the window cannot be drawn in");
+    wholeNext = true;
+    shownWidth = shownHeight = -1;
     SDL_StopTextInput();
     OpenGamepads();
     PresentWindow();
@@ -247,60 +245,132 @@ void OpenWindow() {
 
 void CloseWindow() {
     CloseGamepads();
-    if (scaledTexture != nullptr) SDL_DestroyTexture(scaledTexture);
-    if (pageTexture != nullptr) SDL_DestroyTexture(pageTexture);
-    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
     if (window != nullptr) SDL_DestroyWindow(window);
-    scaledTexture = pageTexture = nullptr;
-    renderer = nullptr;
     window = nullptr;
-    scaledWidth = scaledHeight = 0;
+    wholeNext = true;
+    shownWidth = shownHeight = -1;
+    lastPresent = {};
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_Quit();
 }
 
 namespace {
-// Draws the frame into the renderer's back buffer.
-void RenderWindow() {
-    RenderShownPageArgb(windowPixels);
-    SDL_UpdateTexture(pageTexture, nullptr, windowPixels.data(), screenWidth * 4);
 
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer, &outW, &outH);
-    const PictureArea area = PictureRect(outW, outH);
-    const SDL_Rect picture{area.x, area.y, area.width, area.height};
-
-    const std::uint32_t border = OverscanRgb();
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(border >> 16),
-                           static_cast<Uint8>(border >> 8), static_cast<Uint8>(border), 255);
-    SDL_RenderClear(renderer);
-    const bool whole = picture.w % screenWidth == 0 && picture.h % screenHeight == 0;
-    SDL_Texture* scaled = whole ? nullptr : ScaledTexture(picture.w, picture.h);
-    if (scaled != nullptr && SDL_SetRenderTarget(renderer, scaled) == 0) {
-        SDL_RenderCopy(renderer, pageTexture, nullptr, nullptr);
-        SDL_SetRenderTarget(renderer, nullptr);
-        SDL_RenderCopy(renderer, scaled, nullptr, &picture);
-    } else {
-        SDL_RenderCopy(renderer, pageTexture, nullptr, &picture);
-    }
+std::uint32_t MapColour(const SDL_Surface& surface, std::uint32_t rgb) {
+    return SDL_MapRGB(surface.format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
+                      static_cast<Uint8>(rgb));
 }
+
+// The picture's place in a surface of this size, and its column and row taps.
+void LayOut(int width, int height) {
+    picture = PictureRect(width, height);
+    if (picture.width > maxPictureSide || picture.height > maxPictureSide) {
+        const PictureArea capped = PictureRect(maxPictureSide, maxPictureSide * 3 / 4);
+        picture = {(width - capped.width) / 2, (height - capped.height) / 2, capped.width,
+                   capped.height};
+    }
+    pictureFits = picture.x >= 0 && picture.y >= 0 && picture.x + picture.width <= width &&
+                  picture.y + picture.height <= height;
+    if (!pictureFits) return;
+    MapSide(screenWidth, std::span(columnTaps).first(static_cast<std::size_t>(picture.width)));
+    MapSide(screenHeight, std::span(rowTaps).first(static_cast<std::size_t>(picture.height)));
+}
+
+// Picture row y of the shown copy into the locked surface.
+void DrawRow(SDL_Surface& surface, int y, std::span<const std::uint32_t, 16> colours, bool direct) {
+    const SourceTap r = rowTaps[static_cast<std::size_t>(y)];
+    const std::span<const std::uint8_t> page(shownPage);
+    const auto upper = page.subspan(std::size_t{r.first} * screenWidth, screenWidth);
+    const auto lower = page.subspan(std::size_t{r.second} * screenWidth, screenWidth);
+    const auto width = static_cast<std::size_t>(picture.width);
+    const auto columns = std::span<const SourceTap>(columnTaps).first(width);
+    auto* line = static_cast<std::uint8_t*>(surface.pixels) +
+                 static_cast<std::ptrdiff_t>(picture.y + y) * surface.pitch;
+    if (direct) { // the surface holds 0x??RRGGBB words: write in place
+        auto* first = reinterpret_cast<std::uint32_t*>(line) + picture.x;
+        EnlargeRow(upper, lower, r.weight, colours, columns, std::span(first, width));
+        return;
+    }
+    EnlargeRow(upper, lower, r.weight, colours, columns, std::span(rowPixels).first(width));
+    SDL_ConvertPixels(picture.width, 1, SDL_PIXELFORMAT_ARGB8888, rowPixels.data(),
+                      picture.width * 4, surface.format->format,
+                      line + picture.x * surface.format->BytesPerPixel, surface.pitch);
+}
+
 } // namespace
 
+// Draws what changed since the last present into the window's surface and sends those rows: the
+// whole window after a change of size or colours, an expose or a switch to or from full screen.
 void PresentWindow() {
     if (window == nullptr) return;
-    RenderWindow();
-    SDL_RenderPresent(renderer);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) { // e.g. lost in a resize: try again at the next retrace
+        wholeNext = true;
+        return;
+    }
+    std::array<std::uint32_t, 17> colours{};
+    for (int i = 0; i < 16; ++i) colours[static_cast<std::size_t>(i)] = RegisterRgb(i);
+    colours[16] = OverscanRgb();
+    const bool resized = surface->w != shownWidth || surface->h != shownHeight;
+    const bool whole = wholeNext || resized || colours != shownColours;
+    if (resized) LayOut(surface->w, surface->h);
+    const int changed = TakeChangedRows(PagePixels(GetVisualPage()), shownPage, whole, changedRows);
+    lastPresent = {};
+    if (!whole && changed == 0) return;
+
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        wholeNext = true;
+        return;
+    }
+    shownColours = colours;
+    shownWidth = surface->w;
+    shownHeight = surface->h;
+    wholeNext = false;
+    if (whole) SDL_FillRect(surface, nullptr, MapColour(*surface, colours[16]));
+    int count = 0;
+    if (pictureFits) {
+        const Uint32 format = surface->format->format;
+        const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+        const auto registers = std::span<const std::uint32_t, 16>(colours.data(), 16);
+        count = ChangedRuns(std::span(rowTaps).first(static_cast<std::size_t>(picture.height)),
+                            changedRows, runs);
+        for (int i = 0; i < count; ++i) {
+            const RowRun run = runs[static_cast<std::size_t>(i)];
+            for (int y = run.top; y < run.top + run.rows; ++y)
+                DrawRow(*surface, y, registers, direct);
+            rects[static_cast<std::size_t>(i)] = {picture.x, picture.y + run.top, picture.width,
+                                                  run.rows};
+            lastPresent.rows += run.rows;
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) {
+        SDL_UpdateWindowSurface(window);
+        lastPresent.whole = true;
+        lastPresent.runs = 1;
+    } else if (count > 0) {
+        SDL_UpdateWindowSurfaceRects(window, rects.data(), count);
+        lastPresent.runs = count;
+    }
+}
+
+PresentReport LastPresent() {
+    return lastPresent;
 }
 
 bool CaptureWindow(std::string_view path) {
     if (window == nullptr) return false;
-    RenderWindow();
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    wholeNext = true;
+    PresentWindow();
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) return false;
+    const int w = surface->w, h = surface->h;
     std::vector<std::uint8_t> rgb(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     const bool read =
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) == 0;
-    SDL_RenderPresent(renderer);
+        SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) == 0;
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (!read) return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
@@ -327,6 +397,11 @@ void PumpWindowEvents() {
             } else {
                 HandleWindowKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
             }
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                wholeNext = true;
             break;
         default: HandleGamepadEvent(e); break;
         }

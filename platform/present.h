@@ -1,0 +1,55 @@
+// Presenting the shown page into a window's pixels: which page rows changed since the last
+// present, how the page maps onto a picture of any size, and the enlarged rows themselves.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+// Pictures larger than this on either side are drawn at this size, centred.
+constexpr int maxPictureSide = 8192;
+
+// One picture column (or row): the page pixel it shows and, where it straddles the edge between
+// two page pixels, the share (0..256) of the second.
+struct SourceTap {
+    std::uint16_t first = 0;
+    std::uint16_t second = 0; // first, or the next pixel at an edge
+    std::uint16_t weight = 0; // share of second; 0 when second == first
+};
+
+// The taps of taps.size() picture pixels over source page pixels. Enlarging samples by area:
+// every page pixel keeps an even size and only the picture pixels across an edge mix the two.
+// Shrinking takes the nearest pixel.
+void MapSide(int source, std::span<SourceTap> taps);
+
+// Marks the rows of page (640 a row) that differ from shown, copies them into shown, and returns
+// how many there are; with whole set every row counts as changed.
+int TakeChangedRows(std::span<const std::uint8_t> page, std::span<std::uint8_t> shown, bool whole,
+                    std::span<bool> changed);
+
+// Picture rows [top, top + rows).
+struct RowRun {
+    int top = 0, rows = 0;
+};
+// The runs of picture rows (their taps in rows) that show a changed page row, top to bottom.
+// When there are more than runs can hold, the last one reaches to the last changed row.
+// Returns the number of runs.
+int ChangedRuns(std::span<const SourceTap> rows, std::span<const bool> changed,
+                std::span<RowRun> runs);
+
+// a and b (0xRRGGBB) mixed, weight/256 of b.
+std::uint32_t Blend(std::uint32_t a, std::uint32_t b, unsigned weight);
+
+// One picture row as opaque 0xFFRRGGBB: page row upper, mixed with page row lower by weight,
+// through colours (0xRRGGBB of the 16 registers), across columns. Writes min(columns, out)
+// pixels; taps beyond a row are left black.
+void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
+                unsigned weight, std::span<const std::uint32_t, 16> colours,
+                std::span<const SourceTap> columns, std::span<std::uint32_t> out);
+
+// What the last present to the window did (tests): the whole window, some rows, or nothing.
+struct PresentReport {
+    bool whole = false;
+    int rows = 0; // picture rows drawn
+    int runs = 0; // rectangles sent (1 for the whole window)
+};
+PresentReport LastPresent();

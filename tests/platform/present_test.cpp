@@ -1,0 +1,297 @@
+// The window's present: the page-to-picture mapping, changed rows and their runs, enlarged rows,
+// and presents to a window on SDL's offscreen video driver.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/internal.h"
+#include "platform/present.h"
+
+namespace {
+
+std::vector<SourceTap> Taps(int source, int size) {
+    std::vector<SourceTap> taps(static_cast<std::size_t>(size));
+    MapSide(source, taps);
+    return taps;
+}
+
+bool operator==(const SourceTap& a, const SourceTap& b) {
+    return a.first == b.first && a.second == b.second && a.weight == b.weight;
+}
+
+TEST(PresentMapping, TapsOfKnownSizes) {
+    struct Case {
+        int source, size;
+        std::vector<SourceTap> start; // the first taps
+    };
+    const Case cases[] = {
+        {640, 640, {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}}},
+        {640, 1280, {{0, 0, 0}, {0, 0, 0}, {1, 1, 0}, {1, 1, 0}}},
+        {350, 480, {{0, 0, 0}, {0, 1, 161}, {1, 2, 66}, {2, 2, 0}}}, // 350 rows in 480
+        {640, 752, {{0, 0, 0}, {0, 1, 211}, {1, 2, 166}}},
+        {640, 320, {{1, 1, 0}, {3, 3, 0}, {5, 5, 0}}}, // shrinking: the pixel under the centre
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.source << " in " << c.size);
+        const auto taps = Taps(c.source, c.size);
+        for (std::size_t i = 0; i < c.start.size(); ++i) {
+            EXPECT_EQ(taps[i].first, c.start[i].first) << i;
+            EXPECT_EQ(taps[i].second, c.start[i].second) << i;
+            EXPECT_EQ(taps[i].weight, c.start[i].weight) << i;
+        }
+    }
+}
+
+// Enlarged, every page pixel covers the same share of the picture, edges mix two neighbours only,
+// and at whole multiples nothing mixes at all.
+TEST(PresentMapping, EveryPagePixelKeepsAnEvenSize) {
+    for (int source : {350, 640})
+        for (int size = source; size <= 4 * source + 7; size += 13) {
+            SCOPED_TRACE(testing::Message() << source << " in " << size);
+            const auto taps = Taps(source, size);
+            std::vector<int> cover(static_cast<std::size_t>(source));
+            int previous = 0;
+            for (const SourceTap& t : taps) {
+                ASSERT_GE(t.first, previous);
+                ASSERT_LT(t.second, source);
+                ASSERT_LT(t.weight, 256);
+                ASSERT_EQ(t.second, t.weight == 0 ? t.first : t.first + 1);
+                cover[t.first] += 256 - t.weight;
+                cover[t.second] += t.weight;
+                previous = t.first;
+            }
+            for (int x = 0; x < source; ++x)
+                ASSERT_NEAR(cover[static_cast<std::size_t>(x)], 256.0 * size / source, 2.0) << x;
+            if (size % source == 0) {
+                for (std::size_t d = 0; d < taps.size(); ++d) {
+                    const auto x = static_cast<std::uint16_t>(d * static_cast<unsigned>(source) /
+                                                              static_cast<unsigned>(size));
+                    ASSERT_TRUE((taps[d] == SourceTap{x, x, 0})) << d;
+                }
+            }
+        }
+}
+
+using Page = std::array<std::uint8_t, screenWidth * screenHeight>;
+
+TEST(PresentRows, OnlyRowsThatDifferAreChangedAndCopied) {
+    struct Case {
+        std::vector<std::array<int, 2>> pixels; // x, y set to colour 9
+        bool whole;
+        std::vector<int> changed;
+    };
+    const Case cases[] = {
+        {{}, false, {}},
+        {{{0, 0}}, false, {0}},
+        {{{639, 349}}, false, {349}},
+        {{{5, 7}, {600, 7}, {1, 200}}, false, {7, 200}},
+        {{}, true, {}}, // whole: every row
+    };
+    for (const Case& c : cases) {
+        Page page{}, shown{};
+        std::array<bool, screenHeight> changed{};
+        changed.fill(true);
+        for (auto [x, y] : c.pixels) page[static_cast<std::size_t>(y * screenWidth + x)] = 9;
+        const int count = TakeChangedRows(page, shown, c.whole, changed);
+        EXPECT_EQ(shown, page);
+        if (c.whole) {
+            EXPECT_EQ(count, screenHeight);
+            continue;
+        }
+        EXPECT_EQ(count, static_cast<int>(c.changed.size()));
+        for (int y = 0; y < screenHeight; ++y)
+            EXPECT_EQ(changed[static_cast<std::size_t>(y)],
+                      std::find(c.changed.begin(), c.changed.end(), y) != c.changed.end())
+                << y;
+        EXPECT_EQ(TakeChangedRows(page, shown, false, changed), 0); // the copy is up to date
+    }
+}
+
+TEST(PresentRows, RunsCoverThePictureRowsOfChangedPageRows) {
+    struct Case {
+        int height;
+        std::vector<int> changed;
+        std::size_t room;
+        std::vector<std::array<int, 2>> runs; // top, rows
+    };
+    const Case cases[] = {
+        {350, {3, 4, 10}, 8, {{3, 2}, {10, 1}}},
+        {700, {3, 4, 10}, 8, {{6, 4}, {20, 2}}},
+        {480, {1}, 8, {{1, 2}}},                  // the rows across its edges mix it in
+        {480, {349}, 8, {{478, 2}}},              // the last row, to the bottom
+        {350, {0, 2, 4, 6}, 2, {{0, 1}, {2, 5}}}, // no room left: the last run reaches on
+        {350, {5}, 0, {}},
+        {350, {}, 8, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " rows, room " << c.room);
+        std::array<bool, screenHeight> changed{};
+        for (int y : c.changed) changed[static_cast<std::size_t>(y)] = true;
+        const auto rows = Taps(screenHeight, c.height);
+        std::vector<RowRun> runs(c.room);
+        const int count = ChangedRuns(rows, changed, runs);
+        ASSERT_EQ(count, static_cast<int>(c.runs.size()));
+        for (std::size_t i = 0; i < c.runs.size(); ++i) {
+            EXPECT_EQ(runs[i].top, c.runs[i][0]) << i;
+            EXPECT_EQ(runs[i].rows, c.runs[i][1]) << i;
+        }
+    }
+}
+
+TEST(PresentRows, EnlargedRowsMixOnlyAtEdgesAndStayInTheirBuffer) {
+    std::array<std::uint32_t, 16> colours{};
+    for (std::size_t i = 0; i < 16; ++i) colours[i] = static_cast<std::uint32_t>(i) * 0x100010u;
+    colours[1] = 0xFF0000;
+    colours[2] = 0x0000FF;
+    std::array<std::uint8_t, screenWidth> upper{}, lower{};
+    upper[0] = 1;
+    upper[1] = 2;
+    upper[2] = 0x21; // only the low four bits count
+    lower.fill(2);
+
+    std::array<std::uint32_t, 8> out{};
+    out.fill(0x12345678u);
+    const auto doubled = Taps(screenWidth, 2 * screenWidth);
+    EnlargeRow(upper, lower, 0, colours, doubled, std::span(out).first(5));
+    EXPECT_EQ(out,
+              (std::array<std::uint32_t, 8>{0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu,
+                                            0xFFFF0000u, 0x12345678u, 0x12345678u, 0x12345678u}));
+
+    const std::array<SourceTap, 2> edge{{{0, 1, 128}, {0, 0, 0}}};
+    EnlargeRow(upper, lower, 64, colours, edge, std::span(out).first(2));
+    EXPECT_EQ(out[0], 0xFF000000u | Blend(Blend(0xFF0000, 0x0000FF, 128), 0x0000FF, 64));
+    EXPECT_EQ(out[1], 0xFF000000u | Blend(0xFF0000, 0x0000FF, 64));
+    EXPECT_EQ(Blend(0xFF0000, 0x0000FF, 128), 0x7F007Fu);
+    EXPECT_EQ(Blend(0x102030, 0xFFFFFF, 0), 0x102030u);
+
+    const std::array<SourceTap, 1> outside{{{639, 640, 10}}}; // a tap past the row draws black
+    EnlargeRow(upper, lower, 0, colours, outside, std::span(out).first(1));
+    EXPECT_EQ(out[0], 0xFF000000u);
+}
+
+// A window on the offscreen driver with a picture on the shown page.
+class PresentWindowTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        SetHeadless(false);
+        InitGraph();
+        ASSERT_TRUE(WindowOpen());
+        for (Uint32 id = 1; window == nullptr && id < 64; ++id) window = SDL_GetWindowFromID(id);
+        ASSERT_NE(window, nullptr);
+        SetActivePage(1);
+        for (int y = 0; y < screenHeight; ++y)
+            for (int x = 0; x < screenWidth; ++x) PutPixel(x, y, (x / 8 + y / 5) % 16);
+        SetVisualPage(1);
+        SetOverscanColour(4);
+        PresentWindow();
+    }
+    void TearDown() override {
+        CloseGraph();
+        SetHeadless(true);
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    static std::uint32_t Rgb(const SDL_Surface* s, int x, int y) {
+        std::uint32_t pixel = 0;
+        const auto* p = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch +
+                        x * s->format->BytesPerPixel;
+        std::memcpy(&pixel, p, s->format->BytesPerPixel);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(pixel, s->format, &r, &g, &b);
+        return static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
+    }
+    static std::vector<std::uint8_t> Pixels(const SDL_Surface* s) {
+        const auto* p = static_cast<const std::uint8_t*>(s->pixels);
+        return {p, p + static_cast<std::ptrdiff_t>(s->h) * s->pitch};
+    }
+    void Expose() {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_EXPOSED;
+        e.window.windowID = SDL_GetWindowID(window);
+        SDL_PushEvent(&e);
+        PumpWindowEvents();
+    }
+    SDL_Window* window = nullptr;
+};
+
+TEST_F(PresentWindowTest, ThePictureSitsInTheBorderWithEvenPixels) {
+    for (const auto [w, h] :
+         {std::array{680, 510}, std::array{1361, 1021}, std::array{1000, 600}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        SDL_SetWindowSize(window, w, h);
+        PumpWindowEvents();
+        PresentWindow();
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->w, w);
+        ASSERT_EQ(s->h, h);
+        const PictureArea p = PictureRect(w, h);
+        EXPECT_EQ(Rgb(s, 0, 0), RegisterRgb(4));
+        EXPECT_EQ(Rgb(s, w - 1, h - 1), RegisterRgb(4));
+        EXPECT_EQ(Rgb(s, p.x - 1, p.y + p.height / 2), RegisterRgb(4));
+        // Picture pixels that no edge crosses show their page pixel's colour.
+        const auto columns = Taps(screenWidth, p.width), rows = Taps(screenHeight, p.height);
+        for (int y = 0; y < p.height; y += 7)
+            for (int x = 0; x < p.width; x += 5) {
+                const SourceTap c = columns[static_cast<std::size_t>(x)];
+                const SourceTap r = rows[static_cast<std::size_t>(y)];
+                if (c.weight != 0 || r.weight != 0) continue;
+                ASSERT_EQ(Rgb(s, p.x + x, p.y + y), RegisterRgb((c.first / 8 + r.first / 5) % 16))
+                    << x << "," << y;
+            }
+    }
+}
+
+TEST_F(PresentWindowTest, OnlyChangesAreSentAndTheyLeaveTheSamePictureAsAWholePresent) {
+    EXPECT_TRUE(LastPresent().whole);
+    PresentWindow();
+    EXPECT_FALSE(LastPresent().whole);
+    EXPECT_EQ(LastPresent().runs, 0); // nothing changed, nothing sent
+
+    SetActivePage(1);
+    PutPixel(100, 100, 15);
+    PutPixel(7, 300, 15);
+    SetActivePage(0);
+    PutPixel(5, 5, 15); // the hidden page does not count
+    PresentWindow();
+    const PictureArea p = PictureRect(680, 510);
+    const auto rows = Taps(screenHeight, p.height);
+    int expected = 0;
+    for (const SourceTap& r : rows)
+        if (r.first == 100 || r.second == 100 || r.first == 300 || r.second == 300) ++expected;
+    EXPECT_FALSE(LastPresent().whole);
+    EXPECT_EQ(LastPresent().runs, 2);
+    EXPECT_EQ(LastPresent().rows, expected);
+
+    SDL_Surface* s = SDL_GetWindowSurface(window);
+    const std::vector<std::uint8_t> changedOnly = Pixels(s);
+    Expose();
+    PresentWindow();
+    EXPECT_TRUE(LastPresent().whole);
+    EXPECT_EQ(Pixels(SDL_GetWindowSurface(window)), changedOnly);
+
+    SetPalette(3, 20); // colours change: all of it
+    PresentWindow();
+    EXPECT_TRUE(LastPresent().whole);
+    PresentWindow();
+    EXPECT_EQ(LastPresent().runs, 0);
+    SetOverscanColour(2);
+    PresentWindow();
+    EXPECT_TRUE(LastPresent().whole);
+    EXPECT_EQ(Rgb(SDL_GetWindowSurface(window), 0, 0), RegisterRgb(2));
+    SetVisualPage(0); // another page: the rows that differ
+    PresentWindow();
+    EXPECT_FALSE(LastPresent().whole);
+    EXPECT_EQ(LastPresent().rows, p.height);
+}
+
+} // namespace
