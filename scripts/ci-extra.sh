@@ -1,6 +1,6 @@
 #!/bin/sh
 # The checks CI runs after the normal build and its tests:
-#   scripts/ci-extra.sh            the sanitizer build and its tests, then the fuzzers briefly
+#   scripts/ci-extra.sh            the fuzzers briefly, then the sanitizer build and its tests
 #   scripts/ci-extra.sh asan       AddressSanitizer and UndefinedBehaviorSanitizer build (preset
 #                                  "asan"): every unit test, headless program run, failure test
 #                                  and short soak
@@ -20,8 +20,8 @@ asan() {
     # The sanitizers stop at the first fault and say where. SDL's video drivers keep allocations
     # of their own to the end, so the leak check is off for the tests that open a window.
     export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} ctest --preset asan -j"$jobs" -E '^Window\.'
     ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j"$jobs" -R '^Window\.'
+    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} ctest --preset asan -j"$jobs" -E '^Window\.'
 }
 
 fuzz() {
@@ -43,8 +43,9 @@ asan) asan ;;
 fuzz) fuzz "${2:-10}" ;;
 soak) soak "${2:-8}" ;;
 all)
-    asan
+    # The sanitizer build's ctest summary closes the output.
     fuzz 10
+    asan
     ;;
 *)
     echo "usage: scripts/ci-extra.sh [asan | fuzz [SECONDS] | soak [SEEDS]]" >&2
