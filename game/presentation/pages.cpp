@@ -3,25 +3,6 @@
 #include "common/rounding.h"
 #include "platform/graphics.h"
 
-const std::array<PaletteEntry, 16> gamePalette = {{
-    {0, 0, 0},
-    {0, 0, 40},
-    {0, 40, 0},
-    {0, 40, 40},
-    {40, 7, 7},
-    {40, 0, 40},
-    {40, 30, 0},
-    {49, 49, 49},
-    {26, 26, 26},
-    {0, 0, 63},
-    {9, 63, 9},
-    {0, 63, 63},
-    {63, 10, 10},
-    {44, 0, 63},
-    {63, 63, 18},
-    {63, 63, 63},
-}};
-
 std::array<std::array<std::uint8_t, 3>, 256> paletteBuffer{};
 
 void ShowPages(std::int16_t page) {

@@ -5,11 +5,8 @@
 #include <array>
 #include <cstdint>
 
-struct PaletteEntry {
-    std::int16_t red, green, blue;
-};
+#include "common/game_palette.h"
 
-extern const std::array<PaletteEntry, 16> gamePalette;
 extern std::array<std::array<std::uint8_t, 3>, 256> paletteBuffer;
 
 void ShowPages(std::int16_t page);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/game_palette.h"
+
 namespace art {
 
 constexpr int transparent = 16; // the extra palette index of the sources
@@ -12,30 +14,13 @@ struct Rgb {
     std::uint8_t r, g, b;
 };
 
-constexpr std::array<std::array<int, 3>, 16> levels{{{0, 0, 0},
-                                                     {0, 0, 40},
-                                                     {0, 40, 0},
-                                                     {0, 40, 40},
-                                                     {40, 7, 7},
-                                                     {40, 0, 40},
-                                                     {40, 30, 0},
-                                                     {49, 49, 49},
-                                                     {26, 26, 26},
-                                                     {0, 0, 63},
-                                                     {9, 63, 9},
-                                                     {0, 63, 63},
-                                                     {63, 10, 10},
-                                                     {44, 0, 63},
-                                                     {63, 63, 18},
-                                                     {63, 63, 63}}};
-
 constexpr std::uint8_t Level8(int level) {
     return static_cast<std::uint8_t>((level * 255 + 31) / 63);
 }
 
 constexpr Rgb ColourRgb(int colour) {
-    const auto& l = levels[static_cast<std::size_t>(colour & 15)];
-    return {Level8(l[0]), Level8(l[1]), Level8(l[2])};
+    const PaletteEntry& l = gamePalette[static_cast<std::size_t>(colour & 15)];
+    return {Level8(l.red), Level8(l.green), Level8(l.blue)};
 }
 
 // How the game shows the colours during play: 11 is black, 0 the room's background.

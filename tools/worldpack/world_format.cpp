@@ -8,27 +8,14 @@
 #include <memory>
 #include <sstream>
 
+#include "common/game_palette.h"
+
 namespace world {
 
 namespace {
 
-// 6-bit levels of the sixteen colours as the game loads them.
-constexpr std::array<std::array<int, 3>, 16> gameLevels{{{0, 0, 0},
-                                                         {0, 0, 40},
-                                                         {0, 40, 0},
-                                                         {0, 40, 40},
-                                                         {40, 7, 7},
-                                                         {40, 0, 40},
-                                                         {40, 30, 0},
-                                                         {49, 49, 49},
-                                                         {26, 26, 26},
-                                                         {0, 0, 63},
-                                                         {9, 63, 9},
-                                                         {0, 0, 0},
-                                                         {63, 10, 10},
-                                                         {44, 0, 63},
-                                                         {63, 63, 18},
-                                                         {63, 63, 63}}};
+// Colour 11 is black during play.
+constexpr PaletteEntry blackLevels{0, 0, 0};
 
 std::uint8_t Level8(int v) {
     return static_cast<std::uint8_t>((v * 255 + 31) / 63);
@@ -45,8 +32,10 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 std::array<Rgb, 16> GamePalette8(bool outdoorBackground) {
     std::array<Rgb, 16> pal{};
-    for (std::size_t i = 0; i < 16; ++i)
-        pal[i] = {Level8(gameLevels[i][0]), Level8(gameLevels[i][1]), Level8(gameLevels[i][2])};
+    for (std::size_t i = 0; i < 16; ++i) {
+        const PaletteEntry& l = i == 11 ? blackLevels : gamePalette[i];
+        pal[i] = {Level8(l.red), Level8(l.green), Level8(l.blue)};
+    }
     pal[0] = outdoorBackground ? Rgb{0, Level8(40), Level8(40)}
                                : Rgb{Level8(20), Level8(20), Level8(20)};
     return pal;
