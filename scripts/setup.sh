@@ -9,7 +9,7 @@ what="${1:-play}"
 preset="${TRAID_PRESET:-default}"
 
 packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-libbenchmark-dev hershey-fonts-data"
+libbenchmark-dev hershey-fonts-data desktop-file-utils appstream groff-base"
 
 missing=""
 for p in $packages; do
