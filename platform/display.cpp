@@ -283,7 +283,9 @@ void DrawRow(SDL_Surface& surface, int y, std::span<const std::uint32_t, 16> col
     const auto upper = page.subspan(std::size_t{r.first} * screenWidth, screenWidth);
     const auto lower = page.subspan(std::size_t{r.second} * screenWidth, screenWidth);
     const auto width = static_cast<std::size_t>(picture.width);
-    const auto columns = std::span<const SourceTap>(columnTaps).first(width);
+    // As wide as the page, the columns are the page's own.
+    const auto columns = width == screenWidth ? std::span<const SourceTap>()
+                                              : std::span<const SourceTap>(columnTaps).first(width);
     auto* line = static_cast<std::uint8_t*>(surface.pixels) +
                  static_cast<std::ptrdiff_t>(picture.y + y) * surface.pitch;
     if (direct) { // the surface holds 0x??RRGGBB words: write in place

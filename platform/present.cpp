@@ -2,6 +2,7 @@
 #include "platform/present.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/graphics.h"
@@ -56,7 +57,7 @@ int ChangedRuns(std::span<const SourceTap> rows, std::span<const bool> changed,
     int count = 0;
     bool open = false;
     for (std::size_t y = 0; y < rows.size(); ++y) {
-        const SourceTap t = rows[y];
+        const SourceTap& t = rows[y];
         const bool dirty = (t.first < changed.size() && changed[t.first]) ||
                            (t.second < changed.size() && changed[t.second]);
         if (!dirty) {
@@ -84,18 +85,32 @@ void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_
                 unsigned weight, std::span<const std::uint32_t, 16> colours,
                 std::span<const SourceTap> columns, std::span<std::uint32_t> out) {
     const std::size_t n = std::min(columns.size(), out.size());
-    const std::size_t width = std::min(upper.size(), lower.size());
-    auto pixel = [&](std::span<const std::uint8_t> row, SourceTap t) {
-        const std::uint32_t a = colours[row[t.first] & 15];
-        return t.weight == 0 ? a : Blend(a, colours[row[t.second] & 15], t.weight);
-    };
+    const std::size_t width = std::min({upper.size(), lower.size(), std::size_t{screenWidth}});
+    if (width == 0) return;
+    // The page row in colour first (mixed with the lower row: one look-up of the pair a pixel),
+    // then spread over the columns; straight into out without columns.
+    std::array<std::uint32_t, screenWidth> row;
+    const std::span<std::uint32_t> colour =
+        columns.empty() ? out.first(std::min(width, out.size())) : std::span(row).first(width);
+    if (weight == 0) {
+        std::array<std::uint32_t, 16> opaque{};
+        for (std::size_t i = 0; i < 16; ++i) opaque[i] = 0xFF000000u | colours[i];
+        for (std::size_t x = 0; x < colour.size(); ++x) colour[x] = opaque[upper[x] & 15];
+    } else {
+        std::array<std::uint32_t, 256> mixed{};
+        for (std::size_t i = 0; i < mixed.size(); ++i)
+            mixed[i] = 0xFF000000u | Blend(colours[i >> 4], colours[i & 15], weight);
+        for (std::size_t x = 0; x < colour.size(); ++x)
+            colour[x] = mixed[static_cast<std::size_t>((upper[x] & 15) << 4 | (lower[x] & 15))];
+    }
     for (std::size_t x = 0; x < n; ++x) {
-        const SourceTap t = columns[x];
-        if (t.second >= width) {
-            out[x] = 0xFF000000u;
-            continue;
+        const SourceTap& t = columns[x];
+        const std::size_t first = std::min<std::size_t>(t.first, width - 1);
+        if (t.weight == 0) {
+            out[x] = row[first];
+        } else {
+            const std::size_t second = std::min<std::size_t>(t.second, width - 1);
+            out[x] = 0xFF000000u | Blend(row[first], row[second], t.weight);
         }
-        const std::uint32_t top = pixel(upper, t);
-        out[x] = 0xFF000000u | (weight == 0 ? top : Blend(top, pixel(lower, t), weight));
     }
 }

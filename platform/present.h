@@ -40,8 +40,8 @@ int ChangedRuns(std::span<const SourceTap> rows, std::span<const bool> changed,
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, unsigned weight);
 
 // One picture row as opaque 0xFFRRGGBB: page row upper, mixed with page row lower by weight,
-// through colours (0xRRGGBB of the 16 registers), across columns. Writes min(columns, out)
-// pixels; taps beyond a row are left black.
+// through colours (0xRRGGBB of the 16 registers), across columns; without columns, the page row
+// as it is. Writes no more than out holds; taps past the row take its last pixel.
 void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
                 unsigned weight, std::span<const std::uint32_t, 16> colours,
                 std::span<const SourceTap> columns, std::span<std::uint32_t> out);

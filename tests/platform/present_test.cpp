@@ -167,14 +167,21 @@ TEST(PresentRows, EnlargedRowsMixOnlyAtEdgesAndStayInTheirBuffer) {
 
     const std::array<SourceTap, 2> edge{{{0, 1, 128}, {0, 0, 0}}};
     EnlargeRow(upper, lower, 64, colours, edge, std::span(out).first(2));
-    EXPECT_EQ(out[0], 0xFF000000u | Blend(Blend(0xFF0000, 0x0000FF, 128), 0x0000FF, 64));
+    EXPECT_EQ(out[0], 0xFF000000u | Blend(Blend(0xFF0000, 0x0000FF, 64), 0x0000FF, 128));
     EXPECT_EQ(out[1], 0xFF000000u | Blend(0xFF0000, 0x0000FF, 64));
     EXPECT_EQ(Blend(0xFF0000, 0x0000FF, 128), 0x7F007Fu);
     EXPECT_EQ(Blend(0x102030, 0xFFFFFF, 0), 0x102030u);
 
-    const std::array<SourceTap, 1> outside{{{639, 640, 10}}}; // a tap past the row draws black
+    const std::array<SourceTap, 1> outside{{{639, 640, 10}}}; // past the row: its last pixel
+    upper[639] = 1;
     EnlargeRow(upper, lower, 0, colours, outside, std::span(out).first(1));
-    EXPECT_EQ(out[0], 0xFF000000u);
+    EXPECT_EQ(out[0], 0xFFFF0000u);
+
+    EnlargeRow(upper, lower, 0, colours, {}, std::span(out).first(3)); // no columns: as it is
+    EXPECT_EQ(out[0], 0xFFFF0000u);
+    EXPECT_EQ(out[1], 0xFF0000FFu);
+    EXPECT_EQ(out[2], 0xFFFF0000u);
+    EXPECT_EQ(out[3], 0xFF0000FFu); // untouched from before
 }
 
 // A window on the offscreen driver with a picture on the shown page.
