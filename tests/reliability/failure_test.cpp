@@ -28,15 +28,15 @@ std::string AsanOptions() {
 
 // The front end saving its table (or another program writing another file) with the write
 // broken as the variable says (see kill_shim.cpp).
-RunSpec Broken(RunSpec spec, const std::string& variable, const std::string& value) {
-    spec.environment.insert(
-        spec.environment.end(),
+RunPlan Broken(RunPlan plan, const std::string& variable, const std::string& value) {
+    plan.environment.insert(
+        plan.environment.end(),
         {{variable, value}, {"LD_PRELOAD", KILL_SHIM}, {"ASAN_OPTIONS", AsanOptions()}});
-    return spec;
+    return plan;
 }
 
-RunSpec BrokenSave(const std::string& variable, const std::string& value) {
-    return Broken(Spec("frontend", startScript), variable, value);
+RunPlan BrokenSave(const std::string& variable, const std::string& value) {
+    return Broken(Plan("frontend", startScript), variable, value);
 }
 
 std::string Bytes(std::size_t n, char c) {
@@ -71,7 +71,7 @@ TEST_F(TableSave, AKillAtAnyPointOfTheSaveLeavesThePreviousTableWhole) {
     EXPECT_EQ(ReadFile(table), editedTable);
 
     // The next run after a kill reads the old table and saves over what the kill left.
-    const RunOutcome next = Run(Spec("frontend", startScript));
+    const RunOutcome next = Run(Plan("frontend", startScript));
     EXPECT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(ReadFile(table), savedTable);
     EXPECT_EQ(Names(), std::vector<std::string>{"ZUNKGTAB.DAT"});
@@ -97,13 +97,13 @@ TEST_F(HandOffWrite, AKillWhileTheGameWritesItsScoreLeavesNoHandOffAndTheFrontEn
     WriteFile((folder / "ZUNKGTAB.DAT").string(), table);
     for (const char* variable : {"KILL_AT_WRITE", "KILL_AT_RENAME"}) {
         SCOPED_TRACE(variable);
-        RunSpec game = Broken(Spec("game", EscapeScript()), variable, "1");
+        RunPlan game = Broken(Plan("game", EscapeScript()), variable, "1");
         game.environment.push_back({"SHIM_FILE", "ZUNKTMP.DAT"});
         EXPECT_EQ(Run(game).signal, SIGKILL);
         EXPECT_FALSE(std::filesystem::exists(folder / "ZUNKTMP.DAT"));
     }
     const RunOutcome front =
-        Run(Spec("frontend", "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n", "NEXT"));
+        Run(Plan("frontend", "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n", "NEXT"));
     EXPECT_EQ(front.exitCode, 0) << front.err;
     EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()),
               "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n");
@@ -121,7 +121,7 @@ TEST_F(ReadOnlyFolder, WritesFailWithRunTimeErrorsTheNextFrontEndOffersZeroNothi
     const std::vector<std::string> before = Names();
 
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-    RunSpec asNobody = Spec("game", EscapeScript());
+    RunPlan asNobody = Plan("game", EscapeScript());
     asNobody.asNobody = true;
     const RunOutcome game = Run(asNobody);
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
@@ -131,7 +131,7 @@ TEST_F(ReadOnlyFolder, WritesFailWithRunTimeErrorsTheNextFrontEndOffersZeroNothi
 
     // Enter for the empty name of the new row, a key to leave the table, "s" on the title.
     const RunOutcome front =
-        Run(Spec("frontend", "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n", "NEXT"));
+        Run(Plan("frontend", "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n", "NEXT"));
     EXPECT_EQ(front.exitCode, 0) << front.err;
     EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()),
               "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n");
@@ -143,7 +143,7 @@ TEST_F(ReadOnlyFolder, WritesFailWithRunTimeErrorsTheNextFrontEndOffersZeroNothi
     // Saving the table in a read-only folder fails the same way and keeps the old file.
     const std::string saved = ReadFile((folder / "ZUNKGTAB.DAT").string());
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-    RunSpec save = Spec("frontend", startScript);
+    RunPlan save = Plan("frontend", startScript);
     save.asNobody = true;
     const RunOutcome failed = Run(save);
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
@@ -155,7 +155,7 @@ TEST_F(ReadOnlyFolder, WritesFailWithRunTimeErrorsTheNextFrontEndOffersZeroNothi
     // A hand-off that cannot be deleted stops the front end before anything else happens.
     WriteFile((folder / "ZUNKTMP.DAT").string(), "70\r\n");
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-    RunSpec next = Spec("frontend", startScript, "NEXT");
+    RunPlan next = Plan("frontend", startScript, "NEXT");
     next.asNobody = true;
     const RunOutcome stuck = Run(next);
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
@@ -191,7 +191,7 @@ TEST_F(DataFileSizes, ShortFilesStopTheGameWithReadErrorsLongOnesAreReadAsFarAsN
         WriteFile((folder / "ZUNK4DAT.GFX").string(), c.tiles);
         WriteFile((folder / "ZUNK42.DAT").string(), c.maps);
         std::filesystem::remove(folder / "ZUNKTMP.DAT");
-        const RunOutcome o = Run(Spec("game", EscapeScript()));
+        const RunOutcome o = Run(Plan("game", EscapeScript()));
         EXPECT_EQ(o.exitCode, c.exitCode) << o.err;
         if (*c.error != '\0') {
             EXPECT_NE(o.err.find(c.error), std::string::npos) << o.err;
@@ -205,7 +205,7 @@ TEST_F(DataFileSizes, ShortFilesStopTheGameWithReadErrorsLongOnesAreReadAsFarAsN
     std::filesystem::remove(folder / "ZUNK42.DAT");
     std::filesystem::remove(folder / "ZUNKTMP.DAT");
     std::filesystem::create_directory(folder / "zunk42.dat");
-    const RunOutcome o = Run(Spec("game", EscapeScript()));
+    const RunOutcome o = Run(Plan("game", EscapeScript()));
     EXPECT_EQ(o.exitCode, 5) << o.err;
     EXPECT_NE(o.err.find("Runtime error 5"), std::string::npos) << o.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "ZUNKTMP.DAT"));
@@ -230,7 +230,7 @@ TEST_F(HugeTableLine, AMegabyteLineIsCutToItsFieldAndTheRestOfTheTableIsRead) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteFile((folder / "ZUNKGTAB.DAT").string(), c.file);
-        const RunOutcome o = Run(Spec("frontend", startScript));
+        const RunOutcome o = Run(Plan("frontend", startScript));
         EXPECT_EQ(o.exitCode, 0) << o.err;
         EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()), c.saved);
     }

@@ -11,7 +11,7 @@ using SoakReplay = StagedRun;
 TEST_F(SoakReplay, TheRealGameEndsEachCellGameOfTheSoakWithItsScore) {
     const std::filesystem::path dump = folder / "dump";
     std::filesystem::create_directory(dump);
-    RunSpec soakRun = Spec(SOAK_GAME_PROGRAM, "", "--seeds");
+    RunPlan soakRun = Plan(SOAK_GAME_PROGRAM, "", "--seeds");
     soakRun.arguments = {"14", "--retraces", "30000", "--dump", dump.string()};
     const RunOutcome soak = Run(soakRun);
     ASSERT_EQ(soak.exitCode, 0) << soak.err;
@@ -26,7 +26,7 @@ TEST_F(SoakReplay, TheRealGameEndsEachCellGameOfTheSoakWithItsScore) {
         const std::string score = script.substr(note.size(), script.find(',') - note.size());
         SCOPED_TRACE(entry.path().filename().string() + ", score " + score);
         std::filesystem::remove(folder / "ZUNKTMP.DAT");
-        const RunOutcome game = Run(Spec("game", script));
+        const RunOutcome game = Run(Plan("game", script));
         EXPECT_EQ(game.exitCode, 0) << game.err;
         EXPECT_EQ(ReadFile((folder / "ZUNKTMP.DAT").string()), score + "\r\n");
         ++replayed;

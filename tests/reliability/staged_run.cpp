@@ -45,22 +45,22 @@ std::vector<std::string> StagedRun::Names() const {
     return names;
 }
 
-RunOutcome StagedRun::Run(const RunSpec& spec) {
+RunOutcome StagedRun::Run(const RunPlan& plan) {
     // The script and the error output live outside the folder, which may be read-only.
     const std::string keys = folder.string() + ".keys";
     const std::string err = folder.string() + ".err";
-    WriteFile(keys, spec.script);
-    const std::string program = spec.program.front() == '/'
-                                    ? spec.program
-                                    : std::string(TRAID_STAGE_DIR) + "/" + spec.program;
+    WriteFile(keys, plan.script);
+    const std::string program = plan.program.front() == '/'
+                                    ? plan.program
+                                    : std::string(TRAID_STAGE_DIR) + "/" + plan.program;
     std::vector<const char*> argv;
-    if (spec.asNobody && ::geteuid() == 0)
+    if (plan.asNobody && ::geteuid() == 0)
         for (const char* a :
              {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"})
             argv.push_back(a);
     argv.push_back(program.c_str());
-    argv.push_back(spec.word.c_str());
-    for (const std::string& a : spec.arguments) argv.push_back(a.c_str());
+    argv.push_back(plan.word.c_str());
+    for (const std::string& a : plan.arguments) argv.push_back(a.c_str());
     argv.push_back(nullptr);
 
     const pid_t pid = ::fork();
@@ -69,7 +69,7 @@ RunOutcome StagedRun::Run(const RunSpec& spec) {
         ::setenv("TRAID_VIDEO", "headless", 1);
         ::setenv("TRAID_INPUT", keys.c_str(), 1);
         ::unsetenv("TRAID_RECORD");
-        for (const auto& [name, value] : spec.environment) ::setenv(name.c_str(), value.c_str(), 1);
+        for (const auto& [name, value] : plan.environment) ::setenv(name.c_str(), value.c_str(), 1);
         if (std::freopen(err.c_str(), "w", stderr) == nullptr) ::_exit(121);
         if (std::freopen("/dev/null", "r", stdin) == nullptr) ::_exit(122);
         if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(123);
@@ -87,12 +87,12 @@ RunOutcome StagedRun::Run(const RunSpec& spec) {
     return o;
 }
 
-RunSpec Spec(std::string program, std::string script, std::string word) {
-    RunSpec spec;
-    spec.program = std::move(program);
-    spec.script = std::move(script);
-    spec.word = std::move(word);
-    return spec;
+RunPlan Plan(std::string program, std::string script, std::string word) {
+    RunPlan plan;
+    plan.program = std::move(program);
+    plan.script = std::move(script);
+    plan.word = std::move(word);
+    return plan;
 }
 
 std::string EscapeScript() {

@@ -15,7 +15,7 @@ struct RunOutcome {
     std::string err;
 };
 
-struct RunSpec {
+struct RunPlan {
     std::string program;        // "game" or "frontend" in the stage folder, or a whole path
     std::string word = "BEGIN"; // the first argument; more follow in arguments
     std::string script;         // TRAID_INPUT
@@ -24,14 +24,14 @@ struct RunSpec {
     std::vector<std::string> arguments;
 };
 
-RunSpec Spec(std::string program, std::string script, std::string word = "BEGIN");
+RunPlan Plan(std::string program, std::string script, std::string word = "BEGIN");
 
 class StagedRun : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
 
-    RunOutcome Run(const RunSpec& spec);
+    RunOutcome Run(const RunPlan& plan);
     void CopyDataFiles();
 
     static void WriteFile(const std::string& name, std::string_view bytes);
