@@ -9,7 +9,7 @@ what="${1:-play}"
 preset="${TRAID_PRESET:-default}"
 
 packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-libbenchmark-dev hershey-fonts-data desktop-file-utils appstream groff-base"
+libbenchmark-dev hershey-fonts-data desktop-file-utils appstream groff-base clang"
 
 missing=""
 for p in $packages; do
@@ -17,6 +17,11 @@ for p in $packages; do
     missing="$missing $p"
   fi
 done
+# The fuzzers' run-time library, where the distribution packages it on its own.
+if ! dpkg-query -W -f='${Status}' libclang-rt-dev 2>/dev/null | grep -q "install ok installed" &&
+  apt-cache show libclang-rt-dev >/dev/null 2>&1; then
+  missing="$missing libclang-rt-dev"
+fi
 if [ -n "$missing" ]; then
   echo "Installing:$missing"
   sudo=""
