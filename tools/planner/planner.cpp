@@ -138,7 +138,7 @@ void Play(const std::vector<std::uint8_t>& route) {
         CommitFrame(keys);
         WatchForLift();
     }
-    Settle();
+    if (g.victory == 0) Settle();
 }
 
 // Room by room along the exits while that works; an exit that cannot be reached from where the
@@ -165,10 +165,14 @@ void WalkRooms(int target, std::vector<std::pair<int, int>>& blocked) {
         step.blocked = blocked;
         step.reached = [best] { return g.currentRoom == best && Standing(); };
         std::vector<std::uint8_t> route;
-        if (FindRoute(step, route))
+        const int from = g.currentRoom;
+        const bool found = FindRoute(step, route);
+        if (std::getenv("PLANNER_DEBUG") != nullptr)
+            std::fprintf(stderr, "  room %d to %d: %s\n", from, best, found ? "ok" : "blocked");
+        if (found)
             Play(route);
         else
-            blocked.emplace_back(g.currentRoom, best);
+            blocked.emplace_back(from, best);
     }
 }
 
@@ -331,7 +335,9 @@ void Run(const Goal& goal) {
         Walk(goal, leg);
         const int score = g.score;
         Act(MenuKeys(5, InventoryLines(), InventoryPlace(goal.object)));
-        if (g.score <= score) Stop(goal, "the use did nothing");
+        const bool firstStroke = goal.object == 7 && w.swordStrikes == 1;
+        if (g.score <= score || (!firstStroke && w.rooms[Index(room)].solved == 0))
+            Stop(goal, "the use did not work");
         return;
     }
     case Verb::escape:

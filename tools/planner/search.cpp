@@ -80,29 +80,17 @@ std::uint64_t StateKey() {
     mix(g.energy);
     mix(g.redrawCountdown);
     if (g.creaturePresent > 0) {
-        // Only a creature near the hero tells states apart; one far away counts by its side.
-        // (Merging states only narrows the search: a route found is still played exactly.)
-        const int apart = g.creatureX - g.heroX;
-        if (std::abs(apart) < 100) {
-            mix(g.creatureX);
-            mix(g.creatureStunTimer);
-        } else if (std::abs(apart) < 200) {
-            mix(g.creatureX / 32);
-            mix(g.creatureStunTimer / 8);
-        } else {
-            mix(apart > 0 ? 1000 : -1000);
-            mix(g.creatureStunTimer > 0);
-        }
+        // The creature counts only by how far it is from the hero, its way and whether it is
+        // stunned. (Merging states only narrows the search: a route it finds is still played
+        // exactly.)
+        const int apart = (g.creatureX - g.heroX) / 64;
+        mix(std::clamp(apart, -3, 3));
         mix(g.creatureDirection);
+        mix(g.creatureStunTimer > 0);
     }
-    mix(g.shotState);
-    if (g.shotState > 0) {
-        mix(g.shotX);
-        mix(g.shotY);
-        mix(g.shotDirection);
-        mix(g.shotFrameCounter);
-    }
-    if (Solved(14) && (g.currentRoom == 14 || g.currentRoom == 15)) {
+    mix(g.shotState > 0);
+    if (g.shotState > 0) mix(g.shotDirection);
+    if (Solved(14) && (g.currentRoom == 14 || g.currentRoom == 15) && g.heroX < 240) {
         mix(g.liftY);
         mix(g.liftStep);
     }
@@ -213,7 +201,19 @@ bool FindRoute(const Leg& leg, std::vector<std::uint8_t>& route) {
         for (std::uint8_t keys : choices) {
             Restore(parent);
             SearchFrame(keys);
-            if (g.gameOver || g.energy < minEnergy || g.energy < 1 || g.victory) continue;
+            if (g.gameOver || g.energy < minEnergy || g.energy < 1) continue;
+            if (g.victory) {
+                // The escape ends the game at the end of this frame.
+                if (!leg.reached()) continue;
+                Node last;
+                Save(last.snap);
+                last.parent = index;
+                last.keys = keys;
+                last.frames = frames;
+                nodes.push_back(std::move(last));
+                found = static_cast<int>(nodes.size()) - 1;
+                break;
+            }
             if (!seen.insert(StateKey()).second) continue;
             Node child;
             Save(child.snap);
