@@ -126,8 +126,8 @@ bool shotMenu = false, shotText = false, shotLift = false;
 
 void WatchForLift() {
     if (shotLift || w.rooms[14].solved == 0 || (g.currentRoom != 14 && g.currentRoom != 15)) return;
-    if (g.airborne == 0 && g.heroX + 4 > 63 && g.heroX + 34 < 192 && g.liftY < 120 && g.liftY > 0 &&
-        g.currentRoom == 14) {
+    // Riding up through room 14, high enough to show the shaft below.
+    if (g.currentRoom == 14 && g.airborne == 0 && g.heroY + 44 == g.liftY && g.liftY < 110) {
         ShotSoon("walkthrough-4-lift.png", 1);
         shotLift = true;
     }
