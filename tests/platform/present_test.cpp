@@ -264,27 +264,36 @@ TEST_F(PresentWindowTest, OnlyChangesAreSentAndTheyLeaveTheSamePictureAsAWholePr
     EXPECT_FALSE(LastPresent().whole);
     EXPECT_EQ(LastPresent().runs, 0); // nothing changed, nothing sent
 
-    SetActivePage(1);
-    PutPixel(100, 100, 15);
-    PutPixel(7, 300, 15);
-    SetActivePage(0);
-    PutPixel(5, 5, 15); // the hidden page does not count
-    PresentWindow();
-    const PictureArea p = PictureRect(680, 510);
-    const auto rows = Taps(screenHeight, p.height);
-    int expected = 0;
-    for (const SourceTap& r : rows)
-        if (r.first == 100 || r.second == 100 || r.first == 300 || r.second == 300) ++expected;
-    EXPECT_FALSE(LastPresent().whole);
-    EXPECT_EQ(LastPresent().runs, 2);
-    EXPECT_EQ(LastPresent().rows, expected);
+    // Where columns and rows mix across edges, and back at the page's own width.
+    for (const auto [w, h] : {std::array{1000, 600}, std::array{680, 510}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        SDL_SetWindowSize(window, w, h);
+        PumpWindowEvents();
+        PresentWindow();
+        EXPECT_TRUE(LastPresent().whole); // a new size: all of it
+        SetActivePage(1);
+        for (int y : {0, 100, 101, 349}) PutPixel(y % 640, y, 15 - GetPixel(y % 640, y));
+        SetActivePage(0);
+        PutPixel(5, 5, 15 - GetPixel(5, 5)); // the hidden page does not count
+        PresentWindow();
+        const auto rows = Taps(screenHeight, PictureRect(w, h).height);
+        int expected = 0;
+        for (const SourceTap& r : rows)
+            for (int y : {0, 100, 101, 349})
+                if (r.first == y || r.second == y) {
+                    ++expected;
+                    break;
+                }
+        EXPECT_FALSE(LastPresent().whole);
+        EXPECT_EQ(LastPresent().runs, 3);
+        EXPECT_EQ(LastPresent().rows, expected);
 
-    SDL_Surface* s = SDL_GetWindowSurface(window);
-    const std::vector<std::uint8_t> changedOnly = Pixels(s);
-    Expose();
-    PresentWindow();
-    EXPECT_TRUE(LastPresent().whole);
-    EXPECT_EQ(Pixels(SDL_GetWindowSurface(window)), changedOnly);
+        const std::vector<std::uint8_t> changedOnly = Pixels(SDL_GetWindowSurface(window));
+        Expose();
+        PresentWindow();
+        EXPECT_TRUE(LastPresent().whole);
+        EXPECT_EQ(Pixels(SDL_GetWindowSurface(window)), changedOnly);
+    }
 
     SetPalette(3, 20); // colours change: all of it
     PresentWindow();
@@ -298,7 +307,18 @@ TEST_F(PresentWindowTest, OnlyChangesAreSentAndTheyLeaveTheSamePictureAsAWholePr
     SetVisualPage(0); // another page: the rows that differ
     PresentWindow();
     EXPECT_FALSE(LastPresent().whole);
-    EXPECT_EQ(LastPresent().rows, p.height);
+    EXPECT_EQ(LastPresent().rows, PictureRect(680, 510).height);
+
+    SDL_Event f11{}; // full screen and back: all of it, whatever the size
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.scancode = SDL_SCANCODE_F11;
+    f11.key.state = SDL_PRESSED;
+    for (int i = 0; i < 2; ++i) {
+        SDL_PushEvent(&f11);
+        PumpWindowEvents();
+        PresentWindow();
+        EXPECT_TRUE(LastPresent().whole) << i;
+    }
 }
 
 } // namespace
