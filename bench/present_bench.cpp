@@ -13,6 +13,7 @@
 #include "game/presentation/room_drawing.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
+#include "platform/present.h"
 
 namespace {
 
@@ -36,6 +37,36 @@ void BM_PresentShownPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PresentShownPage);
+
+// What a window present draws when every row has changed: each picture row of a 960 x 720
+// picture enlarged from its page rows through the registers and the DAC.
+void BM_PresentEnlargedPicture(benchmark::State& state) {
+    constexpr int width = 960, height = 720;
+    static std::array<SourceTap, width> columns{};
+    static std::array<SourceTap, height> rows{};
+    static std::array<std::uint32_t, width> out{};
+    MapSide(screenWidth, columns);
+    MapSide(screenHeight, rows);
+    ShowARoom();
+    std::array<std::uint32_t, 16> colours{};
+    for (int i = 0; i < 16; ++i) {
+        const DacColour c = DacEntry(i);
+        colours[static_cast<std::size_t>(i)] = (std::uint32_t(c.red) * 255 / 63) << 16 |
+                                               (std::uint32_t(c.green) * 255 / 63) << 8 |
+                                               std::uint32_t(c.blue) * 255 / 63;
+    }
+    const auto page = PagePixels(1);
+    for (auto _ : state) {
+        for (const SourceTap& row : rows) {
+            const auto upper = page.subspan(std::size_t(row.first) * screenWidth, screenWidth);
+            const auto lower = page.subspan(std::size_t(row.second) * screenWidth, screenWidth);
+            EnlargeRow(upper, lower, row.weight, colours, columns, out);
+            benchmark::DoNotOptimize(out.data());
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_PresentEnlargedPicture);
 
 // The whole present to a real window: conversion, texture upload, scaling and the swap. The
 // two pages show different rooms and every present shows the other one, so that each is a

@@ -224,7 +224,7 @@ benchmarks, of five or seven runs for the whole-process figures.
 | System | $kernel |
 | Compiler | $compilerVersion, RelWithDebInfo (-O2) |
 | SDL | $sdl |
-| Windowed runs | Xvfb, screen $screen (no GPU: SDL's renderer runs on the CPU); the game's window at its default size, $windowSize |
+| Windowed runs | Xvfb, screen $screen (no GPU; the game draws into the window's surface); the game's window at its default size, $windowSize |
 
 ## Targets
 
@@ -250,7 +250,7 @@ benchmarks, of five or seven runs for the whole-process figures.
 | OutTextXY of a 60-character line in font 8 | $(show "$text" µs) |
 | One frame of the title | $(show "$titleFrame" µs) |
 | One frame of the high-score scene | $(show "$scoreFrame" µs) |
-| The whole present to a window (conversion, upload, scaling, swap) | $(show "$presentWindow" µs) |
+| The whole present to a window (changed rows into the window's surface and sent) | $(show "$presentWindow" µs) |
 | Start to the window's first (black) frame, \`frontend\` | $(show "$firstFrontend" ms) |
 | Start to the window's first (black) frame, \`game\` | $(show "$firstGame" ms) |
 
@@ -267,7 +267,7 @@ benchmarks, of five or seven runs for the whole-process figures.
   retrace 100,000; retraces over the wall time of the whole process (a text window's key wait
   skips ahead to the next scripted key, which adds a few hundred retraces).
 - Start to first shown frame: the probe \`bench/libfirst_frame_probe.so\` (LD_PRELOAD) notes the
-  first \`SDL_RenderPresent\` of the window and the first present of a frame that is not wholly
+  first update of the window and the first present of a frame that is not wholly
   black, in milliseconds from just before the program is started (through \`timeout\` and
   \`env\`), and ends the program there.
 - CPU: user and system time of the windowed \`game\` from \`/proc/PID/stat\` over 5 s while its
