@@ -403,7 +403,14 @@ int main(int argc, char** argv) {
     }
     if (g.victory) CommitEnding("walkthrough-5-ending.png");
 
-    std::ofstream out(script, std::ios::binary);
+    if (!g.victory) {
+        std::fprintf(stderr, "planner: the goals end before the escape\n");
+        return 1;
+    }
+
+    // Written beside the old script, which is replaced only once the staged game wins with it.
+    const fs::path fresh = script.string() + ".new";
+    std::ofstream out(fresh, std::ios::binary);
     out << "# Thicket Raid: the whole game, from the cell to the escape.\n"
            "# Written by tools/planner from content/walkthrough_goals.txt; renew it with\n"
            "#   cmake --build <build> --target walkthrough\n"
@@ -416,14 +423,22 @@ int main(int argc, char** argv) {
     }
     out.close();
     if (!out) {
-        std::fprintf(stderr, "planner: cannot write %s\n", script.c_str());
+        std::fprintf(stderr, "planner: cannot write %s\n", fresh.c_str());
         return 1;
     }
-    std::printf("score %d, coins %d, energy %d; script %s\n", g.score, w.coinsCollected, g.energy,
-                script.c_str());
-    if (!g.victory) {
-        std::fprintf(stderr, "planner: the goals end before the escape\n");
+    std::printf("score %d, energy %d, %d retraces\n", g.score, g.energy, static_cast<int>(Now()));
+    if (!Verify(stage, fresh, g.score)) {
+        std::fprintf(stderr, "planner: %s kept for a look; %s is unchanged\n", fresh.c_str(),
+                     script.c_str());
         return 1;
     }
-    return Verify(stage, script, g.score) ? 0 : 1;
+    std::error_code ec;
+    fs::rename(fresh, script, ec);
+    if (ec) {
+        std::fprintf(stderr, "planner: cannot replace %s: %s\n", script.c_str(),
+                     ec.message().c_str());
+        return 1;
+    }
+    std::printf("the staged game wins with %s\n", script.c_str());
+    return 0;
 }

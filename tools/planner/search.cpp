@@ -238,9 +238,9 @@ bool FindRoute(const Leg& leg, std::vector<std::uint8_t>& route) {
             route.push_back(nodes[static_cast<std::size_t>(i)].keys);
     std::reverse(route.begin(), route.end());
     const bool ok = found >= 0;
-    if (!ok) {
-        std::fprintf(stderr, "planner: no way found after %zu states\n", nodes.size());
-        if (std::getenv("PLANNER_DEBUG") != nullptr) {
+    if (!ok && std::getenv("PLANNER_DEBUG") != nullptr) {
+        std::fprintf(stderr, "  no way found after %zu states\n", nodes.size());
+        {
             int best = 0, bestH = 1 << 30;
             for (std::size_t i = 0; i < nodes.size(); ++i) {
                 Restore(nodes[i].snap);

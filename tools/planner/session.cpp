@@ -46,7 +46,6 @@ std::vector<KeyEvent> pending; // queued in the platform, not delivered yet
 std::uint8_t held = 0;         // keys the platform holds down
 bool searching = false;
 std::string textShot;
-int textsShown = 0;
 
 // The committed state while a search runs.
 struct Base {
@@ -55,7 +54,6 @@ struct Base {
     std::uint64_t retrace;
     std::size_t outputSize;
 } base;
-std::uint64_t snapRetrace = 0;
 
 [[noreturn]] void Fail(const std::string& what) {
     std::fprintf(stderr, "planner: %s (retrace %llu, room %d, x %d, y %d)\n", what.c_str(),
@@ -127,7 +125,6 @@ void Hold(std::uint8_t keys, bool write) {
 // Text windows are answered a moment after they appear.
 void OnText(const TextBlock&) {
     Flush();
-    ++textsShown;
     const std::uint64_t now = RetraceCount();
     if (!searching && !textShot.empty()) {
         output.push_back({now + 2, "shot " + textShot});
@@ -160,7 +157,8 @@ void StartSession(const std::string& stageDir) {
     static char* argv[] = {program, word, nullptr};
     StartUp(2, argv);
 
-    // The new game as the program starts it, up to its first frame.
+    // The new game as InitGame starts it, up to its first frame (InitGame itself goes on into
+    // the main loop, which the planner runs frame by frame instead).
     g.ghostX = g.prevGhostX = g.prev2GhostX = 320;
     g.ghostY = g.prevGhostY = g.prev2GhostY = 150;
     g.ghostDirection = 1;
@@ -276,16 +274,11 @@ const std::vector<ScriptLine>& Script() {
     return output;
 }
 
-int TextsShown() {
-    return textsShown;
-}
-
 void Save(Snapshot& s) {
     s.game.resize(dynamicBytes);
     std::memcpy(s.game.data(), static_cast<const void*>(&gameState), dynamicBytes);
     s.met = worldState.met;
     s.held = held;
-    snapRetrace = RetraceCount();
 }
 
 void Restore(const Snapshot& s) {

@@ -1,5 +1,12 @@
 // The game played in-process, frame by frame, with every key event written down as the input
 // script that makes the real program do the same.
+//
+// The platform runs headless with its own script player, so time is the program's retrace count
+// and every key reaches the game the way a script line delivers it: the keys of a frame are sent
+// at the retrace that ended the frame before (a line with that time), a menu's keys are queued
+// ahead a few retraces apart, and each text window is answered from its hook a while after it
+// is up. The real program replaying the written lines therefore meets the same keys at the same
+// moments. Searches save and restore the game's changing state; only committed play is written.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +46,6 @@ void ShotSoon(const std::string& name, std::uint64_t after);
 // Text windows: when set, the next text window is also shot under this name.
 void ShotNextText(const std::string& name);
 const std::vector<ScriptLine>& Script();
-int TextsShown();
 
 // --- Search: frames whose effects are undone by Restore.
 struct Snapshot {
