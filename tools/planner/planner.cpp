@@ -176,8 +176,32 @@ void WalkRooms(int target, std::vector<std::pair<int, int>>& blocked) {
     }
 }
 
+// What opens or shuts ways: solved rooms, satisfied characters, who stands where.
+std::uint64_t Progress() {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](int v) {
+        h ^= static_cast<std::uint64_t>(static_cast<std::uint32_t>(v));
+        h *= 1099511628211ull;
+    };
+    for (int r = 1; r <= roomCount; ++r) {
+        mix(w.rooms[Index(r)].solved);
+        mix(w.roomCharacter[Index(r)]);
+    }
+    for (int c = 1; c <= characterCount; ++c) mix(w.characters[Index(c)].satisfied);
+    return h;
+}
+
+// Exits found impassable, remembered until the world changes.
+std::vector<std::pair<int, int>> blockedExits;
+std::uint64_t blockedProgress = 0;
+
 void Walk(const Goal& goal, Leg leg) {
-    WalkRooms(leg.room, leg.blocked);
+    if (Progress() != blockedProgress) {
+        blockedExits.clear();
+        blockedProgress = Progress();
+    }
+    WalkRooms(leg.room, blockedExits);
+    leg.blocked = blockedExits;
     std::vector<std::uint8_t> route;
     bool found = FindRoute(leg, route);
     for (int margin = 1; !found && margin <= 1 && g.energy - margin >= 2; ++margin) {
