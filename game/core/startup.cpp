@@ -50,7 +50,7 @@ void StartUp(int argc, char** argv) {
     ShowPages(g.activePage);
 }
 
-void InitGame() {
+void BeginNewGame() {
     g.ghostX = g.prevGhostX = g.prev2GhostX = 320;
     g.ghostY = g.prevGhostY = g.prev2GhostY = 150;
     g.ghostDirection = 1;
@@ -109,7 +109,10 @@ void InitGame() {
     ShowText(introTexts[2], false);
 
     DrawRoom(g.currentRoom);
+}
 
+void InitGame() {
+    BeginNewGame();
     RunMainLoop();
 
     RemoveKeyboardHandler();
