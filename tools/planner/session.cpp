@@ -8,16 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "content/pictures.h"
 #include "content/world_tables.h"
-#include "game/core/keyboard_handler.h"
 #include "game/core/main_loop.h"
 #include "game/core/startup.h"
-#include "game/presentation/data_files.h"
 #include "game/presentation/end_screens.h"
-#include "game/presentation/pages.h"
-#include "game/presentation/room_drawing.h"
-#include "game/presentation/status_panel.h"
 #include "game/world/puzzle_rules.h"
 #include "game/world/text_window.h"
 #include "platform/graphics.h"
@@ -139,12 +133,6 @@ void Frame() {
     Flush();
 }
 
-// The status panel's backdrop and frame on the page being drawn.
-void DrawScreenFrame() {
-    Bar(0, 0, 639, 349);
-    PutImage(10, 255, scenePictures[1], copyPut);
-}
-
 } // namespace
 
 void StartSession(const std::string& stageDir) {
@@ -157,56 +145,9 @@ void StartSession(const std::string& stageDir) {
     static char* argv[] = {program, word, nullptr};
     StartUp(2, argv);
 
-    // The new game as InitGame starts it, up to its first frame (InitGame itself goes on into
-    // the main loop, which the planner runs frame by frame instead).
-    g.ghostX = g.prevGhostX = g.prev2GhostX = 320;
-    g.ghostY = g.prevGhostY = g.prev2GhostY = 150;
-    g.ghostDirection = 1;
-    g.creaturePresent = 0;
-    g.shotState = 0;
-    ResetWorld();
-    SetTextJustify(centerText, centerText);
-    SetTextStyle(tripleScriptFont, 0, 1);
-    g.heroX = 400;
-    g.heroY = 156;
-    g.score = 0;
-    g.energy = 5;
-    ResetHeroHistory();
-    g.invulnerableTimer = 0;
-    g.jumpDrift = 0;
-    g.animTick = 0;
-    g.animTickLimit = 7;
-    g.animPhase = 1;
-    g.animRedrawPending = 0;
-    g.recoiling = 0;
-    InstallKeyboardHandler();
-    g.victory = 0;
-    g.gameOver = 0;
-    g.heroStep = 1;
-    g.heroFacing = 2;
-    g.stepCounter = 0;
-    g.idleCounter = 0;
-    g.lastKey = 0;
-    g.liftY = 160;
-    g.liftStep = -2;
-    g.currentRoom = 2;
-    g.airborne = 0;
-    g.redrawCountdown = 2;
-    SetFillStyle(solidFill, 11);
-    SetActivePage(1 - g.activePage);
-    DrawScreenFrame();
-    SetActivePage(g.activePage);
-    DrawScreenFrame();
-    ShowStatusPanel(true, true, true);
-    WaitForRetrace();
-    LoadGamePalette();
-    SetDacColour(11, 0, 0, 0);
-    SetDacColour(0, 20, 20, 20);
+    // The new game up to its first frame; the planner then runs the main loop frame by frame.
     Comment("The introduction");
-    ShowText(introTexts[1], false);
-    WaitForRetrace();
-    ShowText(introTexts[2], false);
-    DrawRoom(g.currentRoom);
+    BeginNewGame();
     Flush();
 }
 
