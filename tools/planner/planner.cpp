@@ -438,7 +438,7 @@ int main(int argc, char** argv) {
     out << "# Thicket Raid: the whole game, from the cell to the escape.\n"
            "# Written by tools/planner from content/walkthrough_goals.txt; renew it with\n"
            "#   cmake --build <build> --target walkthrough\n"
-           "# Play it: TRAID_INPUT=content/walkthrough.txt ./game BEGIN (in the stage folder).\n";
+           "# Play it in the stage folder: TRAID_INPUT=<this file> ./game BEGIN\n";
     for (const ScriptLine& line : Script()) {
         if (line.action.front() == '#')
             out << "\n" << line.action << "\n";
