@@ -22,12 +22,7 @@ void ClearChoices() {
     quitChosen = false;
 }
 
-void RunFrontEnd(int argc, const char* const* argv) {
-    handOffScore = 0;
-    const StartWord word = CheckStartWord(argc, argv);
-    if (word == StartWord::wrong) ReportFatalStart();
-    if (word == StartWord::next) ReadHandOff();
-
+void OpenFrontEndDisplay() {
     InitGraph();
     ClearDevice();
     for (int i = 0; i < 16; ++i) SetPalette(i, i);
@@ -38,16 +33,18 @@ void RunFrontEnd(int argc, const char* const* argv) {
     SetDefaultScores();
     if (FileExists(highScoreFile)) LoadHighScores();
     LoadGamePalette();
+}
 
-    if (word == StartWord::next) {
-        InsertNewScore(handOffScore);
-        entryMode = false;
-        if (!QuitRequested()) ShowScoresUntilKey();
-        ClearChoices();
-    }
+void ShowNewScore(std::int32_t score) {
+    InsertNewScore(score);
+    entryMode = false;
+    if (!QuitRequested()) ShowScoresUntilKey();
+    ClearChoices();
+}
 
+Choice RunScreens() {
     for (;;) {
-        if (QuitRequested()) QuitExit();
+        if (QuitRequested()) return Choice::quit;
         RunTitle();
         if (scoresChosen) {
             entryMode = false;
@@ -55,7 +52,20 @@ void RunFrontEnd(int argc, const char* const* argv) {
             ShowScoresUntilKey();
             ClearChoices();
         }
-        if (quitChosen) QuitExit();
-        if (startChosen) StartExit();
+        if (quitChosen) return Choice::quit;
+        if (startChosen) return Choice::start;
     }
+}
+
+void RunFrontEnd(int argc, const char* const* argv) {
+    handOffScore = 0;
+    const StartWord word = CheckStartWord(argc, argv);
+    if (word == StartWord::wrong) ReportFatalStart();
+    if (word == StartWord::next) ReadHandOff();
+
+    OpenFrontEndDisplay();
+    if (word == StartWord::next) ShowNewScore(handOffScore);
+
+    if (RunScreens() == Choice::start) StartExit();
+    QuitExit();
 }

@@ -116,7 +116,7 @@ std::array<HighScoreEntry, highScoreRows + 1> Expected(std::int32_t score) {
 
 SoakOptions options;
 
-// One run of the front end started with "NEXT", as its own start-up and loop do it, with the
+// One run of the front end started with "NEXT", through its own start-up and screens, with the
 // two exits replaced by the end of the round.
 void PlayRound(const std::string& script, const std::string& what, std::int32_t score) {
     const std::string table = FileText(std::string(highScoreFile));
@@ -137,32 +137,11 @@ void PlayRound(const std::string& script, const std::string& what, std::int32_t 
     if (handOffScore != score) Fail("the hand-off gave " + std::to_string(handOffScore));
     if (FileExists(handOffFile)) Fail("the hand-off file is still there after reading");
 
-    InitGraph();
-    ClearDevice();
-    for (int i = 0; i < 16; ++i) SetPalette(i, i);
-    BlackOutPalette();
-    drawPage = 0;
-    ShowPages(drawPage);
-    BuildTrigTables();
-    SetDefaultScores();
-    if (FileExists(highScoreFile)) LoadHighScores();
-    LoadGamePalette();
+    OpenFrontEndDisplay();
     checking = true;
 
-    InsertNewScore(handOffScore);
-    entryMode = false;
-    if (!QuitRequested()) ShowScoresUntilKey();
-    ClearChoices();
-    while (!QuitRequested()) {
-        RunTitle();
-        if (scoresChosen) {
-            entryMode = false;
-            PrepareScoreScene();
-            ShowScoresUntilKey();
-            ClearChoices();
-        }
-        if (quitChosen || startChosen) break;
-    }
+    ShowNewScore(handOffScore);
+    RunScreens();
     ClearChoices();
     CloseGraph();
     SaveHighScores();
