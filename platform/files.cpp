@@ -155,12 +155,25 @@ CheckedFile CreateAtomic(std::string_view name) {
     return f;
 }
 
+namespace {
+
+// Ends the program after a failed write; the new file of an atomic create goes with it, so only
+// the file it was to replace remains.
+[[noreturn]] void AbandonWrite(CheckedFile& file, int fd, int code) {
+    if (fd >= 0) ::close(fd);
+    file.fd = -1;
+    if (!file.target.empty()) ::unlink(file.path.c_str());
+    RunError(code);
+}
+
+} // namespace
+
 void WriteBytes(CheckedFile& file, std::span<const std::uint8_t> data) {
     if (file.fd < 0) RunError(fileNotOpen);
     while (!data.empty()) {
         const ssize_t n = ::write(file.fd, data.data(), data.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) RunError(diskWriteError);
+        if (n <= 0) AbandonWrite(file, file.fd, diskWriteError);
         data = data.subspan(static_cast<std::size_t>(n));
     }
 }
@@ -174,12 +187,10 @@ void Close(CheckedFile& file) {
     const int fd = file.fd;
     file.fd = -1;
     if (!file.target.empty()) {
-        if (::fsync(fd) != 0) {
-            ::close(fd);
-            RunError(diskWriteError);
-        }
-        if (::close(fd) != 0 || ::rename(file.path.c_str(), file.target.c_str()) != 0)
-            RunError(diskWriteError);
+        if (::fsync(fd) != 0) AbandonWrite(file, fd, diskWriteError);
+        if (::close(fd) != 0) AbandonWrite(file, -1, diskWriteError);
+        if (::rename(file.path.c_str(), file.target.c_str()) != 0)
+            AbandonWrite(file, -1, diskWriteError);
         // Make the rename itself durable.
         const SplitName n = Split(file.target);
         const int dir = ::open(n.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

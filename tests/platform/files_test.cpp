@@ -78,6 +78,19 @@ TEST_F(Files, AnAtomicCreateReplacesTheFileOnlyWhenClosed) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 3);
 }
 
+TEST_F(Files, AFailedAtomicCreateLeavesOnlyTheOldFile) {
+    fs::create_directory(dir / "TABLE.DAT"); // the rename over a folder fails
+    EXPECT_EXIT(
+        {
+            CheckedFile f = CreateAtomic("table.dat");
+            WriteText(f, "rows");
+            Close(f);
+        },
+        ::testing::ExitedWithCode(101), "Runtime error 101");
+    EXPECT_FALSE(FileExists("table.dat.new"));
+    EXPECT_TRUE(fs::is_directory(dir / "TABLE.DAT"));
+}
+
 TEST_F(Files, FailuresEndTheProgramWithTheRunTimeErrorNumber) {
     struct Case {
         const char* what;
