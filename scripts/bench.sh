@@ -94,14 +94,10 @@ label() {
     awk -F, -v name="\"$1\"" '$1 == name { gsub(/"/, "", $8); print $8; exit }' "$work/bench_game.csv"
 }
 
-# --- Headless: a long walk, retraces per second (median of five runs).
-echo "Headless game"
-{
-    echo "# Two introduction pages, then walking about (into the next room and back) with jumps."
-    echo "20 tap Space"
-    echo "40 tap Space"
-    t=60
-    while [ $((t + 400)) -le 100000 ]; do
+# Script lines walking left and right with a jump each way, every 400 retraces from $1 until $2.
+walk() {
+    t=$1
+    while [ $((t + 400)) -le "$2" ]; do
         echo "$t press Left"
         echo "$((t + 60)) tap Ctrl"
         echo "$((t + 190)) release Left"
@@ -110,6 +106,15 @@ echo "Headless game"
         echo "$((t + 390)) release Right"
         t=$((t + 400))
     done
+}
+
+# --- Headless: a long walk, retraces per second (median of five runs).
+echo "Headless game"
+{
+    echo "# Two introduction pages, then walking about (into the next room and back) with jumps."
+    echo "20 tap Space"
+    echo "40 tap Space"
+    walk 60 100000
     echo "100000 close"
 } >"$work/walk.txt"
 : >"$work/headless.txt"
@@ -131,16 +136,7 @@ headlessRetraces=$(awk 'NR == 1 { print $1 }' "$work/headless.txt")
     echo "# The first introduction page waits ten seconds, then walking about, then the close."
     echo "700 tap Space"
     echo "720 tap Space"
-    t=740
-    while [ $((t + 400)) -le 2240 ]; do
-        echo "$t press Left"
-        echo "$((t + 60)) tap Ctrl"
-        echo "$((t + 190)) release Left"
-        echo "$((t + 200)) press Right"
-        echo "$((t + 300)) tap Ctrl"
-        echo "$((t + 390)) release Right"
-        t=$((t + 400))
-    done
+    walk 740 2240
     echo "2240 close"
 } >"$work/window_game.txt"
 printf '140 tap h\n350 tap Space\n420 tap Esc\n' >"$work/window_frontend.txt"
