@@ -35,6 +35,12 @@ constexpr std::array<Guard, 5> guards = {{
     {knights, false, 5},
 }};
 
+// A satisfied character is also met: its meeting text would no longer fit after the reward.
+void Satisfy(int character) {
+    worldState.characters[character].satisfied = 1;
+    worldState.met[character] = 1;
+}
+
 } // namespace
 
 void ApplyUse(int object, int inventoryPlace) {
@@ -73,13 +79,13 @@ void ApplyUse(int object, int inventoryPlace) {
         if (object == 8) worldState.inventory[inventoryPlace] = 14;  // boots filled at the well
         if (object == 23) worldState.inventory[inventoryPlace] = 24; // the trap holds the ghost
     }
-    if (object == sword) worldState.characters[knight].satisfied = 1;
+    if (object == sword) Satisfy(knight);
 }
 
 void ApplyGift(int character, int inventoryPlace) {
     if (character < 1 || character > characterCount) return;
     gameState.score += 20;
-    worldState.characters[character].satisfied = 1;
+    Satisfy(character);
     ShowText(rewardTexts[character], true);
     if (character == knights) ShowText(knightsEscapeText, true);
     if (character == conman) {

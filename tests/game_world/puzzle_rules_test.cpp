@@ -176,6 +176,30 @@ TEST_F(PuzzleTest, MeetingHappensOnceWithinRange) {
     EXPECT_FALSE(CheckMeeting()); // nobody lives in room 4
 }
 
+TEST_F(PuzzleTest, ACharacterSatisfiedFromAfarNeverSpeaksItsMeetingText) {
+    for (int room = 1; room <= roomCount; ++room) {
+        ResetWorld();
+        const int c = worldState.roomCharacter[room];
+        if (c == 0) continue;
+        SCOPED_TRACE(testing::Message() << "room " << room << ", character " << c);
+        const int x = characters[c].x;
+        PlaceHero(room, x > 320 ? x - 200 : x + 200, 156); // out of meeting range
+        ASSERT_FALSE(CheckMeeting());
+        if (c == 11) { // the Knight is satisfied by two strokes of the sword
+            worldState.inventory = {0, 7, 0, 0};
+            ApplyUse(7, 1);
+            ApplyUse(7, 1);
+        } else {
+            ApplyGift(c, 0);
+        }
+        ASSERT_EQ(worldState.characters[c].satisfied, 1);
+        shownTexts.clear();
+        PlaceHero(room, x, 156);
+        EXPECT_FALSE(CheckMeeting());
+        EXPECT_TRUE(shownTexts.empty());
+    }
+}
+
 TEST_F(PuzzleTest, GuardsThrowTheHeroBack) {
     struct Case {
         int room, character, safeX, barredX, putX, facing, attack;
