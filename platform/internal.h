@@ -1,6 +1,7 @@
 // Shared state and helpers of the platform's own files (and its tests); not for game code.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -57,15 +58,14 @@ void BiosKeyboardHandler();
 bool KeyBufferEmpty();
 
 // --- Input script and recording (script.cpp).
-enum class ScriptAction : std::uint8_t { press, release, shot, close };
-struct ScriptEvent {
-    std::uint64_t time = 0;
-    ScriptAction action = ScriptAction::press;
-    std::uint8_t code = 0;
-    bool extended = false;
-    std::string file; // shot
-};
+// A script's bounds: its size, the length of one line and the key events it may make.
+constexpr std::size_t maxScriptBytes = std::size_t{16} << 20;
+constexpr std::size_t maxScriptLineBytes = 4096;
+constexpr std::size_t maxScriptEvents = std::size_t{4} << 20;
+// Text from a script or a setting as it may be shown: control and non-ASCII bytes as \xHH.
+std::string Printable(std::string_view text);
 // Parses a whole script; on a fault returns false with "line N: <what is wrong>" in error.
+// A text over maxScriptBytes is refused at the line where it crosses the bound.
 bool ParseInputScript(std::string_view text, std::string& error);
 void ClearInputScript();
 // Delivers every event due at the current retrace count.
@@ -81,3 +81,5 @@ void RecordClose();
 
 // --- Start-up (platform.cpp).
 void SetHeadless(bool headless); // tests
+// A TRAID_SEED value: a whole number from 0 to 4294967295 in decimal digits, nothing else.
+bool ParseSeed(std::string_view text, std::uint32_t& seed);

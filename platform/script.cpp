@@ -1,5 +1,6 @@
 // The input script (TRAID_INPUT) and the recording of key events (TRAID_RECORD).
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -12,12 +13,32 @@
 
 namespace {
 
-// Filled once at start-up, read during the run.
-std::vector<ScriptEvent> events;
-std::size_t nextEvent = 0;
-std::FILE* recordFile = nullptr;
+enum class ScriptAction : std::uint8_t { press, release, shot, close };
+
+// One event in eight bytes: a type line makes four per character, so scripts stay small in memory.
+struct ScriptEvent {
+    std::uint64_t time : 40;
+    std::uint64_t action : 2;
+    std::uint64_t extended : 1;
+    std::uint64_t value : 21; // the key's make code, or the shot's place in shotFiles
+};
+static_assert(sizeof(ScriptEvent) == 8);
 
 constexpr std::uint64_t maxTime = 1'000'000'000'000ull;
+static_assert(maxTime + 2 * maxScriptLineBytes < (std::uint64_t{1} << 40));
+// The shortest shot line, "0 shot a.png", takes 13 bytes: every shot of a script has its number.
+static_assert(maxScriptBytes / 13 < (std::size_t{1} << 21));
+
+// Filled once at start-up, read during the run.
+std::vector<ScriptEvent> events;
+std::vector<std::string> shotFiles;
+std::size_t nextEvent = 0;
+std::FILE* recordFile = nullptr;
+std::string recordPath;
+
+ScriptAction ActionOf(const ScriptEvent& e) {
+    return static_cast<ScriptAction>(e.action);
+}
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -71,27 +92,65 @@ bool Fail(std::string& error, int line, const std::string& what) {
     return false;
 }
 
-void AddKey(std::vector<ScriptEvent>& out, std::uint64_t time, ScriptAction action,
-            std::uint8_t code, bool extended) {
-    ScriptEvent e;
-    e.time = time;
-    e.action = action;
-    e.code = code;
-    e.extended = extended;
-    out.push_back(std::move(e));
+// The script's text in a message, quoted.
+std::string Quoted(std::string_view text) {
+    return "'" + Printable(text) + "'";
+}
+
+// Appends an event unless the script already holds maxScriptEvents.
+bool Add(std::vector<ScriptEvent>& out, std::uint64_t time, ScriptAction action,
+         std::uint32_t value, bool extended = false) {
+    if (out.size() >= maxScriptEvents) return false;
+    ScriptEvent e{};
+    e.time = time & ((std::uint64_t{1} << 40) - 1); // times stay within maxTime
+    e.action = static_cast<std::uint8_t>(action) & 3u;
+    e.extended = extended ? 1 : 0;
+    e.value = value & ((1u << 21) - 1);
+    out.push_back(e);
+    return true;
+}
+
+std::string TooManyEvents() {
+    return "the script makes more than " + std::to_string(maxScriptEvents) + " key events";
 }
 
 } // namespace
 
+std::string Printable(std::string_view text) {
+    static constexpr std::string_view hex = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+        } else {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        }
+    }
+    return out;
+}
+
 bool ParseInputScript(std::string_view text, std::string& error) {
     std::vector<ScriptEvent> parsed;
+    std::vector<std::string> shots;
     std::uint64_t previous = 0;
     int lineNumber = 0;
+    std::size_t consumed = 0; // bytes before the current line
     while (!text.empty() || lineNumber == 0) {
         const std::size_t nl = text.find('\n');
         std::string_view line = text.substr(0, nl);
-        text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
+        const std::size_t taken = nl == std::string_view::npos ? text.size() : nl + 1;
+        text.remove_prefix(taken);
         ++lineNumber;
+        if (line.size() > maxScriptLineBytes)
+            return Fail(error, lineNumber,
+                        "the line is longer than " + std::to_string(maxScriptLineBytes) + " bytes");
+        if (consumed + line.size() > maxScriptBytes)
+            return Fail(error, lineNumber,
+                        "the script is longer than " + std::to_string(maxScriptBytes) + " bytes");
+        consumed += taken;
         std::string_view rest = line;
         if (Trim(StripComment(rest)).empty()) {
             if (text.empty()) break;
@@ -106,8 +165,13 @@ bool ParseInputScript(std::string_view text, std::string& error) {
         if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
             value > maxTime)
             return Fail(error, lineNumber,
-                        "'" + std::string(timeWord) + "' is not a retrace count (like 120 or +30)");
+                        Quoted(timeWord) + " is not a retrace count (like 120 or +30)");
         const std::uint64_t time = relative ? previous + value : value;
+        if (time > maxTime)
+            return Fail(error, lineNumber,
+                        "time " + std::to_string(time) +
+                            " is past the last retrace a script names (" + std::to_string(maxTime) +
+                            ")");
         if (time < previous)
             return Fail(error, lineNumber,
                         "time " + std::to_string(time) + " is before the previous line's time " +
@@ -127,11 +191,12 @@ bool ParseInputScript(std::string_view text, std::string& error) {
                 bool shift = false;
                 if (!KeyOfCharacter(c, code, shift))
                     return Fail(error, lineNumber,
-                                "no key types the character '" + std::string(1, c) + "'");
-                if (shift) AddKey(parsed, t, ScriptAction::press, 0x2A, false);
-                AddKey(parsed, t, ScriptAction::press, code, false);
-                AddKey(parsed, t + 1, ScriptAction::release, code, false);
-                if (shift) AddKey(parsed, t + 1, ScriptAction::release, 0x2A, false);
+                                "no key types the character " + Quoted(std::string_view(&c, 1)));
+                const bool added = (!shift || Add(parsed, t, ScriptAction::press, 0x2A)) &&
+                                   Add(parsed, t, ScriptAction::press, code) &&
+                                   Add(parsed, t + 1, ScriptAction::release, code) &&
+                                   (!shift || Add(parsed, t + 1, ScriptAction::release, 0x2A));
+                if (!added) return Fail(error, lineNumber, TooManyEvents());
                 t += 2;
             }
             continue;
@@ -142,66 +207,67 @@ bool ParseInputScript(std::string_view text, std::string& error) {
             if (name.empty())
                 return Fail(error, lineNumber, std::string(action) + " needs a key name");
             const KeyName* key = FindKey(name);
-            if (key == nullptr)
-                return Fail(error, lineNumber, "unknown key '" + std::string(name) + "'");
+            if (key == nullptr) return Fail(error, lineNumber, "unknown key " + Quoted(name));
             if (!Trim(rest).empty())
                 return Fail(error, lineNumber,
-                            "unexpected '" + std::string(Trim(rest)) + "' after the key");
-            if (action != "release")
-                AddKey(parsed, time, ScriptAction::press, key->code, key->extended);
-            if (action != "press")
-                AddKey(parsed, action == "tap" ? time + 1 : time, ScriptAction::release, key->code,
-                       key->extended);
+                            "unexpected " + Quoted(Trim(rest)) + " after the key");
+            if (action != "release" &&
+                !Add(parsed, time, ScriptAction::press, key->code, key->extended))
+                return Fail(error, lineNumber, TooManyEvents());
+            if (action != "press" && !Add(parsed, action == "tap" ? time + 1 : time,
+                                          ScriptAction::release, key->code, key->extended))
+                return Fail(error, lineNumber, TooManyEvents());
         } else if (action == "shot") {
             const std::string_view file = NextWord(rest);
             if (file.size() < 5 || file.substr(file.size() - 4) != ".png")
                 return Fail(error, lineNumber, "shot needs a file name ending in .png");
             if (!Trim(rest).empty())
                 return Fail(error, lineNumber,
-                            "unexpected '" + std::string(Trim(rest)) + "' after the file name");
-            ScriptEvent e;
-            e.time = time;
-            e.action = ScriptAction::shot;
-            e.file = std::string(file);
-            parsed.push_back(std::move(e));
+                            "unexpected " + Quoted(Trim(rest)) + " after the file name");
+            if (!Add(parsed, time, ScriptAction::shot, static_cast<std::uint32_t>(shots.size())))
+                return Fail(error, lineNumber, TooManyEvents());
+            shots.emplace_back(file);
         } else if (action == "close") {
             if (!Trim(rest).empty())
-                return Fail(error, lineNumber,
-                            "unexpected '" + std::string(Trim(rest)) + "' after close");
-            ScriptEvent e;
-            e.time = time;
-            e.action = ScriptAction::close;
-            parsed.push_back(std::move(e));
+                return Fail(error, lineNumber, "unexpected " + Quoted(Trim(rest)) + " after close");
+            if (!Add(parsed, time, ScriptAction::close, 0))
+                return Fail(error, lineNumber, TooManyEvents());
         } else if (action.empty()) {
             return Fail(error, lineNumber,
                         "an action (press, release, tap, type, shot, close) must follow the time");
         } else {
             return Fail(error, lineNumber,
-                        "unknown action '" + std::string(action) +
-                            "' (press, release, tap, type, shot or close)");
+                        "unknown action " + Quoted(action) +
+                            " (press, release, tap, type, shot or close)");
         }
     }
     std::stable_sort(parsed.begin(), parsed.end(),
                      [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
     events = std::move(parsed);
+    shotFiles = std::move(shots);
     nextEvent = 0;
     return true;
 }
 
 void ClearInputScript() {
-    events.clear();
+    events = {};
+    shotFiles = {};
     nextEvent = 0;
 }
 
 void DeliverDueEvents() {
     while (nextEvent < events.size() && events[nextEvent].time <= RetraceCount()) {
-        const ScriptEvent& e = events[nextEvent++];
-        switch (e.action) {
-        case ScriptAction::press: SendKeyEvent(e.code, e.extended, true); break;
-        case ScriptAction::release: SendKeyEvent(e.code, e.extended, false); break;
-        case ScriptAction::shot:
-            if (!WritePng(e.file)) std::fprintf(stderr, "shot: cannot write %s\n", e.file.c_str());
+        const ScriptEvent e = events[nextEvent++];
+        const auto code = static_cast<std::uint8_t>(e.value);
+        switch (ActionOf(e)) {
+        case ScriptAction::press: SendKeyEvent(code, e.extended != 0, true); break;
+        case ScriptAction::release: SendKeyEvent(code, e.extended != 0, false); break;
+        case ScriptAction::shot: {
+            const std::string& file = shotFiles[e.value];
+            if (!WritePng(file))
+                std::fprintf(stderr, "shot: cannot write %s\n", Printable(file).c_str());
             break;
+        }
         case ScriptAction::close: RequestQuit(); break;
         }
     }
@@ -217,36 +283,70 @@ std::uint64_t LastScriptEventTime() {
     return events.empty() ? 0 : events.back().time;
 }
 
+namespace {
+
+// A recording that lost events is worth nothing: say so and stop, like a spent script.
+[[noreturn]] void RecordingFailed(int reason) {
+    std::fprintf(stderr, "TRAID_RECORD: cannot write %s: %s\n", Printable(recordPath).c_str(),
+                 std::strerror(reason));
+    std::exit(3);
+}
+
+// Writes the first n characters of line to the recording and sends them to the file at once.
+void RecordLine(std::span<const char> line, int n) {
+    const std::size_t size = std::min(static_cast<std::size_t>(std::max(n, 0)), line.size() - 1);
+    if (std::fwrite(line.data(), 1, size, recordFile) == size && std::fflush(recordFile) == 0)
+        return;
+    const int reason = errno;
+    std::fclose(recordFile);
+    recordFile = nullptr;
+    RecordingFailed(reason);
+}
+
+} // namespace
+
 bool StartRecording(const std::string& path, std::string& error) {
     StopRecording();
     recordFile = std::fopen(path.c_str(), "w");
     if (recordFile == nullptr) {
-        error = path + ": " + std::strerror(errno);
+        error = "cannot create " + Printable(path) + ": " + std::strerror(errno);
         return false;
     }
-    std::fputs("# Thicket Raid key events: retrace, action, key\n", recordFile);
-    std::fflush(recordFile);
+    if (std::fputs("# Thicket Raid key events: retrace, action, key\n", recordFile) < 0 ||
+        std::fflush(recordFile) != 0) {
+        error = "cannot write " + Printable(path) + ": " + std::strerror(errno);
+        std::fclose(recordFile);
+        recordFile = nullptr;
+        return false;
+    }
+    recordPath = path;
     return true;
 }
 
 void StopRecording() {
-    if (recordFile != nullptr) std::fclose(recordFile);
+    if (recordFile == nullptr) return;
+    const bool closed = std::fclose(recordFile) == 0;
     recordFile = nullptr;
+    if (!closed) RecordingFailed(errno);
 }
 
 void RecordKeyEvent(std::uint8_t code, bool extended, bool down) {
     if (recordFile == nullptr) return;
     const KeyName* key = NameOfKey(code, extended);
     if (key == nullptr) return;
-    std::fprintf(recordFile, "%llu %s %.*s\n", static_cast<unsigned long long>(RetraceCount()),
-                 down ? "press" : "release", static_cast<int>(key->name.size()), key->name.data());
-    std::fflush(recordFile);
+    std::array<char, 64> line{};
+    const int n = std::snprintf(
+        line.data(), line.size(), "%llu %s %.*s\n", static_cast<unsigned long long>(RetraceCount()),
+        down ? "press" : "release", static_cast<int>(key->name.size()), key->name.data());
+    RecordLine(line, n);
 }
 
 void RecordClose() {
     if (recordFile == nullptr) return;
-    std::fprintf(recordFile, "%llu close\n", static_cast<unsigned long long>(RetraceCount()));
-    std::fflush(recordFile);
+    std::array<char, 32> line{};
+    const int n = std::snprintf(line.data(), line.size(), "%llu close\n",
+                                static_cast<unsigned long long>(RetraceCount()));
+    RecordLine(line, n);
 }
 
 void ScriptExhausted() {

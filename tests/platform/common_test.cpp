@@ -59,13 +59,14 @@ TEST(RandomTest, StartsFromAFixedStateAndStaysInRange) {
     EXPECT_EQ(Random(1), 0);
 }
 
-TEST(RandomTest, ScriptedRunsSeedFromTraidSeed) {
-    ::setenv("TRAID_SEED", "777", 1);
-    ::setenv("TRAID_VIDEO", "headless", 1);
+TEST(RandomTest, RandomizeTakesTheRepeatSeedWhenOneIsSet) {
+    ::setenv("TRAID_SEED", "5", 1); // the environment is the platform's business, not this
+    SetRepeatSeed(777);
     Randomize();
     const std::int32_t a = Random(1000000);
     SetRandomSeed(777);
     EXPECT_EQ(Random(1000000), a);
+    SetRepeatSeed(std::nullopt);
     ::unsetenv("TRAID_SEED");
 }
 

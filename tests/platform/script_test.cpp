@@ -1,6 +1,7 @@
 // Input scripts: parsing, delivery at their retraces, and scripted runs of a small program.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "common/random.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
 #include "platform/keyboard.h"
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +37,14 @@ TEST(ScriptParser, FaultsNameTheirLine) {
         {"20 tap a\n10 tap b", "line 2: time 10 is before the previous line's time 20"},
         {"10 shot picture.bmp", "line 1: shot needs a file name ending in .png"},
         {"10 type", "line 1: type needs the text to type"},
-        {"5 tap a\n10 type caf\xc3\xa9", "line 2: no key types the character '\xc3'"},
+        {"5 tap a\n10 type caf\xc3\xa9", "line 2: no key types the character '\\xc3'"},
+        // Control bytes from the script are shown escaped, never sent raw to the terminal.
+        {"10 press \x1b[2J", "line 1: unknown key '\\x1b[2J'"},
+        {"10 tap a \x07\x7f", "line 1: unexpected '\\x07\\x7f' after the key"},
+        {"1\x01 tap a", "line 1: '1\\x01' is not a retrace count (like 120 or +30)"},
+        {"10 type a\tb", "line 1: no key types the character '\\x09'"},
+        {"999999999999 tap a\n+999999999999 tap b",
+         "line 2: time 1999999999998 is past the last retrace a script names (1000000000000)"},
         {"10", "line 1: an action (press, release, tap, type, shot, close) must follow the time"},
         {"10 close now", "line 1: unexpected 'now' after close"},
         {"+-3 tap a", "line 1: '+-3' is not a retrace count (like 120 or +30)"},
@@ -46,6 +56,82 @@ TEST(ScriptParser, FaultsNameTheirLine) {
         EXPECT_FALSE(ParseInputScript(c.script, error)) << c.script;
         EXPECT_EQ(error, c.error) << c.script;
     }
+}
+
+TEST(ScriptParser, SizeLinesAndEventsHaveBounds) {
+    std::string full;
+    for (std::size_t i = 0; i < maxScriptBytes / 8; ++i) full += "#234567\n";
+    std::string manyEvents;
+    const std::string typed = "0 type " + std::string(4000, 'A') + "\n"; // four events each
+    for (int i = 0; i < 263; ++i) manyEvents += typed;
+    struct Case {
+        std::string script;
+        const char* error; // nullptr: taken
+    };
+    const Case cases[] = {
+        {"1 type " + std::string(maxScriptLineBytes - 7, 'a'), nullptr},
+        {"1 tap a\n1 type " + std::string(maxScriptLineBytes - 6, 'a') + "\n2 tap b",
+         "line 2: the line is longer than 4096 bytes"},
+        {"# " + std::string(maxScriptLineBytes, '#'), "line 1: the line is longer than 4096 bytes"},
+        {full, nullptr},
+        {full + "1 tap a", "line 2097153: the script is longer than 16777216 bytes"},
+        {std::string(maxScriptBytes + 1, '\0'), "line 1: the line is longer than 4096 bytes"},
+        {manyEvents.substr(0, typed.size() * 262), nullptr},
+        {manyEvents, "line 263: the script makes more than 4194304 key events"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 20));
+        std::string error;
+        EXPECT_EQ(ParseInputScript(c.script, error), c.error == nullptr);
+        EXPECT_EQ(error, c.error != nullptr ? c.error : "");
+        ClearInputScript();
+    }
+}
+
+TEST(ScriptParser, EventsTakeAFewBytesEach) {
+    std::string script;
+    for (int i = 0; i < 250; ++i) script += "+0 type " + std::string(4000, 'A') + "\n";
+    const std::size_t before = mallinfo2().uordblks;
+    std::string error;
+    ASSERT_TRUE(ParseInputScript(script, error)) << error;
+    const std::size_t after = mallinfo2().uordblks;
+    ClearInputScript();
+    // 4,000,000 events: a shift press and release around each capital's press and release.
+    EXPECT_LE(after - std::min(after, before), std::size_t{48} << 20);
+}
+
+TEST(SeedSetting, OnlyWholeNumbersThatFitAreTaken) {
+    struct Case {
+        const char* text;
+        bool ok;
+        std::uint32_t seed;
+    };
+    const Case cases[] = {
+        {"0", true, 0},           {"12345", true, 12345},
+        {"007", true, 7},         {"4294967295", true, 4294967295u},
+        {"", false, 0},           {"abc", false, 0},
+        {"4294967296", false, 0}, {"-1", false, 0},
+        {"+1", false, 0},         {" 1", false, 0},
+        {"1 ", false, 0},         {"0x10", false, 0},
+        {"1e3", false, 0},        {"99999999999999999999", false, 0},
+    };
+    for (const Case& c : cases) {
+        std::uint32_t seed = 99;
+        EXPECT_EQ(ParseSeed(c.text, seed), c.ok) << c.text;
+        EXPECT_EQ(seed, c.ok ? c.seed : 99u) << c.text;
+    }
+}
+
+TEST(SeedSetting, TheStartDecidesTheSeedOfAHeadlessRun) {
+    ::setenv("TRAID_SEED", "777", 1);
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    PlatformStart(1, argv); // headless, as every test here
+    ::unsetenv("TRAID_SEED");
+    Randomize();
+    const std::int32_t a = Random(1000000);
+    SetRandomSeed(777);
+    EXPECT_EQ(Random(1000000), a);
 }
 
 std::vector<std::pair<std::uint64_t, int>> delivered;
@@ -123,6 +209,33 @@ TEST_F(ScriptedRun, AMalformedScriptIsRefusedBeforeTheProgramStarts) {
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.err, "TRAID_INPUT line 2: unknown key 'Foo'\n");
     EXPECT_EQ(r.out, "");
+}
+
+TEST_F(ScriptedRun, ABadSeedIsRefusedBeforeTheProgramStarts) {
+    for (const char* seed : {"abc", "", "4294967296", "-1"}) {
+        const DemoRun r = Demo("echo", std::string("TRAID_SEED='") + seed + "'");
+        EXPECT_EQ(r.code, 3) << seed;
+        EXPECT_EQ(r.err, std::string("TRAID_SEED=") + seed +
+                             ": use a whole number from 0 to 4294967295\n");
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST_F(ScriptedRun, ARecordingThatCannotBeWrittenStopsTheRun) {
+    Write("keys.txt", "10 type " + std::string(200, 'a') + "\n+10 tap Esc\n");
+    DemoRun r = Demo("echo", "TRAID_INPUT=keys.txt TRAID_RECORD=/dev/full");
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.err, "TRAID_RECORD: cannot write /dev/full: No space left on device\n");
+    EXPECT_EQ(r.out, "");
+
+    // The disk fills during the run: files may grow to 512 bytes.
+    const std::string cmd = "cd '" + dir.string() +
+                            "' && trap '' XFSZ && ulimit -f 1 && env TRAID_VIDEO=headless "
+                            "TRAID_INPUT=keys.txt TRAID_RECORD=rec.txt '" +
+                            REPLAY_DEMO + "' echo >/dev/null 2>err.txt";
+    const int status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
+    EXPECT_EQ(Read("err.txt"), "TRAID_RECORD: cannot write rec.txt: File too large\n");
 }
 
 TEST_F(ScriptedRun, ARunStopsWhenTheScriptIsExhausted) {
