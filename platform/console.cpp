@@ -3,7 +3,10 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 
+#include <poll.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -16,6 +19,16 @@
 namespace {
 
 std::uint64_t delayRemainder = 0; // milliseconds x 70 not yet a whole retrace
+
+// The terminal's mode while the key wait has changed it.
+termios terminalMode{};
+volatile std::sig_atomic_t terminalChanged = 0;
+constexpr std::array<int, 4> endingSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+
+void RestoreTerminalAndEnd(int signal) {
+    if (terminalChanged != 0) ::tcsetattr(STDIN_FILENO, TCSANOW, &terminalMode);
+    ::raise(signal); // the default action again, once this handler returns
+}
 
 void WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {
@@ -44,29 +57,31 @@ void WaitConsoleKey() {
     // Started without a terminal (from the desktop), the report waiting for a key goes in a box.
     ShowReportBox(STDOUT_FILENO, ReportLines());
     if (Headless() || !::isatty(STDIN_FILENO)) return;
-    termios saved{};
-    const bool raw = ::tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (raw) {
-        termios t = saved;
+    const bool keyMode = ::tcgetattr(STDIN_FILENO, &terminalMode) == 0;
+    std::array<struct sigaction, endingSignals.size()> previous{};
+    if (keyMode) {
+        // A key without Enter, not echoed; Ctrl-C and the like put the mode back before ending.
+        struct sigaction restore {};
+        restore.sa_handler = RestoreTerminalAndEnd;
+        restore.sa_flags = SA_RESETHAND;
+        sigemptyset(&restore.sa_mask);
+        for (std::size_t i = 0; i < endingSignals.size(); ++i)
+            ::sigaction(endingSignals[i], &restore, &previous[i]);
+        termios t = terminalMode;
         t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
         t.c_cc[VMIN] = 1;
         t.c_cc[VTIME] = 0;
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &t);
+        terminalChanged = ::tcsetattr(STDIN_FILENO, TCSANOW, &t) == 0 ? 1 : 0;
     }
-    char c = 0;
-    while (::read(STDIN_FILENO, &c, 1) < 0 && errno == EINTR) {
+    // The key is not read: it stays in the terminal's input for whatever reads next.
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    while (::poll(&input, 1, -1) < 0 && errno == EINTR) {
     }
-    if (raw) {
-        // The rest of a multi-byte key (cursor and function keys) goes too, not to the shell.
-        termios t{};
-        ::tcgetattr(STDIN_FILENO, &t);
-        t.c_cc[VMIN] = 0;
-        t.c_cc[VTIME] = 1;
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &t);
-        std::array<char, 16> rest{};
-        while (::read(STDIN_FILENO, rest.data(), rest.size()) > 0) {
-        }
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    if (keyMode) {
+        if (terminalChanged != 0) ::tcsetattr(STDIN_FILENO, TCSANOW, &terminalMode);
+        terminalChanged = 0;
+        for (std::size_t i = 0; i < endingSignals.size(); ++i)
+            ::sigaction(endingSignals[i], &previous[i], nullptr);
     }
 }
 
