@@ -41,6 +41,10 @@ std::array<SDL_Rect, screenHeight / 2 + 1> rects{};
 std::array<std::uint32_t, maxPictureSide> rowPixels{}; // a row for surfaces of other formats
 PresentReport lastPresent{};
 
+// The largest window side in pixels: beyond it SDL's surface sizes overflow, and no display
+// shows more.
+constexpr int maxWindowSide = 16384;
+
 // The picture fills this share of the 4:3 screen area; the border colour shows around it.
 constexpr int pictureShare = 94; // percent
 
@@ -235,6 +239,7 @@ void OpenWindow() {
     if (window == nullptr) NoWindow("the window could not be created");
     if (full) SDL_ShowCursor(SDL_DISABLE);
     SDL_SetWindowMinimumSize(window, 320, 240);
+    SDL_SetWindowMaximumSize(window, maxWindowSide, maxWindowSide);
     if (SDL_GetWindowSurface(window) == nullptr) NoWindow("the window cannot be drawn in");
     wholeNext = true;
     shownWidth = shownHeight = -1;
@@ -255,6 +260,23 @@ void CloseWindow() {
 }
 
 namespace {
+
+// A window resized past maxWindowSide pixels on a side (by the window manager, past the maximum
+// it was given) is asked back within it before SDL makes a surface of that size; true then.
+bool ClampWindowSize() {
+    int pixelsW = 0, pixelsH = 0;
+    SDL_GetWindowSizeInPixels(window, &pixelsW, &pixelsH);
+    if (pixelsW <= maxWindowSide && pixelsH <= maxWindowSide) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    const auto bounded = [](int points, int pixels) {
+        return pixels <= maxWindowSide
+                   ? points
+                   : static_cast<int>(static_cast<long long>(points) * maxWindowSide / pixels);
+    };
+    SDL_SetWindowSize(window, bounded(w, pixelsW), bounded(h, pixelsH));
+    return true;
+}
 
 std::uint32_t MapColour(const SDL_Surface& surface, std::uint32_t rgb) {
     return SDL_MapRGB(surface.format, static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
@@ -305,6 +327,10 @@ void DrawRow(SDL_Surface& surface, int y, std::span<const std::uint32_t, 16> col
 // whole window after a change of size or colours, an expose or a switch to or from full screen.
 void PresentWindow() {
     if (window == nullptr) return;
+    if (ClampWindowSize()) { // drawn again at the bounded size
+        wholeNext = true;
+        return;
+    }
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr) { // e.g. lost in a resize: try again at the next retrace
         wholeNext = true;

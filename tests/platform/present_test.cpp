@@ -321,4 +321,29 @@ TEST_F(PresentWindowTest, OnlyChangesAreSentAndTheyLeaveTheSamePictureAsAWholePr
     }
 }
 
+TEST_F(PresentWindowTest, AHugeWindowIsBoundedAndThePictureSurvivesShrinkingBack) {
+    const std::vector<std::uint8_t> before = Pixels(SDL_GetWindowSurface(window));
+    // Asked of the window, and forced on it as a window manager might, past its maximum.
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced ? "forced" : "asked");
+        if (forced) SDL_SetWindowMaximumSize(window, 40000, 40000);
+        SDL_SetWindowSize(window, 32767, 32767);
+        PumpWindowEvents();
+        PresentWindow();
+        PresentWindow();
+        const SDL_Surface* big = SDL_GetWindowSurface(window);
+        ASSERT_NE(big, nullptr);
+        EXPECT_LE(big->w, 16384);
+        EXPECT_LE(big->h, 16384);
+        SDL_SetWindowSize(window, 680, 510);
+        PumpWindowEvents();
+        PresentWindow();
+        const SDL_Surface* back = SDL_GetWindowSurface(window);
+        ASSERT_NE(back, nullptr);
+        ASSERT_EQ(back->w, 680);
+        ASSERT_EQ(back->h, 510);
+        EXPECT_EQ(Pixels(back), before);
+    }
+}
+
 } // namespace

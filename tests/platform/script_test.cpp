@@ -134,6 +134,29 @@ TEST(SeedSetting, TheStartDecidesTheSeedOfAHeadlessRun) {
     EXPECT_EQ(Random(1000000), a);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true; // its allocator answers a failed allocation itself
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
+char* volatile keptAllocation = nullptr;
+
+[[noreturn]] void StartAndAskTooMuch() {
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    PlatformStart(1, argv);
+    volatile std::size_t huge = std::size_t{1} << 46;
+    keptAllocation = new char[huge];
+    std::exit(0);
+}
+
+TEST(StartUp, AnAllocationThatFailsIsTheRunTimesHeapError) {
+    if (addressSanitizer) GTEST_SKIP() << "the address sanitizer stops failed allocations";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(StartAndAskTooMuch(), testing::ExitedWithCode(203), "Runtime error 203");
+}
+
 std::vector<std::pair<std::uint64_t, int>> delivered;
 KeyboardHandler bios = nullptr;
 
