@@ -4,8 +4,10 @@
 //   TRAID_VIDEO=headless  no window, no sleeping; time is virtual (one retrace per wait, Delay in
 //                         retraces of 1/70 s, a key wait jumps to the next scripted event)
 //   TRAID_INPUT=FILE      key events from a script, headless or in a window
-//   TRAID_RECORD=FILE     every key event of the run written in the script format
-//   TRAID_SEED=N          the seed of Randomize in headless, scripted and recorded runs
+//   TRAID_RECORD=FILE     every key event of the run written in the script format; a write that
+//                         fails ends the run with "TRAID_RECORD: cannot write FILE: ..." (exit 3)
+//   TRAID_SEED=N          the seed of Randomize in headless, scripted and recorded runs (12345
+//                         when unset): a whole number from 0 to 4294967295
 //
 // Script: one event a line; blank lines are ignored; # starts a comment (at the start of a line
 // or after a blank; a type line's text runs to the end of the line).
@@ -18,6 +20,8 @@
 // RBracket Backslash Semicolon Quote Backquote Comma Period Slash Home End PgUp PgDn Insert Delete
 // Pad5 PadStar PadMinus PadPlus PadSlash PadEnter NumLock ScrollLock GreyHome GreyEnd GreyPgUp
 // GreyPgDn GreyInsert GreyDelete Key102 LWin RWin.
+// A script holds at most 16 MiB, lines of at most 4096 bytes and 4,194,304 key events (a typed
+// character makes two to four); bytes of the script shown in a message are escaped as \xHH.
 // A headless run that waits for a key after the last event, or runs 100,000 retraces past it,
 // stops with "input script exhausted at retrace N" (exit code 3).
 #pragma once

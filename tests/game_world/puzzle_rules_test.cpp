@@ -1,6 +1,7 @@
 // Uses, gifts, meetings, guards and the escape.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "game/core/game_state.h"
@@ -197,6 +198,31 @@ TEST_F(PuzzleTest, ACharacterSatisfiedFromAfarNeverSpeaksItsMeetingText) {
         PlaceHero(room, x, 156);
         EXPECT_FALSE(CheckMeeting());
         EXPECT_TRUE(shownTexts.empty());
+    }
+}
+
+TEST_F(PuzzleTest, OnlyTheKnightsAndConmanKeepMistakenCoinsForGood) {
+    // Mr. Gumbi keeps them in a place he gives back: taken again, they still buy the shrubbery.
+    worldState.coinsCollected = 45;
+    PlaceHero(5, 450, 156);
+    Menu(giveMenu, "E");
+    ASSERT_EQ(worldState.characters[9].held[2], 27);
+    Menu(takeMenu, "E");
+    EXPECT_EQ(worldState.inventory[1], 27);
+    PlaceHero(46, 500, 156);
+    Menu(giveMenu, "E");
+    EXPECT_EQ(worldState.characters[14].satisfied, 1);
+
+    // The Knights and Conman hold nothing from the start: the coins go to the place they give up
+    // only once satisfied.
+    for (const auto [room, x, c] : {std::array{36, 330, 22}, std::array{23, 450, 7}}) {
+        ResetWorld();
+        worldState.coinsCollected = 45;
+        PlaceHero(room, x, 156);
+        Menu(giveMenu, "E");
+        EXPECT_EQ(worldState.characters[c].held[1], 27) << c;
+        Menu(takeMenu, "E");
+        EXPECT_EQ(worldState.inventory, (std::array<std::uint8_t, 4>{})) << c;
     }
 }
 
