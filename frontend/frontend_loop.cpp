@@ -61,6 +61,9 @@ void RunFrontEnd(int argc, const char* const* argv) {
     handOffScore = 0;
     const StartWord word = CheckStartWord(argc, argv);
     if (word == StartWord::wrong) ReportFatalStart();
+    // Nothing is read or deleted before the run knows it has the folder to itself and a display.
+    TakeFolder();
+    OpenDisplayEarly();
     if (word == StartWord::next) ReadHandOff();
 
     OpenFrontEndDisplay();

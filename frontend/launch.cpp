@@ -1,5 +1,6 @@
 #include "frontend/launch.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "common/pstring.h"
@@ -23,6 +24,13 @@ StartWord CheckStartWord(int argc, const char* const* argv) {
 
 void ReportFatalStart() {
     FatalError("You must start Thicket Raid by typing TRAID", 2);
+}
+
+void TakeFolder() {
+    if (LockFolder(false) != FolderLock::busy) return;
+    std::fprintf(stderr, "Thicket Raid is already running in this folder; only one at a time can "
+                         "keep its high scores here.\n");
+    std::exit(alreadyRunningExit);
 }
 
 void ReadHandOff() {

@@ -17,6 +17,13 @@ StartWord CheckStartWord(int argc, const char* const* argv);
 // Text mode, banner, "*** ERROR ***", the start message, a key wait; exit code 2.
 [[noreturn]] void ReportFatalStart();
 
+// The exit code of a front end that finds another one running in its folder.
+constexpr int alreadyRunningExit = 75;
+
+// Takes the folder's lock for the whole run; when another front end holds it, says so and ends
+// the program with alreadyRunningExit before any file is touched.
+void TakeFolder();
+
 // When ZUNKTMP.DAT exists: its number becomes handOffScore and the file is deleted. A word that
 // is no number ends the program with run-time error 106.
 void ReadHandOff();

@@ -94,6 +94,10 @@ void InitGraph() {
     graphicsOpen = true;
 }
 
+void OpenDisplayEarly() {
+    if (!Headless()) OpenWindow();
+}
+
 void CloseGraph() {
     if (WindowOpen()) CloseWindow();
     graphicsOpen = false;

@@ -15,8 +15,11 @@ constexpr int screenWidth = 640;
 constexpr int screenHeight = 350;
 
 // Opens the device (a window, or none in headless runs), both pages cleared, identity palette
-// registers. Exits with a clear message when no window can be opened.
+// registers. Exits with a clear message (exit code 3) when no window can be opened.
 void InitGraph();
+// Opens the window ahead of InitGraph when one is wanted, so that a display that cannot be opened
+// ends the program before it touches any file; InitGraph then takes that window.
+void OpenDisplayEarly();
 // Back to text mode: the window goes away.
 void CloseGraph();
 bool GraphicsOpen();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
 
 #include "platform/files.h"
 
@@ -11,7 +12,16 @@ void WriteHandOff(std::int32_t score) {
     (void)error; // eleven characters always fit
     *end++ = '\r';
     *end++ = '\n';
-    CheckedFile file = CreateAtomic(handOffFileName);
+    // A front end of another launcher in this folder holds the lock for its whole run; the score
+    // waits for it instead of racing its reading and deleting of the file.
+    if (LockFolder(false) == FolderLock::busy) {
+        std::fprintf(stderr, "Thicket Raid is running elsewhere in this folder; the score %d is "
+                             "handed over when it ends.\n",
+                     static_cast<int>(score));
+        LockFolder(true);
+    }
+    // An earlier game's score never survives a failed write of this one.
+    CheckedFile file = CreateAtomic(handOffFileName, OldFile::removed);
     WriteText(file, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
     Close(file);
 }

@@ -92,8 +92,8 @@ TEST_F(HandOff, WritesTheScoreAndCrLfAndNothingElse) {
 }
 
 TEST_F(HandOff, FailedWriteEndsWithARuntimeErrorAndLeavesNoFile) {
-    fs::create_directory(dir / "ZUNKTMP.DAT");
-    EXPECT_EXIT(WriteHandOff(42), ::testing::ExitedWithCode(101), "Runtime error 101");
+    fs::create_directory(dir / "ZUNKTMP.DAT"); // a folder where the file belongs: access denied
+    EXPECT_EXIT(WriteHandOff(42), ::testing::ExitedWithCode(5), "Runtime error 5");
     EXPECT_TRUE(fs::is_directory(dir / "ZUNKTMP.DAT")); // no half-written hand-off in its place
 }
 

@@ -339,7 +339,7 @@ TEST_F(ScriptedRun, WithoutAWindowTheProgramSaysWhyAndHowToRunHeadless) {
                             "' && env -u TRAID_VIDEO SDL_VIDEODRIVER=none '" + REPLAY_DEMO +
                             "' >out.txt 2>err.txt";
     const int status = std::system(cmd.c_str());
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
     EXPECT_NE(Read("err.txt").find(
                   "Thicket Raid cannot open its window: the video system did not start ("),
               std::string::npos);
