@@ -132,7 +132,8 @@ bool IsNewFileOf(std::string_view entry, std::string_view base) {
 // New files of base that a killed run left in dir; only while this run holds the folder's lock
 // and dir is that folder, so that no other run's file can be among them.
 void RemoveLeftovers(const std::string& dir, const std::string& base) {
-    struct stat locked {}, here {};
+    struct stat locked {
+    }, here{};
     if (folderLock < 0 || ::fstat(folderLock, &locked) != 0 || ::stat(dir.c_str(), &here) != 0 ||
         locked.st_dev != here.st_dev || locked.st_ino != here.st_ino)
         return;
@@ -155,8 +156,8 @@ int CreateBeside(const std::string& path, std::string& created) {
     constexpr int tries = 100;
     for (int i = 0; i < tries; ++i) {
         created = Join(n.dir, n.base + std::string(newFileMark) + FreshSuffix());
-        const int fd = ::open(created.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+        const int fd = ::open(
+            created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;

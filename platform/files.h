@@ -33,8 +33,8 @@ bool FileExists(std::string_view name);
 
 struct CheckedFile {
     int fd = -1;
-    std::string path;        // the name on disk
-    std::string target;      // for an atomic create: the name it replaces on close
+    std::string path;            // the name on disk
+    std::string target;          // for an atomic create: the name it replaces on close
     bool emptyOnFailure = false; // a failed write empties the file written in place
 };
 

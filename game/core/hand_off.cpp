@@ -15,8 +15,9 @@ void WriteHandOff(std::int32_t score) {
     // A front end of another launcher in this folder holds the lock for its whole run; the score
     // waits for it instead of racing its reading and deleting of the file.
     if (LockFolder(false) == FolderLock::busy) {
-        std::fprintf(stderr, "Thicket Raid is running elsewhere in this folder; the score %d is "
-                             "handed over when it ends.\n",
+        std::fprintf(stderr,
+                     "Thicket Raid is running elsewhere in this folder; the score %d is "
+                     "handed over when it ends.\n",
                      static_cast<int>(score));
         LockFolder(true);
     }
