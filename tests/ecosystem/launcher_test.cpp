@@ -2,6 +2,8 @@
 // it makes there, its options, and its sequence.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -12,8 +14,8 @@
 namespace {
 
 // Each stand-in logs its word, its folder and the display choices it sees; the front end exits
-// with the next of STANDIN_CODES (1 when they run out), the game always fails, which must not
-// matter. The front end also adds a line to the table file in its folder.
+// with the next of STANDIN_CODES (1 when they run out), the game with STANDIN_GAME_CODE (0 when
+// unset). The front end also adds a line to the table file in its folder.
 constexpr const char* standInFrontend =
     "#!/bin/sh\n"
     "echo \"frontend $* in $(pwd -P) full=${TRAID_FULLSCREEN:-} scale=${TRAID_SCALE:-}\" >> "
@@ -27,7 +29,7 @@ constexpr const char* standInGame =
     "#!/bin/sh\n"
     "echo \"game $* in $(pwd -P) full=${TRAID_FULLSCREEN:-} scale=${TRAID_SCALE:-}\" >> "
     "\"$STANDIN_LOG\"\n"
-    "exit 1\n";
+    "exit \"${STANDIN_GAME_CODE:-0}\"\n";
 const std::vector<std::string> dataFiles = {"ZUNK4DAT.GFX", "ZUNK42.DAT"};
 
 class Launcher : public ScratchFolder {
@@ -87,25 +89,52 @@ class Launcher : public ScratchFolder {
     fs::path UserFolder() const { return root / "home/.local/share/thicket-raid"; }
 };
 
+// A program that fails is named with its code on one line, and the launcher's own exit is not 0;
+// a failing game does not stop the sequence (the front end offers 0 without its hand-off).
 TEST_F(Launcher, RunsTheProgramsInTurnUntilTheFrontEndSaysStop) {
     struct Case {
         const char* codes;
+        const char* gameCode;
         std::vector<const char*> words; // f: frontend, g: game
         int exitCode;
+        const char* err; // standard error, whole
     };
     const Case cases[] = {
-        {"1", {"f BEGIN"}, 0},
-        {"2", {"f BEGIN"}, 2},
-        {"0 1", {"f BEGIN", "g BEGIN", "f NEXT"}, 0},
-        {"0 0 1", {"f BEGIN", "g BEGIN", "f NEXT", "g BEGIN", "f NEXT"}, 0},
-        {"0 106", {"f BEGIN", "g BEGIN", "f NEXT"}, 106},
+        {"1", "0", {"f BEGIN"}, 0, ""},
+        {"2", "0", {"f BEGIN"}, 2, "traid: frontend ended with code 2\n"},
+        {"3", "0", {"f BEGIN"}, 3, "traid: frontend ended with code 3\n"},
+        {"0 1", "0", {"f BEGIN", "g BEGIN", "f NEXT"}, 0, ""},
+        {"0 0 1", "0", {"f BEGIN", "g BEGIN", "f NEXT", "g BEGIN", "f NEXT"}, 0, ""},
+        {"0 106",
+         "0",
+         {"f BEGIN", "g BEGIN", "f NEXT"},
+         106,
+         "traid: frontend ended with code 106\n"},
+        {"0 3",
+         "3",
+         {"f BEGIN", "g BEGIN", "f NEXT"},
+         3,
+         "traid: game ended with code 3\ntraid: frontend ended with code 3\n"},
+        {"0 1", "5", {"f BEGIN", "g BEGIN", "f NEXT"}, 5, "traid: game ended with code 5\n"},
+        {"0 0 1",
+         "1",
+         {"f BEGIN", "g BEGIN", "f NEXT", "g BEGIN", "f NEXT"},
+         1,
+         "traid: game ended with code 1\ntraid: game ended with code 1\n"},
+        {"0 1",
+         "137",
+         {"f BEGIN", "g BEGIN", "f NEXT"},
+         137,
+         "traid: game was ended by signal 9\n"},
     };
     const fs::path launcher = Installed();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.codes);
+        SCOPED_TRACE(std::string(c.codes) + ", game " + c.gameCode);
         fs::remove(root / "log.txt");
-        const Outcome r = Launch(launcher, "", "", c.codes);
+        const Outcome r =
+            Launch(launcher, "", std::string("STANDIN_GAME_CODE=") + c.gameCode, c.codes);
         EXPECT_EQ(r.status, c.exitCode) << r.err;
+        EXPECT_EQ(r.err, c.err);
         std::string expected;
         for (const std::string w : c.words)
             expected += Line(w[0] == 'f' ? "frontend" : "game", w.substr(2), UserFolder());
@@ -150,6 +179,7 @@ TEST_F(Launcher, ChoosesTheFolderTheProgramsRunIn) {
         const Outcome r = Launch(launcher, "", c.env);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(Log(), Line("frontend", "BEGIN", root / c.folder));
+        EXPECT_FALSE(fs::exists(root / "elsewhere/home")) << "a relative HOME was used";
         EXPECT_TRUE(fs::exists(root / c.folder / "ZUNKGTAB.DAT"));
         // Outcome in place, no per-user folder appears.
         if (c.layout != installed) {
@@ -212,6 +242,18 @@ TEST_F(Launcher, StopsWithAClearMessageWhenItCannotSetUp) {
              env = "-u HOME";
          },
          "neither XDG_DATA_HOME nor HOME is set"},
+        {"a relative HOME and no XDG_DATA_HOME",
+         [](const Launcher& t, fs::path& launcher, std::string& env) {
+             launcher = t.Installed();
+             env = "HOME=home";
+         },
+         "neither XDG_DATA_HOME nor HOME is set"},
+        {"an empty HOME and a relative XDG_DATA_HOME",
+         [](const Launcher& t, fs::path& launcher, std::string& env) {
+             launcher = t.Installed();
+             env = "HOME= XDG_DATA_HOME=xdg";
+         },
+         "neither XDG_DATA_HOME nor HOME is set"},
         {"user folder cannot be made",
          [](const Launcher& t, fs::path& launcher, std::string& env) {
              launcher = t.Installed();
@@ -240,7 +282,64 @@ TEST_F(Launcher, StopsWithAClearMessageWhenItCannotSetUp) {
         EXPECT_NE(r.err.find("traid: "), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_FALSE(fs::exists(root / "log.txt")) << "a program ran";
+        for (const char* made : {"elsewhere/home", "elsewhere/xdg", "elsewhere/.local"})
+            EXPECT_FALSE(fs::exists(root / made)) << made;
     }
+}
+
+// A data file in the per-user folder that is not a link is the player's own: it stays, and the
+// launcher says so once per run; a copy equal to the installed file stays without a word.
+TEST_F(Launcher, InstalledKeepsAPlayersOwnDataFile) {
+    const fs::path launcher = Installed();
+    fs::create_directories(UserFolder());
+    WriteText(UserFolder() / "ZUNK42.DAT", "my own rooms\n");
+    WriteText(UserFolder() / "ZUNK4DAT.GFX", "ZUNK4DAT.GFX contents\n");
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const Outcome r = Launch(launcher, "", "", "0 1");
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "traid: playing with your own ZUNK42.DAT in " + UserFolder().string() +
+                             "; remove it to play with the installed one\n");
+        for (const std::string& name : dataFiles) EXPECT_FALSE(fs::is_symlink(UserFolder() / name));
+        EXPECT_EQ(ReadText(UserFolder() / "ZUNK42.DAT"), "my own rooms\n");
+    }
+    fs::remove(UserFolder() / "ZUNK42.DAT");
+    const Outcome r = Launch(launcher);
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(fs::is_symlink(UserFolder() / "ZUNK42.DAT"));
+}
+
+// Run in place from a folder it may not write to (as an unprivileged user), the launcher plays in
+// the per-user folder with links to the data files beside it.
+TEST_F(Launcher, InPlaceInAFolderItCannotWriteToPlaysInTheUserFolder) {
+    std::string asUser;
+    if (::geteuid() == 0) {
+        if (::access("/usr/bin/setpriv", X_OK) != 0) GTEST_SKIP() << "root without setpriv";
+        asUser = "/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    const fs::path launcher = Stage();
+    for (const char* program : {"traid", "frontend", "game"})
+        fs::permissions(root / "stage" / program, fs::perms(0755), fs::perm_options::replace);
+    fs::permissions(root, fs::perms(0755), fs::perm_options::replace);
+    fs::permissions(root / "elsewhere", fs::perms(0555), fs::perm_options::replace);
+    fs::permissions(root / "stage", fs::perms(0555), fs::perm_options::replace);
+    WriteText(root / "log.txt", "");
+    fs::permissions(root / "log.txt", fs::perms(0666), fs::perm_options::replace);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((root / "home").c_str(), 65534, 65534), 0);
+    }
+    const Outcome r = Launch("env", asUser + Quoted(launcher.string()));
+    fs::permissions(root / "stage", fs::perms(0755), fs::perm_options::replace);
+    fs::permissions(root / "elsewhere", fs::perms(0755), fs::perm_options::replace);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "traid: " + (root / "stage").string() +
+                         " cannot be written, so the high scores are kept in " +
+                         UserFolder().string() + "\n");
+    EXPECT_EQ(Log(), Line("frontend", "BEGIN", UserFolder()));
+    EXPECT_EQ(ReadText(UserFolder() / "ZUNKGTAB.DAT"), "played\n");
+    for (const std::string& name : dataFiles)
+        EXPECT_EQ(fs::read_symlink(UserFolder() / name), root / "stage" / name);
+    EXPECT_FALSE(fs::exists(root / "stage/ZUNKGTAB.DAT"));
 }
 
 TEST_F(Launcher, OptionsAndTheDisplayChoicesTheProgramsSee) {
