@@ -109,6 +109,25 @@ TEST_F(HandOffWrite, AKillWhileTheGameWritesItsScoreLeavesNoHandOffAndTheFrontEn
               "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n");
 }
 
+// Before, the hand-off of an earlier game survived a failed write and its score was offered again.
+TEST_F(HandOffWrite, AFullDiskLeavesNoHandOffNotEvenAnEarlierOne) {
+    CopyDataFiles();
+    const std::string table = "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\nEd\r\n-5\r\n";
+    WriteFile((folder / "ZUNKGTAB.DAT").string(), table);
+    WriteFile((folder / "ZUNKTMP.DAT").string(), "70\r\n");
+    RunPlan game = Broken(Plan("game", EscapeScript()), "FAIL_AT_WRITE", "1");
+    game.environment.push_back({"SHIM_FILE", "ZUNKTMP.DAT"});
+    const RunOutcome o = Run(game);
+    EXPECT_EQ(o.exitCode, 101) << o.err;
+    EXPECT_NE(o.err.find("Runtime error 101"), std::string::npos) << o.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "ZUNKTMP.DAT"));
+    const RunOutcome front =
+        Run(Plan("frontend", "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n", "NEXT"));
+    EXPECT_EQ(front.exitCode, 0) << front.err;
+    EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()),
+              "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n");
+}
+
 using ReadOnlyFolder = StagedRun;
 
 TEST_F(ReadOnlyFolder, WritesFailWithRunTimeErrorsTheNextFrontEndOffersZeroNothingIsLost) {

@@ -3,6 +3,7 @@
 //   KILL_AT_WRITE=N   the N-th write to the file writes half its bytes, then the process is killed
 //   FAIL_AT_WRITE=N   the N-th write to the file fails as on a full disk
 //   KILL_AT_RENAME=1  killed just before the written file is renamed over the old one
+//   SLOW_WRITE_MS=N   every write to the file waits N milliseconds first (a slow disk)
 #include <dlfcn.h>
 #include <signal.h>
 #include <unistd.h>
@@ -43,6 +44,8 @@ extern "C" ssize_t write(int fd, const void* data, size_t size) {
     static const auto realWrite = reinterpret_cast<WriteFn>(dlsym(RTLD_NEXT, "write"));
     static const int killAt = Number("KILL_AT_WRITE");
     static const int failAt = Number("FAIL_AT_WRITE");
+    static const int slowMs = Number("SLOW_WRITE_MS");
+    if (slowMs > 0 && IsTheFile(fd)) ::usleep(static_cast<useconds_t>(slowMs) * 1000);
     if ((killAt > 0 || failAt > 0) && IsTheFile(fd)) {
         ++writesSeen;
         if (writesSeen == killAt) {

@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 void StagedRun::SetUp() {
     std::string pattern =
@@ -46,10 +49,18 @@ std::vector<std::string> StagedRun::Names() const {
 }
 
 RunOutcome StagedRun::Run(const RunPlan& plan) {
+    return Finish(Start(plan));
+}
+
+StartedRun StagedRun::Start(const RunPlan& plan) {
     // The script and the error output live outside the folder, which may be read-only.
-    const std::string keys = folder.string() + ".keys";
-    const std::string err = folder.string() + ".err";
-    WriteFile(keys, plan.script);
+    static int runs = 0;
+    const std::string tag = folder.string() + "." + std::to_string(++runs);
+    StartedRun started;
+    started.keys = tag + ".keys";
+    started.err = tag + ".err";
+    started.timeoutSeconds = plan.timeoutSeconds;
+    WriteFile(started.keys, plan.script);
     const std::string program = plan.program.front() == '/'
                                     ? plan.program
                                     : std::string(TRAID_STAGE_DIR) + "/" + plan.program;
@@ -63,27 +74,41 @@ RunOutcome StagedRun::Run(const RunPlan& plan) {
     for (const std::string& a : plan.arguments) argv.push_back(a.c_str());
     argv.push_back(nullptr);
 
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    started.pid = ::fork();
+    if (started.pid == 0) {
         if (::chdir(folder.c_str()) != 0) ::_exit(120);
         ::setenv("TRAID_VIDEO", "headless", 1);
-        ::setenv("TRAID_INPUT", keys.c_str(), 1);
+        ::setenv("TRAID_INPUT", started.keys.c_str(), 1);
         ::unsetenv("TRAID_RECORD");
         for (const auto& [name, value] : plan.environment) ::setenv(name.c_str(), value.c_str(), 1);
-        if (std::freopen(err.c_str(), "w", stderr) == nullptr) ::_exit(121);
+        for (const std::string& name : plan.unset) ::unsetenv(name.c_str());
+        if (std::freopen(started.err.c_str(), "w", stderr) == nullptr) ::_exit(121);
         if (std::freopen("/dev/null", "r", stdin) == nullptr) ::_exit(122);
         if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(123);
         ::execv(argv[0], const_cast<char* const*>(argv.data()));
         ::_exit(124);
     }
+    return started;
+}
+
+RunOutcome StagedRun::Finish(const StartedRun& run) {
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(run.timeoutSeconds);
+    while (::waitpid(run.pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(run.pid, SIGKILL);
+            ::waitpid(run.pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     RunOutcome o;
     if (WIFEXITED(status)) o.exitCode = WEXITSTATUS(status);
     if (WIFSIGNALED(status)) o.signal = WTERMSIG(status);
-    o.err = ReadFile(err);
-    std::filesystem::remove(keys);
-    std::filesystem::remove(err);
+    o.err = ReadFile(run.err);
+    std::filesystem::remove(run.keys);
+    std::filesystem::remove(run.err);
     return o;
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,8 +22,17 @@ struct RunPlan {
     std::string word = "BEGIN"; // the first argument; more follow in arguments
     std::string script;         // TRAID_INPUT
     std::vector<std::pair<std::string, std::string>> environment;
-    bool asNobody = false; // as an unprivileged user, so that folder permissions count
+    std::vector<std::string> unset; // environment variables taken away
+    bool asNobody = false;          // as an unprivileged user, so that folder permissions count
     std::vector<std::string> arguments;
+    int timeoutSeconds = 300; // then the run is killed (a hang shows as SIGKILL)
+};
+
+// A run under way.
+struct StartedRun {
+    pid_t pid = -1;
+    std::string keys, err;
+    int timeoutSeconds = 0;
 };
 
 RunPlan Plan(std::string program, std::string script, std::string word = "BEGIN");
@@ -32,6 +43,8 @@ class StagedRun : public ::testing::Test {
     void TearDown() override;
 
     RunOutcome Run(const RunPlan& plan);
+    StartedRun Start(const RunPlan& plan);
+    static RunOutcome Finish(const StartedRun& run);
     void CopyDataFiles();
 
     static void WriteFile(const std::string& name, std::string_view bytes);

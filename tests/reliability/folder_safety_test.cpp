@@ -1,0 +1,281 @@
+// The programs in a folder set up by a hostile or unlucky user: links planted at the names of
+// new files, FIFOs and devices in the place of files, two runs at once, no display, a table
+// reached through a link or kept read-only.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "staged_run.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string table = "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\nEd\r\n-5\r\n";
+// The table after a "NEXT" run that offered 0 and an empty name for it.
+const std::string tableWithZero = "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n";
+const std::string startScript = "30 tap s\n";
+// Enter for the empty name of the new row, a key to leave the table, "s" on the title.
+const std::string nextScript = "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n";
+
+std::string AsanOptions() {
+    const char* current = std::getenv("ASAN_OPTIONS");
+    return std::string(current != nullptr ? current : "") + ":verify_asan_link_order=0";
+}
+
+RunPlan Shimmed(RunPlan plan, std::vector<std::pair<std::string, std::string>> settings) {
+    settings.insert(settings.end(), {{"LD_PRELOAD", KILL_SHIM}, {"ASAN_OPTIONS", AsanOptions()}});
+    plan.environment.insert(plan.environment.end(), settings.begin(), settings.end());
+    return plan;
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+class Folder : public StagedRun {
+  protected:
+    std::string At(const std::string& name) const { return (folder / name).string(); }
+    // Files and folders outside the folder the programs run in, removed afterwards.
+    fs::path Outside(const std::string& name) const {
+        return folder.parent_path() / (folder.filename().string() + "-" + name);
+    }
+    void TearDown() override {
+        for (const char* name : {"victim", "elsewhere"}) fs::remove_all(Outside(name));
+        StagedRun::TearDown();
+    }
+    // Whether runs as an unprivileged user are possible, and the folder and its files theirs.
+    bool GiveToNobody() const {
+        if (::geteuid() != 0) return true;
+        if (::access("/usr/bin/setpriv", X_OK) != 0) return false;
+        ::chown(folder.c_str(), 65534, 65534);
+        for (const auto& e : fs::directory_iterator(folder))
+            ::lchown(e.path().c_str(), 65534, 65534);
+        return true;
+    }
+};
+
+using PlantedLinks = Folder;
+
+// Before, a link at the fixed name of the new file led the write anywhere on the disk.
+TEST_F(PlantedLinks, ALinkAtTheNameOfANewFileIsNeitherFollowedNorInTheWay) {
+    CopyDataFiles();
+    WriteFile(At("ZUNKGTAB.DAT"), table);
+    WriteFile(Outside("victim").string(), "precious\n");
+    for (const char* name : {"ZUNKGTAB.DAT.new", "ZUNKTMP.DAT.new"})
+        fs::create_symlink(Outside("victim"), folder / name);
+    fs::create_directory(folder / "ZUNKTMP.DAT.tmp");
+
+    const RunOutcome game = Run(Plan("game", EscapeScript()));
+    EXPECT_EQ(game.exitCode, 0) << game.err;
+    EXPECT_EQ(ReadFile(At("ZUNKTMP.DAT")), "0\r\n");
+    const RunOutcome front = Run(Plan("frontend", nextScript, "NEXT"));
+    EXPECT_EQ(front.exitCode, 0) << front.err;
+    EXPECT_EQ(ReadFile(At("ZUNKGTAB.DAT")), tableWithZero);
+
+    EXPECT_EQ(ReadFile(Outside("victim").string()), "precious\n");
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{"ZUNK42.DAT", "ZUNK4DAT.GFX", "ZUNKGTAB.DAT",
+                                        "ZUNKGTAB.DAT.new", "ZUNKTMP.DAT.new", "ZUNKTMP.DAT.tmp"}));
+}
+
+using OddFiles = Folder;
+
+// A FIFO blocked the open for ever and /dev/zero never ended; both are error 5 at once now, and
+// nothing in the folder changes.
+TEST_F(OddFiles, AFifoOrADeviceInPlaceOfAnyFileIsAccessDenied) {
+    struct Case {
+        const char* file;
+        const char* program;
+        const char* word;
+    };
+    const Case cases[] = {
+        {"ZUNK4DAT.GFX", "game", "BEGIN"},
+        {"ZUNK42.DAT", "game", "BEGIN"},
+        {"ZUNKGTAB.DAT", "frontend", "BEGIN"},
+        {"ZUNKTMP.DAT", "frontend", "NEXT"},
+    };
+    for (const Case& c : cases)
+        for (const bool fifo : {true, false}) {
+            SCOPED_TRACE(std::string(c.file) + (fifo ? " as a FIFO" : " as a link to /dev/zero"));
+            for (const auto& e : fs::directory_iterator(folder)) fs::remove(e.path());
+            CopyDataFiles();
+            fs::remove(folder / c.file);
+            if (fifo)
+                ASSERT_EQ(::mkfifo(At(c.file).c_str(), 0644), 0);
+            else
+                fs::create_symlink("/dev/zero", folder / c.file);
+            const std::vector<std::string> before = Names();
+            RunPlan plan = Plan(c.program, EscapeScript(), c.word);
+            plan.timeoutSeconds = 30;
+            const RunOutcome o = Run(plan);
+            EXPECT_EQ(o.signal, 0) << "still running after 30 s";
+            EXPECT_EQ(o.exitCode, 5) << o.err;
+            EXPECT_TRUE(Contains(o.err, "Runtime error 5")) << o.err;
+            EXPECT_EQ(Names(), before);
+            EXPECT_EQ(fifo ? fs::is_fifo(folder / c.file) : fs::is_symlink(folder / c.file), true);
+        }
+}
+
+using TwoRuns = Folder;
+
+// Two launchers in one folder: the second front end stops at once with a code of its own and
+// touches nothing, while the first saves its table whole. Before, both wrote the same new file.
+TEST_F(TwoRuns, ASecondFrontEndInTheFolderStopsAndTheFirstSavesItsTable) {
+    const std::string edited = "Annabelle\r\n500\r\nBo\r\n400\r\nCy\r\n300\r\nDi\r\n200\r\n"
+                               "Ed\r\n100\r\n";
+    const std::string saved = "Annabe\r\n500\r\nBo\r\n400\r\nCy\r\n300\r\nDi\r\n200\r\n"
+                              "Ed\r\n100\r\n";
+    WriteFile(At("ZUNKGTAB.DAT"), edited);
+    WriteFile(At("ZUNKTMP.DAT"), "70\r\n");
+    const StartedRun first =
+        Start(Shimmed(Plan("frontend", startScript), {{"SLOW_WRITE_MS", "150"}}));
+    // The first is saving (a new file of the table's name exists) when the second starts.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto saving = [&] {
+        for (const std::string& name : Names())
+            if (name.starts_with("ZUNKGTAB.DAT.")) return true;
+        return false;
+    };
+    while (!saving() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    ASSERT_TRUE(saving());
+    for (const char* word : {"BEGIN", "NEXT"}) {
+        SCOPED_TRACE(word);
+        const RunOutcome second = Run(Plan("frontend", startScript, word));
+        EXPECT_EQ(second.exitCode, 75) << second.err;
+        EXPECT_TRUE(Contains(second.err, "already running in this folder")) << second.err;
+        EXPECT_EQ(ReadFile(At("ZUNKTMP.DAT")), "70\r\n");
+    }
+    const RunOutcome done = Finish(first);
+    EXPECT_EQ(done.exitCode, 0) << done.err;
+    EXPECT_EQ(ReadFile(At("ZUNKGTAB.DAT")), saved);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ZUNKGTAB.DAT", "ZUNKTMP.DAT"}));
+}
+
+// A game ending while a front end holds the folder waits for it before it hands over its score.
+TEST_F(TwoRuns, TheGameHandsOverItsScoreOnlyWhenTheFolderIsFree) {
+    CopyDataFiles();
+    WriteFile(At("ZUNKTMP.DAT"), "70\r\n");
+    const int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+    const StartedRun game = Start(Plan("game", EscapeScript()));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::string err;
+    while (!Contains(err, "running elsewhere") && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        err = ReadFile(game.err);
+    }
+    EXPECT_TRUE(Contains(err, "running elsewhere in this folder; the score 0 is handed over"))
+        << err;
+    EXPECT_EQ(ReadFile(At("ZUNKTMP.DAT")), "70\r\n");
+    ::close(lock);
+    const RunOutcome o = Finish(game);
+    EXPECT_EQ(o.exitCode, 0) << o.err;
+    EXPECT_EQ(ReadFile(At("ZUNKTMP.DAT")), "0\r\n");
+}
+
+using NoDisplay = Folder;
+
+// Before, the front end read and deleted the hand-off, then stopped with 1, the player's quit.
+TEST_F(NoDisplay, ANextRunThatCannotOpenItsWindowTouchesNoFileAndSaysWhy) {
+    WriteFile(At("ZUNKGTAB.DAT"), table);
+    WriteFile(At("ZUNKTMP.DAT"), "70\r\n");
+    for (const char* word : {"NEXT", "BEGIN"}) {
+        SCOPED_TRACE(word);
+        RunPlan plan = Plan("frontend", startScript, word);
+        plan.unset = {"TRAID_VIDEO", "DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        const RunOutcome o = Run(plan);
+        EXPECT_EQ(o.exitCode, 3) << o.err;
+        EXPECT_TRUE(Contains(o.err, "Thicket Raid cannot open its window")) << o.err;
+        EXPECT_TRUE(Contains(o.err, "set TRAID_VIDEO=headless")) << o.err;
+        EXPECT_EQ(ReadFile(At("ZUNKTMP.DAT")), "70\r\n");
+        EXPECT_EQ(ReadFile(At("ZUNKGTAB.DAT")), table);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"ZUNKGTAB.DAT", "ZUNKTMP.DAT"}));
+    }
+}
+
+using UsersTable = Folder;
+
+// The save does for the user's file what "create or truncate" did: through a link to wherever it
+// is kept, with its mode, refused when the file is read-only, in place when only the folder is.
+TEST_F(UsersTable, LinkedReadOnlyAndInAReadOnlyFolder) {
+    fs::create_directories(Outside("elsewhere"));
+    const fs::path kept = Outside("elsewhere") / "scores.dat";
+    struct Case {
+        const char* what;
+        bool link;      // ZUNKGTAB.DAT a link to kept
+        int fileMode;   // of the table
+        int folderMode; // of the folder
+        bool asNobody;  // the folder and its files are nobody's
+        int exitCode;
+        bool saved; // the table holds the new row afterwards
+    };
+    const Case cases[] = {
+        {"through a link", true, 0640, 0755, false, 0, true},
+        {"its own mode kept", false, 0600, 0755, true, 0, true},
+        {"read-only table", false, 0444, 0755, true, 5, false},
+        {"read-only folder, writable table", false, 0644, 0555, true, 0, true},
+        {"read-only folder and table", false, 0444, 0555, true, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::chmod(folder.c_str(), 0755);
+        for (const auto& e : fs::directory_iterator(folder)) fs::remove(e.path());
+        const std::string file = c.link ? kept.string() : At("ZUNKGTAB.DAT");
+        WriteFile(file, table);
+        ::chmod(file.c_str(), static_cast<mode_t>(c.fileMode));
+        if (c.link) fs::create_symlink(kept, folder / "ZUNKGTAB.DAT");
+        if (c.asNobody && !GiveToNobody()) GTEST_SKIP() << "root without setpriv";
+        const std::vector<std::string> before = Names();
+        ::chmod(folder.c_str(), static_cast<mode_t>(c.folderMode));
+        RunPlan plan = Plan("frontend", nextScript, "NEXT");
+        plan.asNobody = c.asNobody;
+        const RunOutcome o = Run(plan);
+        ::chmod(folder.c_str(), 0755);
+        EXPECT_EQ(o.exitCode, c.exitCode) << o.err;
+        EXPECT_EQ(ReadFile(file), c.saved ? tableWithZero : table);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(static_cast<int>(st.st_mode & 07777), c.fileMode);
+        EXPECT_EQ(Names(), before);
+        if (c.link) {
+            EXPECT_TRUE(fs::is_symlink(folder / "ZUNKGTAB.DAT"));
+            EXPECT_EQ(std::distance(fs::directory_iterator(Outside("elsewhere")), {}), 1);
+        }
+    }
+}
+
+// The same rules for the hand-off: through a link, and in place in a read-only folder.
+TEST_F(UsersTable, TheHandOffIsWrittenThroughALinkAndInPlace) {
+    CopyDataFiles();
+    fs::create_directories(Outside("elsewhere"));
+    const fs::path kept = Outside("elsewhere") / "score.txt";
+    WriteFile(kept.string(), "70\r\n");
+    fs::create_symlink(kept, folder / "ZUNKTMP.DAT");
+    const RunOutcome linked = Run(Plan("game", EscapeScript()));
+    EXPECT_EQ(linked.exitCode, 0) << linked.err;
+    EXPECT_TRUE(fs::is_symlink(folder / "ZUNKTMP.DAT"));
+    EXPECT_EQ(ReadFile(kept.string()), "0\r\n");
+
+    fs::remove(folder / "ZUNKTMP.DAT");
+    WriteFile(At("ZUNKTMP.DAT"), "70\r\n");
+    if (!GiveToNobody()) GTEST_SKIP() << "root without setpriv";
+    ::chmod(folder.c_str(), 0555);
+    RunPlan plan = Plan("game", EscapeScript());
+    plan.asNobody = true;
+    const RunOutcome inPlace = Run(plan);
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(inPlace.exitCode, 0) << inPlace.err;
+    EXPECT_EQ(ReadFile(At("ZUNKTMP.DAT")), "0\r\n");
+}
+
+} // namespace
