@@ -10,6 +10,7 @@
 #include "frontend/score_scene.h"
 #include "frontend/trig_tables.h"
 #include "fuzz_support.h"
+#include "platform/internal.h"
 
 namespace {
 
@@ -32,6 +33,9 @@ bool SameRows(const std::array<HighScoreEntry, highScoreRows + 1>& a,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     EnterFuzzFolder();
+    // Each input starts at retrace 0: the virtual clock would otherwise run into the end of the
+    // (empty) input script after enough inputs.
+    SetRetraceCount(0);
     WriteWholeFile("ZUNKGTAB.DAT", {data, size});
     SetDefaultScores();
     if (RunCatchingExit(LoadHighScores)) std::abort();
