@@ -1,12 +1,17 @@
 // The launcher's display choices, read once from the environment.
 #include "platform/display_choices.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
 
 namespace {
 DisplayChoices chosen;
+std::string statePath; // the launcher's session file, or empty
 } // namespace
 
 bool ParseDisplayChoices(const char* fullScreen, const char* scale, DisplayChoices& out,
@@ -36,10 +41,24 @@ bool ParseDisplayChoices(const char* fullScreen, const char* scale, DisplayChoic
 }
 
 bool ReadDisplayChoices(std::string& error) {
+    const char* state = std::getenv("TRAID_DISPLAY_STATE");
+    statePath = state != nullptr ? state : "";
     return ParseDisplayChoices(std::getenv("TRAID_FULLSCREEN"), std::getenv("TRAID_SCALE"), chosen,
                                error);
 }
 
 const DisplayChoices& ChosenDisplay() {
     return chosen;
+}
+
+void RememberFullScreen(bool fullScreen) {
+    if (statePath.empty()) return;
+    const int fd = ::open(statePath.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0) {
+        const char* text = fullScreen ? "1\n" : "0\n";
+        [[maybe_unused]] const ssize_t written = ::write(fd, text, 2);
+    }
+    ::close(fd);
 }

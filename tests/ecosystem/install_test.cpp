@@ -47,6 +47,9 @@ bool Have(const ScratchFolder& s, const std::string& tool) {
 
 class Installed : public ScratchFolder {
   public:
+    std::string Unzipped(const fs::path& file) const {
+        return Shell("gzip -dc " + Quoted(file.string())).out;
+    }
     void SetUp() override {
         ScratchFolder::SetUp();
         prefix = root / "prefix";
@@ -66,9 +69,11 @@ TEST_F(Installed, TreeHoldsTheLauncherProgramsDataAndDesktopFiles) {
         "share/thicket-raid/ZUNK42.DAT",
         "share/applications/" + appId + ".desktop",
         "share/metainfo/" + appId + ".metainfo.xml",
-        "share/man/man6/traid.6",
+        "share/man/man6/traid.6.gz",
         "share/doc/thicket-raid/README.md",
         "share/doc/thicket-raid/ACKNOWLEDGEMENT",
+        "share/doc/thicket-raid/copyright",
+        "share/doc/thicket-raid/changelog.gz",
     };
     for (int size : IconSizes())
         expected.push_back("share/icons/hicolor/" + std::to_string(size) + "x" +
@@ -129,8 +134,13 @@ TEST_F(Installed, DesktopEntryMetainfoAndIconsNameEachOther) {
     EXPECT_EQ(Between(metainfo, "<binary>", "</binary>"), "traid");
     const std::string version = PROJECT_VERSION_TEXT;
     EXPECT_NE(metainfo.find("<release version=\"" + version + "\""), std::string::npos);
-    EXPECT_NE(ReadText(prefix / "share/man/man6/traid.6").find("\"Thicket Raid " + version + "\""),
+    EXPECT_NE(Unzipped(prefix / "share/man/man6/traid.6.gz")
+                  .find("\"Thicket Raid " + version + "\""),
               std::string::npos);
+    EXPECT_EQ(Unzipped(prefix / "share/doc/thicket-raid/changelog.gz")
+                  .rfind("thicket-raid (" + version + ") ", 0),
+              0u);
+    EXPECT_NE(metainfo.find("<project_license>MIT</project_license>"), std::string::npos);
 }
 
 TEST_F(Installed, DesktopEntryPassesDesktopFileValidate) {
@@ -155,7 +165,8 @@ TEST_F(Installed, MetainfoPassesAppstreamcliValidate) {
 TEST_F(Installed, ManPageFormatsWithoutWarnings) {
     if (!Have(*this, "groff")) GTEST_SKIP() << "groff is missing (Debian package groff-base)";
     const Outcome r =
-        Shell("groff -man -z -ww " + Quoted((prefix / "share/man/man6/traid.6").string()));
+        Shell("gzip -dc " + Quoted((prefix / "share/man/man6/traid.6.gz").string()) +
+              " | groff -man -z -ww");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
 }

@@ -29,6 +29,7 @@ constexpr const char* standInGame =
     "#!/bin/sh\n"
     "echo \"game $* in $(pwd -P) full=${TRAID_FULLSCREEN:-} scale=${TRAID_SCALE:-}\" >> "
     "\"$STANDIN_LOG\"\n"
+    "[ -z \"${STANDIN_SWITCH:-}\" ] || echo \"$STANDIN_SWITCH\" > \"$TRAID_DISPLAY_STATE\"\n"
     "exit \"${STANDIN_GAME_CODE:-0}\"\n";
 const std::vector<std::string> dataFiles = {"ZUNK4DAT.GFX", "ZUNK42.DAT"};
 
@@ -390,6 +391,42 @@ TEST_F(Launcher, OptionsAndTheDisplayChoicesTheProgramsSee) {
         if (c.status == 2) {
             EXPECT_NE(r.err.find("traid --help"), std::string::npos);
         }
+    }
+}
+
+// A full-screen switch in one program (the game's stand-in writes the session file as F11 does)
+// holds for the programs after it; the session file is gone when the launcher ends.
+TEST_F(Launcher, FullScreenSwitchCarriesToTheNextPrograms) {
+    struct Case {
+        const char* args;
+        const char* switchTo;
+        const char* before; // what the first front end and game see
+        const char* after;  // what every later program sees
+    };
+    const Case cases[] = {
+        {"", "1", "full=", "full=1"},
+        {"--fullscreen", "0", "full=1", "full=0"},
+        {"", "", "full=", "full="},
+    };
+    const fs::path launcher = Installed();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.args) + " switched to " + c.switchTo);
+        fs::remove(root / "log.txt");
+        fs::remove_all(root / "tmp");
+        fs::create_directories(root / "tmp");
+        const Outcome r =
+            Launch(launcher, c.args,
+                   "TMPDIR=" + Quoted((root / "tmp").string()) + " STANDIN_SWITCH=" + c.switchTo,
+                   "0 0 1");
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::string before = std::string(c.before) + " scale=";
+        const std::string after = std::string(c.after) + " scale=";
+        EXPECT_EQ(Log(), Line("frontend", "BEGIN", UserFolder(), before) +
+                             Line("game", "BEGIN", UserFolder(), before) +
+                             Line("frontend", "NEXT", UserFolder(), after) +
+                             Line("game", "BEGIN", UserFolder(), after) +
+                             Line("frontend", "NEXT", UserFolder(), after));
+        EXPECT_TRUE(fs::is_empty(root / "tmp"));
     }
 }
 

@@ -112,6 +112,7 @@ class Window : public ScratchFolder {
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("TRAID_FULLSCREEN");
         unsetenv("TRAID_SCALE");
+        unsetenv("TRAID_DISPLAY_STATE");
         std::string error;
         ReadDisplayChoices(error);
         fs::current_path(previous);
@@ -177,6 +178,23 @@ TEST_F(Window, F11SwitchesFullScreenAndNeverReachesTheGame) {
     ASSERT_TRUE(KeyPressed());
     EXPECT_EQ(ReadKey(), 'a');
     EXPECT_FALSE(KeyPressed());
+}
+
+// The launcher's session file holds the latest switch; a named file that is missing is not made.
+TEST_F(Window, F11WritesTheChoiceToTheLaunchersSessionFile) {
+    WriteText(root / "session", "");
+    setenv("TRAID_DISPLAY_STATE", (root / "session").c_str(), 1);
+    Open(nullptr, nullptr);
+    Tap(SDL_SCANCODE_F11);
+    EXPECT_EQ(ReadText(root / "session"), "1\n");
+    Tap(SDL_SCANCODE_F11);
+    EXPECT_EQ(ReadText(root / "session"), "0\n");
+    CloseGraph();
+    setenv("TRAID_DISPLAY_STATE", (root / "missing").c_str(), 1);
+    Open(nullptr, nullptr);
+    Tap(SDL_SCANCODE_F11);
+    EXPECT_TRUE(FullScreen());
+    EXPECT_FALSE(fs::exists(root / "missing"));
 }
 
 TEST_F(Window, F12SavesTheShownPageInTheFolderAndNeverReachesTheGame) {
