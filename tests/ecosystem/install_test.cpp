@@ -134,9 +134,9 @@ TEST_F(Installed, DesktopEntryMetainfoAndIconsNameEachOther) {
     EXPECT_EQ(Between(metainfo, "<binary>", "</binary>"), "traid");
     const std::string version = PROJECT_VERSION_TEXT;
     EXPECT_NE(metainfo.find("<release version=\"" + version + "\""), std::string::npos);
-    EXPECT_NE(Unzipped(prefix / "share/man/man6/traid.6.gz")
-                  .find("\"Thicket Raid " + version + "\""),
-              std::string::npos);
+    EXPECT_NE(
+        Unzipped(prefix / "share/man/man6/traid.6.gz").find("\"Thicket Raid " + version + "\""),
+        std::string::npos);
     EXPECT_EQ(Unzipped(prefix / "share/doc/thicket-raid/changelog.gz")
                   .rfind("thicket-raid (" + version + ") ", 0),
               0u);
@@ -164,9 +164,8 @@ TEST_F(Installed, MetainfoPassesAppstreamcliValidate) {
 
 TEST_F(Installed, ManPageFormatsWithoutWarnings) {
     if (!Have(*this, "groff")) GTEST_SKIP() << "groff is missing (Debian package groff-base)";
-    const Outcome r =
-        Shell("gzip -dc " + Quoted((prefix / "share/man/man6/traid.6.gz").string()) +
-              " | groff -man -z -ww");
+    const Outcome r = Shell("gzip -dc " + Quoted((prefix / "share/man/man6/traid.6.gz").string()) +
+                            " | groff -man -z -ww");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
 }

@@ -414,10 +414,9 @@ TEST_F(Launcher, FullScreenSwitchCarriesToTheNextPrograms) {
         fs::remove(root / "log.txt");
         fs::remove_all(root / "tmp");
         fs::create_directories(root / "tmp");
-        const Outcome r =
-            Launch(launcher, c.args,
-                   "TMPDIR=" + Quoted((root / "tmp").string()) + " STANDIN_SWITCH=" + c.switchTo,
-                   "0 0 1");
+        const Outcome r = Launch(
+            launcher, c.args,
+            "TMPDIR=" + Quoted((root / "tmp").string()) + " STANDIN_SWITCH=" + c.switchTo, "0 0 1");
         EXPECT_EQ(r.status, 0) << r.err;
         const std::string before = std::string(c.before) + " scale=";
         const std::string after = std::string(c.after) + " scale=";
