@@ -1,4 +1,4 @@
-// The drawing a frame is made of: a whole room, a tile, a masked sprite and a line of text.
+// The drawing a frame is made of: a whole room, a tile, a sprite and a line of text.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -6,7 +6,8 @@
 
 #include "bench/game_data.h"
 #include "bench/headless_setup.h"
-#include "content/pictures.h"
+#include "game/core/game_state.h"
+#include "game/core/hero.h"
 #include "game/presentation/data_files.h"
 #include "game/presentation/room_drawing.h"
 #include "platform/graphics.h"
@@ -28,32 +29,40 @@ void BM_DrawRoom(benchmark::State& state) {
 BENCHMARK(BM_DrawRoom);
 
 // A tile at its cell, as a room is drawn.
-void BM_PutImageTile(benchmark::State& state) {
+void BM_DrawTile(benchmark::State& state) {
     LoadGameData();
     SetActivePage(0);
-    const ImageRecord tile = tilePictures[5];
     for (auto _ : state) {
-        PutImage(128, 80, tile, copyPut);
+        DrawTile(128, 80, 5);
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_PutImageTile);
+BENCHMARK(BM_DrawTile);
 
-// Bodwin walking: his mask cut out, then his picture laid in, at a column off the byte grid.
-void BM_PutImageMaskedSprite(benchmark::State& state) {
+// Bodwin walking, drawn as a frame draws him: his old background put back, the new one saved,
+// his mask cut out and his picture laid in, at a column off the byte grid.
+void BM_SpriteAsDrawn(benchmark::State& state) {
     LoadGameData();
     SetActivePage(0);
-    const ImageRecord mask = heroPictures[3];
-    const ImageRecord picture = heroPictures[4];
+    DrawRoom(4);
+    GameState& g = gameState;
+    g.activePage = 0;
+    g.heroX = g.prevHeroX = g.prev2HeroX = 301;
+    g.heroY = g.prevHeroY = g.prev2HeroY = 157;
+    g.heroFacing = 1;
+    g.heroStep = 1;
+    g.airborne = 0;
+    g.invulnerableTimer = 0;
+    DrawHero();
     for (auto _ : state) {
-        PutImage(301, 157, mask, andPut);
-        PutImage(301, 157, picture, orPut);
+        RestoreHeroBackground();
+        DrawHero();
         benchmark::ClobberMemory();
     }
     SetVisualPage(0);
-    ShotIfAsked("sprites");
+    ShotIfAsked("sprite");
 }
-BENCHMARK(BM_PutImageMaskedSprite);
+BENCHMARK(BM_SpriteAsDrawn);
 
 // A full line of the text window in its face and size.
 void BM_OutTextXY60(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,12 @@ PictureArea picture{};
 bool pictureFits = false;
 std::array<SourceTap, maxPictureSide> columnTaps{};
 std::array<SourceTap, maxPictureSide> rowTaps{};
+ColumnPlan columnPlan{};
+PresentColours presentColours{};
+// The page-write count and the shown page at the last comparison: while neither moves, no row
+// can differ and the comparison is skipped.
+std::uint64_t comparedWrites = 0;
+int comparedPage = -1;
 
 std::array<bool, screenHeight> changedRows{};
 std::array<RowRun, screenHeight / 2 + 1> runs{};
@@ -297,31 +304,41 @@ void LayOut(int width, int height) {
     pictureFits = picture.x >= 0 && picture.y >= 0 && picture.x + picture.width <= width &&
                   picture.y + picture.height <= height;
     if (!pictureFits) return;
-    MapSide(screenWidth, std::span(columnTaps).first(static_cast<std::size_t>(picture.width)));
+    const auto columns = std::span(columnTaps).first(static_cast<std::size_t>(picture.width));
+    MapSide(screenWidth, columns);
     MapSide(screenHeight, std::span(rowTaps).first(static_cast<std::size_t>(picture.height)));
+    // As wide as the page, the columns are the page's own.
+    columnPlan = PlanColumns(picture.width == screenWidth ? std::span<const SourceTap>() : columns);
 }
 
-// Picture row y of the shown copy into the locked surface.
-void DrawRow(SDL_Surface& surface, int y, std::span<const std::uint32_t, 16> colours, bool direct) {
+// Picture row y of the shown copy into the locked surface; a row that shows the same as the one
+// above, already drawn, is a copy of it.
+void DrawRow(SDL_Surface& surface, int y, bool aboveDrawn, bool direct) {
     const SourceTap r = rowTaps[static_cast<std::size_t>(y)];
+    auto* line = static_cast<std::uint8_t*>(surface.pixels) +
+                 static_cast<std::ptrdiff_t>(picture.y + y) * surface.pitch;
+    const auto width = static_cast<std::size_t>(picture.width);
+    const std::size_t offset = static_cast<std::size_t>(picture.x) * surface.format->BytesPerPixel;
+    if (aboveDrawn) {
+        const SourceTap a = rowTaps[static_cast<std::size_t>(y - 1)];
+        if (a.first == r.first && a.second == r.second && a.weight == r.weight) {
+            std::memcpy(line + offset, line - surface.pitch + offset,
+                        width * surface.format->BytesPerPixel);
+            return;
+        }
+    }
     const std::span<const std::uint8_t> page(shownPage);
     const auto upper = page.subspan(std::size_t{r.first} * screenWidth, screenWidth);
     const auto lower = page.subspan(std::size_t{r.second} * screenWidth, screenWidth);
-    const auto width = static_cast<std::size_t>(picture.width);
-    // As wide as the page, the columns are the page's own.
-    const auto columns = width == screenWidth ? std::span<const SourceTap>()
-                                              : std::span<const SourceTap>(columnTaps).first(width);
-    auto* line = static_cast<std::uint8_t*>(surface.pixels) +
-                 static_cast<std::ptrdiff_t>(picture.y + y) * surface.pitch;
     if (direct) { // the surface holds 0x??RRGGBB words: write in place
         auto* first = reinterpret_cast<std::uint32_t*>(line) + picture.x;
-        EnlargeRow(upper, lower, r.weight, colours, columns, std::span(first, width));
+        EnlargeRow(upper, lower, r.weight, presentColours, columnPlan, std::span(first, width));
         return;
     }
-    EnlargeRow(upper, lower, r.weight, colours, columns, std::span(rowPixels).first(width));
+    EnlargeRow(upper, lower, r.weight, presentColours, columnPlan,
+               std::span(rowPixels).first(width));
     SDL_ConvertPixels(picture.width, 1, SDL_PIXELFORMAT_ARGB8888, rowPixels.data(),
-                      picture.width * 4, surface.format->format,
-                      line + picture.x * surface.format->BytesPerPixel, surface.pitch);
+                      picture.width * 4, surface.format->format, line + offset, surface.pitch);
 }
 
 } // namespace
@@ -345,8 +362,12 @@ void PresentWindow() {
     const bool resized = surface->w != shownWidth || surface->h != shownHeight;
     const bool whole = wholeNext || resized || colours != shownColours;
     if (resized) LayOut(surface->w, surface->h);
-    const int changed = TakeChangedRows(PagePixels(GetVisualPage()), shownPage, whole, changedRows);
     lastPresent = {};
+    const std::uint64_t writes = PageWrites();
+    if (!whole && writes == comparedWrites && GetVisualPage() == comparedPage) return;
+    comparedWrites = writes;
+    comparedPage = GetVisualPage();
+    const int changed = TakeChangedRows(ReadPage(GetVisualPage()), shownPage, whole, changedRows);
     if (!whole && changed == 0) return;
 
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
@@ -362,13 +383,13 @@ void PresentWindow() {
     if (pictureFits) {
         const Uint32 format = surface->format->format;
         const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-        const auto registers = std::span<const std::uint32_t, 16>(colours.data(), 16);
+        SetPresentColours(presentColours, std::span<const std::uint32_t, 16>(colours.data(), 16));
         count = ChangedRuns(std::span(rowTaps).first(static_cast<std::size_t>(picture.height)),
                             changedRows, runs);
         for (int i = 0; i < count; ++i) {
             const RowRun run = runs[static_cast<std::size_t>(i)];
             for (int y = run.top; y < run.top + run.rows; ++y)
-                DrawRow(*surface, y, registers, direct);
+                DrawRow(*surface, y, y > run.top, direct);
             rects[static_cast<std::size_t>(i)] = {picture.x, picture.y + run.top, picture.width,
                                                   run.rows};
             lastPresent.rows += run.rows;

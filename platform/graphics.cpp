@@ -21,6 +21,7 @@ int fillColour = 15;
 bool userPattern = false;
 std::array<std::uint8_t, 8> fillPattern{};
 bool graphicsOpen = false;
+std::uint64_t pageWrites = 0; // drawing calls that may have changed a page
 
 std::array<std::uint8_t, 16> paletteRegs{};
 std::array<DacColour, 256> dac{};
@@ -58,8 +59,15 @@ std::uint8_t* ActiveRow(int y) {
            static_cast<std::size_t>(y) * screenWidth;
 }
 
+// A pixel of the active page; off the page nothing.
+inline void Plot(int x, int y, std::uint8_t colour) {
+    if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
+    ActiveRow(y)[x] = colour;
+}
+
 void ResetDevice() {
     for (auto& page : pages) page.fill(0);
+    ++pageWrites;
     activePage = 0;
     visualPage = 0;
     drawColour = 15;
@@ -121,6 +129,7 @@ int GetVisualPage() {
 }
 
 void ClearDevice() {
+    ++pageWrites;
     pages[static_cast<std::size_t>(activePage)].fill(0);
 }
 
@@ -150,6 +159,7 @@ void SetFillPattern(const std::array<std::uint8_t, 8>& pattern, int colour) {
 
 void Bar(int left, int top, int right, int bottom) {
     if (!ClipRect(left, top, right, bottom)) return;
+    ++pageWrites;
     const auto width = static_cast<std::size_t>(right - left + 1);
     for (int y = top; y <= bottom; ++y) {
         std::uint8_t* row = ActiveRow(y) + left;
@@ -167,21 +177,47 @@ void Bar(int left, int top, int right, int bottom) {
 namespace {
 __extension__ using Wide = __int128;
 
-// y of the line at x for an x-major line, rounded half up: exact for any int endpoints.
-int MinorAt(std::int64_t major, std::int64_t major1, std::int64_t minor1, std::int64_t dMajor,
-            std::int64_t dMinor) {
-    const Wide num = static_cast<Wide>(major - major1) * dMinor * 2 + dMajor;
-    const Wide den = static_cast<Wide>(dMajor) * 2;
-    Wide q = num / den;
-    if ((num % den != 0) && ((num < 0) != (den < 0))) --q; // floor
-    return static_cast<int>(std::clamp<Wide>(minor1 + q, -1, 1 << 20));
-}
+// Steps a line along its major axis: at major coordinate m the minor one is
+// minor1 + floor(((m - major1) * 2 * dMinor + dMajor) / (2 * dMajor)), the exact line rounded
+// half up, for any int endpoints. The quotient and remainder advance by integers; only the
+// first position needs a wide product.
+struct LineStep {
+    std::int64_t minor;     // minor coordinate at the current major one
+    std::int64_t remainder; // of the division, 0 .. den - 1
+    std::int64_t den, step; // 2 * dMajor and 2 * dMinor (|step| <= den)
+
+    LineStep(std::int64_t major, std::int64_t major1, std::int64_t minor1, std::int64_t dMajor,
+             std::int64_t dMinor)
+        : den(2 * dMajor), step(2 * dMinor) {
+        const Wide num = static_cast<Wide>(major - major1) * step + dMajor;
+        Wide q = num / den, r = num % den;
+        if (r < 0) {
+            r += den;
+            --q;
+        }
+        minor = minor1 + static_cast<std::int64_t>(q); // |q| <= |dMinor| + 1
+        remainder = static_cast<std::int64_t>(r);
+    }
+    // The minor coordinate as a pixel index: far off the page stays off it.
+    int At() const { return static_cast<int>(std::clamp<std::int64_t>(minor, -1, 1 << 20)); }
+    void Next() {
+        remainder += step;
+        if (remainder >= den) {
+            remainder -= den;
+            ++minor;
+        } else if (remainder < 0) {
+            remainder += den;
+            --minor;
+        }
+    }
+};
 } // namespace
 
 void Line(int x1, int y1, int x2, int y2) {
     const std::uint8_t colour = ColourByte(drawColour);
     const std::int64_t dx = static_cast<std::int64_t>(x2) - x1;
     const std::int64_t dy = static_cast<std::int64_t>(y2) - y1;
+    ++pageWrites;
     if (std::abs(dx) >= std::abs(dy)) {
         if (dx < 0) {
             Line(x2, y2, x1, y1);
@@ -193,8 +229,10 @@ void Line(int x1, int y1, int x2, int y2) {
         }
         const std::int64_t from = std::max<std::int64_t>(x1, 0);
         const std::int64_t to = std::min<std::int64_t>(x2, screenWidth - 1);
-        for (std::int64_t x = from; x <= to; ++x)
-            PutPixel(static_cast<int>(x), MinorAt(x, x1, y1, dx, dy), colour);
+        if (from > to) return;
+        LineStep y(from, x1, y1, dx, dy);
+        for (std::int64_t x = from; x <= to; ++x, y.Next())
+            Plot(static_cast<int>(x), y.At(), colour);
     } else {
         if (dy < 0) {
             Line(x2, y2, x1, y1);
@@ -202,14 +240,16 @@ void Line(int x1, int y1, int x2, int y2) {
         }
         const std::int64_t from = std::max<std::int64_t>(y1, 0);
         const std::int64_t to = std::min<std::int64_t>(y2, screenHeight - 1);
-        for (std::int64_t y = from; y <= to; ++y)
-            PutPixel(MinorAt(y, y1, x1, dy, dx), static_cast<int>(y), colour);
+        if (from > to) return;
+        LineStep x(from, y1, x1, dy, dx);
+        for (std::int64_t y = from; y <= to; ++y, x.Next())
+            Plot(x.At(), static_cast<int>(y), colour);
     }
 }
 
 void PutPixel(int x, int y, int colour) {
-    if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
-    ActiveRow(y)[x] = ColourByte(colour);
+    ++pageWrites;
+    Plot(x, y, ColourByte(colour));
 }
 
 int GetPixel(int x, int y) {
@@ -256,7 +296,17 @@ void SetOverscanColour(int colour) {
 
 std::span<std::uint8_t> PagePixels(int page) {
     if (page != 0 && page != 1) return {};
+    ++pageWrites;
     return pages[static_cast<std::size_t>(page)];
+}
+
+std::span<const std::uint8_t> ReadPage(int page) {
+    if (page != 0 && page != 1) return {};
+    return pages[static_cast<std::size_t>(page)];
+}
+
+std::uint64_t PageWrites() {
+    return pageWrites;
 }
 
 std::uint32_t RegisterRgb(int reg) {
@@ -267,14 +317,6 @@ std::uint32_t RegisterRgb(int reg) {
 
 std::uint32_t OverscanRgb() {
     return RegisterRgb(overscanColour);
-}
-
-void RenderShownPageArgb(std::span<std::uint32_t> argb) {
-    if (argb.size() < pageBytes) return;
-    std::array<std::uint32_t, 16> lut{};
-    for (int i = 0; i < 16; ++i) lut[static_cast<std::size_t>(i)] = 0xFF000000u | RegisterRgb(i);
-    const auto& page = pages[static_cast<std::size_t>(visualPage)];
-    for (std::size_t i = 0; i < pageBytes; ++i) argb[i] = lut[page[i] & 15];
 }
 
 void RenderShownPage(std::span<std::uint8_t> rgb) {

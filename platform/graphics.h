@@ -51,6 +51,12 @@ std::size_t ImageSize(int left, int top, int right, int bottom);
 void GetImage(int left, int top, int right, int bottom, std::span<std::uint8_t> buffer);
 // Draws what falls on the page; a record shorter than its header claims is refused.
 void PutImage(int x, int y, ImageRecord image, int mode);
+// The record's pixels, one byte each (0..15), rows top to bottom; false, with nothing written,
+// when the record is refused or pixels is not width x height bytes.
+bool UnpackImage(ImageRecord image, std::span<std::uint8_t> pixels);
+// Unpacked pixels (width x height, one byte each) drawn as PutImage draws their record in
+// copyPut mode: what falls on the page.
+void PutPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
 // Palette register (0..15) -> DAC entry (0..255).
 void SetPalette(int reg, int dacEntry);
@@ -74,6 +80,7 @@ void WaitVerticalRetrace();
 std::uint64_t RetraceCount();
 
 // Direct page access for tests, tools and the ending's scroll: one byte per pixel, 0..15.
+// Taking it counts as drawing: write through it before the next retrace, not later.
 std::span<std::uint8_t> PagePixels(int page);
 // The shown page as a person sees it, through the registers and the DAC, as 8-bit RGB.
 void RenderShownPage(std::span<std::uint8_t> rgb); // 640*350*3 bytes

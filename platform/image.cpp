@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/graphics.h"
+#include "platform/internal.h"
 
 static_assert(std::endian::native == std::endian::little, "pixel words assume little endian");
 
@@ -71,7 +72,7 @@ void GetImage(int left, int top, int right, int bottom, std::span<std::uint8_t> 
     const auto width = static_cast<int>(w.count);
     const auto height = static_cast<int>(h.count);
     const int planeBytes = (width + 7) / 8;
-    const std::span<const std::uint8_t> page = PagePixels(GetActivePage());
+    const std::span<const std::uint8_t> page = ReadPage(GetActivePage());
 
     buffer[0] = static_cast<std::uint8_t>((width - 1) & 255);
     buffer[1] = static_cast<std::uint8_t>((width - 1) >> 8);
@@ -170,5 +171,45 @@ void PutImage(int x, int y, ImageRecord image, int mode) {
     case andPut: DrawRows<andPut>(c, image, page); break;
     case notPut: DrawRows<notPut>(c, image, page); break;
     default: break; // no such mode: nothing drawn
+    }
+}
+
+bool UnpackImage(ImageRecord image, std::span<std::uint8_t> pixels) {
+    const int width = ImageWidth(image);
+    const int height = ImageHeight(image);
+    if (width == 0 || image.size() < ImageRecordBytes(width, height)) return false;
+    const auto w = static_cast<std::size_t>(width);
+    if (pixels.size() != w * static_cast<std::size_t>(height)) return false;
+    const auto planeBytes = static_cast<std::size_t>((width + 7) / 8);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(height); ++r) {
+        const std::uint8_t* planes = image.data() + 4 + r * 4 * planeBytes;
+        std::uint8_t* row = pixels.data() + r * w;
+        for (std::size_t g = 0; g < planeBytes; ++g) {
+            const Word src = expandPlane[planes[g]] << 3 |
+                             expandPlane[planes[planeBytes + g]] << 2 |
+                             expandPlane[planes[2 * planeBytes + g]] << 1 |
+                             expandPlane[planes[3 * planeBytes + g]];
+            std::memcpy(row + 8 * g, &src, std::min<std::size_t>(8, w - 8 * g));
+        }
+    }
+    return true;
+}
+
+void PutPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+    if (width <= 0 || height <= 0) return;
+    const auto w = static_cast<std::size_t>(width);
+    if (pixels.size() < w * static_cast<std::size_t>(height)) return;
+    const std::int64_t colFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(x));
+    const std::int64_t colEnd = std::min<std::int64_t>(width, std::int64_t{screenWidth} - x);
+    const std::int64_t rowFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(y));
+    const std::int64_t rowEnd = std::min<std::int64_t>(height, std::int64_t{screenHeight} - y);
+    if (colFirst >= colEnd || rowFirst >= rowEnd) return;
+    const std::span<std::uint8_t> page = PagePixels(GetActivePage());
+    const auto n = static_cast<std::size_t>(colEnd - colFirst);
+    for (std::int64_t r = rowFirst; r < rowEnd; ++r) {
+        const std::uint8_t* from =
+            pixels.data() + static_cast<std::size_t>(r) * w + static_cast<std::size_t>(colFirst);
+        std::uint8_t* to = page.data() + (y + r) * screenWidth + x + colFirst;
+        for (std::size_t i = 0; i < n; ++i) to[i] = from[i] & 15u;
     }
 }

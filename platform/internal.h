@@ -31,13 +31,21 @@ bool HandleGamepadEvent(const SDL_Event& event); // true when it was a controlle
 // --- Surface (graphics.cpp).
 std::uint32_t RegisterRgb(int reg); // 0xRRGGBB of a palette register through the DAC
 std::uint32_t OverscanRgb();
-void RenderShownPageArgb(std::span<std::uint32_t> argb); // 640*350 opaque pixels
+// A page to read (nothing counts as written), and the count of drawing calls that may have
+// written a page: while it stands still, no page has changed.
+std::span<const std::uint8_t> ReadPage(int page);
+std::uint64_t PageWrites();
 
 // --- Clock (retrace.cpp).
 // One retrace: in a window, sleeps to the next 70 Hz retrace, pumps events and presents; headless,
 // counts one. Either way the input script's due events are delivered afterwards.
 void AdvanceRetrace();
 void SetRetraceCount(std::uint64_t count); // headless jumps of key waits
+
+// --- Frame times (frame_times.cpp): with a file open, each frame's working time is written.
+bool StartFrameTimes(const char* path, std::string& error); // false: the path in error
+void FrameEnds();                                           // a retrace wait starts
+void FrameBegins();                                         // a retrace wait has returned
 
 // --- Keys (keyboard.cpp).
 struct KeyName {

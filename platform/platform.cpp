@@ -123,4 +123,9 @@ void PlatformStart(int argc, char** argv) {
     }
     scripted = Set(input) || Set(record);
     DecideRepeat();
+    if (const char* times = std::getenv("TRAID_FRAME_TIMES"); Set(times)) {
+        std::string error;
+        if (!StartFrameTimes(times, error))
+            StartFailure("TRAID_FRAME_TIMES: cannot create " + error);
+    }
 }

@@ -6,6 +6,8 @@
 //   TRAID_INPUT=FILE      key events from a script, headless or in a window
 //   TRAID_RECORD=FILE     every key event of the run written in the script format; a write that
 //                         fails ends the run with "TRAID_RECORD: cannot write FILE: ..." (exit 3)
+//   TRAID_FRAME_TIMES=FILE each frame's working time (retrace wait to retrace wait, without
+//                         the wait and the present) in microseconds, one a line
 //   TRAID_SEED=N          the seed of Randomize in headless, scripted and recorded runs (12345
 //                         when unset): a whole number from 0 to 4294967295
 //

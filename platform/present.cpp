@@ -81,30 +81,98 @@ std::uint32_t Blend(std::uint32_t a, std::uint32_t b, unsigned weight) {
     return (redBlue & 0xFF00FFu) | (green & 0x00FF00u);
 }
 
-void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
-                unsigned weight, std::span<const std::uint32_t, 16> colours,
-                std::span<const SourceTap> columns, std::span<std::uint32_t> out) {
-    const std::size_t n = std::min(columns.size(), out.size());
-    const std::size_t width = std::min({upper.size(), lower.size(), std::size_t{screenWidth}});
-    if (width == 0) return;
-    // The page row in colour first (mixed with the lower row: one look-up of the pair a pixel),
-    // then spread over the columns; straight into out without columns.
-    std::array<std::uint32_t, screenWidth> row;
-    const std::span<std::uint32_t> colour =
-        columns.empty() ? out.first(std::min(width, out.size())) : std::span(row).first(width);
-    if (weight == 0) {
-        std::array<std::uint32_t, 16> opaque{};
-        for (std::size_t i = 0; i < 16; ++i) opaque[i] = 0xFF000000u | colours[i];
-        for (std::size_t x = 0; x < colour.size(); ++x) colour[x] = opaque[upper[x] & 15];
-    } else {
-        std::array<std::uint32_t, 256> mixed{};
-        for (std::size_t i = 0; i < mixed.size(); ++i)
-            mixed[i] = 0xFF000000u | Blend(colours[i >> 4], colours[i & 15], weight);
-        for (std::size_t x = 0; x < colour.size(); ++x)
-            colour[x] = mixed[static_cast<std::size_t>((upper[x] & 15) << 4 | (lower[x] & 15))];
+void SetPresentColours(PresentColours& p, std::span<const std::uint32_t, 16> colours) {
+    if (p.held && std::equal(colours.begin(), colours.end(), p.rgb.begin())) return;
+    p.held = true;
+    std::copy(colours.begin(), colours.end(), p.rgb.begin());
+    for (std::size_t i = 0; i < 16; ++i) p.opaque[i] = 0xFF000000u | p.rgb[i];
+    p.built.fill(false);
+}
+
+ColumnPlan PlanColumns(std::span<const SourceTap> taps) {
+    if (taps.empty()) return {taps, 1};
+    if (taps.size() % screenWidth != 0) return {taps, 0};
+    const std::size_t k = taps.size() / screenWidth;
+    for (std::size_t x = 0; x < taps.size(); ++x)
+        if (taps[x].weight != 0 || taps[x].first != x / k) return {taps, 0};
+    return {taps, static_cast<int>(k)};
+}
+
+namespace {
+
+const std::array<std::uint32_t, 256>& MixingTable(PresentColours& p, unsigned weight) {
+    auto& table = p.mixed[weight];
+    if (!p.built[weight]) {
+        for (std::size_t i = 0; i < table.size(); ++i)
+            table[i] = 0xFF000000u | Blend(p.rgb[i >> 4], p.rgb[i & 15], weight);
+        p.built[weight] = true;
     }
+    return table;
+}
+
+// Each of the first n page pixels in colour, k times over.
+template <std::size_t K>
+void Repeated(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
+              const std::uint32_t* table, bool mix, std::size_t n, std::uint32_t* out) {
+    if (mix) {
+        for (std::size_t x = 0; x < n; ++x, out += K) {
+            const std::uint32_t c = table[(upper[x] & 15u) << 4 | (lower[x] & 15u)];
+            for (std::size_t i = 0; i < K; ++i) out[i] = c;
+        }
+    } else {
+        for (std::size_t x = 0; x < n; ++x, out += K) {
+            const std::uint32_t c = table[upper[x] & 15u];
+            for (std::size_t i = 0; i < K; ++i) out[i] = c;
+        }
+    }
+}
+
+} // namespace
+
+void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
+                unsigned weight, PresentColours& colours, const ColumnPlan& columns,
+                std::span<std::uint32_t> out) {
+    const std::size_t width = std::min({upper.size(), lower.size(), std::size_t{screenWidth}});
+    if (width == 0 || out.empty()) return;
+    weight = std::min(weight, 255u);
+    // One look-up a page pixel: the colour, or the mix of the pair.
+    const bool mix = weight != 0;
+    const std::uint32_t* table = mix ? MixingTable(colours, weight).data() : colours.opaque.data();
+    if (columns.repeat == 1 || (columns.repeat > 1 && width == screenWidth)) {
+        const auto k = static_cast<std::size_t>(columns.repeat);
+        const std::size_t whole = std::min(width, out.size() / k);
+        std::uint32_t* to = out.data();
+        switch (k) {
+        case 1: Repeated<1>(upper, lower, table, mix, whole, to); break;
+        case 2: Repeated<2>(upper, lower, table, mix, whole, to); break;
+        case 3: Repeated<3>(upper, lower, table, mix, whole, to); break;
+        case 4: Repeated<4>(upper, lower, table, mix, whole, to); break;
+        default:
+            for (std::size_t x = 0; x < whole; ++x, to += k) {
+                const std::uint32_t c =
+                    table[mix ? (upper[x] & 15u) << 4 | (lower[x] & 15u) : upper[x] & 15u];
+                std::fill_n(to, k, c);
+            }
+        }
+        // A part of a page pixel at the end of a short out.
+        if (whole < width && whole * k < out.size()) {
+            const std::size_t x = whole;
+            const std::uint32_t c =
+                table[mix ? (upper[x] & 15u) << 4 | (lower[x] & 15u) : upper[x] & 15u];
+            std::fill(out.begin() + static_cast<std::ptrdiff_t>(whole * k), out.end(), c);
+        }
+        return;
+    }
+    // The page row in colour, then spread over the columns.
+    std::array<std::uint32_t, screenWidth> row;
+    if (mix)
+        for (std::size_t x = 0; x < width; ++x)
+            row[x] = table[(upper[x] & 15u) << 4 | (lower[x] & 15u)];
+    else
+        for (std::size_t x = 0; x < width; ++x) row[x] = table[upper[x] & 15u];
+    const std::size_t n = std::min(columns.taps.size(), out.size());
     for (std::size_t x = 0; x < n; ++x) {
-        const SourceTap& t = columns[x];
+        const SourceTap& t = columns.taps[x];
         const std::size_t first = std::min<std::size_t>(t.first, width - 1);
         if (t.weight == 0) {
             out[x] = row[first];

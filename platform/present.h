@@ -2,6 +2,7 @@
 // present, how the page maps onto a picture of any size, and the enlarged rows themselves.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -39,12 +40,33 @@ int ChangedRuns(std::span<const SourceTap> rows, std::span<const bool> changed,
 // a and b (0xRRGGBB) mixed, weight/256 of b.
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, unsigned weight);
 
+// The 16 register colours of the present (0xRRGGBB) and its tables: each colour opaque, and for
+// each share of the lower page row that picture rows use, every pair of colours mixed. A table
+// is built when first used and kept until a colour changes.
+struct PresentColours {
+    std::array<std::uint32_t, 16> rgb{};
+    std::array<std::uint32_t, 16> opaque{};
+    std::array<std::array<std::uint32_t, 256>, 256> mixed{}; // [weight][upper << 4 | lower]
+    std::array<bool, 256> built{};
+    bool held = false; // rgb holds colours
+};
+// Takes these colours; the tables stay when they are the ones already held.
+void SetPresentColours(PresentColours& p, std::span<const std::uint32_t, 16> colours);
+
+// How page columns spread over picture columns: by taps, or, when every page pixel becomes
+// exactly `repeat` picture pixels (no taps: the page row as it is), by repeating each.
+struct ColumnPlan {
+    std::span<const SourceTap> taps;
+    int repeat = 0; // 0: by taps
+};
+ColumnPlan PlanColumns(std::span<const SourceTap> taps);
+
 // One picture row as opaque 0xFFRRGGBB: page row upper, mixed with page row lower by weight,
-// through colours (0xRRGGBB of the 16 registers), across columns; without columns, the page row
-// as it is. Writes no more than out holds; taps past the row take its last pixel.
+// through the colours, across the columns. Writes no more than out holds; taps past the row
+// take its last pixel.
 void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
-                unsigned weight, std::span<const std::uint32_t, 16> colours,
-                std::span<const SourceTap> columns, std::span<std::uint32_t> out);
+                unsigned weight, PresentColours& colours, const ColumnPlan& columns,
+                std::span<std::uint32_t> out);
 
 // What the last present to the window did (tests): the whole window, some rows, or nothing.
 struct PresentReport {

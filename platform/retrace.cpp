@@ -45,11 +45,13 @@ void WaitRealRetrace() {
 } // namespace
 
 void AdvanceRetrace() {
+    FrameEnds();
     if (Headless()) {
         ++retraceCount;
         DeliverDueEvents();
         if (retraceCount >= LastScriptEventTime() + exhaustionRetraces && !ScriptEventsPending())
             ScriptExhausted();
+        FrameBegins();
         return;
     }
     WaitRealRetrace();
@@ -57,6 +59,7 @@ void AdvanceRetrace() {
     if (WindowOpen()) PumpWindowEvents();
     DeliverDueEvents();
     if (WindowOpen()) PresentWindow();
+    FrameBegins();
 }
 
 void WaitVerticalRetrace() {

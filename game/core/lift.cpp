@@ -10,8 +10,8 @@ namespace {
 GameState& g = gameState;
 
 void PutPair(int y, std::size_t leftTile) {
-    PutImage(64, y, tilePictures[leftTile], copyPut);
-    PutImage(128, y, tilePictures[leftTile + 1], copyPut);
+    DrawTile(64, y, static_cast<int>(leftTile));
+    DrawTile(128, y, static_cast<int>(leftTile) + 1);
 }
 
 void Fill(int colour, int left, int top, int right, int bottom) {

@@ -13,6 +13,11 @@ constexpr std::size_t mapFileBytes = 3000;
 
 extern PictureTable<tileCount> tilePictures;
 
+constexpr int tileWidth = 64, tileHeight = 40;
+// Tile code 1..216 at (x, y), as PutImage of its record in copyPut mode draws it: the loaded
+// tiles from their pixels unpacked at load, a record put in tilePictures since from the record.
+void DrawTile(int x, int y, int code);
+
 // Reads both files (checked I/O), fills tilePictures and gameState.roomMap, selects page 0.
 void LoadDataFiles();
 // Record k of the tile file holds tile code (k mod 3) * 72 + (k div 3) + 1.

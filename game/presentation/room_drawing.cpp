@@ -25,7 +25,7 @@ template <std::size_t M> ImageRecord Picture(const std::array<ImageRecord, M>& t
 void DrawCell(int column, int row, int tile) {
     const int x = 64 * (column - 1), y = 40 * (row - 1);
     if (tile >= 1 && tile <= tileCount) {
-        PutImage(x, y, tilePictures[static_cast<std::size_t>(tile)], copyPut);
+        DrawTile(x, y, tile);
     } else {
         SetFillStyle(solidFill, 0);
         Bar(x, y, x + 63, y + 39);

@@ -157,16 +157,18 @@ TEST(PresentRows, EnlargedRowsMixOnlyAtEdgesAndStayInTheirBuffer) {
     upper[2] = 0x21; // only the low four bits count
     lower.fill(2);
 
+    PresentColours mixing;
+    SetPresentColours(mixing, colours);
     std::array<std::uint32_t, 8> out{};
     out.fill(0x12345678u);
     const auto doubled = Taps(screenWidth, 2 * screenWidth);
-    EnlargeRow(upper, lower, 0, colours, doubled, std::span(out).first(5));
+    EnlargeRow(upper, lower, 0, mixing, PlanColumns(doubled), std::span(out).first(5));
     EXPECT_EQ(out,
               (std::array<std::uint32_t, 8>{0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu,
                                             0xFFFF0000u, 0x12345678u, 0x12345678u, 0x12345678u}));
 
     const std::array<SourceTap, 2> edge{{{0, 1, 128}, {0, 0, 0}}};
-    EnlargeRow(upper, lower, 64, colours, edge, std::span(out).first(2));
+    EnlargeRow(upper, lower, 64, mixing, PlanColumns(edge), std::span(out).first(2));
     EXPECT_EQ(out[0], 0xFF000000u | Blend(Blend(0xFF0000, 0x0000FF, 64), 0x0000FF, 128));
     EXPECT_EQ(out[1], 0xFF000000u | Blend(0xFF0000, 0x0000FF, 64));
     EXPECT_EQ(Blend(0xFF0000, 0x0000FF, 128), 0x7F007Fu);
@@ -174,10 +176,10 @@ TEST(PresentRows, EnlargedRowsMixOnlyAtEdgesAndStayInTheirBuffer) {
 
     const std::array<SourceTap, 1> outside{{{639, 640, 10}}}; // past the row: its last pixel
     upper[639] = 1;
-    EnlargeRow(upper, lower, 0, colours, outside, std::span(out).first(1));
+    EnlargeRow(upper, lower, 0, mixing, PlanColumns(outside), std::span(out).first(1));
     EXPECT_EQ(out[0], 0xFFFF0000u);
 
-    EnlargeRow(upper, lower, 0, colours, {}, std::span(out).first(3)); // no columns: as it is
+    EnlargeRow(upper, lower, 0, mixing, PlanColumns({}), std::span(out).first(3)); // as it is
     EXPECT_EQ(out[0], 0xFFFF0000u);
     EXPECT_EQ(out[1], 0xFF0000FFu);
     EXPECT_EQ(out[2], 0xFFFF0000u);

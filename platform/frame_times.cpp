@@ -1,0 +1,46 @@
+// The working time of each frame, for measurement: from the return of one retrace wait to the
+// start of the next, in microseconds, one a line, into the file TRAID_FRAME_TIMES names.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/internal.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::FILE* timesFile = nullptr;
+bool frameOpen = false;
+Clock::time_point frameStart;
+
+void CloseFrameTimes() {
+    if (timesFile != nullptr) std::fclose(timesFile);
+    timesFile = nullptr;
+}
+
+} // namespace
+
+bool StartFrameTimes(const char* path, std::string& error) {
+    timesFile = std::fopen(path, "w");
+    if (timesFile == nullptr) {
+        error = path;
+        return false;
+    }
+    std::atexit(CloseFrameTimes);
+    return true;
+}
+
+void FrameEnds() {
+    if (timesFile == nullptr || !frameOpen) return;
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - frameStart);
+    std::fprintf(timesFile, "%.3f\n", static_cast<double>(ns.count()) / 1000.0);
+    frameOpen = false;
+}
+
+void FrameBegins() {
+    if (timesFile == nullptr) return;
+    frameOpen = true;
+    frameStart = Clock::now();
+}
