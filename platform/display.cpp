@@ -368,6 +368,7 @@ void PresentWindow() {
     comparedWrites = writes;
     comparedPage = GetVisualPage();
     const int changed = TakeChangedRows(ReadPage(GetVisualPage()), shownPage, whole, changedRows);
+    lastPresent.compared = true;
     if (!whole && changed == 0) return;
 
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {

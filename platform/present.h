@@ -71,7 +71,8 @@ void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_
 // What the last present to the window did (tests): the whole window, some rows, or nothing.
 struct PresentReport {
     bool whole = false;
-    int rows = 0; // picture rows drawn
-    int runs = 0; // rectangles sent (1 for the whole window)
+    int rows = 0;          // picture rows drawn
+    int runs = 0;          // rectangles sent (1 for the whole window)
+    bool compared = false; // the page was compared with the shown copy
 };
 PresentReport LastPresent();

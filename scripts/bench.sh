@@ -5,25 +5,30 @@
 #   scripts/bench.sh [BUILD_FOLDER]      (default: build-bench, configured RelWithDebInfo)
 #
 # Windowed figures need xvfb-run (Debian package xvfb); without it they are reported as not
-# measured. The script takes about two minutes.
+# measured. The script takes about three minutes.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# --- Measurements inside the virtual display (the script calls itself under xvfb-run).
+# --- The present benchmark inside a virtual display large enough for a window at scale 3.
+if [ "${1:-}" = "--present" ]; then
+    TRAID_BENCH_WINDOW=1 "$2/bench/bench_game" --benchmark_filter=PresentWindow \
+        --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
+        --benchmark_format=csv >"$3/window.csv" 2>"$3/window.err" || true
+    exit 0
+fi
+
+# --- Whole-process measurements inside the virtual display (the script calls itself under
+# xvfb-run).
 if [ "${1:-}" = "--windowed" ]; then
     build=$2
     work=$3
     stage=$build/stage
     probe=$build/bench/libfirst_frame_probe.so
     cd "$work"
-    ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+    # Nanoseconds on a CPU of all the process's threads so far.
+    cpuns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%.0f", t }'; }
     hwm() { awk '/^VmHWM/ { print $2 }' "/proc/$1/status"; }
-
-    # The whole present to a window.
-    TRAID_BENCH_WINDOW=1 "$build/bench/bench_game" --benchmark_filter=PresentWindow \
-        --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-        --benchmark_format=csv >window.csv 2>/dev/null || true
 
     # Start to the first shown frame, and to the first frame with a picture.
     for program in frontend game; do
@@ -36,22 +41,23 @@ if [ "${1:-}" = "--windowed" ]; then
         done
     done
 
-    # The game: an introduction page waits for a key for ten seconds, then Bodwin walks about.
-    TRAID_INPUT=window_game.txt "$stage/game" BEGIN >/dev/null 2>&1 &
+    # The game at scale 1: an introduction page waits for a key for ten seconds, then Bodwin
+    # walks about.
+    TRAID_SCALE=1 TRAID_INPUT=window_game.txt "$stage/game" BEGIN >/dev/null 2>&1 &
     pid=$!
     sleep 2
-    a=$(ticks $pid)
-    sleep 5
-    b=$(ticks $pid)
-    sleep 6
+    a=$(cpuns $pid)
+    sleep 7
+    b=$(cpuns $pid)
+    sleep 4
     size=$(xwininfo -root -tree 2>/dev/null |
         awk '/"Thicket Raid"/ { for (i = 1; i <= NF; ++i) if ($i ~ /^[0-9]+x[0-9]+\+/) {
             sub(/\+.*/, "", $i); print $i; exit } }')
     echo "${size:-unknown}" >window_size.out
-    c=$(ticks $pid)
-    sleep 5
-    d=$(ticks $pid)
-    echo "$((b - a)) $((d - c)) $(getconf CLK_TCK) $(hwm $pid)" >window_game.out
+    c=$(cpuns $pid)
+    sleep 7
+    d=$(cpuns $pid)
+    echo "$((b - a)) $((d - c)) $(hwm $pid)" >window_game.out
     wait $pid || true
 
     # The front end: the title, the high-score scene, then Esc.
@@ -131,51 +137,77 @@ headlessRate=$(awk '{ print $1 / ($2 / 1e9) }' "$work/headless.txt" | sort -n |
     awk '{ v[NR] = $1 } END { printf "%.0f", v[int((NR + 1) / 2)] }')
 headlessRetraces=$(awk 'NR == 1 { print $1 }' "$work/headless.txt")
 
+# --- Every frame of the committed walkthrough: each frame's working time, headless (five runs;
+# the median and the 99th percentile of each run, then the median of the five).
+echo "Walkthrough frames"
+: >"$work/frames.txt"
+for _ in 1 2 3 4 5; do
+    rm -f "$work/frame_times.txt"
+    (cd "$work" && TRAID_VIDEO=headless TRAID_INPUT="$root/content/walkthrough.txt" \
+        TRAID_FRAME_TIMES=frame_times.txt ./game BEGIN >/dev/null 2>&1) || true
+    sort -n "$work/frame_times.txt" | awk '{ v[NR] = $1 } END {
+        if (NR) printf "%.2f %.2f %d %.2f\n", v[int((NR + 1) / 2)], v[int(NR * 0.99 + 0.5)], NR, v[NR] }' \
+        >>"$work/frames.txt"
+done
+
 # --- Windowed, under a virtual display of a common desktop size.
 {
     echo "# The first introduction page waits ten seconds, then walking about, then the close."
     echo "700 tap Space"
     echo "720 tap Space"
-    walk 740 2240
-    echo "2240 close"
+    walk 740 1640
+    echo "1640 close"
 } >"$work/window_game.txt"
 printf '140 tap h\n350 tap Space\n420 tap Esc\n' >"$work/window_frontend.txt"
 screen="1920x1080x24"
+presentScreen="2048x1600x24"
 windowed=no
+presented=no
 if command -v xvfb-run >/dev/null 2>&1; then
-    echo "Windowed runs under Xvfb ($screen), about 40 s"
+    echo "The present to a window under Xvfb ($presentScreen)"
+    if xvfb-run -a -s "-screen 0 $presentScreen" "$0" --present "$build" "$work"; then
+        presented=yes
+    fi
+    echo "Windowed runs under Xvfb ($screen), about 50 s"
     if xvfb-run -a -s "-screen 0 $screen" "$0" --windowed "$build" "$work"; then windowed=yes; fi
 fi
 
 # Median of column n of a file.
 medianOf() {
     awk -v n="$2" '{ print $n }' "$1" | sort -n |
-        awk '{ v[NR] = $1 } END { if (NR) printf "%.0f", v[int((NR + 1) / 2)]; else print "" }'
+        awk '{ v[NR] = $1 } END { if (NR) printf "%.2f", v[int((NR + 1) / 2)]; else print "" }'
 }
 
 # --- The report.
+floor=$(median BM_Floor)
 playFrame=$(median BM_PlayFrame)
 drawRoom=$(median BM_DrawRoom)
-present=$(median BM_PresentShownPage)
-tile=$(median BM_PutImageTile)
-sprite=$(median BM_PutImageMaskedSprite)
+tile=$(median BM_DrawTile)
+sprite=$(median BM_SpriteAsDrawn)
 text=$(median BM_OutTextXY60)
 titleFrame=$(median BM_TitleFrame)
 scoreFrame=$(median BM_ScoreSceneFrame)
 room=$(label BM_DrawRoom_median)
-presentWindow="" firstFrontend="" pictureFrontend="" firstGame="" pictureGame=""
+frameMedian=$(medianOf "$work/frames.txt" 1)
+frameP99=$(medianOf "$work/frames.txt" 2)
+frameCount=$(medianOf "$work/frames.txt" 3 | awk '{ printf "%.0f", $1 }')
+frameMax=$(medianOf "$work/frames.txt" 4)
+present1="" present2="" present3=""
+if [ $presented = yes ]; then
+    present1=$(median BM_PresentWindow/1)
+    present2=$(median BM_PresentWindow/2)
+    present3=$(median BM_PresentWindow/3)
+fi
+firstFrontend="" pictureFrontend="" firstGame="" pictureGame=""
 cpuWaiting="" cpuPlaying="" memGame="" memFrontend="" windowSize="not measured"
 if [ $windowed = yes ]; then
-    presentWindow=$(awk -F, '$1 == "\"BM_PresentWindow_median\"" {
-        t = $3; if ($5 == "ns") t /= 1000; else if ($5 == "ms") t *= 1000; printf "%.0f", t }' \
-        "$work/window.csv")
     firstFrontend=$(medianOf "$work/first_frontend.txt" 1)
     pictureFrontend=$(medianOf "$work/first_frontend.txt" 2)
     firstGame=$(medianOf "$work/first_game.txt" 1)
     pictureGame=$(medianOf "$work/first_game.txt" 2)
-    read -r waitTicks playTicks hz hwmGame <"$work/window_game.out"
-    cpuWaiting=$(awk -v t="$waitTicks" -v hz="$hz" 'BEGIN { printf "%.1f", 100 * t / hz / 5 }')
-    cpuPlaying=$(awk -v t="$playTicks" -v hz="$hz" 'BEGIN { printf "%.1f", 100 * t / hz / 5 }')
+    read -r waitNs playNs hwmGame <"$work/window_game.out"
+    cpuWaiting=$(awk -v t="$waitNs" 'BEGIN { printf "%.2f", 100 * t / 7e9 }')
+    cpuPlaying=$(awk -v t="$playNs" 'BEGIN { printf "%.2f", 100 * t / 7e9 }')
     memGame=$(awk -v k="$hwmGame" 'BEGIN { printf "%.1f", k / 1024 }')
     memFrontend=$(awk -v k="$(cat "$work/window_frontend.out")" 'BEGIN { printf "%.1f", k / 1024 }')
     windowSize=$(cat "$work/window_size.out")
@@ -191,6 +223,15 @@ verdict() {
     fi
 }
 show() { if [ -z "$1" ]; then echo "–"; else echo "$1 $2"; fi; }
+# The figure (µs) in floors.
+floors() {
+    if [ -z "$1" ] || [ -z "$floor" ]; then echo "–"; else
+        awk -v v="$1" -v f="$floor" 'BEGIN { printf "%.3f", v / f }'; fi
+}
+# verdictFloors FIGURE LIMIT: the figure against a limit in floors.
+verdictFloors() {
+    if [ -z "$1" ]; then echo "not measured"; else verdict "$(floors "$1")" "<=" "$2"; fi
+}
 
 cpu=$(awk -F: '/^model name/ { sub(/^ +/, "", $2); print $2; exit }' /proc/cpuinfo)
 cores=$(nproc)
@@ -210,6 +251,11 @@ mkdir -p "$root/docs"
 Written by \`scripts/bench.sh\` on $date. Times are medians: of nine repetitions for the
 benchmarks, of five or seven runs for the whole-process figures.
 
+Every time is also given in **floors**: the floor is measured in the same run, the time this
+machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels through a
+16-entry table (\`BM_Floor\`, the least work a present of the whole page can do). Here one floor is
+**$(show "$floor" µs)**. Floors carry from machine to machine where microseconds do not.
+
 ## Machine
 
 | | |
@@ -220,44 +266,58 @@ benchmarks, of five or seven runs for the whole-process figures.
 | System | $kernel |
 | Compiler | $compilerVersion, RelWithDebInfo (-O2) |
 | SDL | $sdl |
-| Windowed runs | Xvfb, screen $screen (no GPU; the game draws into the window's surface); the game's window at its default size, $windowSize |
+| Windowed runs | Xvfb, screen $screen (no GPU; the game draws into the window's surface); the game's window at scale 1, its default size there, $windowSize |
 
 ## Targets
 
-| Measure | Figure | Target | |
-|---|---|---|---|
-| One frame of play (logic and drawing, no present) | $(show "$playFrame" µs) | ≤ 20 µs | $(verdict "$playFrame" "<=" 20) |
-| \`DrawRoom\` of a full room ($room) | $(show "$drawRoom" µs) | ≤ 100 µs | $(verdict "$drawRoom" "<=" 100) |
-| Present: the shown page through registers and DAC into ARGB8888 | $(show "$present" µs) | ≤ 250 µs | $(verdict "$present" "<=" 250) |
-| Headless game, $headlessRetraces retraces | $(show "$headlessRate" "retraces/s") | ≥ 20,000 retraces/s | $(verdict "$headlessRate" ">=" 20000) |
-| Windowed game at 70 Hz, playing | $(show "$cpuPlaying" "% of a core") | ≤ 3 % | $(verdict "$cpuPlaying" "<=" 3) |
-| Windowed game at 70 Hz, a text window waiting | $(show "$cpuWaiting" "% of a core") | ≤ 1 % | $(verdict "$cpuWaiting" "<=" 1) |
-| Start to first shown frame (the first with a picture), \`frontend\` | $(show "$pictureFrontend" ms) | ≤ 150 ms | $(verdict "$pictureFrontend" "<=" 150) |
-| Start to first shown frame (the first with a picture), \`game\` | $(show "$pictureGame" ms) | ≤ 150 ms | $(verdict "$pictureGame" "<=" 150) |
-| Resident memory in a window, \`game\` | $(show "$memGame" MB) | ≤ 64 MB | $(verdict "$memGame" "<=" 64) |
-| Resident memory in a window, \`frontend\` | $(show "$memFrontend" MB) | ≤ 64 MB | $(verdict "$memFrontend" "<=" 64) |
+| Measure | Figure | Floors | Target | |
+|---|---|---|---|---|
+| Present of a changed frame to a window at the default size (scale 1) | $(show "$present1" µs) | $(floors "$present1") | ≤ 2.5 floors | $(verdictFloors "$present1" 2.5) |
+| Present of a changed frame to a window at scale 3 | $(show "$present3" µs) | $(floors "$present3") | ≤ 8 floors | $(verdictFloors "$present3" 8) |
+| \`DrawRoom\` of the busiest room ($room) | $(show "$drawRoom" µs) | $(floors "$drawRoom") | ≤ 0.2 floors | $(verdictFloors "$drawRoom" 0.2) |
+| Every frame of the walkthrough, 99th percentile | $(show "$frameP99" µs) | $(floors "$frameP99") | ≤ 0.35 floors | $(verdictFloors "$frameP99" 0.35) |
+| OutTextXY of a 60-character line in font 8 | $(show "$text" µs) | $(floors "$text") | ≤ 0.15 floors | $(verdictFloors "$text" 0.15) |
+| Windowed game at 70 Hz, a text window waiting | $(show "$cpuWaiting" "% of a core") | | ≤ 0.3 % | $(verdict "$cpuWaiting" "<=" 0.3) |
+| Windowed game at 70 Hz, playing | $(show "$cpuPlaying" "% of a core") | | ≤ 3 % | $(verdict "$cpuPlaying" "<=" 3) |
+| One frame of play, steady walking (logic and drawing, no present) | $(show "$playFrame" µs) | $(floors "$playFrame") | ≤ 20 µs | $(verdict "$playFrame" "<=" 20) |
+| Headless game, $headlessRetraces retraces | $(show "$headlessRate" "retraces/s") | | ≥ 20,000 retraces/s | $(verdict "$headlessRate" ">=" 20000) |
+| Start to first shown frame (the first with a picture), \`frontend\` | $(show "$pictureFrontend" ms) | | ≤ 150 ms | $(verdict "$pictureFrontend" "<=" 150) |
+| Start to first shown frame (the first with a picture), \`game\` | $(show "$pictureGame" ms) | | ≤ 150 ms | $(verdict "$pictureGame" "<=" 150) |
+| Resident memory in a window, \`game\` | $(show "$memGame" MB) | | ≤ 64 MB | $(verdict "$memGame" "<=" 64) |
+| Resident memory in a window, \`frontend\` | $(show "$memFrontend" MB) | | ≤ 64 MB | $(verdict "$memFrontend" "<=" 64) |
 
 ## Further figures
 
-| Measure | Figure |
-|---|---|
-| PutImage of a 64 × 40 tile | $(show "$tile" µs) |
-| PutImage of a masked sprite (Bodwin, mask and picture) | $(show "$sprite" µs) |
-| OutTextXY of a 60-character line in font 8 | $(show "$text" µs) |
-| One frame of the title | $(show "$titleFrame" µs) |
-| One frame of the high-score scene | $(show "$scoreFrame" µs) |
-| The whole present to a window (changed rows into the window's surface and sent) | $(show "$presentWindow" µs) |
-| Start to the window's first (black) frame, \`frontend\` | $(show "$firstFrontend" ms) |
-| Start to the window's first (black) frame, \`game\` | $(show "$firstGame" ms) |
+| Measure | Figure | Floors |
+|---|---|---|
+| Present of a changed frame to a window at scale 2 | $(show "$present2" µs) | $(floors "$present2") |
+| Every frame of the walkthrough, median ($frameCount frames) | $(show "$frameMedian" µs) | $(floors "$frameMedian") |
+| Every frame of the walkthrough, the longest | $(show "$frameMax" µs) | $(floors "$frameMax") |
+| A tile drawn at its cell (64 × 40) | $(show "$tile" µs) | $(floors "$tile") |
+| Bodwin drawn as a frame draws him (restore, save, mask, picture) | $(show "$sprite" µs) | $(floors "$sprite") |
+| One frame of the title | $(show "$titleFrame" µs) | $(floors "$titleFrame") |
+| One frame of the high-score scene | $(show "$scoreFrame" µs) | $(floors "$scoreFrame") |
+| Start to the window's first (black) frame, \`frontend\` | $(show "$firstFrontend" ms) | |
+| Start to the window's first (black) frame, \`game\` | $(show "$firstGame" ms) | |
 
 ## How each figure is taken
 
 - Benchmarks (\`bench/\`, Google Benchmark) run the programs' own code headless, in process.
-  The play frame is \`RunFrame\` in room 4 with the real data files: Bodwin walks to and fro out
-  of the creature's reach, fires whenever his shot is free, the creature patrols (and is
-  stunned when hit) and the tiles animate every eighth frame; the retrace wait counts one and
-  presents nothing. \`DrawRoom\` draws the room with the most tiles, objects, character and
-  coin. The title and score frames include their page flip and (headless) retrace wait.
+  \`BM_Floor\` converts a page of noise through a 16-entry table, with compiler barriers around
+  each pass. \`DrawRoom\` draws the room with the most tiles, objects, character and coin. The
+  sprite is \`RestoreHeroBackground\` and \`DrawHero\`, as each frame calls them. The steady play
+  frame is \`RunFrame\` in room 4 with the real data files: Bodwin walks to and fro out of the
+  creature's reach, fires whenever his shot is free, the creature patrols (and is stunned when
+  hit) and the tiles animate every eighth frame; the retrace wait counts one and presents
+  nothing. The title and score frames include their page flip and (headless) retrace wait.
+- Present: \`BM_PresentWindow\` opens the game's own window through \`PresentWindow\` at
+  \`TRAID_SCALE\` 1, 2 and 3 on the x11 driver under Xvfb (screen $presentScreen, so that scale 3
+  fits), with two different rooms on the two pages, and shows the other page at every present:
+  the changed rows enlarged into the window's surface and sent, the X server's copy included as
+  far as SDL waits for it.
+- Walkthrough frames: \`game\` headless with \`content/walkthrough.txt\` (the whole game, won, with
+  its room changes, menus, text windows, lift and ending) and \`TRAID_FRAME_TIMES\`, which writes
+  each frame's working time: from the return of one retrace wait to the start of the next.
 - Headless: \`game\` with \`TRAID_VIDEO=headless\` and an input script that dismisses the
   introduction and walks Bodwin into the next room and back, with jumps, until the close at
   retrace 100,000; retraces over the wall time of the whole process (a text window's key wait
@@ -266,29 +326,35 @@ benchmarks, of five or seven runs for the whole-process figures.
   first update of the window and the first present of a frame that is not wholly
   black, in milliseconds from just before the program is started (through \`timeout\` and
   \`env\`), and ends the program there.
-- CPU: user and system time of the windowed \`game\` from \`/proc/PID/stat\` over 5 s while its
-  first introduction page waits for a key, and over 5 s of walking about. The X server's own
-  time is not counted.
+- CPU: the time on a CPU of all threads of the windowed \`game\` (\`/proc/PID/task/*/schedstat\`)
+  over 7 s while its first introduction page waits for a key, and over 7 s of walking about.
+  The X server's own time is not counted.
 - Memory: the peak resident set (VmHWM) of each windowed program, read after it has played.
 EOF
 
     missed=no
     check() { if [ -n "$1" ] && [ "$(verdict "$1" "$2" "$3")" != met ]; then missed=yes; fi; }
-    check "$playFrame" "<=" 20
-    check "$drawRoom" "<=" 100
-    check "$present" "<=" 250
-    check "$headlessRate" ">=" 20000
+    checkFloors() { if [ -n "$1" ] && [ "$(verdictFloors "$1" "$2")" != met ]; then missed=yes; fi; }
+    checkFloors "$present1" 2.5
+    checkFloors "$present3" 8
+    checkFloors "$drawRoom" 0.2
+    checkFloors "$frameP99" 0.35
+    checkFloors "$text" 0.15
+    check "$cpuWaiting" "<=" 0.3
     check "$cpuPlaying" "<=" 3
-    check "$cpuWaiting" "<=" 1
+    check "$playFrame" "<=" 20
+    check "$headlessRate" ">=" 20000
     check "$pictureFrontend" "<=" 150
     check "$pictureGame" "<=" 150
     check "$memGame" "<=" 64
     check "$memFrontend" "<=" 64
+    echo
     if [ $missed = yes ]; then
-        echo
         echo "## Where a target is missed"
-        echo
-        cat "$root/bench/findings.md"
+    else
+        echo "## What was found and changed"
     fi
+    echo
+    cat "$root/bench/findings.md"
 } >"$out"
 echo "Wrote $out"

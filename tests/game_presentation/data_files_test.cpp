@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,60 @@ TEST(DataFiles, LoadFillsTilesAndMapsAndSelectsPageZero) {
                         column)][static_cast<std::size_t>(row)],
                     TestMapByte(MapOffset(room, column, row)))
                     << room << "/" << column << "/" << row;
+}
+
+// Loaded tiles draw from their unpacked pixels exactly as their records draw, wherever they
+// fall; a record with another size, or one put in the table since, draws from the record.
+TEST(DataFiles, TilesDrawAsTheirRecords) {
+    ScratchFolder folder;
+    std::vector<std::uint8_t> tiles;
+    std::uint32_t seed = 3;
+    for (int k = 0; k < tileCount; ++k) {
+        std::vector<std::uint8_t> record(tileRecordBytes);
+        for (auto& b : record)
+            b = static_cast<std::uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
+        record[0] = 63;
+        record[1] = 0;
+        record[2] = 39;
+        record[3] = 0;
+        if (k == 7) record[0] = record[2] = 9; // a 10 x 10 picture in a tile's record
+        tiles.insert(tiles.end(), record.begin(), record.end());
+    }
+    WriteFile("ZUNK4DAT.GFX", tiles);
+    WriteFile("ZUNK42.DAT", std::vector<std::uint8_t>(mapFileBytes, 0));
+    LoadDataFiles();
+    auto fill = [](int page) {
+        std::uint32_t noise = 11;
+        for (auto& p : PagePixels(page))
+            p = static_cast<std::uint8_t>(((noise = noise * 1664525u + 1013904223u) >> 24) & 15);
+    };
+    for (const int code : {1, 2, 73, 145, TileCodeOfRecord(7), 200, tileCount})
+        for (const auto [x, y] : {std::array{0, 0}, std::array{64, 200}, std::array{-30, -7},
+                                  std::array{600, 330}, std::array{13, 341}, std::array{-64, 0}}) {
+            fill(0);
+            fill(1);
+            SetActivePage(0);
+            PutImage(x, y, tilePictures[static_cast<std::size_t>(code)], copyPut);
+            SetActivePage(1);
+            DrawTile(x, y, code);
+            ASSERT_TRUE(std::ranges::equal(PagePixels(0), PagePixels(1)))
+                << "tile " << code << " at " << x << "," << y;
+        }
+    const ImageRecord loaded = tilePictures[5];
+    const std::array<std::uint8_t, ImageRecordBytes(8, 2)> small{7, 0,    1, 0, 0xFF, 0, 0,
+                                                                 0, 0xFF, 0, 0, 0,    0, 0};
+    tilePictures[5] = small;
+    SetActivePage(0);
+    ClearDevice();
+    DrawTile(100, 100, 5);
+    EXPECT_EQ(GetPixel(100, 100), 8);
+    EXPECT_EQ(GetPixel(100, 102), 0); // the record's two rows, not the loaded tile's forty
+    tilePictures[5] = loaded;
+    DrawTile(0, 0, 0); // no such tile: nothing
+    DrawTile(0, 0, tileCount + 1);
+    EXPECT_EQ(GetPixel(0, 0), 0);
+    WriteTestDataFiles(); // back to the tiles the other tests know
+    LoadDataFiles();
 }
 
 // Broken data files end the program with the run-time's error report, never a crash or hang.

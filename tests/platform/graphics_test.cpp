@@ -1,7 +1,11 @@
 // The surface: image records, PutImage modes and clipping, bars, patterns, lines, the DAC.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -253,6 +257,141 @@ TEST_F(Surface, DacIndexAdvancesAfterEachTripleAndWraps) {
     DacWriteIndex(9); // a new index starts a new triple
     for (std::uint8_t v : {std::uint8_t{11}, std::uint8_t{12}, std::uint8_t{13}}) DacWriteData(v);
     EXPECT_EQ((DacEntry(9)), (DacColour{11, 12, 13}));
+}
+
+// A record unpacks to its pixels, and the unpacked pixels draw what the record draws in copy
+// mode, wherever they fall.
+TEST_F(Surface, UnpackedPixelsDrawAsTheirRecord) {
+    for (const auto [w, h] : {std::array{1, 1}, std::array{7, 3}, std::array{8, 5},
+                              std::array{9, 2}, std::array{37, 21}, std::array{64, 40}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        const auto rec = MakeRecord(w, h, static_cast<std::uint32_t>(w * 31 + h));
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w * h), 0xEE);
+        ASSERT_TRUE(UnpackImage(rec, pixels));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(pixels[static_cast<std::size_t>(y * w + x)], RecordPixel(rec, x, y))
+                    << x << "," << y;
+        for (const auto [x, y] :
+             {std::array{0, 0}, std::array{3, 7}, std::array{-5, -3}, std::array{630, 345},
+              std::array{-20, 100}, std::array{600, -20}, std::array{639, 349}, std::array{640, 0},
+              std::array{-64, 0}, std::array{INT_MIN, INT_MIN}, std::array{INT_MAX, 5},
+              std::array{5, INT_MAX}}) {
+            FillNoise(0, 7);
+            FillNoise(1, 7);
+            SetActivePage(0);
+            PutImage(x, y, rec, copyPut);
+            SetActivePage(1);
+            PutPixels(x, y, w, h, pixels);
+            ASSERT_EQ(Page(1), Page(0)) << "at " << x << "," << y;
+        }
+        SetActivePage(0);
+    }
+    const auto rec = MakeRecord(9, 2, 1);
+    std::vector<std::uint8_t> wrong(17, 0xEE);
+    EXPECT_FALSE(UnpackImage(rec, wrong)); // not 9 x 2 bytes
+    EXPECT_EQ(wrong, std::vector<std::uint8_t>(17, 0xEE));
+    EXPECT_FALSE(UnpackImage(ImageRecord(rec).first(rec.size() - 1), wrong));
+    ClearDevice();
+    PutPixels(0, 0, 9, 2, wrong); // fewer bytes than 9 x 2: nothing drawn
+    PutPixels(0, 0, 4, 4, std::vector<std::uint8_t>(16, 0xF3)); // values keep four bits
+    EXPECT_EQ(GetPixel(3, 3), 3);
+    EXPECT_EQ(GetPixel(4, 0), 0);
+}
+
+// The line as it was first drawn: every pixel's minor coordinate divided out in 128 bits.
+__extension__ using Wide = __int128;
+int MinorAt(std::int64_t major, std::int64_t major1, std::int64_t minor1, std::int64_t dMajor,
+            std::int64_t dMinor) {
+    const Wide num = static_cast<Wide>(major - major1) * dMinor * 2 + dMajor;
+    const Wide den = static_cast<Wide>(dMajor) * 2;
+    Wide q = num / den;
+    if ((num % den != 0) && ((num < 0) != (den < 0))) --q;
+    return static_cast<int>(std::clamp<Wide>(minor1 + q, -1, 1 << 20));
+}
+void DividedLine(int x1, int y1, int x2, int y2, int colour) {
+    const std::int64_t dx = static_cast<std::int64_t>(x2) - x1;
+    const std::int64_t dy = static_cast<std::int64_t>(y2) - y1;
+    if (std::abs(dx) >= std::abs(dy)) {
+        if (dx < 0) return DividedLine(x2, y2, x1, y1, colour);
+        if (dx == 0) return PutPixel(x1, y1, colour);
+        for (std::int64_t x = std::max<std::int64_t>(x1, 0);
+             x <= std::min<std::int64_t>(x2, screenWidth - 1); ++x)
+            PutPixel(static_cast<int>(x), MinorAt(x, x1, y1, dx, dy), colour);
+    } else {
+        if (dy < 0) return DividedLine(x2, y2, x1, y1, colour);
+        for (std::int64_t y = std::max<std::int64_t>(y1, 0);
+             y <= std::min<std::int64_t>(y2, screenHeight - 1); ++y)
+            PutPixel(MinorAt(y, y1, x1, dy, dx), static_cast<int>(y), colour);
+    }
+}
+
+// Stepped lines put the same pixels as divided ones: every short segment in every direction
+// from places on, at and off the edges, and long and absurd ones.
+TEST_F(Surface, SteppedLinesMatchDividedLines) {
+    std::vector<std::array<int, 4>> segments;
+    for (const auto [x, y] : {std::array{5, 7}, std::array{-10, 3}, std::array{633, 343},
+                              std::array{320, -5}, std::array{200, 349}})
+        for (int dy = -24; dy <= 24; ++dy)
+            for (int dx = -24; dx <= 24; ++dx) segments.push_back({x, y, x + dx, y + dy});
+    std::uint32_t seed = 17;
+    auto coordinate = [&](int range) {
+        return static_cast<int>((Noise(seed) << 8 | Noise(seed)) %
+                                static_cast<std::uint32_t>(range)) -
+               range / 3;
+    };
+    for (int i = 0; i < 2000; ++i)
+        segments.push_back(
+            {coordinate(4000), coordinate(3000), coordinate(4000), coordinate(3000)});
+    for (const int a : {INT_MIN, -100000, 0, 639, INT_MAX})
+        for (const int b : {INT_MIN, -7, 349, 100000, INT_MAX}) {
+            segments.push_back({a, b, b, a});
+            segments.push_back({a, 100, b, 200});
+            segments.push_back({300, a, 310, b});
+        }
+    for (const auto& s : segments) {
+        SetActivePage(0);
+        ClearDevice();
+        SetColor(9);
+        Line(s[0], s[1], s[2], s[3]);
+        SetActivePage(1);
+        ClearDevice();
+        DividedLine(s[0], s[1], s[2], s[3], 9);
+        ASSERT_TRUE(std::equal(PagePixels(0).begin(), PagePixels(0).end(), PagePixels(1).begin()))
+            << s[0] << "," << s[1] << " to " << s[2] << "," << s[3];
+    }
+}
+
+// Every call that may draw moves the page-write count; reading does not.
+TEST_F(Surface, DrawingCallsMoveThePageWriteCount) {
+    const auto rec = MakeRecord(9, 4, 3);
+    std::vector<std::uint8_t> buffer(ImageSize(0, 0, 8, 3));
+    const std::vector<std::uint8_t> pixels(36, 5);
+    struct Case {
+        const char* call;
+        std::function<void()> run;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"ClearDevice", [] { ClearDevice(); }, true},
+        {"Bar", [] { Bar(1, 1, 5, 5); }, true},
+        {"Line", [] { Line(0, 0, 9, 9); }, true},
+        {"PutPixel", [] { PutPixel(3, 3, 3); }, true},
+        {"PutImage", [&] { PutImage(2, 2, rec, orPut); }, true},
+        {"PutPixels", [&] { PutPixels(2, 2, 9, 4, pixels); }, true},
+        {"OutTextXY", [] { OutTextXY(9, 9, "Ab"); }, true},
+        {"PagePixels", [] { PagePixels(1)[0] = 1; }, true},
+        {"GetPixel", [] { (void)GetPixel(3, 3); }, false},
+        {"GetImage", [&] { GetImage(0, 0, 8, 3, buffer); }, false},
+        {"ReadPage", [] { (void)ReadPage(0)[5]; }, false},
+        {"TextWidth", [] { (void)TextWidth("Ab"); }, false},
+        {"SetVisualPage", [] { SetVisualPage(1); }, false},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = PageWrites();
+        c.run();
+        EXPECT_EQ(PageWrites() != before, c.writes) << c.call;
+    }
 }
 
 } // namespace

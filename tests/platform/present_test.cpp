@@ -186,6 +186,75 @@ TEST(PresentRows, EnlargedRowsMixOnlyAtEdgesAndStayInTheirBuffer) {
     EXPECT_EQ(out[3], 0xFF0000FFu); // untouched from before
 }
 
+// The enlarged row as it was first drawn: the mixing table built for every row, then every
+// column spread through its tap.
+void PlainEnlargedRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
+                      unsigned weight, const std::array<std::uint32_t, 16>& colours,
+                      std::span<const SourceTap> columns, std::span<std::uint32_t> out) {
+    const std::size_t n = std::min(columns.size(), out.size());
+    const std::size_t width = std::min({upper.size(), lower.size(), std::size_t{screenWidth}});
+    std::array<std::uint32_t, screenWidth> row{};
+    const std::span<std::uint32_t> colour =
+        columns.empty() ? out.first(std::min(width, out.size())) : std::span(row).first(width);
+    std::array<std::uint32_t, 256> mixed{};
+    for (std::size_t i = 0; i < mixed.size(); ++i)
+        mixed[i] = 0xFF000000u | (weight == 0 ? colours[i >> 4]
+                                              : Blend(colours[i >> 4], colours[i & 15], weight));
+    for (std::size_t x = 0; x < colour.size(); ++x)
+        colour[x] = mixed[static_cast<std::size_t>((upper[x] & 15) << 4 | (lower[x] & 15))];
+    for (std::size_t x = 0; x < n; ++x) {
+        const SourceTap& t = columns[x];
+        const std::size_t first = std::min<std::size_t>(t.first, width - 1);
+        out[x] =
+            t.weight == 0
+                ? row[first]
+                : 0xFF000000u |
+                      Blend(row[first], row[std::min<std::size_t>(t.second, width - 1)], t.weight);
+    }
+}
+
+std::uint32_t Noise(std::uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 24;
+}
+
+// Every row of pictures of many sizes, whole multiples and not, as the plain rows; the mixing
+// tables are kept across sizes and follow a change of colours.
+TEST(PresentRows, EnlargedRowsAreThePlainRowsAtEverySize) {
+    std::vector<std::uint8_t> page(std::size_t{screenWidth} * screenHeight);
+    std::uint32_t seed = 5;
+    for (auto& p : page) p = static_cast<std::uint8_t>(Noise(seed));
+    PresentColours kept;
+    std::array<std::uint32_t, 16> colours{};
+    for (const auto [w, h] :
+         {std::array{640, 480}, std::array{640, 350}, std::array{1280, 960}, std::array{1920, 1440},
+          std::array{2560, 1920}, std::array{1000, 750}, std::array{500, 375}, std::array{961, 721},
+          std::array{3200, 2400}, std::array{6400, 4800}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        for (auto& c : colours) c = (Noise(seed) << 16 | Noise(seed) << 8 | Noise(seed)) & 0xFFFFFF;
+        SetPresentColours(kept, colours);
+        const auto columns = Taps(screenWidth, w), rows = Taps(screenHeight, h);
+        const auto own = w == screenWidth ? std::span<const SourceTap>() : std::span(columns);
+        const ColumnPlan plan = PlanColumns(own);
+        EXPECT_EQ(plan.repeat, w % screenWidth == 0 ? w / screenWidth : 0);
+        std::vector<std::uint32_t> expected(static_cast<std::size_t>(w)), got(expected.size());
+        for (const SourceTap& r : rows) {
+            const auto upper =
+                std::span(page).subspan(std::size_t{r.first} * screenWidth, screenWidth);
+            const auto lower =
+                std::span(page).subspan(std::size_t{r.second} * screenWidth, screenWidth);
+            PlainEnlargedRow(upper, lower, r.weight, colours, own, expected);
+            std::fill(got.begin(), got.end(), 0u);
+            EnlargeRow(upper, lower, r.weight, kept, plan, got);
+            ASSERT_EQ(got, expected) << "row of " << r.first << "/" << r.second << "/" << r.weight;
+            // Short buffers take a prefix of the same row.
+            std::vector<std::uint32_t> shortOut(static_cast<std::size_t>(w) / 3 + 1);
+            EnlargeRow(upper, lower, r.weight, kept, plan, shortOut);
+            ASSERT_TRUE(std::equal(shortOut.begin(), shortOut.end(), expected.begin()));
+        }
+    }
+}
+
 // A window on the offscreen driver with a picture on the shown page.
 class PresentWindowTest : public testing::Test {
   protected:
@@ -346,6 +415,62 @@ TEST_F(PresentWindowTest, AHugeWindowIsBoundedAndThePictureSurvivesShrinkingBack
         ASSERT_EQ(back->h, 510);
         EXPECT_EQ(Pixels(back), before);
     }
+}
+
+// The window shows, row for row, the plain enlarged rows of the shown page, whether a row was
+// drawn, copied from the one above or kept from an earlier present.
+TEST_F(PresentWindowTest, TheWindowHoldsThePlainRowsAtEverySize) {
+    std::array<std::uint32_t, 16> colours{};
+    for (int i = 0; i < 16; ++i) colours[static_cast<std::size_t>(i)] = RegisterRgb(i);
+    const auto page = ReadPage(1);
+    for (const auto [w, h] : {std::array{680, 510}, std::array{1361, 1021}, std::array{2042, 1531},
+                              std::array{1000, 600}, std::array{700, 900}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        SDL_SetWindowSize(window, w, h);
+        PumpWindowEvents();
+        PresentWindow();
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        ASSERT_EQ(s->w, w);
+        const PictureArea p = PictureRect(w, h);
+        const auto columns = Taps(screenWidth, p.width), rows = Taps(screenHeight, p.height);
+        const auto own = p.width == screenWidth ? std::span<const SourceTap>() : std::span(columns);
+        std::vector<std::uint32_t> expected(static_cast<std::size_t>(p.width));
+        for (int y = 0; y < p.height; ++y) {
+            const SourceTap r = rows[static_cast<std::size_t>(y)];
+            PlainEnlargedRow(page.subspan(std::size_t{r.first} * screenWidth, screenWidth),
+                             page.subspan(std::size_t{r.second} * screenWidth, screenWidth),
+                             r.weight, colours, own, expected);
+            for (int x = 0; x < p.width; ++x)
+                ASSERT_EQ(Rgb(s, p.x + x, p.y + y),
+                          expected[static_cast<std::size_t>(x)] & 0xFFFFFF)
+                    << x << "," << y;
+        }
+    }
+}
+
+// While nothing draws, a present does not even compare the page with what the window shows.
+TEST_F(PresentWindowTest, AnIdlePresentSkipsTheComparison) {
+    PresentWindow();
+    EXPECT_FALSE(LastPresent().compared);
+    EXPECT_EQ(LastPresent().runs, 0);
+    SetActivePage(0);
+    PutPixel(3, 3, GetPixel(3, 3)); // a write to the hidden page: compared, nothing to send
+    PresentWindow();
+    EXPECT_TRUE(LastPresent().compared);
+    EXPECT_EQ(LastPresent().runs, 0);
+    PresentWindow();
+    EXPECT_FALSE(LastPresent().compared);
+    SetVisualPage(0); // another page shown
+    PresentWindow();
+    EXPECT_TRUE(LastPresent().compared);
+    EXPECT_GT(LastPresent().rows, 0);
+    PagePixels(0)[100] = 7; // written through the page's span
+    PresentWindow();
+    EXPECT_TRUE(LastPresent().compared);
+    EXPECT_EQ(LastPresent().runs, 1);
+    SetPalette(2, 30); // new colours: all of it
+    PresentWindow();
+    EXPECT_TRUE(LastPresent().whole);
 }
 
 } // namespace
