@@ -179,8 +179,8 @@ __extension__ using Wide = __int128;
 
 // Steps a line along its major axis: at major coordinate m the minor one is
 // minor1 + floor(((m - major1) * 2 * dMinor + dMajor) / (2 * dMajor)), the exact line rounded
-// half up, for any int endpoints. The quotient and remainder advance by integers; only the
-// first position needs a wide product.
+// half up, for any int endpoints. The quotient and remainder advance by integers; only a line
+// that starts off the page divides once (in 128 bits when its sides are too long for 64).
 struct LineStep {
     std::int64_t minor;     // minor coordinate at the current major one
     std::int64_t remainder; // of the division, 0 .. den - 1
@@ -188,7 +188,20 @@ struct LineStep {
 
     LineStep(std::int64_t major, std::int64_t major1, std::int64_t minor1, std::int64_t dMajor,
              std::int64_t dMinor)
-        : den(2 * dMajor), step(2 * dMinor) {
+        : minor(minor1), remainder(dMajor), den(2 * dMajor), step(2 * dMinor) {
+        if (major == major1) return; // the usual start: on the page
+        constexpr std::int64_t narrow = std::int64_t{1} << 30;
+        if (dMajor < narrow && dMinor < narrow && dMinor > -narrow) {
+            const std::int64_t num = (major - major1) * step + dMajor;
+            std::int64_t q = num / den, r = num % den;
+            if (r < 0) {
+                r += den;
+                --q;
+            }
+            minor = minor1 + q;
+            remainder = r;
+            return;
+        }
         const Wide num = static_cast<Wide>(major - major1) * step + dMajor;
         Wide q = num / den, r = num % den;
         if (r < 0) {
@@ -213,18 +226,56 @@ struct LineStep {
 };
 } // namespace
 
+namespace {
+
+// A line with both ends on the page, from (x1, y1) along its major axis: majorStep and minorStep
+// are the page offsets of one step along either axis, n the major length, d the signed minor one.
+void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep, int n, int d,
+                std::uint8_t colour) {
+    const int den = 2 * n, step = 2 * (d < 0 ? -d : d);
+    int at = y1 * screenWidth + x1, remainder = n;
+    for (int i = 0;; ++i) {
+        page[at] = colour;
+        if (i == n) return;
+        at += majorStep;
+        remainder += step;
+        if (d >= 0 ? remainder >= den : remainder > den) { // a negative minor side rounds up too
+            remainder -= den;
+            at += minorStep;
+        }
+    }
+}
+
+} // namespace
+
 void Line(int x1, int y1, int x2, int y2) {
     const std::uint8_t colour = ColourByte(drawColour);
+    ++pageWrites;
+    if (x1 >= 0 && x2 >= 0 && x1 < screenWidth && x2 < screenWidth && y1 >= 0 && y2 >= 0 &&
+        y1 < screenHeight && y2 < screenHeight) {
+        const int dx = x2 - x1, dy = y2 - y1;
+        std::uint8_t* page = pages[static_cast<std::size_t>(activePage)].data();
+        if (std::abs(dx) >= std::abs(dy)) {
+            if (dx < 0) // from the left end, as the exact line rounds
+                LineOnPage(page, x2, y2, 1, dy > 0 ? -screenWidth : screenWidth, -dx, -dy, colour);
+            else
+                LineOnPage(page, x1, y1, 1, dy < 0 ? -screenWidth : screenWidth, dx, dy, colour);
+        } else if (dy < 0) {
+            LineOnPage(page, x2, y2, screenWidth, dx > 0 ? -1 : 1, -dy, -dx, colour);
+        } else {
+            LineOnPage(page, x1, y1, screenWidth, dx < 0 ? -1 : 1, dy, dx, colour);
+        }
+        return;
+    }
     const std::int64_t dx = static_cast<std::int64_t>(x2) - x1;
     const std::int64_t dy = static_cast<std::int64_t>(y2) - y1;
-    ++pageWrites;
     if (std::abs(dx) >= std::abs(dy)) {
         if (dx < 0) {
             Line(x2, y2, x1, y1);
             return;
         }
         if (dx == 0) {
-            PutPixel(x1, y1, colour);
+            Plot(x1, y1, colour);
             return;
         }
         const std::int64_t from = std::max<std::int64_t>(x1, 0);

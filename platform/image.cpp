@@ -210,6 +210,13 @@ void PutPixels(int x, int y, int width, int height, std::span<const std::uint8_t
         const std::uint8_t* from =
             pixels.data() + static_cast<std::size_t>(r) * w + static_cast<std::size_t>(colFirst);
         std::uint8_t* to = page.data() + (y + r) * screenWidth + x + colFirst;
-        for (std::size_t i = 0; i < n; ++i) to[i] = from[i] & 15u;
+        std::size_t i = 0;
+        for (; i + 16 <= n; i += 16) { // sixteen pixels at a time, through a block of our own
+            std::array<std::uint8_t, 16> block;
+            std::memcpy(block.data(), from + i, 16);
+            for (auto& p : block) p &= 15u;
+            std::memcpy(to + i, block.data(), 16);
+        }
+        for (; i < n; ++i) to[i] = from[i] & 15u;
     }
 }

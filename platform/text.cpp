@@ -5,6 +5,7 @@
 // the last inked column (blanks count with their advance), vertically the face's line box from
 // its highest to its lowest ink, the same for every text so that lines share a baseline.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "platform/fonts/face_data.h"
@@ -88,6 +89,29 @@ std::int64_t Scale(std::int64_t units, std::int64_t num, std::int64_t den) {
     return twice >= 0 ? (twice + den) / (2 * den) : -((-twice + den) / (2 * den));
 }
 
+// Scale with num and den fixed for a whole text: the division by 2 * den done as a
+// multiplication by its reciprocal, which falls short of the quotient by at most one.
+class Scaler {
+  public:
+    Scaler(std::int64_t num, std::int64_t den)
+        : num_(num), den_(den), divisor_(static_cast<std::uint64_t>(2 * den)),
+          reciprocal_(UINT64_MAX / divisor_) {}
+    std::int64_t operator()(std::int64_t units) const {
+        const std::int64_t twice = 2 * units * num_;
+        const std::uint64_t n = static_cast<std::uint64_t>(twice >= 0 ? twice : -twice) +
+                                static_cast<std::uint64_t>(den_);
+        __extension__ using Wide = unsigned __int128;
+        auto q = static_cast<std::uint64_t>((static_cast<Wide>(n) * reciprocal_) >> 64);
+        q += n - q * divisor_ >= divisor_ ? 1 : 0; // at most one below: n is far below 2^63
+        const auto scaled = static_cast<std::int64_t>(q);
+        return twice >= 0 ? scaled : -scaled;
+    }
+
+  private:
+    std::int64_t num_, den_;
+    std::uint64_t divisor_, reciprocal_;
+};
+
 const GlyphInfo* GlyphOf(const FaceData& face, char c) {
     const int code = static_cast<unsigned char>(c);
     if (code < glyphFirst || code > glyphLast) return nullptr;
@@ -119,14 +143,14 @@ Extent Measure(const FaceData& face, std::string_view s) {
     }
     if (!any) return {};
     // Pass 2: the last pixel column covered.
+    const Scaler across(text.xNum, text.xDen);
     std::int64_t end = 0;
     pen = 0;
     for (char c : s) {
         const GlyphInfo* g = GlyphOf(face, c);
         if (!g) continue;
-        const std::int64_t covered =
-            HasInk(*g) ? Scale(pen + g->inkRight - g->left - start, text.xNum, text.xDen) + 1
-                       : Scale(pen + g->right - g->left - start, text.xNum, text.xDen);
+        const std::int64_t covered = HasInk(*g) ? across(pen + g->inkRight - g->left - start) + 1
+                                                : across(pen + g->right - g->left - start);
         end = std::max(end, covered);
         pen += g->right - g->left;
     }
@@ -191,6 +215,7 @@ void OutTextXY(int x, int y, std::string_view s) {
     const std::int64_t bottom = top + height - 1;
     if (bottom < 0 || top >= screenHeight) return;
 
+    const Scaler across(text.xNum, text.xDen), down(text.yNum, text.yDen);
     std::int64_t pen = -extent.startUnits;
     for (char c : s.substr(0, maxTextLength)) {
         const GlyphInfo* g = GlyphOf(face, c);
@@ -198,8 +223,8 @@ void OutTextXY(int x, int y, std::string_view s) {
         const std::int64_t origin = pen - g->left;
         pen += g->right - g->left;
         if (!HasInk(*g)) continue;
-        const std::int64_t inkLeft = left + Scale(origin + g->inkLeft, text.xNum, text.xDen);
-        const std::int64_t inkRight = left + Scale(origin + g->inkRight, text.xNum, text.xDen);
+        const std::int64_t inkLeft = left + across(origin + g->inkLeft);
+        const std::int64_t inkRight = left + across(origin + g->inkRight);
         if (inkRight < 0 || inkLeft >= screenWidth) continue;
 
         const auto points = face.points.subspan(g->first, g->count);
@@ -211,8 +236,8 @@ void OutTextXY(int x, int y, std::string_view s) {
                 drawing = false;
                 continue;
             }
-            const int nx = ClampToInt(left + Scale(origin + p.x, text.xNum, text.xDen));
-            const int ny = ClampToInt(top + Scale(p.y - face.top, text.yNum, text.yDen));
+            const int nx = ClampToInt(left + across(origin + p.x));
+            const int ny = ClampToInt(top + down(p.y - face.top));
             const bool lone =
                 !drawing && (i + 1 == points.size() || points[i + 1].x == strokePenUp);
             if (drawing || lone) Line(drawing ? px : nx, drawing ? py : ny, nx, ny);
