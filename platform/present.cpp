@@ -110,21 +110,46 @@ const std::array<std::uint32_t, 256>& MixingTable(PresentColours& p, unsigned we
     return table;
 }
 
-// Each of the first n page pixels in colour, k times over.
+// Two page pixels' colours, a and b, each K times, as K eight-byte words.
+template <std::size_t K>
+inline void StorePair(std::uint32_t* out, std::uint64_t a, std::uint64_t b) {
+    for (std::size_t w = 0; w < K; ++w) {
+        const std::uint64_t v = (2 * w < K ? a : b) | (2 * w + 1 < K ? a : b) << 32;
+        std::memcpy(out + 2 * w, &v, sizeof v);
+    }
+}
+
+// Each of the first n page pixels in colour, K times over; a mixing row looks up its pair of
+// page rows. Eight pixels' table indices are made at once, a byte each.
+template <std::size_t K, bool Mix>
+void Repeated(const std::uint8_t* upper, const std::uint8_t* lower, const std::uint32_t* table,
+              std::size_t n, std::uint32_t* out) {
+    constexpr std::uint64_t colourBits = 0x0F0F0F0F0F0F0F0Full;
+    std::size_t x = 0;
+    for (; x + 8 <= n; x += 8, out += 8 * K) {
+        std::uint64_t index = 0;
+        std::memcpy(&index, upper + x, 8);
+        index &= colourBits;
+        if constexpr (Mix) {
+            std::uint64_t second = 0;
+            std::memcpy(&second, lower + x, 8);
+            index = index << 4 | (second & colourBits);
+        }
+        for (std::size_t j = 0; j < 8; j += 2)
+            StorePair<K>(out + j * K, table[(index >> (8 * j)) & 0xFF],
+                         table[(index >> (8 * j + 8)) & 0xFF]);
+    }
+    for (; x < n; ++x, out += K)
+        std::fill_n(out, K, table[Mix ? (upper[x] & 15u) << 4 | (lower[x] & 15u) : upper[x] & 15u]);
+}
+
 template <std::size_t K>
 void Repeated(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
               const std::uint32_t* table, bool mix, std::size_t n, std::uint32_t* out) {
-    if (mix) {
-        for (std::size_t x = 0; x < n; ++x, out += K) {
-            const std::uint32_t c = table[(upper[x] & 15u) << 4 | (lower[x] & 15u)];
-            for (std::size_t i = 0; i < K; ++i) out[i] = c;
-        }
-    } else {
-        for (std::size_t x = 0; x < n; ++x, out += K) {
-            const std::uint32_t c = table[upper[x] & 15u];
-            for (std::size_t i = 0; i < K; ++i) out[i] = c;
-        }
-    }
+    if (mix)
+        Repeated<K, true>(upper.data(), lower.data(), table, n, out);
+    else
+        Repeated<K, false>(upper.data(), lower.data(), table, n, out);
 }
 
 } // namespace
@@ -165,11 +190,7 @@ void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_
     }
     // The page row in colour, then spread over the columns.
     std::array<std::uint32_t, screenWidth> row;
-    if (mix)
-        for (std::size_t x = 0; x < width; ++x)
-            row[x] = table[(upper[x] & 15u) << 4 | (lower[x] & 15u)];
-    else
-        for (std::size_t x = 0; x < width; ++x) row[x] = table[upper[x] & 15u];
+    Repeated<1>(upper, lower, table, mix, width, row.data());
     const std::size_t n = std::min(columns.taps.size(), out.size());
     for (std::size_t x = 0; x < n; ++x) {
         const SourceTap& t = columns.taps[x];

@@ -96,6 +96,15 @@ median() {
             printf "%.2f", t
         }'
 }
+# Median CPU time of a benchmark in microseconds.
+cpuMedian() {
+    cat "$work"/*.csv | awk -F, -v name="\"$1_median\"" '
+        $1 == name {
+            t = $4
+            if ($5 == "ns") t /= 1000; else if ($5 == "ms") t *= 1000; else if ($5 == "s") t *= 1e6
+            printf "%.2f", t
+        }'
+}
 label() {
     awk -F, -v name="\"$1\"" '$1 == name { gsub(/"/, "", $8); print $8; exit }' "$work/bench_game.csv"
 }
@@ -165,11 +174,11 @@ windowed=no
 presented=no
 if command -v xvfb-run >/dev/null 2>&1; then
     echo "The present to a window under Xvfb ($presentScreen)"
-    if xvfb-run -a -s "-screen 0 $presentScreen" "$0" --present "$build" "$work"; then
+    if xvfb-run -a -s "-screen 0 $presentScreen -noreset" "$0" --present "$build" "$work"; then
         presented=yes
     fi
     echo "Windowed runs under Xvfb ($screen), about 50 s"
-    if xvfb-run -a -s "-screen 0 $screen" "$0" --windowed "$build" "$work"; then windowed=yes; fi
+    if xvfb-run -a -s "-screen 0 $screen -noreset" "$0" --windowed "$build" "$work"; then windowed=yes; fi
 fi
 
 # Median of column n of a file.
@@ -192,11 +201,14 @@ frameMedian=$(medianOf "$work/frames.txt" 1)
 frameP99=$(medianOf "$work/frames.txt" 2)
 frameCount=$(medianOf "$work/frames.txt" 3 | awk '{ printf "%.0f", $1 }')
 frameMax=$(medianOf "$work/frames.txt" 4)
-present1="" present2="" present3=""
+present1="" present2="" present3="" presentCpu1="" presentCpu2="" presentCpu3=""
 if [ $presented = yes ]; then
     present1=$(median BM_PresentWindow/1)
     present2=$(median BM_PresentWindow/2)
     present3=$(median BM_PresentWindow/3)
+    presentCpu1=$(cpuMedian BM_PresentWindow/1)
+    presentCpu2=$(cpuMedian BM_PresentWindow/2)
+    presentCpu3=$(cpuMedian BM_PresentWindow/3)
 fi
 firstFrontend="" pictureFrontend="" firstGame="" pictureGame=""
 cpuWaiting="" cpuPlaying="" memGame="" memFrontend="" windowSize="not measured"
@@ -291,6 +303,7 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
 | Measure | Figure | Floors |
 |---|---|---|
 | Present of a changed frame to a window at scale 2 | $(show "$present2" µs) | $(floors "$present2") |
+| The same presents, the game's own CPU time alone: scale 1, 2, 3 | $(show "$presentCpu1" µs), $(show "$presentCpu2" µs), $(show "$presentCpu3" µs) | $(floors "$presentCpu1"), $(floors "$presentCpu2"), $(floors "$presentCpu3") |
 | Every frame of the walkthrough, median ($frameCount frames) | $(show "$frameMedian" µs) | $(floors "$frameMedian") |
 | Every frame of the walkthrough, the longest | $(show "$frameMax" µs) | $(floors "$frameMax") |
 | A tile drawn at its cell (64 × 40) | $(show "$tile" µs) | $(floors "$tile") |
@@ -314,7 +327,7 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
   \`TRAID_SCALE\` 1, 2 and 3 on the x11 driver under Xvfb (screen $presentScreen, so that scale 3
   fits), with two different rooms on the two pages, and shows the other page at every present:
   the changed rows enlarged into the window's surface and sent, the X server's copy included as
-  far as SDL waits for it.
+  far as SDL waits for it (wall time; the CPU time of the game alone is a further figure).
 - Walkthrough frames: \`game\` headless with \`content/walkthrough.txt\` (the whole game, won, with
   its room changes, menus, text windows, lift and ending) and \`TRAID_FRAME_TIMES\`, which writes
   each frame's working time: from the return of one retrace wait to the start of the next.
