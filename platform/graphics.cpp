@@ -233,45 +233,27 @@ namespace {
 void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep, int n, int d,
                 std::uint8_t colour) {
     const int den = 2 * n, step = 2 * (d < 0 ? -d : d);
-    int at = y1 * screenWidth + x1, remainder = n;
+    // Halves round up: towards a negative minor side a step is taken one later.
+    int at = y1 * screenWidth + x1, remainder = d >= 0 ? n : n - 1;
     for (int i = 0;; ++i) {
         page[at] = colour;
         if (i == n) return;
         at += majorStep;
         remainder += step;
-        if (d >= 0 ? remainder >= den : remainder > den) { // a negative minor side rounds up too
+        if (remainder >= den) {
             remainder -= den;
             at += minorStep;
         }
     }
 }
 
-} // namespace
-
-void Line(int x1, int y1, int x2, int y2) {
-    const std::uint8_t colour = ColourByte(drawColour);
-    ++pageWrites;
-    if (x1 >= 0 && x2 >= 0 && x1 < screenWidth && x2 < screenWidth && y1 >= 0 && y2 >= 0 &&
-        y1 < screenHeight && y2 < screenHeight) {
-        const int dx = x2 - x1, dy = y2 - y1;
-        std::uint8_t* page = pages[static_cast<std::size_t>(activePage)].data();
-        if (std::abs(dx) >= std::abs(dy)) {
-            if (dx < 0) // from the left end, as the exact line rounds
-                LineOnPage(page, x2, y2, 1, dy > 0 ? -screenWidth : screenWidth, -dx, -dy, colour);
-            else
-                LineOnPage(page, x1, y1, 1, dy < 0 ? -screenWidth : screenWidth, dx, dy, colour);
-        } else if (dy < 0) {
-            LineOnPage(page, x2, y2, screenWidth, dx > 0 ? -1 : 1, -dy, -dx, colour);
-        } else {
-            LineOnPage(page, x1, y1, screenWidth, dx < 0 ? -1 : 1, dy, dx, colour);
-        }
-        return;
-    }
+// A line with an end off the page: only what falls on it.
+[[gnu::noinline]] void LineClipped(int x1, int y1, int x2, int y2, std::uint8_t colour) {
     const std::int64_t dx = static_cast<std::int64_t>(x2) - x1;
     const std::int64_t dy = static_cast<std::int64_t>(y2) - y1;
     if (std::abs(dx) >= std::abs(dy)) {
         if (dx < 0) {
-            Line(x2, y2, x1, y1);
+            LineClipped(x2, y2, x1, y1, colour);
             return;
         }
         if (dx == 0) {
@@ -286,7 +268,7 @@ void Line(int x1, int y1, int x2, int y2) {
             Plot(static_cast<int>(x), y.At(), colour);
     } else {
         if (dy < 0) {
-            Line(x2, y2, x1, y1);
+            LineClipped(x2, y2, x1, y1, colour);
             return;
         }
         const std::int64_t from = std::max<std::int64_t>(y1, 0);
@@ -295,6 +277,33 @@ void Line(int x1, int y1, int x2, int y2) {
         LineStep x(from, y1, x1, dy, dx);
         for (std::int64_t y = from; y <= to; ++y, x.Next())
             Plot(x.At(), static_cast<int>(y), colour);
+    }
+}
+
+} // namespace
+
+void Line(int x1, int y1, int x2, int y2) {
+    const std::uint8_t colour = ColourByte(drawColour);
+    ++pageWrites;
+    const auto onPage = [](int x, int y) {
+        return static_cast<unsigned>(x) < unsigned{screenWidth} &&
+               static_cast<unsigned>(y) < unsigned{screenHeight};
+    };
+    if (!onPage(x1, y1) || !onPage(x2, y2)) {
+        LineClipped(x1, y1, x2, y2, colour);
+        return;
+    }
+    const int dx = x2 - x1, dy = y2 - y1;
+    std::uint8_t* page = pages[static_cast<std::size_t>(activePage)].data();
+    if (std::abs(dx) >= std::abs(dy)) {
+        if (dx < 0) // from the left end, as the exact line rounds
+            LineOnPage(page, x2, y2, 1, dy > 0 ? -screenWidth : screenWidth, -dx, -dy, colour);
+        else
+            LineOnPage(page, x1, y1, 1, dy < 0 ? -screenWidth : screenWidth, dx, dy, colour);
+    } else if (dy < 0) {
+        LineOnPage(page, x2, y2, screenWidth, dx > 0 ? -1 : 1, -dy, -dx, colour);
+    } else {
+        LineOnPage(page, x1, y1, screenWidth, dx < 0 ? -1 : 1, dy, dx, colour);
     }
 }
 

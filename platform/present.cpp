@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/graphics.h"
+
+static_assert(std::endian::native == std::endian::little, "byte j of a word is pixel j");
 
 void MapSide(int source, std::span<SourceTap> taps) {
     const auto size = static_cast<std::int64_t>(taps.size());

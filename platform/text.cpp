@@ -5,6 +5,7 @@
 // the last inked column (blanks count with their advance), vertically the face's line box from
 // its highest to its lowest ink, the same for every text so that lines share a baseline.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 
@@ -216,6 +217,12 @@ void OutTextXY(int x, int y, std::string_view s) {
     if (bottom < 0 || top >= screenHeight) return;
 
     const Scaler across(text.xNum, text.xDen), down(text.yNum, text.yDen);
+    // Every point's row, by its height in the face's line box (the few points outside it are
+    // scaled on their own).
+    std::array<int, 256> rows{};
+    const std::int64_t boxHeight = std::min<std::int64_t>(face.bottom - face.top + 1, rows.size());
+    for (std::int64_t u = 0; u < boxHeight; ++u)
+        rows[static_cast<std::size_t>(u)] = ClampToInt(top + down(u));
     std::int64_t pen = -extent.startUnits;
     for (char c : s.substr(0, maxTextLength)) {
         const GlyphInfo* g = GlyphOf(face, c);
@@ -237,7 +244,9 @@ void OutTextXY(int x, int y, std::string_view s) {
                 continue;
             }
             const int nx = ClampToInt(left + across(origin + p.x));
-            const int ny = ClampToInt(top + down(p.y - face.top));
+            const std::int64_t rise = p.y - face.top;
+            const int ny = rise >= 0 && rise < boxHeight ? rows[static_cast<std::size_t>(rise)]
+                                                         : ClampToInt(top + down(rise));
             const bool lone =
                 !drawing && (i + 1 == points.size() || points[i + 1].x == strokePenUp);
             if (drawing || lone) Line(drawing ? px : nx, drawing ? py : ny, nx, ny);
