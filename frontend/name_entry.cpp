@@ -15,17 +15,17 @@ constexpr std::uint8_t lastNameChar = 125; // "}"
 } // namespace
 
 bool TakeNameKey(std::uint8_t key) {
-    if (editRow < 1 || editRow > highScoreRows) return key == enterKey;
+    if (editRow < 1 || editRow > highScoreRows) return key == asciiEnter;
     PString<6>& name = highScores[static_cast<std::size_t>(editRow)].name;
     if (key >= firstNameChar && key <= lastNameChar && nameLength < nameLimit) {
         const char c = static_cast<char>(key);
         name.Append(std::string_view(&c, 1));
         ++nameLength;
-    } else if (key == backspaceKey && nameLength > 0) {
+    } else if (key == asciiBackspace && nameLength > 0) {
         --nameLength;
         name.Truncate(static_cast<std::size_t>(nameLength));
     }
-    return key == enterKey;
+    return key == asciiEnter;
 }
 
 void EnterName() {

@@ -3,9 +3,6 @@
 
 #include <cstdint>
 
-constexpr std::uint8_t enterKey = 13;
-constexpr std::uint8_t backspaceKey = 8;
-
 extern int nameLength; // characters typed so far, 0 to 6
 
 // One typed character applied to the name of editRow; true for Enter.

@@ -51,7 +51,6 @@ constexpr int logoColour = 2;
 constexpr int patternColour = 5;
 constexpr int wordCentreX = 320;
 constexpr int wordCentreY = 98;
-constexpr std::uint8_t escKey = 27;
 
 void DrawLogo() {
     for (const LogoLetter& letter : logoPlacement)
@@ -73,7 +72,7 @@ void ChooseByKey(std::uint8_t key) {
         scoresChosen = true;
     else if (key == 's')
         startChosen = true;
-    else if (key == escKey)
+    else if (key == asciiEsc)
         quitChosen = true;
 }
 

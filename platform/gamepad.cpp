@@ -25,17 +25,16 @@ enum Virtual {
     padEsc,
     padKeys
 };
-constexpr std::array<PadKey, padKeys> padScanCodes = {{
-    {0x4B, true},
-    {0x4D, true},
-    {0x48, true},
-    {0x50, true},
-    {0x1D, false},
-    {0x38, false},
-    {0x39, false},
-    {0x1C, false},
-    {0x01, false},
-}};
+constexpr std::array<PadKey, padKeys> padScanCodes = [] {
+    constexpr std::array<std::string_view, padKeys> names = {
+        "GreyLeft", "GreyRight", "GreyUp", "GreyDown", "Ctrl", "Alt", "Space", "Enter", "Esc"};
+    std::array<PadKey, padKeys> keys{};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const KeyRow& k = KeyNamed(names[i]);
+        keys[i] = {k.code, k.extended};
+    }
+    return keys;
+}();
 
 // How many buttons and stick directions hold each key: the key goes down with the first and up
 // with the last.

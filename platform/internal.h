@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key_table.h"
+
 // --- Display (display.cpp): the window, when one is open.
 bool WindowOpen();
 void OpenWindow(); // exits with a clear message when no window can be opened
@@ -48,15 +50,10 @@ void FrameEnds();                                           // a retrace wait st
 void FrameBegins();                                         // a retrace wait has returned
 
 // --- Keys (keyboard.cpp).
-struct KeyName {
-    std::string_view name;
-    std::uint8_t code; // set-1 make code
-    bool extended;     // sent after the prefix 224
-};
-// The key of a script name (case-insensitive); nullptr when unknown.
-const KeyName* FindKey(std::string_view name);
+// The row of a script name (case-insensitive); nullptr when unknown.
+const KeyRow* FindKey(std::string_view name);
 // The script name of a key; nullptr when it has none.
-const KeyName* NameOfKey(std::uint8_t code, bool extended);
+const KeyRow* NameOfKey(std::uint8_t code, bool extended);
 // A key event from the window or the script: recorded, then sent as scan-code bytes.
 void SendKeyEvent(std::uint8_t code, bool extended, bool down);
 void RequestQuit();

@@ -64,26 +64,22 @@ std::string_view StripComment(std::string_view s) {
     return s;
 }
 
-// The key and Shift that type character c on a US keyboard; false when no key types it.
+// The key of the main block that types character c on a US keyboard, unshifted if one does,
+// else with Shift; false when no key types it.
 bool KeyOfCharacter(char c, std::uint8_t& code, bool& shift) {
-    static constexpr std::string_view plain = "1234567890-=qwertyuiop[]asdfghjkl;'`\\zxcvbnm,./ ";
-    static constexpr std::string_view shifted = "!@#$%^&*()_+QWERTYUIOP{}ASDFGHJKL:\"~|ZXCVBNM<>? ";
-    static constexpr std::array<std::uint8_t, 48> codes = {
-        0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D,
-        0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B,
-        0x1E, 0x1F, 0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29,
-        0x2B, 0x2C, 0x2D, 0x2E, 0x2F, 0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x39};
-    static_assert(plain.size() == codes.size() && shifted.size() == codes.size());
-    if (std::size_t i = plain.find(c); i != std::string_view::npos) {
-        code = codes[i];
-        shift = false;
-        return true;
-    }
-    if (std::size_t i = shifted.find(c); i != std::string_view::npos) {
-        code = codes[i];
-        shift = true;
-        return true;
-    }
+    const auto ch = static_cast<unsigned char>(c);
+    if (ch < ' ' || ch > '~') return false;
+    constexpr std::uint8_t padStar = KeyNamed("PadStar").code;
+    auto typing = [](const KeyRow& k) {
+        return !k.extended && k.code <= scanSpace && k.code != padStar;
+    };
+    for (bool shifted : {false, true})
+        for (const KeyRow& k : keyTable)
+            if (typing(k) && (shifted ? k.shift : k.normal) == ch) {
+                code = k.code;
+                shift = shifted;
+                return true;
+            }
     return false;
 }
 
@@ -192,10 +188,11 @@ bool ParseInputScript(std::string_view text, std::string& error) {
                 if (!KeyOfCharacter(c, code, shift))
                     return Fail(error, lineNumber,
                                 "no key types the character " + Quoted(std::string_view(&c, 1)));
-                const bool added = (!shift || Add(parsed, t, ScriptAction::press, 0x2A)) &&
-                                   Add(parsed, t, ScriptAction::press, code) &&
-                                   Add(parsed, t + 1, ScriptAction::release, code) &&
-                                   (!shift || Add(parsed, t + 1, ScriptAction::release, 0x2A));
+                const bool added =
+                    (!shift || Add(parsed, t, ScriptAction::press, scanLShift)) &&
+                    Add(parsed, t, ScriptAction::press, code) &&
+                    Add(parsed, t + 1, ScriptAction::release, code) &&
+                    (!shift || Add(parsed, t + 1, ScriptAction::release, scanLShift));
                 if (!added) return Fail(error, lineNumber, TooManyEvents());
                 t += 2;
             }
@@ -206,7 +203,7 @@ bool ParseInputScript(std::string_view text, std::string& error) {
             const std::string_view name = NextWord(rest);
             if (name.empty())
                 return Fail(error, lineNumber, std::string(action) + " needs a key name");
-            const KeyName* key = FindKey(name);
+            const KeyRow* key = FindKey(name);
             if (key == nullptr) return Fail(error, lineNumber, "unknown key " + Quoted(name));
             if (!Trim(rest).empty())
                 return Fail(error, lineNumber,
@@ -332,7 +329,7 @@ void StopRecording() {
 
 void RecordKeyEvent(std::uint8_t code, bool extended, bool down) {
     if (recordFile == nullptr) return;
-    const KeyName* key = NameOfKey(code, extended);
+    const KeyRow* key = NameOfKey(code, extended);
     if (key == nullptr) return;
     std::array<char, 64> line{};
     const int n = std::snprintf(

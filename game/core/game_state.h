@@ -4,14 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "content/world_names.h"
 #include "content/world_tables.h"
 #include "platform/keyboard.h"
 
 using Flag = std::uint8_t; // 0 false, 1 true
-
-constexpr int keyLeft = 0, keyRight = 1, keyUp = 2, keyDown = 3, keyJump = 4, keyFire = 5,
-              keyShift = 6;
-constexpr int keyCount = 7;
 
 // Background buffer sizes (bytes) of the moving pictures.
 constexpr std::size_t heroBackgroundBytes = 906;

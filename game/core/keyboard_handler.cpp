@@ -8,15 +8,15 @@ namespace {
 // The keyState entry of a make code, -1 for keys the game does not hold.
 int KeyEntryOf(std::uint8_t code) {
     switch (code) {
-    case 75: return keyLeft;
-    case 77: return keyRight;
-    case 72: return keyUp;
-    case 80: return keyDown;
-    case 29:
-    case 16: return keyJump;
-    case 56: return keyFire;
-    case 42:
-    case 54: return keyShift;
+    case scanLeft: return keyLeft;
+    case scanRight: return keyRight;
+    case scanUp: return keyUp;
+    case scanDown: return keyDown;
+    case scanCtrl:
+    case scanQ: return keyJump;
+    case scanAlt: return keyFire;
+    case scanLShift:
+    case scanRShift: return keyShift;
     default: return -1;
     }
 }

@@ -17,8 +17,6 @@ namespace {
 
 GameState& g = gameState;
 
-constexpr std::uint8_t keyEscape = 27, keySpace = 32, keyEnter = 13;
-
 std::size_t Page() {
     return static_cast<std::size_t>(g.activePage & 1);
 }
@@ -63,12 +61,12 @@ void CopyKeys() {
 void TakeTypedKey() {
     g.lastKey = 0;
     if (KeyPressed()) g.lastKey = ReadKey();
-    if (g.lastKey == keyEscape || QuitRequested()) g.gameOver = 1;
+    if (g.lastKey == asciiEsc || QuitRequested()) g.gameOver = 1;
 }
 
 void HandleActions() {
     if (g.recoiling) return;
-    if ((g.lastKey == keySpace || g.lastKey == keyEnter) && !g.airborne) {
+    if ((g.lastKey == asciiSpace || g.lastKey == asciiEnter) && !g.airborne) {
         ComputeBody();
         ResetHeroHistory();
         if (HandleActionKey()) {

@@ -5,25 +5,31 @@
 #include <string_view>
 
 #include "common/pstring.h"
+#include "content/world_names.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/presentation/pages.h"
 #include "game/presentation/status_panel.h"
 #include "game/world/menu_selector.h"
 #include "game/world/puzzle_rules.h"
+#include "game/world/rules.h"
 #include "game/world/text_window.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
 namespace {
 
-constexpr int menuLines = 7;
 constexpr std::array<std::string_view, menuLines + 1> menuItems = {
     "",           "Pick up object",     "Drop object", "Give object", "Take object",
     "Use object", "Speak to character", "Quit menu",
 };
 
 constexpr std::int16_t notOffered = -1;
+
+// The body as the last ComputeBody left it.
+BodySpan HeroBody() {
+    return {gameState.bodyLeft, gameState.bodyRight};
+}
 
 RoomState& CurrentRoom() {
     return worldState.rooms[gameState.currentRoom];
@@ -61,26 +67,21 @@ int CharacterNearHero() {
     if (!ValidRoom()) return 0;
     const int c = worldState.roomCharacter[gameState.currentRoom];
     if (c < 1 || c > characterCount) return 0;
-    const int x = characters[c].x;
-    return x >= gameState.heroX - 100 && x <= gameState.heroX + 80 ? c : 0;
+    return NearHero(gameState.heroX, characters[c].x) ? c : 0;
 }
 
 bool WithinReach(const ObjectPlace& place) {
     if (place.object < 1 || place.object > objectCount) return false;
     const ObjectRecord& object = objects[place.object];
-    return place.x + object.iconExtentX >= gameState.bodyLeft - 20 &&
-           place.x <= gameState.bodyRight + 20 && place.y + object.iconExtentY >= gameState.heroY &&
-           place.y <= gameState.heroY + 44;
+    return WithinReach(HeroBody(), gameState.heroY, place.x, place.y, object.iconExtentX,
+                       object.iconExtentY);
 }
 
 bool HandleActionKey() {
     if (ValidRoom()) {
         const CoinPosition coin = coinPositions[gameState.currentRoom];
         std::uint8_t& present = worldState.coinPresent[gameState.currentRoom];
-        // The coin counts as a 10 x 10 square here.
-        if (present == 1 && coin.x + 10 >= gameState.bodyLeft - 20 &&
-            coin.x <= gameState.bodyRight + 20 && coin.y + 10 >= gameState.heroY &&
-            coin.y <= gameState.heroY + 44) {
+        if (present == 1 && CoinWithinReach(HeroBody(), gameState.heroY, coin)) {
             gameState.score += 10;
             present = 0;
             ++worldState.coinsCollected;
@@ -121,11 +122,10 @@ void OpenActionMenu() {
         const std::uint8_t key = ReadKey();
         if (key == 0) {
             const std::uint8_t scan = ReadKey();
-            if (scan == 80) s = s == menuLines ? 1 : s + 1;
-            if (scan == 72) s = s == 1 ? menuLines : s - 1;
+            if (scan == scanDown || scan == scanUp) s = StepMenu(s, scan == scanDown);
         }
         DrawMenuFrame(s, 2);
-        if (key == 13 || key == 32) break;
+        if (key == asciiEnter || key == asciiSpace) break;
     }
 
     switch (s) {
@@ -154,7 +154,8 @@ void PickUpObject() {
     const int l = ChooseObject("Pick up which object?", line[1], line[2], line[3]);
     if (l < 1 || l > 3) return;
     // Picking up the hidden cog is what uncovers the machine of room 11.
-    if (gameState.currentRoom == 11 && room.places[l].object == 30 && room.solved == 0)
+    if (gameState.currentRoom == Room::josAtari && room.places[l].object == Object::cog &&
+        room.solved == 0)
         room.solved = 1;
     worldState.inventory[f] = static_cast<std::uint8_t>(room.places[l].object);
     room.places[l].object = 0;
@@ -200,16 +201,16 @@ void GiveObject() {
     int coinsLine = 0;
     if (worldState.coinsCollected > 44) {
         coinsLine = line[1] == notOffered ? 1 : line[2] == notOffered ? 2 : 3;
-        line[coinsLine] = 27;
+        line[coinsLine] = Object::coins;
     }
     const int l = ChooseObject(AskAbout("Give which object to ", c), line[1], line[2], line[3]);
     if (l < 1 || l > 3) return;
 
     if (l == coinsLine) {
-        if (c == 14) ApplyGift(c, 0);
+        if (c == Character::roger) ApplyGift(c, 0);
         // Whoever takes them, the coins are gone.
         worldState.coinsCollected = 0;
-        character.held[f] = 27;
+        character.held[f] = Object::coins;
         return;
     }
     const int o = inventory[l];
@@ -255,8 +256,7 @@ void UseObject() {
     const RoomRecord& room = rooms[gameState.currentRoom];
     const int x = gameState.heroX;
     const int y = gameState.heroY;
-    if (o != room.useObject || x < room.useMinX || x > room.useMaxX || y < room.useMinY ||
-        y > room.useMaxY) {
+    if (o != room.useObject || !AtUseSpot(room, x, y)) {
         ShowText(uiTexts[4], true);
         return;
     }
@@ -272,7 +272,7 @@ void SpeakToCharacter() {
     }
     if (worldState.characters[c].satisfied != 0) {
         ShowText(rewardTexts[c], true);
-        if (c == 22) ShowText(knightsEscapeText, true);
+        if (c == Character::knights) ShowText(knightsEscapeText, true);
     } else {
         ShowText(meetTexts[c], true);
     }

@@ -7,12 +7,11 @@
 #include "common/rounding.h"
 #include "content/pictures.h"
 #include "content/world_tables.h"
+#include "game/world/rules.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
 namespace {
-
-constexpr int quitLine = 4;
 
 void DrawChoiceFrame(int line, int colour) {
     const int top = 45 * line;
@@ -34,12 +33,10 @@ int ChooseObject(std::string_view title, std::int16_t choice1, std::int16_t choi
                  std::int16_t choice3) {
     const PString<255> heading(title);
     const std::array<std::int16_t, 4> choice{0, choice1, choice2, choice3};
-    std::array<bool, 4> offered{};
+    OfferedLines offered{};
     for (int i = 1; i <= 3; ++i) offered[i] = ValidObject(choice[i]);
 
-    int s = quitLine;
-    for (int i = 3; i >= 1; --i)
-        if (offered[i]) s = i;
+    int s = FirstChoice(offered);
 
     SetFillStyle(solidFill, 14);
     Bar(38, 3, 602, 247);
@@ -69,22 +66,10 @@ int ChooseObject(std::string_view title, std::int16_t choice1, std::int16_t choi
         const std::uint8_t key = ReadKey();
         if (key == 0) {
             const std::uint8_t scan = ReadKey();
-            if (scan == 80) {
-                s = s + 1;
-                if (s > quitLine) s = 1;
-            } else if (scan == 72) {
-                s = s - 1;
-                if (s == 3 && !offered[3]) s = 2;
-                if (s == 2 && !offered[2]) s = 1;
-                if (s == 1 && !offered[1]) s = quitLine;
-            }
-            if (s < 1) s = quitLine;
-            if (s == 1 && !offered[1]) s = 2;
-            if (s == 2 && !offered[2]) s = 3;
-            if (s == 3 && !offered[3]) s = quitLine;
+            if (scan == scanDown || scan == scanUp) s = StepChoice(s, scan == scanDown, offered);
         }
         DrawChoiceFrame(s, 2);
-        if (key == 13 || key == 32) break;
+        if (key == asciiEnter || key == asciiSpace) break;
     }
-    return s == quitLine ? -1 : s;
+    return s == choiceQuitLine ? -1 : s;
 }

@@ -3,16 +3,15 @@
 
 #include <array>
 
+#include "content/world_names.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/core/hero.h"
+#include "game/world/rules.h"
 #include "game/world/text_window.h"
 #include "game/world/world_state.h"
 
 namespace {
-
-constexpr int phasar = 25, explosives = 16, sword = 7;
-constexpr int knight = 11, knights = 22, conman = 7;
 
 bool ValidPlace(int place) {
     return place >= 1 && place <= 3;
@@ -21,19 +20,6 @@ bool ValidPlace(int place) {
 void EmptyInventoryPlace(int place) {
     if (ValidPlace(place)) worldState.inventory[place] = 0;
 }
-
-struct Guard {
-    int character;
-    bool barsLeft; // the part of the room left of the guard, else the part right of him
-    int attackText;
-};
-constexpr std::array<Guard, 5> guards = {{
-    {4, true, 1},
-    {16, true, 2},
-    {conman, false, 3},
-    {knight, false, 4},
-    {knights, false, 5},
-}};
 
 // A satisfied character is also met: its meeting text would no longer fit after the reward.
 void Satisfy(int character) {
@@ -49,13 +35,13 @@ void ApplyUse(int object, int inventoryPlace) {
     if (room < 1 || room > roomCount) return;
     RoomState& state = worldState.rooms[room];
 
-    if (object == phasar) {
+    if (object == Object::phasar) {
         // The explosives must lie up near the roof.
         for (int p = 3; p >= 1; --p) {
             const ObjectPlace& place = state.places[p];
-            if (place.object != explosives) continue;
-            if (place.x >= 250 && place.x <= 320 && place.y >= 40 && place.y <= 130) {
-                ShowText(useTexts[phasar], true);
+            if (place.object != Object::explosives) continue;
+            if (UnderTheRoof(place.x, place.y)) {
+                ShowText(useTexts[Object::phasar], true);
                 state.solved = 1;
                 EmptyInventoryPlace(inventoryPlace);
                 state.places[p].object = 0;
@@ -64,7 +50,7 @@ void ApplyUse(int object, int inventoryPlace) {
         }
         return;
     }
-    if (object == sword) {
+    if (object == Object::sword) {
         gameState.score += 20;
         ++worldState.swordStrikes;
         if (worldState.swordStrikes == 1) {
@@ -76,10 +62,12 @@ void ApplyUse(int object, int inventoryPlace) {
     state.solved = 1;
     EmptyInventoryPlace(inventoryPlace);
     if (ValidPlace(inventoryPlace)) {
-        if (object == 8) worldState.inventory[inventoryPlace] = 14;  // boots filled at the well
-        if (object == 23) worldState.inventory[inventoryPlace] = 24; // the trap holds the ghost
+        if (object == Object::wellingtonBoots) // filled at the well
+            worldState.inventory[inventoryPlace] = Object::bootsFullOfWater;
+        if (object == Object::ectoTrap) // the trap holds the ghost
+            worldState.inventory[inventoryPlace] = Object::fullEctoTrap;
     }
-    if (object == sword) Satisfy(knight);
+    if (object == Object::sword) Satisfy(Character::knight);
 }
 
 void ApplyGift(int character, int inventoryPlace) {
@@ -87,11 +75,11 @@ void ApplyGift(int character, int inventoryPlace) {
     gameState.score += 20;
     Satisfy(character);
     ShowText(rewardTexts[character], true);
-    if (character == knights) ShowText(knightsEscapeText, true);
-    if (character == conman) {
+    if (character == Character::knights) ShowText(knightsEscapeText, true);
+    if (character == Character::conman) {
         // He runs off and leaves his sword where the plot was.
-        worldState.roomCharacter[23] = 0;
-        if (ValidPlace(inventoryPlace)) worldState.inventory[inventoryPlace] = sword;
+        worldState.roomCharacter[Room::conman] = 0;
+        if (ValidPlace(inventoryPlace)) worldState.inventory[inventoryPlace] = Object::sword;
     }
 }
 
@@ -100,8 +88,7 @@ bool CheckMeeting() {
     if (room < 1 || room > roomCount) return false;
     const int c = worldState.roomCharacter[room];
     if (c < 1 || c > characterCount || worldState.met[c] != 0) return false;
-    const int x = characters[c].x;
-    if (gameState.heroX < x - 30 || gameState.heroX > x + 40) return false;
+    if (!MeetsCharacter(gameState.heroX, characters[c].x)) return false;
     worldState.met[c] = 1;
     ShowText(meetTexts[c], false);
     return true;
@@ -113,7 +100,7 @@ bool CheckGuard() {
     const int c = worldState.roomCharacter[room];
     if (c < 1 || c > characterCount || worldState.characters[c].satisfied != 0) return false;
     const int x = characters[c].x;
-    for (const Guard& guard : guards) {
+    for (const GuardRecord& guard : guards) {
         if (guard.character != c) continue;
         if (guard.barsLeft) {
             if (gameState.heroX + 30 >= x) return false;
@@ -132,5 +119,5 @@ bool CheckGuard() {
 }
 
 void CheckEscape() {
-    if (gameState.currentRoom == 37 && gameState.heroX > 260) gameState.victory = 1;
+    if (gameState.currentRoom == Room::bodwinsHouse && gameState.heroX > 260) gameState.victory = 1;
 }

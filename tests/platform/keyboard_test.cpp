@@ -40,12 +40,12 @@ class Keyboard : public ::testing::Test {
 
 // Presses "A+B+C" in order and releases in the reverse order.
 void Chord(const std::string& keys) {
-    std::vector<const KeyName*> held;
+    std::vector<const KeyRow*> held;
     std::size_t start = 0;
     while (start <= keys.size()) {
         std::size_t plus = keys.find('+', start);
         if (plus == std::string::npos) plus = keys.size();
-        const KeyName* k = FindKey(keys.substr(start, plus - start));
+        const KeyRow* k = FindKey(keys.substr(start, plus - start));
         ASSERT_NE(k, nullptr) << keys;
         SendKeyEvent(k->code, k->extended, true);
         held.push_back(k);
@@ -179,8 +179,8 @@ TEST_F(Keyboard, CapsLockShiftsLettersOnlyAndNumLockTheKeypad) {
 }
 
 TEST_F(Keyboard, ShiftStaysHeldWhileEitherShiftKeyIsDown) {
-    const KeyName* l = FindKey("LShift");
-    const KeyName* r = FindKey("RShift");
+    const KeyRow* l = FindKey("LShift");
+    const KeyRow* r = FindKey("RShift");
     SendKeyEvent(l->code, false, true);
     SendKeyEvent(r->code, false, true);
     SendKeyEvent(r->code, false, false);

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
             if (KeyPressed()) {
                 const int k = ReadKey();
                 std::printf("%llu key %d\n", static_cast<unsigned long long>(RetraceCount()), k);
-                if (k == 27) break;
+                if (k == asciiEsc) break;
             }
             SetVisualPage(frame & 1);
             WaitVerticalRetrace();
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
             SetColor(k & 15);
             Line(x, 100, x + k, 200);
             x += 7;
-            if (k == 27) break;
+            if (k == asciiEsc) break;
             Delay(50);
             for (int i = 0; i < 3; ++i) WaitVerticalRetrace();
         }

@@ -98,7 +98,7 @@ const char* HeldKeyName(std::uint8_t bit) {
 }
 
 void Send(std::uint8_t bit, bool down) {
-    const KeyName* key = FindKey(HeldKeyName(bit));
+    const KeyRow* key = FindKey(HeldKeyName(bit));
     SendKeyEvent(key->code, key->extended, down);
 }
 

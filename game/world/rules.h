@@ -1,0 +1,89 @@
+// The game's small rules as functions of plain values: the hero's body, what he can reach, who is
+// near him, where an object works and how the choice frames step. The game calls them on its
+// state; the route planner, the world check and the tests call them on states of their own.
+#pragma once
+
+#include <array>
+
+#include "content/world_tables.h"
+
+struct BodySpan {
+    int left, right;
+};
+
+// The part of the hero's picture that touches walls, objects and creatures: 15 pixels wide,
+// nearer the back of the picture when he faces right (1).
+constexpr BodySpan BodyOf(int heroX, int facing) {
+    const int left = facing == 1 ? heroX + 20 : heroX + 4;
+    return {left, left + 14};
+}
+
+// An object's rectangle (its icon extents, width - 1 and height - 1) within 20 pixels of the body
+// and overlapping the hero's 45-pixel height.
+constexpr bool WithinReach(BodySpan body, int heroY, int x, int y, int extentX, int extentY) {
+    return x + extentX >= body.left - 20 && x <= body.right + 20 && y + extentY >= heroY &&
+           y <= heroY + 44;
+}
+
+// A coin counts as a 10 x 10 square.
+constexpr bool CoinWithinReach(BodySpan body, int heroY, CoinPosition coin) {
+    return WithinReach(body, heroY, coin.x, coin.y, 10, 10);
+}
+
+// Near enough to give, take and speak: from 100 pixels left of the hero to 80 right of him.
+constexpr bool NearHero(int heroX, int characterX) {
+    return characterX >= heroX - 100 && characterX <= heroX + 80;
+}
+
+// Close enough to be met on approach: from 30 pixels left of the character to 40 right of him.
+constexpr bool MeetsCharacter(int heroX, int characterX) {
+    return heroX >= characterX - 30 && heroX <= characterX + 40;
+}
+
+// The hero's place inside the room's rectangle for using its object.
+constexpr bool AtUseSpot(const RoomRecord& room, int heroX, int heroY) {
+    return heroX >= room.useMinX && heroX <= room.useMaxX && heroY >= room.useMinY &&
+           heroY <= room.useMaxY;
+}
+
+// The explosives' place that the phasar sets off: up near the roof of the blocked entrance.
+constexpr bool UnderTheRoof(int x, int y) {
+    return x >= 250 && x <= 320 && y >= 40 && y <= 130;
+}
+
+// The object choice: lines 1 to 3, those offered, then the quit line 4.
+constexpr int choiceQuitLine = 4;
+using OfferedLines = std::array<bool, 4>; // entries 1..3
+
+constexpr int FirstChoice(const OfferedLines& offered) {
+    for (int i = 1; i <= 3; ++i)
+        if (offered[static_cast<std::size_t>(i)]) return i;
+    return choiceQuitLine;
+}
+
+// The line after a down (or up) arrow, skipping lines not offered and wrapping round.
+constexpr int StepChoice(int line, bool down, const OfferedLines& offered) {
+    auto on = [&offered](int i) { return offered[static_cast<std::size_t>(i)]; };
+    int s = line;
+    if (down) {
+        s = s + 1;
+        if (s > choiceQuitLine) s = 1;
+    } else {
+        s = s - 1;
+        if (s == 3 && !on(3)) s = 2;
+        if (s == 2 && !on(2)) s = 1;
+        if (s == 1 && !on(1)) s = choiceQuitLine;
+    }
+    if (s < 1) s = choiceQuitLine;
+    if (s == 1 && !on(1)) s = 2;
+    if (s == 2 && !on(2)) s = 3;
+    if (s == 3 && !on(3)) s = choiceQuitLine;
+    return s;
+}
+
+// The action menu's seven lines, wrapping round.
+constexpr int menuLines = 7;
+constexpr int StepMenu(int line, bool down) {
+    if (down) return line == menuLines ? 1 : line + 1;
+    return line == 1 ? menuLines : line - 1;
+}
