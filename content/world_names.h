@@ -142,6 +142,9 @@ constexpr std::array<GuardRecord, 5> guards = {{
     {Character::knights, false, 5},
 }};
 
+// The hero's facings.
+constexpr int facingLeft = 1, facingRight = 2;
+
 // The seven keys the game holds, entries of GameState::keyState and frameKeys.
 constexpr int keyLeft = 0, keyRight = 1, keyUp = 2, keyDown = 3, keyJump = 4, keyFire = 5,
               keyShift = 6;

@@ -1,18 +1,15 @@
 #include "game/core/game_state.h"
 
 #include "game/presentation/status_panel.h"
+#include "game/world/rules.h"
 
 GameState gameState{};
 
 void ComputeBody() {
     GameState& g = gameState;
-    if (g.heroFacing == 1) {
-        g.bodyLeft = static_cast<std::int16_t>(g.heroX + 20);
-        g.bodyRight = static_cast<std::int16_t>(g.heroX + 34);
-    } else {
-        g.bodyLeft = static_cast<std::int16_t>(g.heroX + 4);
-        g.bodyRight = static_cast<std::int16_t>(g.heroX + 18);
-    }
+    const BodySpan body = BodyOf(g.heroX, g.heroFacing);
+    g.bodyLeft = static_cast<std::int16_t>(body.left);
+    g.bodyRight = static_cast<std::int16_t>(body.right);
 }
 
 void ResetHeroHistory() {

@@ -100,22 +100,13 @@ bool CheckGuard() {
     const int c = worldState.roomCharacter[room];
     if (c < 1 || c > characterCount || worldState.characters[c].satisfied != 0) return false;
     const int x = characters[c].x;
-    for (const GuardRecord& guard : guards) {
-        if (guard.character != c) continue;
-        if (guard.barsLeft) {
-            if (gameState.heroX + 30 >= x) return false;
-            gameState.heroX = static_cast<std::int16_t>(x + 50);
-            gameState.heroFacing = 1;
-        } else {
-            if (gameState.heroX - 60 <= x) return false;
-            gameState.heroX = static_cast<std::int16_t>(x - 80);
-            gameState.heroFacing = 2;
-        }
-        ShowText(attackTexts[guard.attackText], false);
-        ThrowBackHero();
-        return true;
-    }
-    return false;
+    const GuardRecord* guard = GuardOf(c);
+    if (guard == nullptr || !GuardBars(*guard, gameState.heroX, x)) return false;
+    gameState.heroX = static_cast<std::int16_t>(ThrownBackX(*guard, x));
+    gameState.heroFacing = static_cast<std::int16_t>(ThrownBackFacing(*guard));
+    ShowText(attackTexts[guard->attackText], false);
+    ThrowBackHero();
+    return true;
 }
 
 void CheckEscape() {

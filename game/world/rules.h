@@ -5,16 +5,17 @@
 
 #include <array>
 
+#include "content/world_names.h"
 #include "content/world_tables.h"
 
 struct BodySpan {
     int left, right;
 };
 
-// The part of the hero's picture that touches walls, objects and creatures: 15 pixels wide,
-// nearer the back of the picture when he faces right (1).
+// The part of the hero's picture that touches walls, objects and creatures: 15 pixels wide, in
+// the picture's right half when he faces left, in its left half when he faces right.
 constexpr BodySpan BodyOf(int heroX, int facing) {
-    const int left = facing == 1 ? heroX + 20 : heroX + 4;
+    const int left = facing == facingLeft ? heroX + 20 : heroX + 4;
     return {left, left + 14};
 }
 
@@ -49,6 +50,26 @@ constexpr bool AtUseSpot(const RoomRecord& room, int heroX, int heroY) {
 // The explosives' place that the phasar sets off: up near the roof of the blocked entrance.
 constexpr bool UnderTheRoof(int x, int y) {
     return x >= 250 && x <= 320 && y >= 40 && y <= 130;
+}
+
+// The guard record of a character, nullptr for one who guards nothing.
+constexpr const GuardRecord* GuardOf(int character) {
+    for (const GuardRecord& guard : guards)
+        if (guard.character == character) return &guard;
+    return nullptr;
+}
+
+// An unsatisfied guard throws the hero back once he is in the barred part: more than 30 pixels
+// left of the guard's x, or more than 60 right of it ...
+constexpr bool GuardBars(const GuardRecord& guard, int heroX, int guardX) {
+    return guard.barsLeft ? heroX + 30 < guardX : heroX - 60 > guardX;
+}
+// ... to beside the guard on the open side, facing him.
+constexpr int ThrownBackX(const GuardRecord& guard, int guardX) {
+    return guard.barsLeft ? guardX + 50 : guardX - 80;
+}
+constexpr int ThrownBackFacing(const GuardRecord& guard) {
+    return guard.barsLeft ? facingLeft : facingRight;
 }
 
 // The object choice: lines 1 to 3, those offered, then the quit line 4.

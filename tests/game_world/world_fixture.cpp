@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/game_state.h"
+#include "game/world/rules.h"
 #include "game/world/text_window.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
@@ -30,11 +31,11 @@ void RecordAndDismiss(const TextBlock& block) {
 void TypeKeys(std::string_view keys) {
     for (char key : keys) {
         switch (key) {
-        case 'D': Stroke(0x50, false); break; // keypad arrows: 0, then the scan code
-        case 'U': Stroke(0x48, false); break;
-        case 'E': Stroke(0x1C, false); break;
-        case 'S': Stroke(0x39, false); break;
-        default: Stroke(0x1E, false); break; // 'a'
+        case 'D': Stroke(scanDown, false); break; // keypad arrows: 0, then the scan code
+        case 'U': Stroke(scanUp, false); break;
+        case 'E': Stroke(scanEnter, false); break;
+        case 'S': Stroke(scanSpace, false); break;
+        default: Stroke(KeyNamed("a").code, false); break;
         }
     }
 }
@@ -85,8 +86,9 @@ void WorldTest::PlaceHero(int room, int x, int y, int facing) {
 
 std::string WorldTest::DownsTo(const std::array<bool, 4>& offered, int line) {
     std::string keys;
-    for (int i = 1; i < line; ++i)
-        if (offered[i]) keys += 'D';
+    for (int s = FirstChoice(offered); s != line && keys.size() < 4;
+         s = StepChoice(s, true, offered))
+        keys += 'D';
     return keys;
 }
 

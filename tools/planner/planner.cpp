@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "content/world_names.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
+#include "game/world/rules.h"
 #include "game/world/world_state.h"
 #include "goals.h"
 #include "search.h"
@@ -39,26 +41,19 @@ std::size_t Index(int n) {
     std::exit(1);
 }
 
-void Body(int& left, int& right) {
-    left = g.heroFacing == 1 ? g.heroX + 20 : g.heroX + 4;
-    right = left + 14;
-}
-
-bool Reaches(int x, int y, int width, int height) {
-    int left = 0, right = 0;
-    Body(left, right);
-    return x + width >= left - 20 && x <= right + 20 && y + height >= g.heroY && y <= g.heroY + 44;
+bool Reaches(int x, int y, int extentX, int extentY) {
+    return WithinReach(BodyOf(g.heroX, g.heroFacing), g.heroY, x, y, extentX, extentY);
 }
 
 bool CoinInReach() {
     const CoinPosition& c = coinPositions[Index(g.currentRoom)];
-    return w.coinPresent[Index(g.currentRoom)] == 1 && Reaches(c.x, c.y, 10, 10);
+    return w.coinPresent[Index(g.currentRoom)] == 1 &&
+           CoinWithinReach(BodyOf(g.heroX, g.heroFacing), g.heroY, c);
 }
 
 bool Near(int character) {
-    const int x = characters[Index(character)].x;
-    return w.roomCharacter[Index(g.currentRoom)] == character && x >= g.heroX - 100 &&
-           x <= g.heroX + 80;
+    return w.roomCharacter[Index(g.currentRoom)] == character &&
+           NearHero(g.heroX, characters[Index(character)].x);
 }
 
 int CharacterRoom(int character) {
@@ -88,23 +83,16 @@ int InventoryPlace(int object) {
 }
 
 // Downs that take the object list from its first offered line to the target line.
-int Downs(const std::array<bool, 5>& offered, int target) {
-    int s = 4;
-    for (int i = 1; i <= 3; ++i)
-        if (offered[Index(i)]) {
-            s = i;
-            break;
-        }
+int Downs(const OfferedLines& offered, int target) {
+    int s = FirstChoice(offered);
     for (int downs = 0; downs < 5; ++downs) {
         if (s == target) return downs;
-        s = s + 1 > 4 ? 1 : s + 1;
-        for (int i = 1; i <= 3; ++i)
-            if (s == i && !offered[Index(i)]) s = i + 1;
+        s = StepChoice(s, true, offered);
     }
     return -1;
 }
 
-std::vector<std::string> MenuKeys(int item, const std::array<bool, 5>& offered, int line) {
+std::vector<std::string> MenuKeys(int item, const OfferedLines& offered, int line) {
     std::vector<std::string> keys{"Space"};
     for (int i = 1; i < item; ++i) keys.push_back("Down");
     keys.push_back("Enter");
@@ -116,8 +104,8 @@ std::vector<std::string> MenuKeys(int item, const std::array<bool, 5>& offered, 
     return keys;
 }
 
-std::array<bool, 5> InventoryLines() {
-    std::array<bool, 5> offered{};
+OfferedLines InventoryLines() {
+    OfferedLines offered{};
     for (int i = 1; i <= 3; ++i) offered[Index(i)] = w.inventory[Index(i)] != 0;
     return offered;
 }
@@ -268,7 +256,7 @@ void Run(const Goal& goal) {
                    Reaches(at.x, at.y, o.iconExtentX, o.iconExtentY);
         };
         Walk(goal, leg);
-        std::array<bool, 5> offered{};
+        OfferedLines offered{};
         for (int p = 1; p <= 3; ++p) {
             const ObjectPlace& q = w.rooms[Index(room)].places[Index(p)];
             const ObjectRecord& r = objects[Index(q.object)];
@@ -312,7 +300,7 @@ void Run(const Goal& goal) {
             Act({"Space", "Down", "Down", "Down", "Down", "Down", "Enter"});
         } else if (goal.verb == Verb::take) {
             const CharacterState& held = w.characters[Index(c)];
-            std::array<bool, 5> offered{};
+            OfferedLines offered{};
             int line = 0;
             for (int p = 1; p <= 3; ++p) {
                 const int o = held.held[Index(p)];
@@ -324,7 +312,7 @@ void Run(const Goal& goal) {
             Act(MenuKeys(4, offered, line));
             if (InventoryPlace(goal.object) == 0) Stop(goal, "the object was not taken");
         } else {
-            std::array<bool, 5> offered = InventoryLines();
+            OfferedLines offered = InventoryLines();
             int line = InventoryPlace(goal.object);
             if (goal.verb == Verb::giveCoins) {
                 if (w.coinsCollected < 45) Stop(goal, "fewer than 45 coins collected");
@@ -353,8 +341,8 @@ void Run(const Goal& goal) {
         leg.x = (u.useMinX + u.useMaxX) / 2;
         leg.y = (u.useMinY + u.useMaxY) / 2;
         leg.reached = [room, u] {
-            return g.currentRoom == room && Standing() && !CoinInReach() && g.heroX >= u.useMinX &&
-                   g.heroX <= u.useMaxX && g.heroY >= u.useMinY && g.heroY <= u.useMaxY;
+            return g.currentRoom == room && Standing() && !CoinInReach() &&
+                   AtUseSpot(u, g.heroX, g.heroY);
         };
         Walk(goal, leg);
         const int score = g.score;

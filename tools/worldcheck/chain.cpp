@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <functional>
 
+#include "content/world_names.h"
 #include "content/world_tables.h"
+#include "game/world/rules.h"
 
 namespace explore {
 
@@ -43,10 +45,7 @@ Target PickUp(int room) {
                 " in room " + std::to_string(room),
             [=](const Reach& reach) {
                 return AnyStanding(reach, room, [&](const HeroState& s) {
-                    int left = 0, right = 0;
-                    Body(s, left, right);
-                    return ox + ex >= left - 20 && ox <= right + 20 && oy + ey >= s.y &&
-                           oy <= s.y + 44;
+                    return WithinReach(BodyOf(s.x, s.facing), s.y, ox, oy, ex, ey);
                 });
             }};
 }
@@ -54,9 +53,7 @@ Target PickUp(int room) {
 bool CoinReached(const Reach& reach, int room) {
     const CoinPosition c = coinPositions[static_cast<std::size_t>(room)];
     return AnyStanding(reach, room, [&](const HeroState& s) {
-        int left = 0, right = 0;
-        Body(s, left, right);
-        return c.x + 10 >= left - 20 && c.x <= right + 20 && c.y + 10 >= s.y && c.y <= s.y + 44;
+        return CoinWithinReach(BodyOf(s.x, s.facing), s.y, c);
     });
 }
 
@@ -66,9 +63,8 @@ Target Near(int room) {
     return {"near " + std::string(characterNames[static_cast<std::size_t>(c)].View()) +
                 " in room " + std::to_string(room),
             [=](const Reach& reach) {
-                return AnyStanding(reach, room, [&](const HeroState& s) {
-                    return x >= s.x - 100 && x <= s.x + 80;
-                });
+                return AnyStanding(reach, room,
+                                   [&](const HeroState& s) { return NearHero(s.x, x); });
             }};
 }
 
@@ -78,20 +74,17 @@ Target UseSpot(int room) {
     return {"use " + std::string(objects[static_cast<std::size_t>(object)].name.View()) +
                 " in room " + std::to_string(room),
             [=](const Reach& reach) {
-                return AnyStanding(reach, room, [&](const HeroState& s) {
-                    return s.x >= r.useMinX && s.x <= r.useMaxX && s.y >= r.useMinY &&
-                           s.y <= r.useMaxY;
-                });
+                return AnyStanding(reach, room,
+                                   [&](const HeroState& s) { return AtUseSpot(r, s.x, s.y); });
             }};
 }
 
 // The explosives must be dropped under the roof of room 17 (x 250-320, y 40-130).
 Target ExplosivesSpot() {
-    const int ey = objects[16].iconExtentY;
+    const int ey = objects[Object::explosives].iconExtentY;
     return {"lay the explosives under the roof of room 17", [=](const Reach& reach) {
-                return AnyStanding(reach, 17, [&](const HeroState& s) {
-                    const int y = s.y + 44 - ey;
-                    return s.x >= 250 && s.x <= 320 && y >= 40 && y <= 130;
+                return AnyStanding(reach, Room::blockedEntrance, [&](const HeroState& s) {
+                    return UnderTheRoof(s.x, s.y + 44 - ey); // dropped level with his feet
                 });
             }};
 }

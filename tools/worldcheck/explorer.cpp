@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <deque>
 
+#include "content/world_names.h"
 #include "content/world_tables.h"
 #include "game/core/creatures.h"
 #include "game/core/game_state.h"
 #include "game/core/hero.h"
 #include "game/core/lift.h"
+#include "game/world/rules.h"
 #include "game/world/world_state.h"
 
 namespace explore {
@@ -122,18 +124,12 @@ HeroState Read(bool liftKnown) {
 }
 
 // A guard throws the hero back in his next frame (the rule of the guards, without the text).
-bool GuardBars(const HeroState& s) {
+bool BarredByGuard(const HeroState& s) {
     const int c = worldState.roomCharacter[static_cast<std::size_t>(s.room)];
     if (c == 0 || worldState.characters[static_cast<std::size_t>(c)].satisfied) return false;
     const int x = characters[static_cast<std::size_t>(c)].x;
-    switch (c) {
-    case 4:
-    case 16: return s.x + 30 < x;
-    case 7:
-    case 11:
-    case 22: return s.x - 60 > x;
-    default: return false;
-    }
+    const GuardRecord* guard = GuardOf(c);
+    return guard != nullptr && GuardBars(*guard, s.x, x);
 }
 
 // Keys: bit 0 left, 1 right, 2 jump.
@@ -159,14 +155,14 @@ bool Step(const HeroState& in, int keys, bool allowHurts, HeroState& out) {
     // After a room change the hero stands still for one frame while the lift moves on.
     if (g.redrawCountdown > 0 && liftKnown) MoveLift();
     out = Read(liftKnown);
-    if (GuardBars(out)) {
+    if (BarredByGuard(out)) {
         // Thrown back beside the guard, hurt, onto the floor: reachable only by being hurt.
         if (!allowHurts) return false;
         const int c = worldState.roomCharacter[static_cast<std::size_t>(out.room)];
         const int x = characters[static_cast<std::size_t>(c)].x;
-        const bool fromLeft = c == 4 || c == 16;
+        const GuardRecord& guard = *GuardOf(c);
         out = HeroState{
-            out.room, fromLeft ? x + 50 : x - 80, 156, fromLeft ? 1 : 2, false, 0, 0, true,
+            out.room, ThrownBackX(guard, x), 156, ThrownBackFacing(guard), false, 0, 0, true,
             liftAny};
     }
     return true;
@@ -180,11 +176,6 @@ void ApplyFlags(const WorldFlags& flags) {
     for (int c : flags.satisfied) worldState.characters[static_cast<std::size_t>(c)].satisfied = 1;
     if (flags.conmanGone) worldState.roomCharacter[23] = 0;
     g.animPhase = 1;
-}
-
-void Body(const HeroState& s, int& bodyLeft, int& bodyRight) {
-    bodyLeft = s.facing == 1 ? s.x + 20 : s.x + 4;
-    bodyRight = bodyLeft + 14;
 }
 
 Reach Explore(const WorldFlags& flags, bool allowHurts, bool trapCheck) {

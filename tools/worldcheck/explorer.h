@@ -40,9 +40,6 @@ void ApplyFlags(const WorldFlags& flags);
 // also lists the states from which the start can no longer be reached.
 Reach Explore(const WorldFlags& flags, bool allowHurts, bool trapCheck);
 
-// The body of a state (as ComputeBody sets it).
-void Body(const HeroState& s, int& bodyLeft, int& bodyRight);
-
 // True when some standing state of the room satisfies the test.
 bool AnyStanding(const Reach& reach, int room, const std::function<bool(const HeroState&)>& test);
 bool AnyState(const Reach& reach, int room, const std::function<bool(const HeroState&)>& test);
