@@ -21,7 +21,7 @@ std::size_t Page() {
 }
 
 bool GhostAbout() {
-    return g.currentRoom == 32 && worldState.rooms[32].solved == 0;
+    return g.currentRoom == Room::graveyard && worldState.rooms[Room::graveyard].solved == 0;
 }
 
 std::int16_t GhostHeight() {
@@ -124,11 +124,12 @@ void CheckHazards() {
     if (g.airborne || g.recoiling) return;
     ComputeBody();
     int room = g.currentRoom;
-    if (room == 3 || room == 21 || room == 25 || room == 31) {
+    if (room == Room::deepWell || room == Room::darkness || room == Room::volcano ||
+        room == Room::moat) {
         if (Probe(g.bodyRight + 10, g.heroY + 44) == attrHazard &&
             Probe(g.bodyLeft - 10, g.heroY + 44) == attrHazard)
             HurtHero(20);
-    } else if (room == 8) {
+    } else if (room == Room::stairway) {
         if (Probe(g.bodyRight, g.heroY + 30) == attrHazard ||
             Probe(g.bodyLeft, g.heroY + 30) == attrHazard)
             HurtHero(20);
@@ -137,12 +138,12 @@ void CheckHazards() {
 
 void StepRecoil() {
     if (!g.recoiling) return;
-    if (g.heroFacing == 1)
+    if (g.heroFacing == facingLeft)
         AddToField(g.heroX, 4);
-    else if (g.heroFacing == 2)
+    else if (g.heroFacing == facingRight)
         AddToField(g.heroX, -4);
     // The probes use the body from before the push.
-    int height = g.currentRoom == 8 ? 30 : 44;
+    int height = g.currentRoom == Room::stairway ? 30 : 44;
     if (Probe(g.bodyRight + 10, g.heroY + height) != attrHazard &&
         Probe(g.bodyLeft - 10, g.heroY + height) != attrHazard)
         g.recoiling = 0;

@@ -51,19 +51,19 @@ void StartJump() {
     g.jumpDrift = 0;
     if (g.frameKeys[keyLeft]) {
         g.jumpDrift = 1;
-        g.heroFacing = 1;
+        g.heroFacing = facingLeft;
     }
     if (g.frameKeys[keyRight]) {
         g.jumpDrift = 2;
-        g.heroFacing = 2;
+        g.heroFacing = facingRight;
     }
 }
 
 void WalkHero() {
     if (g.frameKeys[keyRight] && !g.airborne) {
         CountStep();
-        if (g.heroFacing == 1) AddToField(g.heroX, 16);
-        g.heroFacing = 2;
+        if (g.heroFacing == facingLeft) AddToField(g.heroX, 16);
+        g.heroFacing = facingRight;
         AddToField(g.heroX, 4);
         ComputeBody();
         if (Probe(g.bodyRight, g.heroY) == attrSolid ||
@@ -72,8 +72,8 @@ void WalkHero() {
     }
     if (g.frameKeys[keyLeft] && !g.airborne) {
         CountStep();
-        if (g.heroFacing == 2) AddToField(g.heroX, -16);
-        g.heroFacing = 1;
+        if (g.heroFacing == facingRight) AddToField(g.heroX, -16);
+        g.heroFacing = facingLeft;
         AddToField(g.heroX, -4);
         ComputeBody();
         if (Probe(g.bodyLeft, g.heroY) == attrSolid || Probe(g.bodyLeft, g.heroY + 43) == attrSolid)
@@ -91,7 +91,7 @@ void StartFall() {
     if (g.airborne) return;
     std::uint8_t left = Probe(g.bodyLeft - 1, g.heroY + 45);
     std::uint8_t right = Probe(g.bodyRight, g.heroY + 45);
-    bool sinks = g.currentRoom == 8 && left == attrHazard && right == attrHazard;
+    bool sinks = g.currentRoom == Room::stairway && left == attrHazard && right == attrHazard;
     if ((left == attrEmpty && right == attrEmpty) || sinks) {
         g.airborne = 1;
         g.jumpPhase = 13;
@@ -126,7 +126,8 @@ void StepJump() {
         std::uint8_t left = Probe(g.bodyLeft, feet);
         if (right != attrEmpty || left != attrEmpty) {
             int f = feet - 40 * (feet / 40);
-            bool sinks = g.currentRoom == 8 && (right == attrHazard || left == attrHazard);
+            bool sinks =
+                g.currentRoom == Room::stairway && (right == attrHazard || left == attrHazard);
             if (f < 10 && !sinks) {
                 g.airborne = 0;
                 g.heroY = static_cast<std::int16_t>(40 * RoundDiv(feet, 40) - 44);
@@ -194,7 +195,7 @@ void EnterRoom() {
     } else {
         g.creaturePresent = 0;
     }
-    if (room == 32) {
+    if (room == Room::graveyard) {
         for (auto& buffer : g.ghostBackground)
             GetImage(g.ghostX, g.ghostY, g.ghostX + 35, g.ghostY + 47, buffer);
     }
@@ -220,7 +221,7 @@ void DrawHero() {
     GetImage(g.heroX, g.heroY, g.heroX + 39, g.heroY + 44, buffer);
     int drawY = g.heroY;
     if (g.heroStep == 1 && !g.airborne) drawY += 1;
-    std::size_t mask = (g.heroFacing == 1 ? 1 : 5) + (g.heroStep == 0 ? 0 : 2);
+    std::size_t mask = (g.heroFacing == facingLeft ? 1 : 5) + (g.heroStep == 0 ? 0 : 2);
     if (g.invulnerableTimer == 0) {
         PutImage(g.heroX, drawY, heroPictures[mask], andPut);
         PutImage(g.heroX, drawY, heroPictures[mask + 1], orPut);

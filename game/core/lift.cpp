@@ -22,7 +22,7 @@ void Fill(int colour, int left, int top, int right, int bottom) {
 } // namespace
 
 bool LiftRunning() {
-    return worldState.rooms[14].solved != 0;
+    return worldState.rooms[Room::lift].solved != 0;
 }
 
 void MoveLift() {
@@ -36,10 +36,10 @@ void RideLift() {
     if (g.airborne && g.jumpPhase <= 12) return;
     ComputeBody();
     if (g.bodyLeft <= 63 || g.bodyRight >= 192) return;
-    if (g.currentRoom == 14 && g.heroY + 44 > g.liftY - 10) {
+    if (g.currentRoom == Room::lift && g.heroY + 44 > g.liftY - 10) {
         g.heroY = static_cast<std::int16_t>(g.liftY - 44);
         g.airborne = 0;
-    } else if (g.currentRoom == 15 && g.heroY + 44 > g.liftY + 146) {
+    } else if (g.currentRoom == Room::crypt && g.heroY + 44 > g.liftY + 146) {
         g.heroY = static_cast<std::int16_t>(g.liftY + 112);
         g.airborne = 0;
     }
@@ -48,12 +48,12 @@ void RideLift() {
 void DrawLift() {
     if (!LiftRunning()) return;
     int y = g.liftY;
-    if (g.currentRoom == 14) {
+    if (g.currentRoom == Room::lift) {
         if (y < -10) return;
         Fill(0, 64, y - 10, 192, y);
         PutPair(y + 10, 169);
         PutPair(y, 163);
-    } else if (g.currentRoom == 15) {
+    } else if (g.currentRoom == Room::crypt) {
         if (y < 74) {
             Fill(0, 64, y + 146, 191, y + 156);
             Fill(11, 64, 240, 191, 255);

@@ -81,13 +81,13 @@ void BeginNewGame() {
     g.victory = 0;
     g.gameOver = 0;
     g.heroStep = 1;
-    g.heroFacing = 2;
+    g.heroFacing = facingRight;
     g.stepCounter = 0;
     g.idleCounter = 0;
     g.lastKey = 0;
     g.liftY = 160;
     g.liftStep = -2;
-    g.currentRoom = 2;
+    g.currentRoom = Room::bodwinsCell;
     g.airborne = 0;
     g.redrawCountdown = 2;
 

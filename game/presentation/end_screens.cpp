@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/random.h"
+#include "content/world_names.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/presentation/pages.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr int endingBonus = 110;
-constexpr int houseRoom = 37;
+constexpr int houseRoom = Room::bodwinsHouse;
 
 // Moves every pixel row y of page 0 (0..347) to row y + 2.
 void ScrollPageDownTwoRows() {

@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr int darkRoom = 21, houseRoom = 37, hiddenObjectRoom = 11;
+constexpr int darkRoom = Room::darkness, houseRoom = Room::bodwinsHouse,
+              hiddenObjectRoom = Room::josAtari;
 
 // Entry index of a table indexed from 1; an empty record for an index with no picture.
 template <std::size_t M> ImageRecord Picture(const std::array<ImageRecord, M>& table, int index) {

@@ -57,7 +57,7 @@ constexpr Animation animations[] = {
     {57, 58, 66}, {132, 133, 134}, {145, 146, 147}, {148, 149, 152}, {150, 153, 162},
 };
 
-constexpr int liftRoomTop = 14, liftRoomBottom = 15;
+constexpr int liftRoomTop = Room::lift, liftRoomBottom = Room::crypt;
 
 int LiftTopRow(int room) {
     const int y = gameState.liftY + (room == liftRoomTop ? 40 : 196);
@@ -95,7 +95,7 @@ std::uint8_t TileAt(int room, int column, int row, bool skipStateRules) {
         break;
     }
 
-    if (room == 11 && solved) {
+    if (room == Room::josAtari && solved) {
         if (t == 148 || t == 149 || t == 152)
             t = 148;
         else if (t == 150 || t == 153 || t == 162)

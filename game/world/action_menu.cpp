@@ -199,7 +199,7 @@ void GiveObject() {
     std::array<std::int16_t, 4> line{0, Offer(inventory[1]), Offer(inventory[2]),
                                      Offer(inventory[3])};
     int coinsLine = 0;
-    if (worldState.coinsCollected > 44) {
+    if (worldState.coinsCollected >= coinsToGive) {
         coinsLine = line[1] == notOffered ? 1 : line[2] == notOffered ? 2 : 3;
         line[coinsLine] = Object::coins;
     }

@@ -72,6 +72,9 @@ constexpr int ThrownBackFacing(const GuardRecord& guard) {
     return guard.barsLeft ? facingLeft : facingRight;
 }
 
+// The coins join the objects offered to give once this many are collected.
+constexpr int coinsToGive = 45;
+
 // The object choice: lines 1 to 3, those offered, then the quit line 4.
 constexpr int choiceQuitLine = 4;
 using OfferedLines = std::array<bool, 4>; // entries 1..3

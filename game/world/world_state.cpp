@@ -1,5 +1,6 @@
 // The changing world: start values, free places and the looks of the characters.
 #include "game/world/world_state.h"
+#include "content/world_names.h"
 
 #include <algorithm>
 
@@ -45,12 +46,15 @@ bool Holds(int character, int object) {
 Look CharacterLook(int character) {
     if (character < 1 || character > characterCount) return {0, 0, 0};
     int look = character;
-    if (character == 18 && Holds(18, 22)) look = 19;
-    if (character == 9 && Holds(9, 13)) look = 10;
-    if (look == 10 && Holds(9, 8)) look = 8;
-    if (character == 11 && worldState.swordStrikes == 1) look = 12;
-    if (character == 11 && worldState.swordStrikes > 1) look = 13;
+    using namespace Character;
+    if (character == ricardo && Holds(ricardo, Object::wig)) look = ricardoInWig;
+    if (character == gumbi && Holds(gumbi, Object::knottedHandkerchief))
+        look = gumbiWithHandkerchief;
+    if (look == gumbiWithHandkerchief && Holds(gumbi, Object::wellingtonBoots))
+        look = gumbiWithBoots;
+    if (character == knight && worldState.swordStrikes == 1) look = knightOneArm;
+    if (character == knight && worldState.swordStrikes > 1) look = knightCutDown;
     const CharacterRecord& where = characters[look];
-    const int drop = look == 13 ? 20 : 0; // the fallen Knight lies lower
+    const int drop = look == knightCutDown ? 20 : 0; // the fallen Knight lies lower
     return {look, where.x, static_cast<std::int16_t>(where.y + drop)};
 }

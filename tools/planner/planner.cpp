@@ -315,7 +315,7 @@ void Run(const Goal& goal) {
             OfferedLines offered = InventoryLines();
             int line = InventoryPlace(goal.object);
             if (goal.verb == Verb::giveCoins) {
-                if (w.coinsCollected < 45) Stop(goal, "fewer than 45 coins collected");
+                if (w.coinsCollected < coinsToGive) Stop(goal, "fewer than 45 coins collected");
                 line = !offered[1] ? 1 : !offered[2] ? 2 : 3;
                 offered[Index(line)] = true;
             } else if (line == 0) {
