@@ -96,7 +96,7 @@ bool HandleActionKey() {
 }
 
 void OpenActionMenu() {
-    int s = 1;
+    int s = menuPickUp;
     SetFillStyle(solidFill, 6);
     Bar(35, 0, 605, 250);
     SetFillStyle(solidFill, 14);
@@ -129,12 +129,12 @@ void OpenActionMenu() {
     }
 
     switch (s) {
-    case 1: PickUpObject(); break;
-    case 2: DropObject(); break;
-    case 3: GiveObject(); break;
-    case 4: TakeObject(); break;
-    case 5: UseObject(); break;
-    case 6: SpeakToCharacter(); break;
+    case menuPickUp: PickUpObject(); break;
+    case menuDrop: DropObject(); break;
+    case menuGive: GiveObject(); break;
+    case menuTake: TakeObject(); break;
+    case menuUse: UseObject(); break;
+    case menuSpeak: SpeakToCharacter(); break;
     default: break;
     }
     gameState.lastKey = 0;

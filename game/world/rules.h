@@ -106,7 +106,16 @@ constexpr int StepChoice(int line, bool down, const OfferedLines& offered) {
 }
 
 // The action menu's seven lines, wrapping round.
-constexpr int menuLines = 7;
+enum MenuLine : int {
+    menuPickUp = 1,
+    menuDrop,
+    menuGive,
+    menuTake,
+    menuUse,
+    menuSpeak,
+    menuQuit,
+};
+constexpr int menuLines = menuQuit;
 constexpr int StepMenu(int line, bool down) {
     if (down) return line == menuLines ? 1 : line + 1;
     return line == 1 ? menuLines : line - 1;

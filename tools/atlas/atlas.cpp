@@ -98,7 +98,7 @@ void SetSolved(bool solved) {
     gameState.liftStep = -2;
     if (!solved) return;
     for (int r = 1; r <= roomCount; ++r) worldState.rooms[static_cast<std::size_t>(r)].solved = 1;
-    worldState.roomCharacter[23] = 0; // Conman has run away
+    worldState.roomCharacter[Room::conman] = 0; // Conman has run away
     worldState.swordStrikes = 2;
 }
 
@@ -108,7 +108,7 @@ void PutRoom(Canvas& canvas, int room, int left, int top) {
     gameState.activePage = 0;
     SetActivePage(0);
     DrawRoom(room);
-    if (room == 14 || room == 15) DrawLift();
+    if (room == Room::lift || room == Room::crypt) DrawLift();
     const auto pixels = PagePixels(0);
     const int mode = roomBackground[static_cast<std::size_t>(room)];
     for (int y = 0; y < 240; y += 2)
@@ -151,7 +151,7 @@ bool WriteFourRooms(const std::string& path, int first) {
         gameState.currentRoom = static_cast<std::int16_t>(room);
         SetActivePage(0);
         DrawRoom(room);
-        if (room == 14 || room == 15) DrawLift();
+        if (room == Room::lift || room == Room::crypt) DrawLift();
         const auto pixels = PagePixels(0);
         const int mode = roomBackground[static_cast<std::size_t>(room)];
         for (int y = 0; y < 240; ++y)

@@ -113,9 +113,12 @@ OfferedLines InventoryLines() {
 bool shotMenu = false, shotText = false, shotLift = false;
 
 void WatchForLift() {
-    if (shotLift || w.rooms[14].solved == 0 || (g.currentRoom != 14 && g.currentRoom != 15)) return;
-    // Riding up through room 14, high enough to show the shaft below.
-    if (g.currentRoom == 14 && g.airborne == 0 && g.heroY + 44 == g.liftY && g.liftY < 110) {
+    if (shotLift || w.rooms[Room::lift].solved == 0 ||
+        (g.currentRoom != Room::lift && g.currentRoom != Room::crypt))
+        return;
+    // Riding up through the lift room, high enough to show the shaft below.
+    if (g.currentRoom == Room::lift && g.airborne == 0 && g.heroY + 44 == g.liftY &&
+        g.liftY < 110) {
         ShotSoon("walkthrough-4-lift.png", 1);
         shotLift = true;
     }
@@ -262,7 +265,7 @@ void Run(const Goal& goal) {
             const ObjectRecord& r = objects[Index(q.object)];
             offered[Index(p)] = q.object != 0 && Reaches(q.x, q.y, r.iconExtentX, r.iconExtentY);
         }
-        Act(MenuKeys(1, offered, place));
+        Act(MenuKeys(menuPickUp, offered, place));
         if (InventoryPlace(goal.object) == 0) Stop(goal, "the object was not picked up");
         return;
     }
@@ -278,7 +281,7 @@ void Run(const Goal& goal) {
                    g.heroX >= goal.minX && g.heroX <= goal.maxX && y >= goal.minY && y <= goal.maxY;
         };
         Walk(goal, leg);
-        Act(MenuKeys(2, InventoryLines(), InventoryPlace(goal.object)));
+        Act(MenuKeys(menuDrop, InventoryLines(), InventoryPlace(goal.object)));
         if (InventoryPlace(goal.object) != 0) Stop(goal, "the object was not dropped");
         return;
     }
@@ -297,7 +300,7 @@ void Run(const Goal& goal) {
         Walk(goal, leg);
         const int score = g.score;
         if (goal.verb == Verb::speak) {
-            Act({"Space", "Down", "Down", "Down", "Down", "Down", "Enter"});
+            Act(MenuKeys(menuSpeak, {}, 0));
         } else if (goal.verb == Verb::take) {
             const CharacterState& held = w.characters[Index(c)];
             OfferedLines offered{};
@@ -309,7 +312,7 @@ void Run(const Goal& goal) {
                 if (o == goal.object && offered[Index(p)]) line = p;
             }
             if (line == 0) Stop(goal, "the character does not offer that object");
-            Act(MenuKeys(4, offered, line));
+            Act(MenuKeys(menuTake, offered, line));
             if (InventoryPlace(goal.object) == 0) Stop(goal, "the object was not taken");
         } else {
             OfferedLines offered = InventoryLines();
@@ -325,7 +328,7 @@ void Run(const Goal& goal) {
                 ShotNextText("walkthrough-3-text.png");
                 shotText = true;
             }
-            Act(MenuKeys(3, offered, line));
+            Act(MenuKeys(menuGive, offered, line));
             if (g.score != score + 20) Stop(goal, "the gift was not welcome");
         }
         return;
@@ -346,14 +349,14 @@ void Run(const Goal& goal) {
         };
         Walk(goal, leg);
         const int score = g.score;
-        Act(MenuKeys(5, InventoryLines(), InventoryPlace(goal.object)));
-        const bool firstStroke = goal.object == 7 && w.swordStrikes == 1;
+        Act(MenuKeys(menuUse, InventoryLines(), InventoryPlace(goal.object)));
+        const bool firstStroke = goal.object == Object::sword && w.swordStrikes == 1;
         if (g.score <= score || (!firstStroke && w.rooms[Index(room)].solved == 0))
             Stop(goal, "the use did not work");
         return;
     }
     case Verb::escape:
-        leg.room = 37;
+        leg.room = Room::bodwinsHouse;
         leg.x = 270;
         leg.reached = [] { return g.victory != 0; };
         Walk(goal, leg);

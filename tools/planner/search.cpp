@@ -90,11 +90,12 @@ std::uint64_t StateKey() {
     }
     mix(g.shotState > 0);
     if (g.shotState > 0) mix(g.shotDirection);
-    if (Solved(14) && (g.currentRoom == 14 || g.currentRoom == 15) && g.heroX < 240) {
+    if (Solved(Room::lift) && (g.currentRoom == Room::lift || g.currentRoom == Room::crypt) &&
+        g.heroX < 240) {
         mix(g.liftY);
         mix(g.liftStep);
     }
-    if (g.currentRoom == 32 && !Solved(32)) {
+    if (g.currentRoom == Room::graveyard && !Solved(Room::graveyard)) {
         mix(g.ghostX);
         mix(g.ghostDirection);
     }

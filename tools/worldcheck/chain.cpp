@@ -117,6 +117,8 @@ Gate SoftRoom(int room, const std::string& what) {
 }
 
 std::vector<Stage> Chain() {
+    namespace R = Room;
+    namespace C = Character;
     std::vector<Stage> stages;
     WorldFlags f;
     std::vector<bool> open(roomCount + 1, false);
@@ -127,41 +129,65 @@ std::vector<Stage> Chain() {
         for (int r : opens) open[static_cast<std::size_t>(r)] = true;
         stages.push_back({std::move(name), f, std::move(needs), std::move(shut), open});
     };
-    add("In the cell", {1, 2}, {}, {}, {PickUp(2), Near(1), UseSpot(2)},
-        {Closed(3, "the cell door")});
-    add("Cell door open", {3, 4, 5, 6, 7, 8}, {2}, {5},
-        {PickUp(7), Near(5), Near(7), UseSpot(3), UseSpot(8), PickUp(6), PickUp(4)},
-        {Closed(9, "the burning stairs")});
-    add("Flames put out", {9, 10, 11, 12, 13}, {3, 8}, {9},
-        {PickUp(12), PickUp(11), Near(10), Near(13)}, {Closed(14, "the Inquisitor")});
-    add("Past the Inquisitor", {14}, {11}, {6, 4}, {UseSpot(14)}, {Closed(15, "the lift")});
-    add("Lift running", {15, 16, 17, 18, 19}, {14}, {},
-        {Near(16), ExplosivesSpot(), Near(18), UseSpot(19)},
-        {Closed(29, "the ceiling of room 17")});
-    add("Ceiling open", {26, 27, 28, 29, 30, 38, 39, 40, 41, 47, 48, 49, 50}, {17}, {18, 17},
-        {PickUp(38), Near(50), PickUp(41), Near(26), PickUp(47), Near(47), UseSpot(30)},
-        {Closed(25, "the Inquisition"), Closed(31, "the castle door")});
-    add("Inquisition pleased", {24, 25}, {}, {16}, {Near(24)},
-        {Closed(20, "the rocks of room 19")});
-    add("Castle door open", {31, 32, 33}, {30}, {3}, {UseSpot(33), UseSpot(32)},
-        {Closed(34, "the graveyard gate")});
-    add("Rocks broken", {20, 21, 22, 23}, {19}, {}, {PickUp(20), Near(20)},
-        {SoftRoom(21, "the darkness of room 21 (hazards in the dark only)")});
-    add("Graveyard gate open", {34}, {33}, {}, {Near(34)},
-        {SoftRoom(32, "the ghost of the graveyard (it hurts, it does not bar)")});
-    add("Ghost trapped", {}, {32}, {20, 1}, {Near(18)}, {Closed(42, "the window")});
-    add("Window broken", {42, 43}, {41}, {2}, {Near(43), PickUp(43), UseSpot(43)},
-        {Closed(35, "Conman and the Black Knight")});
-    add("Room 21 lit", {}, {21}, {15, 21}, {Near(23)}, {Closed(35, "Conman")});
-    add("Conman gone", {35, 36}, {}, {7}, {UseSpot(34)},
-        {Closed(44, "the barrier of room 43"), Closed(46, "the barrier of room 43")});
+    add("In the cell", {R::madAmbrin, R::bodwinsCell}, {}, {},
+        {PickUp(R::bodwinsCell), Near(R::madAmbrin), UseSpot(R::bodwinsCell)},
+        {Closed(R::deepWell, "the cell door")});
+    add("Cell door open",
+        {R::deepWell, R::dungeons, R::mrGumbi, R::emptyCell, R::slartibartfast, R::stairway},
+        {R::bodwinsCell}, {C::madAmbrin},
+        {PickUp(R::slartibartfast), Near(R::mrGumbi), Near(R::slartibartfast), UseSpot(R::deepWell),
+         UseSpot(R::stairway), PickUp(R::emptyCell), PickUp(R::dungeons)},
+        {Closed(R::dungeonEntrance, "the burning stairs")});
+    add("Flames put out",
+        {R::dungeonEntrance, R::captainRicardo, R::josAtari, R::wineCellars, R::inquisitor},
+        {R::deepWell, R::stairway}, {C::gumbi},
+        {PickUp(R::wineCellars), PickUp(R::josAtari), Near(R::captainRicardo), Near(R::inquisitor)},
+        {Closed(R::lift, "the Inquisitor")});
+    add("Past the Inquisitor", {R::lift}, {R::josAtari}, {C::slartibartfast, C::inquisitor},
+        {UseSpot(R::lift)}, {Closed(R::crypt, "the lift")});
+    add("Lift running", {R::crypt, R::q, R::blockedEntrance, R::foxMulder, R::tunnelEntrance},
+        {R::lift}, {},
+        {Near(R::q), ExplosivesSpot(), Near(R::foxMulder), UseSpot(R::tunnelEntrance)},
+        {Closed(R::castle, "the ceiling of room 17")});
+    add("Ceiling open",
+        {R::spanishInquisition, R::castleBackDoor, R::mysteriousPortrait, R::castle, R::gatehouse,
+         R::castleStairway, R::banquetingHall, R::lowerChambers, R::largeWindow, R::wowbagger,
+         R::roof, R::collapsedStaircase, R::quantell},
+        {R::blockedEntrance}, {C::ricardo, C::q},
+        {PickUp(R::castleStairway), Near(R::quantell), PickUp(R::largeWindow),
+         Near(R::spanishInquisition), PickUp(R::wowbagger), Near(R::wowbagger),
+         UseSpot(R::gatehouse)},
+        {Closed(R::volcano, "the Inquisition"), Closed(R::moat, "the castle door")});
+    add("Inquisition pleased", {R::bicycleRepairMan, R::volcano}, {}, {C::inquisition},
+        {Near(R::bicycleRepairMan)}, {Closed(R::timTheEnchanter, "the rocks of room 19")});
+    add("Castle door open", {R::moat, R::graveyard, R::graveyardGate}, {R::gatehouse},
+        {C::quantell}, {UseSpot(R::graveyardGate), UseSpot(R::graveyard)},
+        {Closed(R::blackKnight, "the graveyard gate")});
+    add("Rocks broken", {R::timTheEnchanter, R::darkness, R::mineShaft, R::conman},
+        {R::tunnelEntrance}, {}, {PickUp(R::timTheEnchanter), Near(R::timTheEnchanter)},
+        {SoftRoom(R::darkness, "the darkness of room 21 (hazards in the dark only)")});
+    add("Graveyard gate open", {R::blackKnight}, {R::graveyardGate}, {}, {Near(R::blackKnight)},
+        {SoftRoom(R::graveyard, "the ghost of the graveyard (it hurts, it does not bar)")});
+    add("Ghost trapped", {}, {R::graveyard}, {C::bikeMan, C::wowbagger}, {Near(R::foxMulder)},
+        {Closed(R::clouds, "the window")});
+    add("Window broken", {R::clouds, R::olli}, {R::largeWindow}, {C::foxMulder},
+        {Near(R::olli), PickUp(R::olli), UseSpot(R::olli)},
+        {Closed(R::enchantedForest, "Conman and the Black Knight")});
+    add("Room 21 lit", {}, {R::darkness}, {C::olli, C::tim}, {Near(R::conman)},
+        {Closed(R::enchantedForest, "Conman")});
+    add("Conman gone", {R::enchantedForest, R::knightsWhoSayNee}, {}, {C::conman},
+        {UseSpot(R::blackKnight)},
+        {Closed(R::moreClouds, "the barrier of room 43"),
+         Closed(R::rogerTheShrubber, "the barrier of room 43")});
     stages.back().flags.conmanGone = true;
     f.conmanGone = true;
-    add("Black Knight beaten", {}, {34}, {11}, {Near(34), UseSpot(43)},
-        {Closed(44, "the barrier of room 43"), Closed(46, "the barrier of room 43")});
-    add("Barrier down", {44, 45, 46}, {43}, {}, {Near(46), AllCoins()},
-        {Closed(37, "the Knights")});
-    add("Knights pleased", {37}, {}, {22, 14}, {Escape()}, {});
+    add("Black Knight beaten", {}, {R::blackKnight}, {C::knight},
+        {Near(R::blackKnight), UseSpot(R::olli)},
+        {Closed(R::moreClouds, "the barrier of room 43"),
+         Closed(R::rogerTheShrubber, "the barrier of room 43")});
+    add("Barrier down", {R::moreClouds, R::skyHouse, R::rogerTheShrubber}, {R::olli}, {},
+        {Near(R::rogerTheShrubber), AllCoins()}, {Closed(R::bodwinsHouse, "the Knights")});
+    add("Knights pleased", {R::bodwinsHouse}, {}, {C::knights, C::roger}, {Escape()}, {});
     return stages;
 }
 

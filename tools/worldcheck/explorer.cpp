@@ -79,7 +79,7 @@ std::uint64_t Pack(const HeroState& s) {
 }
 
 bool LiftMatters(const HeroState& s) {
-    return LiftRunning() && (s.room == 14 || s.room == 15) && s.x <= 215;
+    return LiftRunning() && (s.room == Room::lift || s.room == Room::crypt) && s.x <= 215;
 }
 
 void SetLift(int index) {
@@ -174,7 +174,7 @@ void ApplyFlags(const WorldFlags& flags) {
     ResetWorld();
     for (int r : flags.solvedRooms) worldState.rooms[static_cast<std::size_t>(r)].solved = 1;
     for (int c : flags.satisfied) worldState.characters[static_cast<std::size_t>(c)].satisfied = 1;
-    if (flags.conmanGone) worldState.roomCharacter[23] = 0;
+    if (flags.conmanGone) worldState.roomCharacter[Room::conman] = 0;
     g.animPhase = 1;
 }
 

@@ -39,7 +39,7 @@ void Type(std::uint8_t make) {
 
 void ShotAndDismiss(const TextBlock&) {
     Save(nextShot);
-    Type(0x39);
+    Type(scanSpace);
 }
 
 bool haveRoom = false;
@@ -68,28 +68,29 @@ int main() {
     LoadGamePalette();
     ResetWorld();
     gameState.activePage = 0;
-    gameState.currentRoom = 2;
+    gameState.currentRoom = Room::bodwinsCell;
     gameState.heroX = 400;
     gameState.heroY = 156;
     gameState.energy = 5;
     gameState.score = 120;
     worldState.coinsCollected = 12;
-    worldState.inventory = {0, 29, 8, 25};
+    worldState.inventory = {0, Object::mrRat, Object::wellingtonBoots, Object::phasar};
     haveRoom = FileExists("ZUNK4DAT.GFX") && FileExists("ZUNK42.DAT");
     if (haveRoom) LoadDataFiles();
     textWindowHook = ShotAndDismiss;
 
     Backdrop();
-    Type(0x48); // up: "Quit menu"
-    Type(0x1C);
+    Type(scanUp); // "Quit menu"
+    Type(scanEnter);
     OpenActionMenu();
     Save("world-menu.png");
 
     Backdrop();
     SetActivePage(GetVisualPage());
-    Type(0x50);
-    Type(0x1C);
-    ChooseObject("Give which object to Mr. Gumbi?", 29, 8, 25);
+    Type(scanDown);
+    Type(scanEnter);
+    ChooseObject("Give which object to Mr. Gumbi?", Object::mrRat, Object::wellingtonBoots,
+                 Object::phasar);
     Save("world-list.png");
 
     struct Shown {
