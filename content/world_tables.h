@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/pstring.h"
+#include "content/world_names.h"
 
 constexpr int roomCount = 50;
 constexpr int objectCount = 31;

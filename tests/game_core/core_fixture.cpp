@@ -31,7 +31,7 @@ void CoreTest::SetUp() {
     g.ghostY = g.prevGhostY = g.prev2GhostY = 150;
     g.ghostDirection = 1;
     g.heroStep = 1;
-    PlaceHero(2, 300);
+    PlaceHero(Room::bodwinsCell, 300);
 }
 
 void CoreTest::PlaceHero(int room, int x, int facing) {

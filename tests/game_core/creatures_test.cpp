@@ -15,7 +15,7 @@ using CreatureTest = CoreTest;
 GameState& g = gameState;
 
 TEST_F(CreatureTest, HeldFireSendsTheNextShotTheFrameAfterTheLastHasFaded) {
-    PlaceHero(2, 300);
+    PlaceHero(Room::bodwinsCell, 300);
     Hold(keyFire);
     std::vector<int> states;
     for (int frame = 0; frame < 100; ++frame) {
@@ -43,7 +43,7 @@ TEST_F(CreatureTest, ShotPicturesCycleEveryFiveFrames) {
 }
 
 TEST_F(CreatureTest, ShotFliesThroughWallsAndStunnedCreatures) {
-    PlaceHero(2, 200);
+    PlaceHero(Room::bodwinsCell, 200);
     Column(2, 5, solidTile); // x 256 to 319, right in front
     g.creaturePresent = 1;
     g.creatureX = 400;
@@ -60,7 +60,7 @@ TEST_F(CreatureTest, ShotFliesThroughWallsAndStunnedCreatures) {
 }
 
 TEST_F(CreatureTest, ShotStunsAWalkingCreature) {
-    PlaceHero(2, 200);
+    PlaceHero(Room::bodwinsCell, 200);
     g.creaturePresent = 1;
     g.creatureX = 300;
     g.creatureDirection = 1;
@@ -71,7 +71,7 @@ TEST_F(CreatureTest, ShotStunsAWalkingCreature) {
 }
 
 TEST_F(CreatureTest, CreatureTouchGivesFortyFramesOfPeace) {
-    PlaceHero(2, 300);
+    PlaceHero(Room::bodwinsCell, 300);
     g.creaturePresent = 1;
     g.creatureX = 200;
     g.creatureDirection = 2;
@@ -94,7 +94,7 @@ TEST_F(CreatureTest, CreatureTouchGivesFortyFramesOfPeace) {
 }
 
 TEST_F(CreatureTest, CreaturePacesBetweenEightyAndFiveHundredTwenty) {
-    PlaceHero(2, 300);
+    PlaceHero(Room::bodwinsCell, 300);
     g.heroY = 0; // out of its reach
     g.creaturePresent = 1;
     g.creatureX = 160;
@@ -110,7 +110,7 @@ TEST_F(CreatureTest, CreaturePacesBetweenEightyAndFiveHundredTwenty) {
 }
 
 TEST_F(CreatureTest, GhostFliesItsCurveInEveryRoom) {
-    PlaceHero(2, 300);
+    PlaceHero(Room::bodwinsCell, 300);
     Frames(1);
     EXPECT_EQ(g.ghostX, 308);
     EXPECT_EQ(g.ghostY, 120); // 120 cos(12 / 200)
@@ -127,10 +127,10 @@ TEST_F(CreatureTest, GhostFliesItsCurveInEveryRoom) {
 
 TEST_F(CreatureTest, GhostHurtsOnlyInRoomThirtyTwoUntilItIsDrivenAway) {
     for (int solved : {0, 1}) {
-        PlaceHero(32, 300);
+        PlaceHero(Room::graveyard, 300);
         g.energy = 5;
         g.invulnerableTimer = 0;
-        worldState.rooms[32].solved = static_cast<std::uint8_t>(solved);
+        worldState.rooms[Room::graveyard].solved = static_cast<std::uint8_t>(solved);
         g.ghostX = 310; // at (310, 150): over the hero's body when the touch is tested
         g.ghostDirection = 1;
         Frames(1);
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(CreatureTest, RecoilOnHazardsSlidesUntilBothProbesAreClear) {
-    PlaceHero(3, 300);
+    PlaceHero(Room::deepWell, 300);
     Row(3, 6, 4, 6, hazardTile); // x 192 to 383
     Frames(1);
     ASSERT_TRUE(g.recoiling);

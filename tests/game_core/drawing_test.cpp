@@ -80,7 +80,7 @@ TEST_F(DrawingTest, MovingThingsLeaveNoTrailsOnEitherPage) {
     static const auto stripes = StripedTile();
     const std::uint8_t stripedEmpty = 1; // a code that neither blocks nor carries
     tilePictures[stripedEmpty] = stripes;
-    PlaceHero(4, 100); // room 4 has its patrolling creature
+    PlaceHero(Room::dungeons, 100); // room 4 has its patrolling creature
     for (int row = 1; row <= 5; ++row) Row(4, row, 1, 10, stripedEmpty);
     Row(4, 3, 1, 10, solidTile);
     g.heroY = 36; // on the ledge, out of the creature's reach
@@ -131,11 +131,11 @@ TEST_F(DrawingTest, LiftClearsItsStripAboveThePlatform) {
     auto pixel = [](int x, int y) {
         return PagePixels(gameState.activePage)[static_cast<std::size_t>(y * screenWidth + x)];
     };
-    g.currentRoom = 14;
+    g.currentRoom = Room::lift;
     g.liftY = 100;
     DrawLift();
     EXPECT_EQ(Colours(0, 0, 639, 349), std::set<int>{7}); // still: nothing drawn
-    worldState.rooms[14].solved = 1;
+    worldState.rooms[Room::lift].solved = 1;
     DrawLift();
     // Room 14: (64, 90) to (192, 100), one column wider than the shaft.
     EXPECT_EQ(Colours(64, 90, 192, 90), std::set<int>{0});
@@ -144,7 +144,7 @@ TEST_F(DrawingTest, LiftClearsItsStripAboveThePlatform) {
     EXPECT_EQ(pixel(64, 89), 7);
     // Room 15: the platform at liftY + 156, its strip ending at x 191.
     Clear();
-    g.currentRoom = 15;
+    g.currentRoom = Room::crypt;
     g.liftY = 40;
     DrawLift();
     EXPECT_EQ(Colours(64, 186, 191, 186), std::set<int>{0});

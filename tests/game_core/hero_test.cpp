@@ -29,7 +29,7 @@ TEST_F(HeroTest, JumpCurveRisesAndSinksFiftyThree) {
 class WallStop : public CoreTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WallStop, BodyStopsShortOfTheWall) {
-    PlaceHero(2, GetParam());
+    PlaceHero(Room::bodwinsCell, GetParam());
     Column(2, 6, solidTile);
     Hold(keyRight);
     Frames(40);
@@ -68,7 +68,7 @@ class LevelJump : public CoreTest, public ::testing::WithParamInterface<std::pai
 
 TEST_P(LevelJump, LandsAfterTwentyFourFramesAtItsStartHeight) {
     auto [floor, distance] = GetParam();
-    PlaceHero(2, 100);
+    PlaceHero(Room::bodwinsCell, 100);
     Row(2, 6, 1, 10, static_cast<std::uint8_t>(floor));
     Hold(keyRight);
     Hold(keyJump);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Floors, LevelJump,
                                            std::pair{int(solidTile), 184}));
 
 TEST_F(HeroTest, WalkingOffALedgeNeedsBothFeetOverEmptyTiles) {
-    PlaceHero(2, 200);
+    PlaceHero(Room::bodwinsCell, 200);
     Row(2, 6, 6, 10, emptyTile); // the floor ends at x 319
     Hold(keyRight);
     int lastStanding = -1;
@@ -175,13 +175,13 @@ INSTANTIATE_TEST_SUITE_P(Edges, LeaveWithoutExit,
 
 TEST_F(HeroTest, JumpThroughTheTopEdgeGoesOnInTheRoomAbove) {
     // Room 5's up exit is room 12. The hero stands on a ledge in row 2.
-    PlaceHero(5, 300);
+    PlaceHero(Room::mrGumbi, 300);
     g.heroY = 36;
     Row(5, 3, 1, 10, solidTile); // feet at 80
     ResetHeroHistory();
     Hold(keyJump);
     int frames = 0;
-    while (g.currentRoom == 5 && frames < 12) {
+    while (g.currentRoom == Room::mrGumbi && frames < 12) {
         Frames(1);
         ++frames;
     }

@@ -13,7 +13,7 @@ class LiftTest : public CoreTest {
   protected:
     void SetUp() override {
         CoreTest::SetUp();
-        worldState.rooms[14].solved = 1;
+        worldState.rooms[Room::lift].solved = 1;
     }
 };
 GameState& g = gameState;
@@ -32,8 +32,8 @@ TEST_F(LiftTest, TurnsOneStepPastItsBounds) {
 }
 
 TEST_F(LiftTest, StandsStillUntilRoomFourteenIsSolved) {
-    worldState.rooms[14].solved = 0;
-    PlaceHero(14, 60);
+    worldState.rooms[Room::lift].solved = 0;
+    PlaceHero(Room::lift, 60);
     g.liftY = 100;
     for (int frame = 0; frame < 10; ++frame) MoveLift();
     RideLift();
@@ -54,12 +54,12 @@ class Riding : public LiftTest, public ::testing::WithParamInterface<RideCase> {
 
 TEST_P(Riding, OnlyABodyWhollyOverTheShaftRides) {
     const RideCase& c = GetParam();
-    PlaceHero(14, c.x, c.facing);
+    PlaceHero(Room::lift, c.x, c.facing);
     g.liftY = 100;
     RideLift();
     EXPECT_EQ(g.heroY, c.rides ? 56 : 156);
     // The same in room 15, where the platform stands 156 lower.
-    PlaceHero(15, c.x, c.facing);
+    PlaceHero(Room::crypt, c.x, c.facing);
     g.heroY = 200;
     g.liftY = -40;
     RideLift();
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(Bodies, Riding,
                                            RideCase{157, 1, true}, RideCase{158, 1, false}));
 
 TEST_F(LiftTest, RisingHeroIsNotCaught) {
-    PlaceHero(14, 80);
+    PlaceHero(Room::lift, 80);
     g.liftY = 100;
     g.airborne = 1;
     g.jumpPhase = 12;
@@ -87,7 +87,7 @@ TEST_F(LiftTest, RisingHeroIsNotCaught) {
 }
 
 TEST_F(LiftTest, CarriesTheHeroUpIntoRoomFifteenAndDownAgain) {
-    PlaceHero(14, 80);
+    PlaceHero(Room::lift, 80);
     Row(14, 6, 1, 10, solidTile);
     Row(15, 6, 1, 10, emptyTile);
     g.liftY = 100;
@@ -95,14 +95,14 @@ TEST_F(LiftTest, CarriesTheHeroUpIntoRoomFifteenAndDownAgain) {
     for (int frame = 0; frame < 400 && !backInFourteen; ++frame) {
         bool moves = g.redrawCountdown == 0; // the hero stands still while a room is redrawn
         Frames(1);
-        if (g.currentRoom == 15) reachedFifteen = true;
-        if (reachedFifteen && g.currentRoom == 14) backInFourteen = true;
+        if (g.currentRoom == Room::crypt) reachedFifteen = true;
+        if (reachedFifteen && g.currentRoom == Room::lift) backInFourteen = true;
         // Wherever he is, he stays on the platform, apart from the frames of a room change.
         if (moves && g.redrawCountdown == 0 && !g.airborne) {
-            int top = g.currentRoom == 14 ? g.liftY - 44 : g.liftY + 112;
+            int top = g.currentRoom == Room::lift ? g.liftY - 44 : g.liftY + 112;
             EXPECT_EQ(g.heroY, top) << "frame " << frame;
         }
-        ASSERT_TRUE(g.currentRoom == 14 || g.currentRoom == 15);
+        ASSERT_TRUE(g.currentRoom == Room::lift || g.currentRoom == Room::crypt);
     }
     EXPECT_TRUE(reachedFifteen);
     EXPECT_TRUE(backInFourteen);

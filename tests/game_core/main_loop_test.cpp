@@ -147,8 +147,8 @@ TEST_F(MainLoopTest, MenuKeepsTheHeroStillForTwoFramesAndClearsTheStripOnce) {
 
 TEST_F(MainLoopTest, MeetingTextIsShownOnceAndRedrawsTheRoom) {
     const int gumbi = 9;
-    PlaceHero(5, characters[gumbi].x);
-    worldState.roomCharacter[5] = gumbi;
+    PlaceHero(Room::mrGumbi, characters[gumbi].x);
+    worldState.roomCharacter[Room::mrGumbi] = gumbi;
     static int shown = 0;
     shown = 0;
     textWindowHook = [](const TextBlock&) {

@@ -28,7 +28,7 @@ class EndScreens : public ::testing::Test {
     void SetUp() override {
         worldState = {};
         gameState.activePage = 0;
-        gameState.currentRoom = 30;
+        gameState.currentRoom = Room::gatehouse;
         ShowPages(0);
         LoadGamePalette();
         SetDacColour(11, 0, 0, 0);
@@ -60,7 +60,7 @@ TEST_F(EndScreens, GameOverLeavesRedColoursOnBlackPages) {
 // The ending: the bonus, room 37 scrolled away under falling stars, a black sky, white stars.
 TEST_F(EndScreens, EndingAddsTheBonusAndEndsInANightSky) {
     gameState.score = 450;
-    gameState.currentRoom = 37;
+    gameState.currentRoom = Room::bodwinsHouse;
     static std::int32_t scoreDuringText = 0;
     textWindowHook = [](const TextBlock&) {
         scoreDuringText = gameState.score;

@@ -98,14 +98,14 @@ TEST_F(StatusPanel, ScoreAndCoinsAreCentredInTheirFields) {
 
 TEST_F(StatusPanel, CarriedObjectsSitInTheirBoxes) {
     // Extents 30 x 31 and 19 x 31: x 425 - 15 and 493 - 10 (halves away from zero).
-    worldState.inventory = {0, 1, 7, 0};
-    ASSERT_EQ(objects[1].iconExtentX, 29);
-    ASSERT_EQ(objects[1].iconExtentY, 30);
+    worldState.inventory = {0, Object::fakeCv, Object::sword, 0};
+    ASSERT_EQ(objects[Object::fakeCv].iconExtentX, 29);
+    ASSERT_EQ(objects[Object::fakeCv].iconExtentY, 30);
     ShowStatusPanel(false, false, true);
     for (int page = 0; page < 2; ++page) {
         EXPECT_TRUE(PageShows(page, 410, 285, objectPictures[1]));
-        const int x7 = 493 - (objects[7].iconExtentX + 1) / 2;
-        const int y7 = 300 - (objects[7].iconExtentY + 1) / 2;
+        const int x7 = 493 - (objects[Object::sword].iconExtentX + 1) / 2;
+        const int y7 = 300 - (objects[Object::sword].iconExtentY + 1) / 2;
         EXPECT_TRUE(PageShows(page, x7, y7, objectPictures[7]));
         const Box third = Ink(page, 7, 534, 280, 591, 322);
         EXPECT_LT(third.right, 0) << "the empty third box is plain";

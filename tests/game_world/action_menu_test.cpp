@@ -40,16 +40,16 @@ TEST_F(ActionMenuTest, CoinReach) {
     for (const Case& c : cases) {
         ResetWorld();
         gameState.score = 0;
-        PlaceHero(2, c.heroX, c.heroY);
+        PlaceHero(Room::bodwinsCell, c.heroX, c.heroY);
         if (!c.reached) TypeKeys("UE"); // the menu opens instead: "Quit menu"
         EXPECT_EQ(HandleActionKey(), c.reached) << c.heroX << "," << c.heroY;
         EXPECT_EQ(gameState.score, c.reached ? 10 : 0);
         EXPECT_EQ(worldState.coinsCollected, c.reached ? 1 : 0);
-        EXPECT_EQ(worldState.coinPresent[2], c.reached ? 0 : 1);
+        EXPECT_EQ(worldState.coinPresent[Room::bodwinsCell], c.reached ? 0 : 1);
     }
     // A coin already taken opens the menu.
-    PlaceHero(2, 256, 156);
-    worldState.coinPresent[2] = 0;
+    PlaceHero(Room::bodwinsCell, 256, 156);
+    worldState.coinPresent[Room::bodwinsCell] = 0;
     TypeKeys("UE");
     EXPECT_FALSE(HandleActionKey());
     EXPECT_TRUE(shownTexts.empty());
@@ -67,23 +67,26 @@ TEST_F(ActionMenuTest, RefusalsLeaveEverythingAsItWas) {
     static TextBlock gumbiFull{};
     gumbiFull[0] = "Mr. Gumbi";
     gumbiFull[1] = "is carrying too much";
-    auto fullInventory = [] { worldState.inventory = {0, 22, 26, 9}; };
+    auto fullInventory = [] {
+        worldState.inventory = {0, Object::wig, Object::bookOfSarcasm, Object::planOfFjords};
+    };
     auto fullRoom = [] {
-        worldState.inventory = {0, 22, 0, 0};
-        worldState.rooms[4].places = {{{}, {17, 300, 186}, {9, 100, 169}, {13, 500, 171}}};
+        worldState.inventory = {0, Object::wig, 0, 0};
+        worldState.rooms[Room::dungeons].places = {
+            {{}, {17, 300, 186}, {9, 100, 169}, {13, 500, 171}}};
     };
     auto satisfiedAmbrin = [] {
-        worldState.inventory = {0, 22, 26, 9};
-        worldState.characters[5].satisfied = 1;
+        worldState.inventory = {0, Object::wig, Object::bookOfSarcasm, Object::planOfFjords};
+        worldState.characters[Character::madAmbrin].satisfied = 1;
     };
     auto fullGumbi = [] {
-        worldState.inventory = {0, 13, 0, 0};
-        worldState.characters[9].held = {0, 8, 22, 26};
+        worldState.inventory = {0, Object::knottedHandkerchief, 0, 0};
+        worldState.characters[Character::gumbi].held = {0, 8, 22, 26};
     };
-    auto carryBoots = [] { worldState.inventory = {0, 0, 8, 0}; };
+    auto carryBoots = [] { worldState.inventory = {0, 0, Object::wellingtonBoots, 0}; };
     auto conmanGone = [] {
-        worldState.inventory = {0, 28, 0, 0};
-        worldState.roomCharacter[23] = 0;
+        worldState.inventory = {0, Object::plot, 0, 0};
+        worldState.roomCharacter[Room::conman] = 0;
     };
     const Case cases[] = {
         // Pick up: full hands refuse, even with the room's object within reach.
@@ -124,8 +127,8 @@ TEST_F(ActionMenuTest, RefusalsLeaveEverythingAsItWas) {
 }
 
 TEST_F(ActionMenuTest, QuitLeavesEverythingAsItWas) {
-    worldState.inventory = {0, 29, 0, 0};
-    PlaceHero(1, 64, 156); // next to Mad Ambrin, who wants the rat
+    worldState.inventory = {0, Object::mrRat, 0, 0};
+    PlaceHero(Room::madAmbrin, 64, 156); // next to Mad Ambrin, who wants the rat
     const WorldSnapshot before;
     // "Quit menu", then "Quit" in each list that has one.
     for (const char* keys : {"UE", "EE", "DEUE", "DDEUE", "DDDEE", "DDDDEUE", "DDDDDDDEE"}) {
@@ -162,14 +165,14 @@ TEST_F(ActionMenuTest, MenuIsDrawnOverThePlayAreaAndShown) {
 }
 
 TEST_F(ActionMenuTest, DropAndPickUpAgain) {
-    worldState.inventory = {0, 0, 8, 0}; // Wellington Boots, 33 high
-    PlaceHero(6, 100, 156);
+    worldState.inventory = {0, 0, Object::wellingtonBoots, 0}; // Wellington Boots, 33 high
+    PlaceHero(Room::emptyCell, 100, 156);
     TypeKeys("DE");
     TypeKeys("E");
     OpenActionMenu();
     // Room 6 has its book in place 1; the boots go to place 2, bottom row at the feet.
-    const ObjectPlace& dropped = worldState.rooms[6].places[2];
-    EXPECT_EQ(dropped.object, 8);
+    const ObjectPlace& dropped = worldState.rooms[Room::emptyCell].places[2];
+    EXPECT_EQ(dropped.object, Object::wellingtonBoots);
     EXPECT_EQ(dropped.x, 100);
     EXPECT_EQ(dropped.y, 168);
     EXPECT_EQ(worldState.inventory[2], 0);
@@ -178,18 +181,18 @@ TEST_F(ActionMenuTest, DropAndPickUpAgain) {
     TypeKeys("E"); // "Pick up object"; the book at x 200 is out of reach
     TypeKeys("E");
     OpenActionMenu();
-    EXPECT_EQ(worldState.inventory[1], 8);
-    EXPECT_EQ(worldState.rooms[6].places[2].object, 0);
-    EXPECT_EQ(worldState.rooms[6].places[1].object, 26);
+    EXPECT_EQ(worldState.inventory[1], Object::wellingtonBoots);
+    EXPECT_EQ(worldState.rooms[Room::emptyCell].places[2].object, 0);
+    EXPECT_EQ(worldState.rooms[Room::emptyCell].places[1].object, Object::bookOfSarcasm);
 }
 
 TEST_F(ActionMenuTest, PickingUpTheCogUncoversTheMachine) {
-    worldState.inventory = {0, 5, 0, 7};
-    PlaceHero(11, 400, 140);
+    worldState.inventory = {0, Object::number42, 0, Object::sword};
+    PlaceHero(Room::josAtari, 400, 140);
     TypeKeys("EE");
     OpenActionMenu();
-    EXPECT_EQ(worldState.inventory[2], 30); // the lowest free place
-    EXPECT_EQ(worldState.rooms[11].solved, 1);
+    EXPECT_EQ(worldState.inventory[2], Object::cog); // the lowest free place
+    EXPECT_EQ(worldState.rooms[Room::josAtari].solved, 1);
     EXPECT_EQ(gameState.score, 0);
 }
 
@@ -212,12 +215,12 @@ TEST_F(ActionMenuTest, CoinsLine) {
         gameState.score = 450;
         worldState.inventory = c.inventory;
         worldState.coinsCollected = static_cast<std::int16_t>(c.coins);
-        PlaceHero(46, 500, 156);
+        PlaceHero(Room::rogerTheShrubber, 500, 156);
         shownTexts.clear();
         TypeKeys("DDE");
         TypeKeys(c.listKeys);
         OpenActionMenu();
-        const CharacterState& roger = worldState.characters[14];
+        const CharacterState& roger = worldState.characters[Character::roger];
         EXPECT_EQ(worldState.inventory, c.inventory) << c.listKeys;
         EXPECT_EQ(roger.satisfied, c.coinsGiven ? 1 : 0);
         EXPECT_EQ(roger.held[2], c.coinsGiven ? 27 : 0);
@@ -225,50 +228,50 @@ TEST_F(ActionMenuTest, CoinsLine) {
         EXPECT_EQ(gameState.score, c.coinsGiven ? 470 : 450);
         if (c.coinsGiven) {
             ASSERT_EQ(shownTexts.size(), 1u);
-            EXPECT_TRUE(SameText(shownTexts[0], rewardTexts[14]));
+            EXPECT_TRUE(SameText(shownTexts[0], rewardTexts[Character::roger]));
         }
     }
 }
 
 TEST_F(ActionMenuTest, CoinsGivenToAnyoneButRogerAreLost) {
     worldState.coinsCollected = 45;
-    PlaceHero(5, 450, 156);
+    PlaceHero(Room::mrGumbi, 450, 156);
     TypeKeys("DDEE");
     OpenActionMenu();
     EXPECT_EQ(worldState.coinsCollected, 0);
-    EXPECT_EQ(worldState.characters[9].held[2], 27);
-    EXPECT_EQ(worldState.characters[9].satisfied, 0);
+    EXPECT_EQ(worldState.characters[Character::gumbi].held[2], Object::coins);
+    EXPECT_EQ(worldState.characters[Character::gumbi].satisfied, 0);
     EXPECT_EQ(gameState.score, 0);
     EXPECT_TRUE(shownTexts.empty());
 }
 
 TEST_F(ActionMenuTest, UnwantedGiftInPlaceOneStaysUntilSatisfied) {
     // Conman holds nothing: an unwanted gift lands in his place 1.
-    worldState.inventory = {0, 17, 0, 0};
-    PlaceHero(23, 450, 156);
+    worldState.inventory = {0, Object::redHerring, 0, 0};
+    PlaceHero(Room::conman, 450, 156);
     TypeKeys("DDEE");
     OpenActionMenu();
-    EXPECT_EQ(worldState.characters[7].held[1], 17);
+    EXPECT_EQ(worldState.characters[Character::conman].held[1], Object::redHerring);
     EXPECT_EQ(worldState.inventory[1], 0);
     EXPECT_TRUE(shownTexts.empty()); // handed over without a word
     TypeKeys("DDDE");
     TypeKeys("E"); // nothing offered: "Quit"
     OpenActionMenu();
-    EXPECT_EQ(worldState.characters[7].held[1], 17);
+    EXPECT_EQ(worldState.characters[Character::conman].held[1], Object::redHerring);
     EXPECT_EQ(worldState.inventory[1], 0);
 }
 
 TEST_F(ActionMenuTest, SpeakingShowsMeetingThenRewardText) {
-    PlaceHero(5, 450, 156);
+    PlaceHero(Room::mrGumbi, 450, 156);
     TypeKeys("DDDDDE");
     OpenActionMenu();
-    worldState.characters[9].satisfied = 1;
+    worldState.characters[Character::gumbi].satisfied = 1;
     TypeKeys("DDDDDE");
     OpenActionMenu();
     ASSERT_EQ(shownTexts.size(), 2u);
-    EXPECT_TRUE(SameText(shownTexts[0], meetTexts[9]));
-    EXPECT_TRUE(SameText(shownTexts[1], rewardTexts[9]));
-    EXPECT_EQ(worldState.met[9], 0);
+    EXPECT_TRUE(SameText(shownTexts[0], meetTexts[Character::gumbi]));
+    EXPECT_TRUE(SameText(shownTexts[1], rewardTexts[Character::gumbi]));
+    EXPECT_EQ(worldState.met[Character::gumbi], 0);
 }
 
 // Closing the window: every modal routine returns without waiting for a key.
@@ -278,8 +281,8 @@ void RecordAndClose(const TextBlock& block) {
 }
 
 TEST_F(ActionMenuTest, ClosingTheWindowEndsEveryModalRoutine) {
-    worldState.inventory = {0, 6, 0, 0};
-    PlaceHero(36, 330, 156);
+    worldState.inventory = {0, Object::shrubbery, 0, 0};
+    PlaceHero(Room::knightsWhoSayNee, 330, 156);
     const WorldSnapshot before;
     TypeKeys("DDE"); // "Give object", then the window closes before the list is answered
     textWindowHook = RecordAndClose;
@@ -294,8 +297,8 @@ TEST_F(ActionMenuTest, ClosingTheWindowEndsEveryModalRoutine) {
     TypeKeys("DDEE");
     OpenActionMenu();
     EXPECT_EQ(shownTexts.size(), 2u);
-    EXPECT_EQ(worldState.characters[22].satisfied, 1);
-    EXPECT_EQ(worldState.characters[22].held[1], 6);
+    EXPECT_EQ(worldState.characters[Character::knights].satisfied, 1);
+    EXPECT_EQ(worldState.characters[Character::knights].held[1], Object::shrubbery);
     EXPECT_TRUE(QuitRequested());
 }
 

@@ -66,7 +66,7 @@ TEST_F(PuzzleChainTest, EveryCoinGiftAndUseAddsUpTo1090) {
     Give(13, 9, 5);
     Take(8, 9, 5);
     Use(8);
-    EXPECT_EQ(worldState.inventory[1], 14);
+    EXPECT_EQ(worldState.inventory[1], Object::bootsFullOfWater);
     Use(14);
     // Past the Inquisitor.
     PickUp(12, 9);
@@ -81,10 +81,10 @@ TEST_F(PuzzleChainTest, EveryCoinGiftAndUseAddsUpTo1090) {
     PickUp(6, 26);
     Give(26, 17, 16);
     Take(16, 17, 16);
-    PlaceHero(17, 260, 56); // lay the explosives up near the roof
+    PlaceHero(Room::blockedEntrance, 260, 56); // lay the explosives up near the roof
     Menu("DE" + DownsTo(InventoryLines(), InventoryLine(16)) + "E");
     Use(25);
-    EXPECT_EQ(worldState.rooms[17].solved, 1);
+    EXPECT_EQ(worldState.rooms[Room::blockedEntrance].solved, 1);
     // The lift, the castle door and the tunnel.
     PickUp(11, 30);
     Use(30);
@@ -112,7 +112,7 @@ TEST_F(PuzzleChainTest, EveryCoinGiftAndUseAddsUpTo1090) {
     Give(3, 15, 43);
     Take(28, 15, 43);
     Give(28, 7, 23);
-    EXPECT_EQ(worldState.inventory[1], 7);
+    EXPECT_EQ(worldState.inventory[1], Object::sword);
     Use(7);
     Use(7);
     Take(21, 11, 34);
@@ -132,9 +132,9 @@ TEST_F(PuzzleChainTest, EveryCoinGiftAndUseAddsUpTo1090) {
     }
     EXPECT_EQ(worldState.coinsCollected, 45);
     // A shrubbery for the Knights.
-    PlaceHero(46, characters[14].x);
+    PlaceHero(Room::rogerTheShrubber, characters[Character::roger].x);
     Menu("DDEE");
-    EXPECT_EQ(worldState.characters[14].satisfied, 1);
+    EXPECT_EQ(worldState.characters[Character::roger].satisfied, 1);
     EXPECT_EQ(worldState.coinsCollected, 0);
     Take(6, 14, 46);
     Give(6, 22, 36);
@@ -145,9 +145,9 @@ TEST_F(PuzzleChainTest, EveryCoinGiftAndUseAddsUpTo1090) {
             EXPECT_EQ(worldState.rooms[room].solved, 1) << room;
         }
     EXPECT_EQ(worldState.inventory, (std::array<std::uint8_t, 4>{}));
-    PlaceHero(36, 500);
+    PlaceHero(Room::knightsWhoSayNee, 500);
     EXPECT_FALSE(CheckGuard());
-    PlaceHero(37, 261);
+    PlaceHero(Room::bodwinsHouse, 261);
     CheckEscape();
     EXPECT_EQ(gameState.victory, 1);
 }

@@ -31,45 +31,46 @@ void Menu(const char* menuKeys, const char* listKeys) {
 }
 
 TEST_F(PuzzleTest, TheKnightFallsToTwoStrokes) {
-    worldState.inventory = {0, 0, 7, 0};
-    PlaceHero(34, 400, 156);
+    worldState.inventory = {0, 0, Object::sword, 0};
+    PlaceHero(Room::blackKnight, 400, 156);
     Menu(useMenu, "E");
     EXPECT_EQ(gameState.score, 40);
     ExpectShown({&firstStrikeText}, "first stroke");
-    EXPECT_EQ(CharacterLook(11).picture, 12);
-    EXPECT_EQ(worldState.inventory[2], 7);
-    EXPECT_EQ(worldState.rooms[34].solved, 0);
-    EXPECT_EQ(worldState.characters[11].satisfied, 0);
+    EXPECT_EQ(CharacterLook(Character::knight).picture, Character::knightOneArm);
+    EXPECT_EQ(worldState.inventory[2], Object::sword);
+    EXPECT_EQ(worldState.rooms[Room::blackKnight].solved, 0);
+    EXPECT_EQ(worldState.characters[Character::knight].satisfied, 0);
     Menu(takeMenu, "E"); // the oil is still his: nothing offered
     EXPECT_EQ(worldState.inventory[1], 0);
 
     shownTexts.clear();
     Menu(useMenu, "E");
     EXPECT_EQ(gameState.score, 80);
-    ExpectShown({&useTexts[7]}, "second stroke");
-    const Look fallen = CharacterLook(11);
-    EXPECT_EQ(fallen.picture, 13);
+    ExpectShown({&useTexts[Object::sword]}, "second stroke");
+    const Look fallen = CharacterLook(Character::knight);
+    EXPECT_EQ(fallen.picture, Character::knightCutDown);
     EXPECT_EQ(fallen.y, 140);
     EXPECT_EQ(worldState.inventory[2], 0);
-    EXPECT_EQ(worldState.rooms[34].solved, 1);
-    EXPECT_EQ(worldState.characters[11].satisfied, 1);
+    EXPECT_EQ(worldState.rooms[Room::blackKnight].solved, 1);
+    EXPECT_EQ(worldState.characters[Character::knight].satisfied, 1);
     Menu(takeMenu, "E");
-    EXPECT_EQ(worldState.inventory[1], 21);
-    PlaceHero(34, 500, 156);
+    EXPECT_EQ(worldState.inventory[1], Object::canOfOil);
+    PlaceHero(Room::blackKnight, 500, 156);
     EXPECT_FALSE(CheckGuard());
 }
 
 TEST_F(PuzzleTest, ConmanRunsOffAndLeavesHisSword) {
-    worldState.inventory = {0, 13, 28, 0};
-    PlaceHero(23, 450, 156);
+    worldState.inventory = {0, Object::knottedHandkerchief, Object::plot, 0};
+    PlaceHero(Room::conman, 450, 156);
     Menu(giveMenu, "DE");
-    EXPECT_EQ(worldState.inventory, (std::array<std::uint8_t, 4>{0, 13, 7, 0}));
-    EXPECT_EQ(worldState.roomCharacter[23], 0);
-    EXPECT_EQ(worldState.characters[7].held[1], 28);
-    EXPECT_EQ(worldState.characters[7].satisfied, 1);
+    EXPECT_EQ(worldState.inventory,
+              (std::array<std::uint8_t, 4>{0, Object::knottedHandkerchief, Object::sword, 0}));
+    EXPECT_EQ(worldState.roomCharacter[Room::conman], 0);
+    EXPECT_EQ(worldState.characters[Character::conman].held[1], Object::plot);
+    EXPECT_EQ(worldState.characters[Character::conman].satisfied, 1);
     EXPECT_EQ(gameState.score, 20);
-    ExpectShown({&rewardTexts[7]}, "gift");
-    PlaceHero(23, 600, 156);
+    ExpectShown({&rewardTexts[Character::conman]}, "gift");
+    PlaceHero(Room::conman, 600, 156);
     EXPECT_FALSE(CheckGuard());
     EXPECT_FALSE(CheckMeeting());
 }
@@ -89,26 +90,29 @@ TEST_F(PuzzleTest, PhasarNeedsTheExplosivesNearTheRoof) {
         ResetWorld();
         gameState.score = 0;
         shownTexts.clear();
-        worldState.inventory = {0, 25, 0, 0};
-        auto& places = worldState.rooms[17].places;
-        for (int p = 1; p < c.place; ++p) places[p] = {17, 300, 100}; // something else first
+        worldState.inventory = {0, Object::phasar, 0, 0};
+        auto& places = worldState.rooms[Room::blockedEntrance].places;
+        for (int p = 1; p < c.place; ++p)
+            places[p] = {Object::redHerring, 300, 100}; // something else first
         if (c.place != 0)
-            places[c.place] = {16, static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y)};
-        PlaceHero(17, 300, 156);
+            places[c.place] = {Object::explosives, static_cast<std::int16_t>(c.x),
+                               static_cast<std::int16_t>(c.y)};
+        PlaceHero(Room::blockedEntrance, 300, 156);
         Menu(useMenu, "E");
         const int explosives = c.place != 0 ? places[c.place].object : 0;
-        EXPECT_EQ(worldState.rooms[17].solved, c.works ? 1 : 0) << c.x << "," << c.y;
-        EXPECT_EQ(worldState.inventory[1], c.works ? 0 : 25);
-        EXPECT_EQ(explosives, c.works || c.place == 0 ? 0 : 16);
+        EXPECT_EQ(worldState.rooms[Room::blockedEntrance].solved, c.works ? 1 : 0)
+            << c.x << "," << c.y;
+        EXPECT_EQ(worldState.inventory[1], c.works ? 0 : Object::phasar);
+        EXPECT_EQ(explosives, c.works || c.place == 0 ? 0 : Object::explosives);
         EXPECT_EQ(gameState.score, 20);
-        for (int p = 1; p < c.place; ++p) EXPECT_EQ(places[p].object, 17);
+        for (int p = 1; p < c.place; ++p) EXPECT_EQ(places[p].object, Object::redHerring);
         if (c.works) {
-            ExpectShown({&useTexts[25]}, "hole in the ceiling");
+            ExpectShown({&useTexts[Object::phasar]}, "hole in the ceiling");
         } else {
             EXPECT_TRUE(shownTexts.empty());
             Menu(useMenu, "E"); // can be tried again, for another 20
             EXPECT_EQ(gameState.score, 40);
-            EXPECT_EQ(worldState.rooms[17].solved, 0);
+            EXPECT_EQ(worldState.rooms[Room::blockedEntrance].solved, 0);
         }
     }
 }
@@ -118,8 +122,12 @@ TEST_F(PuzzleTest, UsesReplaceOrUseUpTheirObject) {
         int room, object, x, y, replacement;
     };
     const Case cases[] = {
-        {3, 8, 140, 140, 14}, {32, 23, 0, 0, 24},    {8, 14, 639, 200, 0},
-        {2, 10, 520, 80, 0},  {14, 30, 430, 200, 0}, {43, 21, 110, 140, 0},
+        {Room::deepWell, Object::wellingtonBoots, 140, 140, Object::bootsFullOfWater},
+        {Room::graveyard, Object::ectoTrap, 0, 0, Object::fullEctoTrap},
+        {Room::stairway, Object::bootsFullOfWater, 639, 200, 0},
+        {Room::bodwinsCell, Object::mrKey, 520, 80, 0},
+        {Room::lift, Object::cog, 430, 200, 0},
+        {Room::olli, Object::canOfOil, 110, 140, 0},
     };
     for (const Case& c : cases) {
         ResetWorld();
@@ -129,7 +137,7 @@ TEST_F(PuzzleTest, UsesReplaceOrUseUpTheirObject) {
         PlaceHero(c.room, c.x, c.y);
         Menu(useMenu, "DE");
         EXPECT_EQ(worldState.inventory[2], c.replacement) << "object " << c.object;
-        EXPECT_EQ(worldState.inventory[1], 5);
+        EXPECT_EQ(worldState.inventory[1], Object::number42);
         EXPECT_EQ(worldState.rooms[c.room].solved, 1) << "room " << c.room;
         EXPECT_EQ(gameState.score, 20);
         ExpectShown({&useTexts[c.object]}, "use");
@@ -137,19 +145,19 @@ TEST_F(PuzzleTest, UsesReplaceOrUseUpTheirObject) {
 }
 
 TEST_F(PuzzleTest, TheKnightsSpeakTwiceOnceSatisfied) {
-    worldState.inventory = {0, 6, 0, 0};
-    PlaceHero(36, 330, 156);
+    worldState.inventory = {0, Object::shrubbery, 0, 0};
+    PlaceHero(Room::knightsWhoSayNee, 330, 156);
     Menu(speakMenu, "");
-    ExpectShown({&meetTexts[22]}, "before the gift");
+    ExpectShown({&meetTexts[Character::knights]}, "before the gift");
     shownTexts.clear();
     Menu(giveMenu, "E");
-    ExpectShown({&rewardTexts[22], &knightsEscapeText}, "gift");
+    ExpectShown({&rewardTexts[Character::knights], &knightsEscapeText}, "gift");
     EXPECT_EQ(gameState.score, 20);
-    EXPECT_EQ(worldState.characters[22].held[1], 6);
+    EXPECT_EQ(worldState.characters[Character::knights].held[1], Object::shrubbery);
     shownTexts.clear();
     Menu(speakMenu, "");
-    ExpectShown({&rewardTexts[22], &knightsEscapeText}, "spoken to afterwards");
-    PlaceHero(36, 500, 156);
+    ExpectShown({&rewardTexts[Character::knights], &knightsEscapeText}, "spoken to afterwards");
+    PlaceHero(Room::knightsWhoSayNee, 500, 156);
     EXPECT_FALSE(CheckGuard());
 }
 
@@ -163,18 +171,18 @@ TEST_F(PuzzleTest, MeetingHappensOnceWithinRange) {
     for (const Case& c : cases) {
         ResetWorld();
         shownTexts.clear();
-        PlaceHero(5, c.heroX, 156);
+        PlaceHero(Room::mrGumbi, c.heroX, 156);
         EXPECT_EQ(CheckMeeting(), c.meets) << c.heroX;
-        EXPECT_EQ(worldState.met[9], c.meets ? 1 : 0);
+        EXPECT_EQ(worldState.met[Character::gumbi], c.meets ? 1 : 0);
         EXPECT_EQ(shownTexts.size(), c.meets ? 1u : 0u);
         if (c.meets) {
-            EXPECT_TRUE(SameText(shownTexts[0], meetTexts[9]));
+            EXPECT_TRUE(SameText(shownTexts[0], meetTexts[Character::gumbi]));
         }
-        PlaceHero(5, 450, 156); // back again
+        PlaceHero(Room::mrGumbi, 450, 156); // back again
         EXPECT_EQ(CheckMeeting(), !c.meets);
     }
-    PlaceHero(4, 300, 156);
-    EXPECT_FALSE(CheckMeeting()); // nobody lives in room 4
+    PlaceHero(Room::dungeons, 300, 156);
+    EXPECT_FALSE(CheckMeeting()); // nobody lives in the dungeons
 }
 
 TEST_F(PuzzleTest, ACharacterSatisfiedFromAfarNeverSpeaksItsMeetingText) {
@@ -231,17 +239,20 @@ TEST_F(PuzzleTest, GuardsThrowTheHeroBack) {
         int room, character, safeX, barredX, putX, facing, attack;
     };
     const Case cases[] = {
-        {13, 4, 280, 279, 360, 1, 1},  {26, 16, 80, 79, 160, 1, 2},   {23, 7, 510, 511, 370, 2, 3},
-        {34, 11, 480, 481, 340, 2, 4}, {36, 22, 390, 391, 250, 2, 5},
+        {Room::inquisitor, Character::inquisitor, 280, 279, 360, facingLeft, 1},
+        {Room::spanishInquisition, Character::inquisition, 80, 79, 160, facingLeft, 2},
+        {Room::conman, Character::conman, 510, 511, 370, facingRight, 3},
+        {Room::blackKnight, Character::knight, 480, 481, 340, facingRight, 4},
+        {Room::knightsWhoSayNee, Character::knights, 390, 391, 250, facingRight, 5},
     };
     for (const Case& c : cases) {
         ResetWorld();
         shownTexts.clear();
         gameState.energy = 5;
         gameState.recoiling = 0;
-        PlaceHero(c.room, c.safeX, 156, c.facing == 1 ? 2 : 1);
+        PlaceHero(c.room, c.safeX, 156, c.facing == facingLeft ? facingRight : facingLeft);
         EXPECT_FALSE(CheckGuard()) << "room " << c.room;
-        PlaceHero(c.room, c.barredX, 100, c.facing == 1 ? 2 : 1);
+        PlaceHero(c.room, c.barredX, 100, c.facing == facingLeft ? facingRight : facingLeft);
         gameState.airborne = 1;
         EXPECT_TRUE(CheckGuard()) << "room " << c.room;
         EXPECT_EQ(gameState.heroX, c.putX);
@@ -265,7 +276,10 @@ TEST_F(PuzzleTest, EscapeNeedsTheFarSideOfTheHouse) {
         int room, heroX;
         bool escaped;
     };
-    const Case cases[] = {{37, 0, false}, {37, 260, false}, {37, 261, true}, {36, 500, false}};
+    const Case cases[] = {{Room::bodwinsHouse, 0, false},
+                          {Room::bodwinsHouse, 260, false},
+                          {Room::bodwinsHouse, 261, true},
+                          {Room::knightsWhoSayNee, 500, false}};
     for (const Case& c : cases) {
         gameState.victory = 0;
         PlaceHero(c.room, c.heroX, 156);

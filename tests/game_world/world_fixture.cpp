@@ -53,7 +53,7 @@ void WorldTest::SetUp() {
     shownTexts.clear();
     textWindowHook = RecordAndDismiss;
     ResetWorld();
-    gameState.currentRoom = 2;
+    gameState.currentRoom = Room::bodwinsCell;
     gameState.heroX = 400;
     gameState.heroY = 156;
     gameState.heroFacing = 2;

@@ -38,30 +38,30 @@ TEST(WorldTables, RoomsCoinsAndBackgrounds) {
         EXPECT_FALSE(roomNames[r].Empty());
     }
     EXPECT_EQ(coins, 45);
-    EXPECT_EQ(roomNames[36].View(), "The Knights Who Say \"Nee\"");
-    EXPECT_EQ(roomNames[36].View().size(), 25u);
-    EXPECT_EQ(roomNames[26].View(), "The Spainsh Inquisition");
-    EXPECT_EQ(roomNames[47].View(), "Wowbagger the Indefinitely Prolonged");
+    EXPECT_EQ(roomNames[Room::knightsWhoSayNee].View(), "The Knights Who Say \"Nee\"");
+    EXPECT_EQ(roomNames[Room::knightsWhoSayNee].View().size(), 25u);
+    EXPECT_EQ(roomNames[Room::spanishInquisition].View(), "The Spainsh Inquisition");
+    EXPECT_EQ(roomNames[Room::wowbagger].View(), "Wowbagger the Indefinitely Prolonged");
     int creatures = 0;
     for (int r = 1; r <= roomCount; ++r) creatures += roomHasCreature[r];
     EXPECT_EQ(creatures, 11);
 }
 
 TEST(WorldTables, ObjectsCharactersAndSystemTexts) {
-    EXPECT_EQ(objects[1].name.View(), "Fake CV");
-    EXPECT_EQ(objects[1].iconExtentX, 29);
-    EXPECT_EQ(objects[1].iconExtentY, 30);
-    EXPECT_EQ(objects[29].iconExtentX, 36);
-    EXPECT_EQ(objects[29].iconExtentY, 7);
-    EXPECT_EQ(objects[24].name.View(), "Full Ecto-containment trap");
-    EXPECT_EQ(objects[9].name.View(), "Plan of Norweigen Fjords");
+    EXPECT_EQ(objects[Object::fakeCv].name.View(), "Fake CV");
+    EXPECT_EQ(objects[Object::fakeCv].iconExtentX, 29);
+    EXPECT_EQ(objects[Object::fakeCv].iconExtentY, 30);
+    EXPECT_EQ(objects[Object::mrRat].iconExtentX, 36);
+    EXPECT_EQ(objects[Object::mrRat].iconExtentY, 7);
+    EXPECT_EQ(objects[Object::fullEctoTrap].name.View(), "Full Ecto-containment trap");
+    EXPECT_EQ(objects[Object::planOfFjords].name.View(), "Plan of Norweigen Fjords");
     // The looks of one person share his name and wishes.
     for (int look : {8, 10}) {
-        EXPECT_EQ(characterNames[look].View(), characterNames[9].View());
-        EXPECT_EQ(characters[look].wantedObject, characters[9].wantedObject);
+        EXPECT_EQ(characterNames[look].View(), characterNames[Character::gumbi].View());
+        EXPECT_EQ(characters[look].wantedObject, characters[Character::gumbi].wantedObject);
     }
-    EXPECT_EQ(characters[19].y, 135);
-    EXPECT_EQ(characters[22].x, 330);
+    EXPECT_EQ(characters[Character::ricardoInWig].y, 135);
+    EXPECT_EQ(characters[Character::knights].x, 330);
     // Every use place lies in the play area and names an object.
     for (int r = 1; r <= roomCount; ++r) {
         const RoomRecord& room = rooms[r];
@@ -82,15 +82,15 @@ using WorldStateTest = WorldTest;
 
 TEST_F(WorldStateTest, ResetGivesEachRoomItsStartAndClearsPlay) {
     // Play a little first, so the reset has something to undo.
-    worldState.rooms[5].solved = 1;
-    worldState.rooms[2].places = {{{}, {0, 0, 0}, {7, 1, 2}, {9, 3, 4}}};
-    worldState.inventory = {0, 3, 4, 5};
-    worldState.roomCharacter[23] = 0;
-    worldState.characters[14].held = {0, 0, 27, 0};
-    worldState.characters[14].satisfied = 1;
-    worldState.coinPresent[4] = 0;
+    worldState.rooms[Room::mrGumbi].solved = 1;
+    worldState.rooms[Room::bodwinsCell].places = {{{}, {0, 0, 0}, {7, 1, 2}, {9, 3, 4}}};
+    worldState.inventory = {0, Object::alcohol, Object::holyHandgrenade, Object::number42};
+    worldState.roomCharacter[Room::conman] = 0;
+    worldState.characters[Character::roger].held = {0, 0, 27, 0};
+    worldState.characters[Character::roger].satisfied = 1;
+    worldState.coinPresent[Room::dungeons] = 0;
     worldState.coinsCollected = 12;
-    worldState.met[9] = 1;
+    worldState.met[Character::gumbi] = 1;
     worldState.swordStrikes = 2;
     ResetWorld();
 
@@ -106,10 +106,10 @@ TEST_F(WorldStateTest, ResetGivesEachRoomItsStartAndClearsPlay) {
     }
     EXPECT_EQ(coins, 45);
     for (int r : {8, 14, 37, 38, 46}) EXPECT_EQ(worldState.coinPresent[r], 0) << "room " << r;
-    EXPECT_EQ(worldState.rooms[2].places[1].object, 29);
-    EXPECT_EQ(worldState.rooms[2].places[1].x, 160);
-    EXPECT_EQ(worldState.rooms[2].places[1].y, 153);
-    EXPECT_EQ(worldState.roomCharacter[23], 7);
+    EXPECT_EQ(worldState.rooms[Room::bodwinsCell].places[1].object, Object::mrRat);
+    EXPECT_EQ(worldState.rooms[Room::bodwinsCell].places[1].x, 160);
+    EXPECT_EQ(worldState.rooms[Room::bodwinsCell].places[1].y, 153);
+    EXPECT_EQ(worldState.roomCharacter[Room::conman], Character::conman);
     for (int c = 1; c <= characterCount; ++c) {
         const CharacterState& ch = worldState.characters[c];
         EXPECT_EQ(ch.held[1], characters[c].startObject);

@@ -57,15 +57,15 @@ TEST(GoalList, ReadsEveryVerbWithNamesOrNumbers) {
     EXPECT_EQ(p.goals[0].room, 14);
     EXPECT_EQ(p.goals[0].x, 120);
     EXPECT_EQ(p.goals[0].line, 3);
-    EXPECT_EQ(p.goals[2].object, 29);
+    EXPECT_EQ(p.goals[2].object, Object::mrRat);
     EXPECT_EQ(p.goals[3].room, 17);
     EXPECT_EQ(p.goals[3].maxY, 130);
     EXPECT_EQ(p.goals[4].character, 5);
-    EXPECT_EQ(p.goals[4].object, 29);
+    EXPECT_EQ(p.goals[4].object, Object::mrRat);
     EXPECT_EQ(p.goals[5].verb, Verb::giveCoins);
     EXPECT_EQ(p.goals[5].character, 14);
-    EXPECT_EQ(p.goals[6].object, 16);
-    EXPECT_EQ(p.goals[7].object, 7);
+    EXPECT_EQ(p.goals[6].object, Object::explosives);
+    EXPECT_EQ(p.goals[7].object, Object::sword);
     EXPECT_EQ(p.goals[8].character, 5);
     EXPECT_EQ(p.goals[9].verb, Verb::escape);
 }
