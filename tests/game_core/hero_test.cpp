@@ -154,7 +154,7 @@ TEST_P(LeaveWithoutExit, ReappearsOnTheFarSideOfTheSameRoom) {
     if (c.y >= 0) {
         EXPECT_EQ(g.redrawCountdown, 2);
         EXPECT_EQ(g.prev2HeroX, g.heroX);
-        if (c.room == 4) {
+        if (c.room == Room::dungeons) {
             EXPECT_EQ(g.creaturePresent, 1); // set up again
             EXPECT_EQ(g.creatureX, 160);
             EXPECT_EQ(g.creatureDirection, 2);
@@ -202,7 +202,7 @@ TEST_F(HeroTest, SinksThroughHazardTilesOnlyInRoomEight) {
         Row(room, 6, 1, 10, hazardTile);
         g.redrawCountdown = 0;
         Frames(3);
-        if (room == 8) {
+        if (room == Room::stairway) {
             EXPECT_TRUE(g.airborne);
             EXPECT_GT(g.heroY, 156);
         } else {

@@ -99,7 +99,7 @@ TEST_F(TileRules, LiftColumnsFollowTheLift) {
         for (int column = 1; column <= 4; ++column)
             for (int row = 1; row <= 6; ++row) {
                 const bool liftColumn = column == 2 || column == 3;
-                const bool liftRow = row >= c.firstLiftRow && (c.room == 15 || row <= 5);
+                const bool liftRow = row >= c.firstLiftRow && (c.room == Room::crypt || row <= 5);
                 const int expected = liftColumn && liftRow ? column + 167 : 20;
                 EXPECT_EQ(TileAt(c.room, column, row, false), expected)
                     << "room " << c.room << " liftY " << c.liftY << " column " << column << " row "

@@ -133,7 +133,7 @@ TEST_F(PuzzleTest, UsesReplaceOrUseUpTheirObject) {
         ResetWorld();
         gameState.score = 0;
         shownTexts.clear();
-        worldState.inventory = {0, 5, static_cast<std::uint8_t>(c.object), 0};
+        worldState.inventory = {0, Object::number42, static_cast<std::uint8_t>(c.object), 0};
         PlaceHero(c.room, c.x, c.y);
         Menu(useMenu, "DE");
         EXPECT_EQ(worldState.inventory[2], c.replacement) << "object " << c.object;

@@ -256,6 +256,26 @@ TEST_F(Keyboard, EveryWindowKeyIsRecordedByNameAndReplaysToTheSameBytes) {
     ClearInputScript();
 }
 
+TEST_F(Keyboard, TheKeyTableGivesEachPhysicalKeyOneRowAndEachNameOneKey) {
+    std::vector<int> rowOfWindowKey(SDL_NUM_SCANCODES, -1);
+    for (std::size_t i = 0; i < keyTable.size(); ++i) {
+        const KeyRow& k = keyTable[i];
+        ASSERT_GT(k.windowKey, 0) << k.name;
+        ASSERT_LT(k.windowKey, SDL_NUM_SCANCODES) << k.name;
+        int& row = rowOfWindowKey[static_cast<std::size_t>(k.windowKey)];
+        EXPECT_EQ(row, -1) << k.name << " shares its physical key with " << keyTable[row].name;
+        row = static_cast<int>(i);
+        const KeyRow* named = FindKey(k.name);
+        ASSERT_NE(named, nullptr) << k.name;
+        EXPECT_EQ(named->code, k.code) << k.name;
+        EXPECT_EQ(named->extended, k.extended) << k.name;
+        if (k.extended) {
+            EXPECT_EQ(k.normal | k.shift | k.ctrl | k.alt, 0)
+                << k.name << " types by the grey rule";
+        }
+    }
+}
+
 SDL_Event Button(int button, bool down) {
     SDL_Event e{};
     e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;

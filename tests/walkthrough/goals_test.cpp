@@ -123,7 +123,7 @@ TEST(GoalList, CommittedListAsksForEveryCoinGiftAndUse) {
     for (int room = 1; room <= roomCount; ++room) {
         const int object = rooms[static_cast<std::size_t>(room)].useObject;
         if (object != 0) {
-            EXPECT_EQ(uses[object], object == 7 ? 2 : 1) << "use in room " << room;
+            EXPECT_EQ(uses[object], object == Object::sword ? 2 : 1) << "use in room " << room;
         }
     }
     ASSERT_FALSE(p.goals.empty());

@@ -39,13 +39,14 @@ TEST(Layout, CharactersStandOnTheFloorUnderTheirPictures) {
         const int c = rooms[static_cast<std::size_t>(room)].character;
         if (c == 0) continue;
         std::vector<int> looks{c};
-        if (c == 9) looks = {8, 9, 10};
-        if (c == 11) looks = {11, 12, 13};
-        if (c == 18) looks = {18, 19};
+        using namespace Character;
+        if (c == gumbi) looks = {gumbiWithBoots, gumbi, gumbiWithHandkerchief};
+        if (c == knight) looks = {knight, knightOneArm, knightCutDown};
+        if (c == ricardo) looks = {ricardo, ricardoInWig};
         for (int look : looks) {
             const CharacterRecord& ch = characters[static_cast<std::size_t>(look)];
             const ImageRecord pic = characterPictures[static_cast<std::size_t>(look)];
-            const int y = ch.y + (look == 13 ? 20 : 0);
+            const int y = ch.y + (look == Character::knightCutDown ? 20 : 0);
             EXPECT_TRUE(RestsOnSurface(room, ch.x, ImageWidth(pic), y + ImageHeight(pic)))
                 << "room " << room << ", look " << look;
         }
@@ -57,7 +58,7 @@ TEST(Layout, StartObjectsAndCoinsLieOnSurfaces) {
         const RoomRecord& r = rooms[static_cast<std::size_t>(room)];
         if (r.startObject != 0) {
             const ObjectRecord& o = objects[static_cast<std::size_t>(r.startObject)];
-            if (room == 11) {
+            if (room == Room::josAtari) {
                 // The cog lies hidden in the machine's tray.
                 EXPECT_EQ(Cell(11, r.startObjectX / 64 + 1, r.startObjectY / 40 + 1), 151);
             } else {
@@ -68,7 +69,7 @@ TEST(Layout, StartObjectsAndCoinsLieOnSurfaces) {
         }
         const CoinPosition coin = coinPositions[static_cast<std::size_t>(room)];
         if (coin.x == 1000) continue;
-        if (room == 15) {
+        if (room == Room::crypt) {
             // Room 15's coin hangs in the lift shaft, where the platform at the top of its run
             // brings the hero.
             EXPECT_TRUE(coin.x >= 64 && coin.x + 17 <= 192);
@@ -141,7 +142,7 @@ TEST(Layout, HazardsLieOnlyInTheRoomsWhereTheyHurt) {
                 const int code = Cell(room, column, row);
                 if (AttributeOfCode(code) != hazardAttr) continue;
                 ++hazards;
-                if (room == 8) {
+                if (room == Room::stairway) {
                     EXPECT_EQ(code, 145) << "room 8 burns with the flames one sinks into";
                 }
             }

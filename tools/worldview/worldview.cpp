@@ -101,9 +101,12 @@ int main() {
     full[0] = characterNames[9].View();
     full[1] = "is carrying too much";
     const Shown texts[] = {
-        {"world-text-refusal.png", &uiTexts[4]}, {"world-text-full.png", &full},
-        {"world-text-empty.png", &useTexts[1]},  {"world-text-meeting.png", &meetTexts[5]},
-        {"world-text-sword.png", &useTexts[7]},  {"world-text-intro.png", &introTexts[1]},
+        {"world-text-refusal.png", &uiTexts[4]},
+        {"world-text-full.png", &full},
+        {"world-text-empty.png", &useTexts[1]},
+        {"world-text-meeting.png", &meetTexts[Character::madAmbrin]},
+        {"world-text-sword.png", &useTexts[Object::sword]},
+        {"world-text-intro.png", &introTexts[1]},
     };
     for (const Shown& t : texts) {
         Backdrop();
