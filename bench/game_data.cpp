@@ -1,3 +1,4 @@
+// Loads the tiles, room maps and a fresh world for the benchmarks.
 #include "bench/game_data.h"
 
 #include "bench/headless_setup.h"

@@ -1,3 +1,4 @@
+// Starts the programs' code on a headless device for the benchmarks.
 #include "bench/headless_setup.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// The random generator: a fixed start state, or one taken from the clock.
 #include "common/random.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// Front-end start-up and the loop between the title and the high-score screen.
 #include "frontend/frontend_loop.h"
 
 #include "frontend/high_scores.h"

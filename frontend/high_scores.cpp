@@ -1,3 +1,4 @@
+// The five best scores: defaults, loading and saving ZUNKGTAB.DAT.
 #include "frontend/high_scores.h"
 
 #include "frontend/name_entry.h"

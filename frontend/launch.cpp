@@ -1,3 +1,4 @@
+// The front end's start: the parameter word, the handed-over score, the exits.
 #include "frontend/launch.h"
 
 #include <cstdio>

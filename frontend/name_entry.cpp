@@ -1,3 +1,4 @@
+// Typing a new high score's name while the score scene turns.
 #include "frontend/name_entry.h"
 
 #include <string_view>

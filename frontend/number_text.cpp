@@ -1,3 +1,4 @@
+// Number parsing and decimal text in the run-time's manner.
 #include "frontend/number_text.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The turning high-score scene and its frame loop.
 #include "frontend/score_scene.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Buffered byte-at-a-time reading of text files, as the run-time reads them.
 #include "frontend/text_input.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The title screen: the circling words, the pulsing logo and the menu keys.
 #include "frontend/title.h"
 
 #include <numbers>

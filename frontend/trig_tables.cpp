@@ -1,3 +1,4 @@
+// Sine and cosine tables of the front-end animations.
 #include "frontend/trig_tables.h"
 
 #include <cmath>

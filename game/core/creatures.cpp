@@ -1,3 +1,4 @@
+// The shot, the patrolling creature and the ghost: movement, stuns and touches.
 #include "game/core/creatures.h"
 
 #include <cmath>
@@ -74,6 +75,8 @@ void FlyShot() {
         AddToField(g.shotX, 8);
         if (g.shotX > 620) g.shotState = 10;
     }
+    // A hit on a creature that is not stunned stuns it for 25 frames and ends the shot; a stunned
+    // creature stands still, cannot hurt and lets further shots fly through it.
     if (g.creaturePresent > 0 && g.creatureStunTimer == 0 && g.creatureX + 40 >= g.shotX &&
         g.shotX + 16 >= g.creatureX && g.shotY <= 199 && g.shotY + 16 >= creatureTop) {
         g.creatureStunTimer = 25;
@@ -81,6 +84,10 @@ void FlyShot() {
     }
 }
 
+// The touch box is the hero's picture (21 by 35 pixels from heroX, heroY), not his body, against
+// the creature's 41 pixels from creatureX, rows 135 to 199. A touch hurts him, with 40 frames of
+// immunity counted once his recoil ends, and stuns the creature for 40 frames, so that it stands
+// while he is thrown back instead of walking after him; stuns count down at each frame's start.
 void CheckCreatureTouch() {
     if (g.creaturePresent > 0 && g.creatureStunTimer == 0 && g.invulnerableTimer == 0 &&
         g.creatureX + 40 >= g.heroX && g.heroX + 20 >= g.creatureX && g.heroY <= 199 &&

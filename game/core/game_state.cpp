@@ -1,3 +1,4 @@
+// The game-core record, the hero's body and his being hurt.
 #include "game/core/game_state.h"
 
 #include "game/presentation/status_panel.h"

@@ -1,3 +1,4 @@
+// Writes the score for the front end into ZUNKTMP.DAT.
 #include "game/core/hand_off.h"
 
 #include <array>

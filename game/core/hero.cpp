@@ -1,3 +1,4 @@
+// The hero: jumping, walking, falling, landing, room changes and drawing.
 #include "game/core/hero.h"
 
 #include "common/rounding.h"
@@ -101,6 +102,10 @@ void StartFall() {
 
 void StepJump() {
     if (!g.airborne) return;
+    // The sideways drift probes the leading body edge at the head and one pixel under the feet
+    // (walking probes one pixel above them): a block whose top is at most one pixel under his
+    // feet stops the drift, so he needs two pixels of clearance to drift over a ledge instead of
+    // sliding into its top edge. A solid probe takes the 8 pixels back.
     if (g.jumpDrift == 1) {
         AddToField(g.heroX, -8);
         ComputeBody();
@@ -120,6 +125,11 @@ void StepJump() {
     if (g.jumpPhase < 13 &&
         (Probe(g.bodyRight, g.heroY) == attrSolid || Probe(g.bodyLeft, g.heroY) == attrSolid))
         g.jumpPhase = 13;
+    // Landing, on the way down only: when a foot probe finds anything but empty space, he lands
+    // if the feet are in the top 10 pixels of a 40-pixel tile row, snapped onto that row's top.
+    // The fastest fall is 8 pixels a frame, so the feet cannot pass a floor's top without one
+    // frame inside the window; a contact 10 or more pixels deep does not land him, so he is never
+    // lifted up onto a block he overlaps from the side. On the stairway's hazard tiles he sinks.
     if (g.jumpPhase > 12) {
         int feet = g.heroY + 44;
         std::uint8_t right = Probe(g.bodyRight, feet);

@@ -1,3 +1,4 @@
+// The game's keyboard handler: the seven held keys from make and break codes.
 #include "game/core/keyboard_handler.h"
 
 #include "game/core/game_state.h"

@@ -1,3 +1,4 @@
+// The lift of rooms 14 and 15: its movement, its riders and its drawing.
 #include "game/core/lift.h"
 
 #include "game/core/game_state.h"

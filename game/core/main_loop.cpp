@@ -1,3 +1,4 @@
+// The frame loop: one RunFrame per retrace until victory or game over.
 #include "game/core/main_loop.h"
 
 #include "game/core/creatures.h"
@@ -132,15 +133,22 @@ void CountInvulnerability() {
 
 } // namespace
 
+// The order of the steps is part of the rules; each group depends on the one before.
 void RunFrame() {
+    // The positions of two frames ago are what the hidden page shows, so they are kept before
+    // anything moves. The lift moves first so that a rider follows it this very frame.
     ShiftHistories();
     MoveLift();
     TickClocks();
 
+    // One copy of the held keys serves the whole frame, whatever the handler records meanwhile.
+    // A jump is started before walking: once airborne the hero drifts instead of walking.
     CopyKeys();
     StartJump();
     FireShot();
 
+    // The creature walks before the shot flies, so a shot stuns it where it now stands, and
+    // that stun protects the hero from its touch in the same frame.
     WalkCreature();
     FlyShot();
     CheckCreatureTouch();
@@ -148,11 +156,17 @@ void RunFrame() {
     FadeShot();
     FlyGhost();
 
+    // The action menu and meetings come before the hero moves: they open with him standing,
+    // and the redraw they ask for keeps him still until the room is back on both pages.
     TakeTypedKey();
     HandleActions();
 
+    // Guards, walking, falls, the lift, jumps, hazards and recoil; the last edge check changes
+    // the room once all of them have moved him.
     MoveHero();
 
+    // The hidden page gets back what lay under last time's pictures before anything is drawn;
+    // the room (after a change), its animated tiles and the lift go under the moving pictures.
     RestoreBackgrounds();
     RedrawRoom();
     RedrawAnimation();

@@ -1,3 +1,4 @@
+// Program start-up, a new game's set-up and shutdown.
 #include "game/core/startup.h"
 
 #include <cstdlib>

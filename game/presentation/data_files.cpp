@@ -1,3 +1,4 @@
+// Loads the tile pictures and room maps from the two data files.
 #include "game/presentation/data_files.h"
 
 #include "game/core/game_state.h"

@@ -1,3 +1,4 @@
+// The ending after the escape and the game-over screen.
 #include "game/presentation/end_screens.h"
 
 #include <algorithm>

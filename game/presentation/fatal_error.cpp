@@ -1,3 +1,4 @@
+// Fatal start-up reports: three text lines, then the exit.
 #include "game/presentation/fatal_error.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Page flipping, the retrace wait, the DAC palette and its fades.
 #include "game/presentation/pages.h"
 
 #include "common/rounding.h"

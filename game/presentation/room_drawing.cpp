@@ -1,3 +1,4 @@
+// Draws rooms, their animated tiles and the masked moving pictures.
 #include "game/presentation/room_drawing.h"
 
 #include <array>

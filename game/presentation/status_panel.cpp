@@ -1,3 +1,4 @@
+// Draws the score, coins, energy and carried objects below the play area.
 #include "game/presentation/status_panel.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// What each map cell shows and what each pixel means to movement.
 #include "game/presentation/tile_rules.h"
 
 #include <utility>

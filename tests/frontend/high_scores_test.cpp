@@ -1,3 +1,4 @@
+// The high-score table: defaults, ranking, reading and writing its file.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// The front end's start word and the score handed over by the game.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// Name entry keys and the row colours of the score scene.
 #include <gtest/gtest.h>
 
 #include <string>

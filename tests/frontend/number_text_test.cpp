@@ -1,3 +1,4 @@
+// Number parsing and decimal score text.
 #include <gtest/gtest.h>
 
 #include "frontend/number_text.h"

@@ -1,3 +1,4 @@
+// The front end's sine and cosine tables and their indexing.
 #include <gtest/gtest.h>
 
 #include <numbers>

@@ -1,3 +1,4 @@
+// Shared pieces of the fuzz targets: a private folder, input files, caught exits.
 #include "fuzz_support.h"
 
 #include <dirent.h>

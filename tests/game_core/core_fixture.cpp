@@ -1,3 +1,4 @@
+// The game-core test fixture: headless, a cleared world and small room maps.
 #include "core_fixture.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Shots, the creature, the ghost and hazards: stuns, touches, recoil and hurts.
 #include "game/core/creatures.h"
 
 #include <algorithm>

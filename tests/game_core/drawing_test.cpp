@@ -1,3 +1,4 @@
+// Drawing the moving pictures and restoring what lay under them on both pages.
 #include <array>
 #include <set>
 

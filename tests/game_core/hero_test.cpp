@@ -1,3 +1,4 @@
+// The hero: the jump curve, walls, ledges, ceilings, landings and room edges.
 #include "game/core/hero.h"
 
 #include <algorithm>

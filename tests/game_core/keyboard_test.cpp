@@ -1,3 +1,4 @@
+// The game's keyboard handler and its held keys.
 #include "game/core/keyboard_handler.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// The lift: its turning points, when it runs and whom it carries.
 #include "game/core/lift.h"
 
 #include <ostream>

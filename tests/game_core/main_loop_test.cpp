@@ -1,3 +1,4 @@
+// Whole frames: clocks, redraws, typed keys, the menu and meetings.
 #include "game/core/main_loop.h"
 
 #include <set>

@@ -1,3 +1,4 @@
+// The game program: the score hand-off, start-up checks and how a game ends.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// The data files: record order, map offsets, loading and broken files.
 #include <algorithm>
 #include <filesystem>
 #include <vector>

@@ -1,3 +1,4 @@
+// The ending and the game-over screen, whole or cut short.
 #include <cstdlib>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Fatal start-up reports and the banner.
 #include <cstdio>
 #include <string>
 

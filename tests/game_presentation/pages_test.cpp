@@ -1,3 +1,4 @@
+// Page flipping, the DAC table and fades.
 #include <gtest/gtest.h>
 
 #include "game/presentation/pages.h"

@@ -1,3 +1,4 @@
+// Room drawing: tiles, the name strip, hidden and dark rooms, masked pictures.
 #include <vector>
 
 #include <gtest/gtest.h>

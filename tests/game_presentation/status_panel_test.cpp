@@ -1,3 +1,4 @@
+// The status panel on both pages.
 #include <gtest/gtest.h>
 
 #include "content/pictures.h"

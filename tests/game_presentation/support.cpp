@@ -1,3 +1,4 @@
+// Helpers of the presentation tests: a scratch folder, pictures, page pixels.
 #include "support.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// The presentation tests' main: a headless device for every test.
 #include <cstdlib>
 
 #include <gtest/gtest.h>

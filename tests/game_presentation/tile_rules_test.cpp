@@ -1,3 +1,4 @@
+// Cell codes by world state and the lift, and pixel attributes.
 #include <gtest/gtest.h>
 
 #include "game/core/game_state.h"

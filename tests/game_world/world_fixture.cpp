@@ -1,3 +1,4 @@
+// The world test fixture: a fresh world, typed keys and the texts shown.
 #include "world_fixture.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// Runs of the staged programs in a fresh folder, headless, with a key script.
 #include "staged_run.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// The world tests' main and their helpers over the built data files.
 #include <cstdlib>
 #include <filesystem>
 

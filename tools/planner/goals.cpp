@@ -1,3 +1,4 @@
+// Reads the goal list: one goal a line, by verb, object, character and room.
 #include "goals.h"
 
 #include <charconv>

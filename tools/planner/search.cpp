@@ -1,3 +1,4 @@
+// Searches the held keys, frame by frame, that take the hero to a goal.
 #include "search.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The in-process game of the planner and the input script it writes down.
 #include "session.h"
 
 #include <unistd.h>

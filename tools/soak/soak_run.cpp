@@ -1,3 +1,4 @@
+// Runs a program headless on a generated input script and checks it as it goes.
 #include "soak_run.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// The puzzle chain step by step: what each step opens and what stays shut.
 #include "tools/worldcheck/chain.h"
 
 #include <cstdio>

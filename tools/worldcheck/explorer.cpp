@@ -1,3 +1,4 @@
+// Explores every movement state the hero can reach, frame by frame.
 #include "tools/worldcheck/explorer.h"
 
 #include <cstdio>
