@@ -128,6 +128,16 @@ enum : int {
 };
 } // namespace Character
 
+// The four system messages of uiTexts.
+namespace UiText {
+enum : int {
+    carryingTooMuch = 1,
+    roomFull = 2,
+    nobodyNear = 3,
+    nothingHappens = 4,
+};
+} // namespace UiText
+
 // The characters who bar the way until satisfied, and which side of them they bar.
 struct GuardRecord {
     int character;

@@ -148,7 +148,7 @@ void PickUpObject() {
         line[p] = WithinReach(room.places[p]) ? room.places[p].object : notOffered;
     const int f = FreePlace(worldState.inventory);
     if (f == 0) {
-        ShowText(uiTexts[1], true);
+        ShowText(uiTexts[UiText::carryingTooMuch], true);
         return;
     }
     const int l = ChooseObject("Pick up which object?", line[1], line[2], line[3]);
@@ -167,7 +167,7 @@ void DropObject() {
     const auto& inventory = worldState.inventory;
     const int f = FreePlace(room.places);
     if (f == 0) {
-        ShowText(uiTexts[2], true);
+        ShowText(uiTexts[UiText::roomFull], true);
         return;
     }
     const int l = ChooseObject("Drop which object?", Offer(inventory[1]), Offer(inventory[2]),
@@ -183,7 +183,7 @@ void DropObject() {
 void GiveObject() {
     const int c = CharacterNearHero();
     if (c == 0) {
-        ShowText(uiTexts[3], true);
+        ShowText(uiTexts[UiText::nobodyNear], true);
         return;
     }
     CharacterState& character = worldState.characters[c];
@@ -223,7 +223,7 @@ void GiveObject() {
 void TakeObject() {
     const int c = CharacterNearHero();
     if (c == 0) {
-        ShowText(uiTexts[3], true);
+        ShowText(uiTexts[UiText::nobodyNear], true);
         return;
     }
     CharacterState& character = worldState.characters[c];
@@ -237,7 +237,7 @@ void TakeObject() {
     }
     const int f = FreePlace(worldState.inventory);
     if (f == 0) {
-        ShowText(uiTexts[1], true);
+        ShowText(uiTexts[UiText::carryingTooMuch], true);
         return;
     }
     const int l = ChooseObject(AskAbout("Take which object from ", c), line[1], line[2], line[3]);
@@ -257,7 +257,7 @@ void UseObject() {
     const int x = gameState.heroX;
     const int y = gameState.heroY;
     if (o != room.useObject || !AtUseSpot(room, x, y)) {
-        ShowText(uiTexts[4], true);
+        ShowText(uiTexts[UiText::nothingHappens], true);
         return;
     }
     gameState.score += 20;
@@ -267,7 +267,7 @@ void UseObject() {
 void SpeakToCharacter() {
     const int c = CharacterNearHero();
     if (c == 0) {
-        ShowText(uiTexts[3], true);
+        ShowText(uiTexts[UiText::nobodyNear], true);
         return;
     }
     if (worldState.characters[c].satisfied != 0) {

@@ -104,10 +104,10 @@ TEST_F(StatusPanel, CarriedObjectsSitInTheirBoxes) {
     ASSERT_EQ(objects[Object::fakeCv].iconExtentY, 30);
     ShowStatusPanel(false, false, true);
     for (int page = 0; page < 2; ++page) {
-        EXPECT_TRUE(PageShows(page, 410, 285, objectPictures[1]));
+        EXPECT_TRUE(PageShows(page, 410, 285, objectPictures[Object::fakeCv]));
         const int x7 = 493 - (objects[Object::sword].iconExtentX + 1) / 2;
         const int y7 = 300 - (objects[Object::sword].iconExtentY + 1) / 2;
-        EXPECT_TRUE(PageShows(page, x7, y7, objectPictures[7]));
+        EXPECT_TRUE(PageShows(page, x7, y7, objectPictures[Object::sword]));
         const Box third = Ink(page, 7, 534, 280, 591, 322);
         EXPECT_LT(third.right, 0) << "the empty third box is plain";
         EXPECT_EQ(PagePixel(page, 534, 280), 0);

@@ -72,8 +72,10 @@ TEST_F(ActionMenuTest, RefusalsLeaveEverythingAsItWas) {
     };
     auto fullRoom = [] {
         worldState.inventory = {0, Object::wig, 0, 0};
-        worldState.rooms[Room::dungeons].places = {
-            {{}, {17, 300, 186}, {9, 100, 169}, {13, 500, 171}}};
+        worldState.rooms[Room::dungeons].places = {{{},
+                                                    {Object::redHerring, 300, 186},
+                                                    {Object::planOfFjords, 100, 169},
+                                                    {Object::knottedHandkerchief, 500, 171}}};
     };
     auto satisfiedAmbrin = [] {
         worldState.inventory = {0, Object::wig, Object::bookOfSarcasm, Object::planOfFjords};
@@ -81,7 +83,8 @@ TEST_F(ActionMenuTest, RefusalsLeaveEverythingAsItWas) {
     };
     auto fullGumbi = [] {
         worldState.inventory = {0, Object::knottedHandkerchief, 0, 0};
-        worldState.characters[Character::gumbi].held = {0, 8, 22, 26};
+        worldState.characters[Character::gumbi].held = {0, Object::wellingtonBoots, Object::wig,
+                                                        Object::bookOfSarcasm};
     };
     auto carryBoots = [] { worldState.inventory = {0, 0, Object::wellingtonBoots, 0}; };
     auto conmanGone = [] {
@@ -90,23 +93,39 @@ TEST_F(ActionMenuTest, RefusalsLeaveEverythingAsItWas) {
     };
     const Case cases[] = {
         // Pick up: full hands refuse, even with the room's object within reach.
-        {"pick up, full", 2, 160, 153, fullInventory, "E", "", &uiTexts[1]},
-        {"pick up, full, nothing near", 2, 600, 156, fullInventory, "E", "", &uiTexts[1]},
-        {"take, full", 1, 64, 156, satisfiedAmbrin, "DDDE", "", &uiTexts[1]},
-        {"drop, full room", 4, 300, 156, fullRoom, "DE", "", &uiTexts[2]},
-        {"give, nobody in room", 4, 300, 156, carryBoots, "DDE", "", &uiTexts[3]},
-        {"give, too far left", 5, 369, 156, carryBoots, "DDE", "", &uiTexts[3]},
-        {"give, too far right", 5, 551, 156, carryBoots, "DDE", "", &uiTexts[3]},
-        {"take, too far", 5, 369, 156, carryBoots, "DDDE", "", &uiTexts[3]},
-        {"speak, too far", 5, 551, 156, carryBoots, "DDDDDE", "", &uiTexts[3]},
-        {"give, Conman gone", 23, 450, 156, conmanGone, "DDE", "", &uiTexts[3]},
-        {"speak, Conman gone", 23, 450, 156, conmanGone, "DDDDDE", "", &uiTexts[3]},
-        {"give, hands full", 5, 450, 156, fullGumbi, "DDE", "", &gumbiFull},
-        {"use, wrong room", 4, 200, 156, carryBoots, "DDDDE", "E", &uiTexts[4]},
-        {"use, left of place", 3, 139, 156, carryBoots, "DDDDE", "E", &uiTexts[4]},
-        {"use, right of place", 3, 451, 156, carryBoots, "DDDDE", "E", &uiTexts[4]},
-        {"use, above place", 3, 200, 139, carryBoots, "DDDDE", "E", &uiTexts[4]},
-        {"use, below place", 3, 200, 201, carryBoots, "DDDDE", "E", &uiTexts[4]},
+        {"pick up, full", Room::bodwinsCell, 160, 153, fullInventory, "E", "",
+         &uiTexts[UiText::carryingTooMuch]},
+        {"pick up, full, nothing near", Room::bodwinsCell, 600, 156, fullInventory, "E", "",
+         &uiTexts[UiText::carryingTooMuch]},
+        {"take, full", Room::madAmbrin, 64, 156, satisfiedAmbrin, "DDDE", "",
+         &uiTexts[UiText::carryingTooMuch]},
+        {"drop, full room", Room::dungeons, 300, 156, fullRoom, "DE", "",
+         &uiTexts[UiText::roomFull]},
+        {"give, nobody in room", Room::dungeons, 300, 156, carryBoots, "DDE", "",
+         &uiTexts[UiText::nobodyNear]},
+        {"give, too far left", Room::mrGumbi, 369, 156, carryBoots, "DDE", "",
+         &uiTexts[UiText::nobodyNear]},
+        {"give, too far right", Room::mrGumbi, 551, 156, carryBoots, "DDE", "",
+         &uiTexts[UiText::nobodyNear]},
+        {"take, too far", Room::mrGumbi, 369, 156, carryBoots, "DDDE", "",
+         &uiTexts[UiText::nobodyNear]},
+        {"speak, too far", Room::mrGumbi, 551, 156, carryBoots, "DDDDDE", "",
+         &uiTexts[UiText::nobodyNear]},
+        {"give, Conman gone", Room::conman, 450, 156, conmanGone, "DDE", "",
+         &uiTexts[UiText::nobodyNear]},
+        {"speak, Conman gone", Room::conman, 450, 156, conmanGone, "DDDDDE", "",
+         &uiTexts[UiText::nobodyNear]},
+        {"give, hands full", Room::mrGumbi, 450, 156, fullGumbi, "DDE", "", &gumbiFull},
+        {"use, wrong room", Room::dungeons, 200, 156, carryBoots, "DDDDE", "E",
+         &uiTexts[UiText::nothingHappens]},
+        {"use, left of place", Room::deepWell, 139, 156, carryBoots, "DDDDE", "E",
+         &uiTexts[UiText::nothingHappens]},
+        {"use, right of place", Room::deepWell, 451, 156, carryBoots, "DDDDE", "E",
+         &uiTexts[UiText::nothingHappens]},
+        {"use, above place", Room::deepWell, 200, 139, carryBoots, "DDDDE", "E",
+         &uiTexts[UiText::nothingHappens]},
+        {"use, below place", Room::deepWell, 200, 201, carryBoots, "DDDDE", "E",
+         &uiTexts[UiText::nothingHappens]},
     };
     for (const Case& c : cases) {
         ResetWorld();

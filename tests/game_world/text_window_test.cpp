@@ -42,7 +42,7 @@ TEST_F(TextWindowTest, EmptyBlockGivesTheSmallestBox) {
 }
 
 TEST_F(TextWindowTest, BoxFollowsTheLongestLineAndTheLineCount) {
-    const TextBlock block = uiTexts[4];
+    const TextBlock block = uiTexts[UiText::nothingHappens];
     ShowText(block, true);
     SetTextStyle(complexFont, 0, 1);
     const int hw = RoundDiv(std::max(TextWidth(block[0].View()), TextWidth(block[1].View())), 2);
@@ -89,7 +89,7 @@ void AnswerWithThreeKeys(const TextBlock&) {
 TEST_F(TextWindowTest, EarlyKeysAndTheDismissingKeysNeverReachTheGame) {
     textWindowHook = AnswerWithThreeKeys;
     TypeKeys("EEE");
-    ShowText(uiTexts[1], false);
+    ShowText(uiTexts[UiText::carryingTooMuch], false);
     EXPECT_FALSE(keyWaitingAtPrompt);
     EXPECT_FALSE(KeyPressed());
 }

@@ -83,10 +83,11 @@ using WorldStateTest = WorldTest;
 TEST_F(WorldStateTest, ResetGivesEachRoomItsStartAndClearsPlay) {
     // Play a little first, so the reset has something to undo.
     worldState.rooms[Room::mrGumbi].solved = 1;
-    worldState.rooms[Room::bodwinsCell].places = {{{}, {0, 0, 0}, {7, 1, 2}, {9, 3, 4}}};
+    worldState.rooms[Room::bodwinsCell].places = {
+        {{}, {0, 0, 0}, {Object::sword, 1, 2}, {Object::planOfFjords, 3, 4}}};
     worldState.inventory = {0, Object::alcohol, Object::holyHandgrenade, Object::number42};
     worldState.roomCharacter[Room::conman] = 0;
-    worldState.characters[Character::roger].held = {0, 0, 27, 0};
+    worldState.characters[Character::roger].held = {0, 0, Object::coins, 0};
     worldState.characters[Character::roger].satisfied = 1;
     worldState.coinPresent[Room::dungeons] = 0;
     worldState.coinsCollected = 12;

@@ -98,12 +98,12 @@ int main() {
         const TextBlock* block;
     };
     TextBlock full{};
-    full[0] = characterNames[9].View();
+    full[0] = characterNames[Character::gumbi].View();
     full[1] = "is carrying too much";
     const Shown texts[] = {
-        {"world-text-refusal.png", &uiTexts[4]},
+        {"world-text-refusal.png", &uiTexts[UiText::nothingHappens]},
         {"world-text-full.png", &full},
-        {"world-text-empty.png", &useTexts[1]},
+        {"world-text-empty.png", &useTexts[Object::fakeCv]},
         {"world-text-meeting.png", &meetTexts[Character::madAmbrin]},
         {"world-text-sword.png", &useTexts[Object::sword]},
         {"world-text-intro.png", &introTexts[1]},
