@@ -20,7 +20,6 @@ void Type(std::uint8_t make) {
     FeedScanCode(make);
     FeedScanCode(static_cast<std::uint8_t>(make + 128));
 }
-constexpr std::uint8_t escMake = 1, spaceMake = 57;
 
 TEST_F(MainLoopTest, TilePhaseAdvancesEveryEighthFrame) {
     std::vector<int> changes;
@@ -64,7 +63,7 @@ TEST_F(MainLoopTest, AfterTheMenuTheCountdownEndsInTwoFrames) {
 
 TEST_F(MainLoopTest, EscapeEndsTheGameEvenDuringARedraw) {
     g.redrawCountdown = 2;
-    Type(escMake);
+    Type(scanEsc);
     Frames(1);
     EXPECT_TRUE(g.gameOver);
 }
@@ -72,7 +71,7 @@ TEST_F(MainLoopTest, EscapeEndsTheGameEvenDuringARedraw) {
 TEST_F(MainLoopTest, SpaceInMidAirIsDropped) {
     g.airborne = 1;
     g.jumpPhase = 1;
-    Type(spaceMake);
+    Type(scanSpace);
     Frames(1);
     EXPECT_EQ(g.redrawCountdown, 0); // no menu, no coin
     EXPECT_FALSE(KeyPressed());
@@ -117,12 +116,12 @@ TEST_F(MainLoopTest, MenuKeepsTheHeroStillForTwoFramesAndClearsTheStripOnce) {
         Bar(0, 240, 639, 250);
     }
     // Space opens the menu; up from the first line is "Quit menu"; Enter takes it.
-    Type(spaceMake);
+    Type(scanSpace);
     FeedScanCode(224);
-    FeedScanCode(72);
+    FeedScanCode(scanUp);
     FeedScanCode(224);
-    FeedScanCode(72 + 128);
-    Type(28);
+    FeedScanCode(scanUp + 128);
+    Type(scanEnter);
     Hold(keyRight);
     Frames(1);
     EXPECT_EQ(g.redrawCountdown, 7);

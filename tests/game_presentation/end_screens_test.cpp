@@ -65,8 +65,8 @@ TEST_F(EndScreens, EndingAddsTheBonusAndEndsInANightSky) {
     static std::int32_t scoreDuringText = 0;
     textWindowHook = [](const TextBlock&) {
         scoreDuringText = gameState.score;
-        FeedScanCode(0x1C);
-        FeedScanCode(0x9C);
+        FeedScanCode(scanEnter);
+        FeedScanCode(scanEnter | 0x80);
     };
     ShowEnding();
     EXPECT_EQ(scoreDuringText, 560);
