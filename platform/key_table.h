@@ -18,7 +18,7 @@ struct KeyRow {
     std::string_view name;
     std::uint8_t code; // set-1 make code
     bool extended;     // sent after the prefix 224
-    int windowKey;     // SDL scan code of the physical key, 0 none
+    int windowKey;     // SDL scan code of the physical key (its USB usage number)
     // Typed by the BIOS-like handler; rows sent after 224 type by their own rule.
     int normal, shift, ctrl, alt;
 };
@@ -99,6 +99,7 @@ constexpr auto keyTable = std::to_array<KeyRow>({
     {"LBracket", 0x1A, false, 47, '[', '{', 27, Ext(0x1A)},
     {"RBracket", 0x1B, false, 48, ']', '}', 29, Ext(0x1B)},
     {"Backslash", 0x2B, false, 49, '\\', '|', 28, Ext(0x2B)},
+    // The key beside Enter on ISO keyboards sends the same code.
     {"Backslash", 0x2B, false, 50, '\\', '|', 28, Ext(0x2B)},
     {"Semicolon", 0x27, false, 51, ';', ':', 0, Ext(0x27)},
     {"Quote", 0x28, false, 52, '\'', '"', 0, Ext(0x28)},
