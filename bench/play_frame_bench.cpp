@@ -19,9 +19,9 @@ namespace {
 
 GameState& g = gameState;
 
-// Room 4 has a creature, a solid floor and torches. The creature patrols x 80 to 520; Bodwin
+// The dungeons have a creature, a solid floor and torches. The creature patrols x 80 to 520; Bodwin
 // walks between these turns, beyond its reach.
-constexpr int playRoom = 4;
+constexpr int playRoom = Room::dungeons;
 constexpr int leftTurn = 566, rightTurn = 598;
 
 void Hold(int key, bool down) {

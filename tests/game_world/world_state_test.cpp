@@ -33,7 +33,7 @@ TEST(WorldTables, RoomsCoinsAndBackgrounds) {
     int coins = 0;
     for (int r = 1; r <= roomCount; ++r) {
         coins += coinPositions[r].x != 1000;
-        EXPECT_EQ(roomBackground[r], r <= 23 ? 1 : 2) << "room " << r;
+        EXPECT_EQ(roomBackground[r], r <= Room::lastDungeon ? 1 : 2) << "room " << r;
         EXPECT_LE(roomNames[r].View().size(), 40u);
         EXPECT_FALSE(roomNames[r].Empty());
     }
