@@ -1,4 +1,4 @@
-// The random generator: a fixed start state, or one taken from the clock.
+// The random generator: a fixed start state; Randomize takes the repeat seed or the clock.
 #include "common/random.h"
 
 #include <chrono>

@@ -194,10 +194,10 @@ TEST_F(PuzzleTest, ACharacterSatisfiedFromAfarNeverSpeaksItsMeetingText) {
         const int x = characters[c].x;
         PlaceHero(room, x > 320 ? x - 200 : x + 200, 156); // out of meeting range
         ASSERT_FALSE(CheckMeeting());
-        if (c == 11) { // the Knight is satisfied by two strokes of the sword
-            worldState.inventory = {0, 7, 0, 0};
-            ApplyUse(7, 1);
-            ApplyUse(7, 1);
+        if (c == Character::knight) { // the Knight is satisfied by two strokes of the sword
+            worldState.inventory = {0, Object::sword, 0, 0};
+            ApplyUse(Object::sword, 1);
+            ApplyUse(Object::sword, 1);
         } else {
             ApplyGift(c, 0);
         }
@@ -212,23 +212,25 @@ TEST_F(PuzzleTest, ACharacterSatisfiedFromAfarNeverSpeaksItsMeetingText) {
 TEST_F(PuzzleTest, OnlyTheKnightsAndConmanKeepMistakenCoinsForGood) {
     // Mr. Gumbi keeps them in a place he gives back: taken again, they still buy the shrubbery.
     worldState.coinsCollected = 45;
-    PlaceHero(5, 450, 156);
+    PlaceHero(Room::mrGumbi, 450, 156);
     Menu(giveMenu, "E");
-    ASSERT_EQ(worldState.characters[9].held[2], 27);
+    ASSERT_EQ(worldState.characters[Character::gumbi].held[2], Object::coins);
     Menu(takeMenu, "E");
-    EXPECT_EQ(worldState.inventory[1], 27);
-    PlaceHero(46, 500, 156);
+    EXPECT_EQ(worldState.inventory[1], Object::coins);
+    PlaceHero(Room::rogerTheShrubber, 500, 156);
     Menu(giveMenu, "E");
-    EXPECT_EQ(worldState.characters[14].satisfied, 1);
+    EXPECT_EQ(worldState.characters[Character::roger].satisfied, 1);
 
     // The Knights and Conman hold nothing from the start: the coins go to the place they give up
     // only once satisfied.
-    for (const auto [room, x, c] : {std::array{36, 330, 22}, std::array{23, 450, 7}}) {
+    for (const auto [room, x, c] :
+         {std::array<int, 3>{Room::knightsWhoSayNee, 330, Character::knights},
+          std::array<int, 3>{Room::conman, 450, Character::conman}}) {
         ResetWorld();
         worldState.coinsCollected = 45;
         PlaceHero(room, x, 156);
         Menu(giveMenu, "E");
-        EXPECT_EQ(worldState.characters[c].held[1], 27) << c;
+        EXPECT_EQ(worldState.characters[c].held[1], Object::coins) << c;
         Menu(takeMenu, "E");
         EXPECT_EQ(worldState.inventory, (std::array<std::uint8_t, 4>{})) << c;
     }
