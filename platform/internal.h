@@ -1,6 +1,7 @@
 // Shared state and helpers of the platform's own files (and its tests); not for game code.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -43,6 +44,8 @@ std::uint64_t PageWrites();
 // counts one. Either way the input script's due events are delivered afterwards.
 void AdvanceRetrace();
 void SetRetraceCount(std::uint64_t count); // headless jumps of key waits
+// Sleeps until the moment (the browser's page runs on meanwhile).
+void SleepUntil(std::chrono::steady_clock::time_point when);
 
 // --- Frame times (frame_times.cpp): with a file open, each frame's working time is written.
 bool StartFrameTimes(const char* path, std::string& error); // false: the path in error

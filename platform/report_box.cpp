@@ -1,7 +1,6 @@
 // Reports in a message box when no terminal shows them.
 #include "platform/report_box.h"
 
-#include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -64,15 +63,6 @@ std::string_view ReportLines() {
 
 bool ReportBoxWanted(int fd) {
     return !Headless() && ::isatty(fd) == 0 && (Set("DISPLAY") || Set("WAYLAND_DISPLAY"));
-}
-
-void ShowReportBox(int fd, std::string_view text) {
-    if (!ReportBoxWanted(fd)) return;
-    std::array<char, reportCapacity + 1> message{};
-    const std::size_t n = std::min(text.size(), reportCapacity);
-    std::copy_n(text.data(), n, message.data());
-    // Without a usable display the box fails; the report has been written anyway.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Thicket Raid", message.data(), nullptr);
 }
 
 std::string_view RunErrorReport(int code) {

@@ -1,6 +1,6 @@
 // The 70 Hz retrace clock: real in a window, virtual in headless runs.
+#include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "platform/graphics.h"
 #include "platform/internal.h"
@@ -38,7 +38,7 @@ void WaitRealRetrace() {
         return;
     }
     const std::int64_t next = std::max(index, lastRealRetrace) + 1;
-    std::this_thread::sleep_until(clockStart + PeriodStart(next));
+    SleepUntil(clockStart + PeriodStart(next));
     lastRealRetrace = next;
 }
 

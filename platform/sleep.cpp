@@ -1,0 +1,8 @@
+// The retrace clock's sleep.
+#include <thread>
+
+#include "platform/internal.h"
+
+void SleepUntil(std::chrono::steady_clock::time_point when) {
+    std::this_thread::sleep_until(when);
+}
