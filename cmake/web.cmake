@@ -80,6 +80,7 @@ endforeach()
 # The page, its script and style, the manifest and the icons.
 set(page_dir ${PROJECT_SOURCE_DIR}/platform/web/page)
 set(page_files index.html traid-page.js traid-page.css manifest.webmanifest)
+
 set(page_outputs)
 foreach(file ${page_files})
   add_custom_command(

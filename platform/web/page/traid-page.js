@@ -1,0 +1,343 @@
+// Thicket Raid in a browser page: the launcher's chain of the two programs, each a fresh module
+// instance; the canvas, keys and files they share with the page; scripted single runs for tests.
+//
+// Page parameters of a single run (without them the page plays the whole chain):
+//   run=game|frontend   the program        arg=BEGIN|NEXT   its argument (repeatable)
+//   video=headless      no sleeping, virtual retraces      input=NAME  a key script beside the page
+//   seed=N              the random seed    file=NAME:TEXT   a file put in its folder first
+// When it ends, <pre id="result"> holds {"exit": N, "files": {NAME: TEXT, ...}, "stderr": TEXT}
+// with every file left in the folder (bytes as characters 0-255).
+'use strict';
+
+(() => {
+  const dataFiles = ['ZUNK4DAT.GFX', 'ZUNK42.DAT'];
+  const tableFile = 'ZUNKGTAB.DAT';
+  const pictureShare = 94; // percent of the 4:3 area, as in the window
+  const width = 640, height = 350;
+
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById('screen');
+  const context = canvas.getContext('2d', { alpha: false });
+  const frame = context.createImageData(width, height);
+  const message = document.getElementById('message');
+  const line = document.getElementById('line');
+  const again = document.getElementById('again');
+  const logView = document.getElementById('log');
+
+  // --- Layout: the largest 4:3 picture that fits, snapped to whole multiples of 640 device
+  // pixels when one is close, so that columns stay even.
+  function layOut() {
+    const ratio = window.devicePixelRatio || 1;
+    const outW = Math.floor(window.innerWidth * ratio), outH = Math.floor(window.innerHeight * ratio);
+    const areaW = Math.min(outW, Math.floor(outH * 4 / 3));
+    let w = Math.max(4, Math.floor(areaW * pictureShare / 100));
+    const whole = Math.floor(areaW / width) * width;
+    if (whole > 0 && whole >= w - w / 16) w = Math.min(whole, areaW);
+    const h = Math.max(3, Math.floor(w * 3 / 4));
+    canvas.style.width = `${w / ratio}px`;
+    canvas.style.height = `${h / ratio}px`;
+  }
+  window.addEventListener('resize', layOut);
+  layOut();
+
+  document.getElementById('full').addEventListener('click', (e) => {
+    e.currentTarget.blur();
+    const page = document.documentElement;
+    if (!document.fullscreenElement && page.requestFullscreen) page.requestFullscreen().catch(() => {});
+  });
+
+  // --- Keys: queued for the running program, which takes them at its retraces. The browser
+  // keeps F5 (reload), F11 (full screen) and F12 (its tools); every other key is the game's.
+  let running = null; // hooks of the program now running
+  const held = new Set();
+  const browserKeys = new Set(['F5', 'F11', 'F12']);
+  function onKey(e, down) {
+    if (!running || !running.windowOpen || browserKeys.has(e.code) || !e.code) return;
+    e.preventDefault();
+    if (down) held.add(e.code); else held.delete(e.code);
+    running.keys.push({ code: e.code, down });
+  }
+  window.addEventListener('keydown', (e) => onKey(e, true), true);
+  window.addEventListener('keyup', (e) => onKey(e, false), true);
+  // A key let go while the page was not looking is let go for the game too.
+  function releaseHeld() {
+    if (running) for (const code of held) running.keys.push({ code, down: false });
+    held.clear();
+  }
+  window.addEventListener('blur', releaseHeld);
+  document.addEventListener('visibilitychange', () => { if (document.hidden) releaseHeld(); });
+
+  // --- What a program draws.
+  function draw(rgba, top, rows) {
+    frame.data.set(rgba, top * width * 4);
+    context.putImageData(frame, 0, 0, 0, top, width, rows);
+  }
+  function border(rgb) {
+    document.documentElement.style.setProperty('--border', `#${rgb.toString(16).padStart(6, '0')}`);
+  }
+
+  function log(text) {
+    logView.textContent += `${text}\n`;
+  }
+  function say(text, button) {
+    line.textContent = text;
+    again.hidden = !button;
+    message.hidden = false;
+  }
+  function unsay() {
+    message.hidden = true;
+  }
+
+  // --- Loading: the data files and each program's compiled code once; every run instantiates
+  // the compiled code afresh.
+  const factories = { game: () => window.ThicketGame, frontend: () => window.ThicketFrontend };
+  const compiled = {};
+  function compile(name) {
+    if (!compiled[name]) {
+      const url = `${name}.wasm`;
+      compiled[name] = (WebAssembly.compileStreaming
+        ? WebAssembly.compileStreaming(fetch(url))
+        : fetch(url).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)));
+    }
+    return compiled[name];
+  }
+  async function fetchBytes(name) {
+    const response = await fetch(name);
+    if (!response.ok) throw new Error(`${name} could not be loaded (${response.status})`);
+    return new Uint8Array(await response.arrayBuffer());
+  }
+  let dataLoad = null;
+  function loadData() {
+    if (!dataLoad) dataLoad = Promise.all(dataFiles.map(fetchBytes));
+    return dataLoad;
+  }
+
+  function bytesToText(bytes) {
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 8192)
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+    return text;
+  }
+  function textToBytes(text) {
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i) & 255;
+    return bytes;
+  }
+
+  // The regular files of the program's folder (the data files are links to /data).
+  function folderFiles(FS) {
+    const files = {};
+    for (const name of FS.readdir('/play')) {
+      if (name === '.' || name === '..') continue;
+      const path = `/play/${name}`;
+      if (FS.isFile(FS.lstat(path).mode)) files[name] = FS.readFile(path);
+    }
+    return files;
+  }
+
+  // --- The saved table, in IndexedDB through an IDBFS folder /saved.
+  function syncSaved(FS, populate) {
+    return new Promise((resolve) => FS.syncfs(populate, (error) => {
+      if (error) log(`The high-score table could not be ${populate ? 'read from' : 'saved in'} the browser's storage.`);
+      resolve();
+    }));
+  }
+
+  // Runs one program to its end. options: args, headless, script {name, text}, seed, files
+  // (name -> bytes), persist (the table lives in IndexedDB). Resolves {exit, files, stderr}.
+  async function runProgram(name, options) {
+    const [module, data] = await Promise.all([compile(name), loadData()]);
+    return new Promise((resolve) => {
+      let stderr = '';
+      let finished = false;
+      let flushTimer = 0;
+      let FS = null;
+      const hooks = {
+        keys: [],
+        windowOpen: false,
+        open() { hooks.windowOpen = true; },
+        close() { hooks.windowOpen = false; },
+        draw,
+        border,
+      };
+
+      let savedStamp = 0, saving = null;
+      // Copies the table into /saved and writes it to IndexedDB when it changed.
+      function flushTable() {
+        if (!options.persist || !FS || saving) return saving || Promise.resolve();
+        const path = `/play/${tableFile}`;
+        let stamp = 0;
+        try { stamp = FS.stat(path).mtime.getTime(); } catch (e) { return Promise.resolve(); }
+        if (stamp === savedStamp) return Promise.resolve();
+        savedStamp = stamp;
+        FS.writeFile(`/saved/${tableFile}`, FS.readFile(path));
+        saving = syncSaved(FS, false).then(() => { saving = null; });
+        return saving;
+      }
+
+      async function finish(code, why) {
+        if (finished) return;
+        finished = true;
+        clearInterval(flushTimer);
+        if (running === hooks) running = null;
+        let files = {};
+        if (FS) {
+          try { files = folderFiles(FS); } catch (e) { log(`The program's files could not be read: ${e}`); }
+          if (options.persist) {
+            if (saving) await saving;
+            await flushTable();
+          }
+        }
+        if (why) stderr += `${why}\n`;
+        resolve({ exit: code, files, stderr });
+      }
+
+      const settings = {
+        noInitialRun: true,
+        traid: hooks,
+        print: (text) => log(text),
+        printErr: (text) => { stderr += `${text}\n`; log(text); },
+        onExit: (code) => { finish(code); },
+        onAbort: (what) => { finish(-1, `The program stopped: ${what}`); },
+        instantiateWasm(imports, receive) {
+          WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module),
+            (e) => finish(-1, `The program could not start: ${e}`));
+          return {};
+        },
+        preRun: [(m) => {
+          FS = m.FS;
+          FS.mkdir('/data');
+          FS.mkdir('/play');
+          dataFiles.forEach((file, i) => {
+            FS.writeFile(`/data/${file}`, data[i]);
+            FS.symlink(`/data/${file}`, `/play/${file}`);
+          });
+          for (const [file, bytes] of Object.entries(options.files || {})) FS.writeFile(`/play/${file}`, bytes);
+          if (options.script) {
+            FS.mkdir('/input');
+            const path = `/input/${options.script.name}`;
+            if (options.script.text !== null) FS.writeFile(path, options.script.text);
+            m.ENV.TRAID_INPUT = path;
+          }
+          m.ENV.TRAID_VIDEO = options.headless ? 'headless' : 'window';
+          if (options.seed !== undefined) m.ENV.TRAID_SEED = String(options.seed);
+          FS.chdir('/play');
+          if (options.persist) {
+            FS.mkdir('/saved');
+            FS.mount(FS.filesystems.IDBFS, {}, '/saved');
+            m.addRunDependency('saved table');
+            syncSaved(FS, true).then(() => {
+              try {
+                const saved = FS.readFile(`/saved/${tableFile}`);
+                FS.writeFile(`/play/${tableFile}`, saved);
+                savedStamp = FS.stat(`/play/${tableFile}`).mtime.getTime();
+              } catch (e) { /* no table yet: the front end writes the default one */ }
+              m.removeRunDependency('saved table');
+            });
+          }
+        }],
+      };
+      factories[name]()(settings).then((m) => {
+        running = hooks;
+        if (options.persist) flushTimer = setInterval(flushTable, 250);
+        try { m.callMain(options.args); } catch (e) { if (!finished) finish(-1, `The program stopped: ${e}`); }
+      }, (e) => finish(-1, `The program could not start: ${e}`));
+    });
+  }
+
+  // --- The launcher's chain: the front end, and while it answers 0 a game and the front end
+  // again with its score. Only the table is kept in the browser; the rest of the folder (the
+  // score hand-off) passes from one program to the next.
+  async function play() {
+    unsay();
+    let folder = {};
+    const step = async (name, arg) => {
+      const result = await runProgram(name, { args: [arg], files: folder, persist: true });
+      folder = result.files;
+      delete folder[tableFile];
+      return result;
+    };
+    let result = await step('frontend', 'BEGIN');
+    while (result.exit === 0) {
+      result = await step('game', 'BEGIN');
+      if (result.exit !== 0) break;
+      result = await step('frontend', 'NEXT');
+    }
+    if (result.exit === 1) say('Thank you for playing Thicket Raid.', true);
+    else say(`Thicket Raid stopped (exit code ${result.exit}).\n${result.stderr.trim()}`, true);
+  }
+  again.addEventListener('click', (e) => { e.currentTarget.blur(); play(); });
+
+  // One chain per browser: a second tab waits until the first is closed.
+  function playWhenFree() {
+    if (!navigator.locks) { play(); return; }
+    navigator.locks.request('thicket-raid', { ifAvailable: true }, (lock) => {
+      if (lock) {
+        play();
+        return new Promise(() => {}); // held while the page is open
+      }
+      say('Thicket Raid is already open in another tab or window of this browser. ' +
+          'It starts here when that one is closed.', false);
+      navigator.locks.request('thicket-raid', () => {
+        play();
+        return new Promise(() => {});
+      });
+      return undefined;
+    });
+  }
+
+  // --- A single scripted run for the tests.
+  async function runOnce() {
+    const name = params.get('run');
+    const result = document.getElementById('result');
+    if (name !== 'game' && name !== 'frontend') {
+      result.textContent = JSON.stringify({ exit: 2, files: {}, stderr: 'run= takes game or frontend\n' });
+      return;
+    }
+    const files = {};
+    for (const entry of params.getAll('file')) {
+      const colon = entry.indexOf(':');
+      if (colon > 0) files[entry.slice(0, colon)] = textToBytes(entry.slice(colon + 1));
+    }
+    let script;
+    const input = params.get('input');
+    if (input) {
+      // Only a file beside the page; one that cannot be fetched is refused as natively.
+      let text = null;
+      if (/^[\w][\w.-]*$/.test(input)) {
+        const response = await fetch(input).catch(() => null);
+        if (response && response.ok) text = new Uint8Array(await response.arrayBuffer());
+      }
+      script = { name: input.replace(/[^\w.-]/g, '_'), text };
+    }
+    const seed = params.get('seed');
+    const outcome = await runProgram(name, {
+      args: params.getAll('arg'),
+      headless: params.get('video') === 'headless',
+      script,
+      seed: seed === null ? undefined : seed,
+      files,
+      persist: false,
+    });
+    const texts = {};
+    for (const [file, bytes] of Object.entries(outcome.files)) texts[file] = bytesToText(bytes);
+    result.textContent = JSON.stringify({ exit: outcome.exit, files: texts, stderr: outcome.stderr });
+  }
+
+  function start() {
+    if (typeof WebAssembly !== 'object') {
+      say('This browser cannot run Thicket Raid: it has no WebAssembly.', false);
+      return;
+    }
+    if (params.has('run')) {
+      runOnce();
+      return;
+    }
+    // Everything loads at once while the front end starts.
+    compile('frontend');
+    compile('game');
+    loadData();
+    playWhenFree();
+  }
+  start();
+})();
