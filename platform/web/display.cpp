@@ -27,6 +27,10 @@ EM_JS(void, JsDrawRows, (const std::uint8_t* rgba, int top, int rows), {
 EM_JS(void, JsBorder, (int rgb), {
     if (Module.traid) Module.traid.border(rgb);
 });
+// The retraces so far, for the page's frame rate.
+EM_JS(void, JsRetrace, (double count), {
+    if (Module.traid) Module.traid.retrace(count);
+});
 // The next queued key event: its code into text, 1 pressed, 0 released, -1 none; quit requests
 // come as -2.
 EM_JS(int, JsNextKey, (char* text, int size), {
@@ -121,6 +125,7 @@ void PresentWindow() {
 void PumpWindowEvents() {
     if (!canvasOpen) return;
     YieldIfStarved();
+    JsRetrace(static_cast<double>(RetraceCount()));
     std::array<char, 32> code{};
     for (;;) {
         const int state = JsNextKey(code.data(), static_cast<int>(code.size()));

@@ -49,6 +49,9 @@
   // --- Keys: queued for the running program, which takes them at its retraces. The browser
   // keeps F5 (reload), F11 (full screen) and F12 (its tools); every other key is the game's.
   let running = null; // hooks of the program now running
+  // What the page is doing, for a look from the browser's tools and for the tests.
+  const status = { program: '', runs: 0, retraces: 0, runMs: 0 };
+  window.thicketRaid = status;
   const held = new Set();
   const browserKeys = new Set(['F5', 'F11', 'F12']);
   function onKey(e, down) {
@@ -150,6 +153,7 @@
     return new Promise((resolve) => {
       let stderr = '';
       let finished = false;
+      let started = 0;
       let flushTimer = 0;
       let FS = null;
       const hooks = {
@@ -159,6 +163,7 @@
         close() { hooks.windowOpen = false; },
         draw,
         border,
+        retrace(count) { status.retraces = count; },
       };
 
       let savedStamp = 0, saving = null;
@@ -178,6 +183,8 @@
       async function finish(code, why) {
         if (finished) return;
         finished = true;
+        status.runMs = performance.now() - started;
+        status.program = '';
         clearInterval(flushTimer);
         if (running === hooks) running = null;
         let files = {};
@@ -239,6 +246,9 @@
       };
       factories[name]()(settings).then((m) => {
         running = hooks;
+        status.program = name;
+        status.runs += 1;
+        started = performance.now();
         if (options.persist) flushTimer = setInterval(flushTable, 250);
         try { m.callMain(options.args); } catch (e) { if (!finished) finish(-1, `The program stopped: ${e}`); }
       }, (e) => finish(-1, `The program could not start: ${e}`));

@@ -1,0 +1,387 @@
+// Browser tests of the web edition: the staged page (build-web/stage) in this machine's Chromium,
+// driven through playwright-core, checked against the native headless programs (build/stage).
+//
+//   node tests/web/run.mjs [--stage DIR] [--native DIR] [--only WORD]
+//
+// Chromium is found on the PATH (chromium, chromium-browser) or named by TRAID_CHROMIUM.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+
+import { chromium } from 'playwright-core';
+
+import { serve } from '../../platform/web/serve.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+const options = { stage: path.join(root, 'build-web/stage'), native: path.join(root, 'build/stage'), only: '' };
+for (let i = 2; i < process.argv.length; i += 2) {
+  const key = process.argv[i].replace(/^--/, '');
+  if (!(key in options) || process.argv[i + 1] === undefined) {
+    console.error('usage: node run.mjs [--stage DIR] [--native DIR] [--only WORD]');
+    process.exit(2);
+  }
+  options[key] = key === 'only' ? process.argv[i + 1] : path.resolve(process.argv[i + 1]);
+}
+const scripts = path.join(here, 'scripts');
+const dataFiles = ['ZUNK4DAT.GFX', 'ZUNK42.DAT'];
+const defaultTable = 'Morven\r\n100\r\nIlk\r\n80\r\nJos\r\n60\r\nPello\r\n40\r\nRudd\r\n20\r\n';
+
+function findChromium() {
+  if (process.env.TRAID_CHROMIUM) return process.env.TRAID_CHROMIUM;
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const file = path.join(dir, name);
+      try {
+        fs.accessSync(file, fs.constants.X_OK);
+        return file;
+      } catch { /* next */ }
+    }
+  }
+  return null;
+}
+
+// --- Native reference runs.
+function runNative(program, arg, script, files = {}) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'traid-native-'));
+  try {
+    for (const name of dataFiles) fs.symlinkSync(path.join(options.native, name), path.join(dir, name));
+    for (const [name, text] of Object.entries(files)) fs.writeFileSync(path.join(dir, name), text, 'latin1');
+    const started = process.hrtime.bigint();
+    const run = spawnSync(path.join(options.native, program), [arg], {
+      cwd: dir,
+      env: { ...process.env, TRAID_VIDEO: 'headless', TRAID_INPUT: path.join(scripts, script) },
+      encoding: 'latin1',
+      timeout: 300000,
+    });
+    const ms = Number(process.hrtime.bigint() - started) / 1e6;
+    const out = {};
+    for (const name of fs.readdirSync(dir)) {
+      const file = path.join(dir, name);
+      if (fs.lstatSync(file).isFile()) out[name] = fs.readFileSync(file, 'latin1');
+    }
+    return { exit: run.status, files: out, stderr: run.stderr, ms };
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// --- PNG pictures as RGB bytes (8-bit RGB or RGBA, not interlaced).
+function decodePng(bytes) {
+  const data = Buffer.from(bytes, 'latin1');
+  let at = 8, width = 0, height = 0, type = 0;
+  const idat = [];
+  while (at < data.length) {
+    const length = data.readUInt32BE(at);
+    const kind = data.toString('latin1', at + 4, at + 8);
+    const body = data.subarray(at + 8, at + 8 + length);
+    if (kind === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      type = body[9];
+      if (body[8] !== 8 || (type !== 2 && type !== 6) || body[12] !== 0) throw new Error('unsupported PNG');
+    } else if (kind === 'IDAT') idat.push(body);
+    at += 12 + length;
+  }
+  const channels = type === 6 ? 4 : 3;
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const v = raw[y * (stride + 1) + 1 + x];
+      const a = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      let p = 0;
+      if (filter === 1) p = a;
+      else if (filter === 2) p = b;
+      else if (filter === 3) p = (a + b) >> 1;
+      else if (filter === 4) {
+        const e = a + b - c, da = Math.abs(e - a), db = Math.abs(e - b), dc = Math.abs(e - c);
+        p = da <= db && da <= dc ? a : db <= dc ? b : c;
+      }
+      pixels[y * stride + x] = (v + p) & 255;
+    }
+  }
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let i = 0; i < width * height; ++i) pixels.copy(rgb, i * 3, i * channels, i * channels + 3);
+  return { width, height, rgb };
+}
+
+// Pixels of the page's canvas that differ from a 640x350 RGB picture.
+function canvasDifference(page, rgb) {
+  return page.evaluate((picture) => {
+    const ref = Uint8Array.from(atob(picture), (c) => c.charCodeAt(0));
+    const canvas = document.getElementById('screen');
+    const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let differ = 0;
+    for (let i = 0; i < 640 * 350; ++i)
+      if (d[i * 4] !== ref[i * 3] || d[i * 4 + 1] !== ref[i * 3 + 1] || d[i * 4 + 2] !== ref[i * 3 + 2]) ++differ;
+    return differ;
+  }, rgb.toString('base64'));
+}
+
+// Waits until the canvas shows the picture, give or take `allowed` pixels; the closest count.
+async function waitForPicture(page, rgb, allowed, ms) {
+  const end = Date.now() + ms;
+  let best = Infinity;
+  for (;;) {
+    best = Math.min(best, await canvasDifference(page, rgb));
+    if (best <= allowed || Date.now() > end) return best;
+    await page.waitForTimeout(50);
+  }
+}
+
+// --- The browser.
+const chromePath = findChromium();
+const chromeArgs = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+if (process.getuid && process.getuid() === 0) chromeArgs.push('--no-sandbox'); // root has no sandbox
+const profiles = [];
+function freshProfile() {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'traid-chromium-'));
+  profiles.push(dir);
+  return dir;
+}
+function launch(profile) {
+  return chromium.launchPersistentContext(profile, {
+    executablePath: chromePath,
+    headless: true,
+    args: chromeArgs,
+    viewport: { width: 1024, height: 768 },
+  });
+}
+let base = '';
+
+async function runPage(context, query) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.goto(`${base}/?${query}`);
+  await page.waitForFunction(() => document.getElementById('result').textContent !== '', null, { timeout: 300000 });
+  const result = JSON.parse(await page.textContent('#result'));
+  const ms = await page.evaluate(() => window.thicketRaid.runMs);
+  if (errors.length) throw new Error(`page errors: ${errors.join('; ')}`);
+  return { page, result, ms };
+}
+
+// The table as IndexedDB holds it (null without one), and a table put there.
+function savedTable(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('/saved');
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); resolve(null); return; }
+      const get = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get('/saved/ZUNKGTAB.DAT');
+      get.onsuccess = () => {
+        db.close();
+        resolve(get.result ? String.fromCharCode(...get.result.contents) : null);
+      };
+      get.onerror = () => { db.close(); resolve(null); };
+    };
+  }));
+}
+function plantTable(page, text) {
+  return page.evaluate((table) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/saved', 21);
+    open.onupgradeneeded = () => {
+      const store = open.result.createObjectStore('FILE_DATA');
+      store.createIndex('timestamp', 'timestamp', { unique: false });
+    };
+    open.onerror = () => reject(new Error('IndexedDB did not open'));
+    open.onsuccess = () => {
+      const db = open.result;
+      const tx = db.transaction('FILE_DATA', 'readwrite');
+      const contents = Uint8Array.from(table, (c) => c.charCodeAt(0));
+      tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100666, contents }, '/saved/ZUNKGTAB.DAT');
+      tx.oncomplete = () => { db.close(); resolve(); };
+      tx.onerror = () => reject(new Error('the table was not stored'));
+    };
+  }), text);
+}
+
+// --- The tests.
+const tests = [];
+function test(name, body) { tests.push({ name, body }); }
+function check(condition, what) { if (!condition) throw new Error(what); }
+function same(actual, expected, what) {
+  if (actual !== expected) throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+}
+
+test('walkthrough plays to the end in the page, its shots equal to the native ones', async (context) => {
+  const { result, ms } = await runPage(context, 'run=game&arg=BEGIN&video=headless&input=walkthrough.txt');
+  same(result.exit, 0, `exit code (${result.stderr})`);
+  same(result.files['ZUNKTMP.DAT'], '1200\r\n', 'hand-off');
+  const native = runNative('game', 'BEGIN', '../../../content/walkthrough.txt');
+  same(native.exit, 0, 'native exit code');
+  const shots = Object.keys(native.files).filter((n) => n.endsWith('.png')).sort();
+  same(Object.keys(result.files).filter((n) => n.endsWith('.png')).sort().join(), shots.join(), 'shots');
+  for (const shot of shots)
+    check(decodePng(result.files[shot]).rgb.equals(decodePng(native.files[shot]).rgb), `${shot} differs`);
+  const retraces = 41426;
+  console.log(`  # play: ${(ms * 1000 / retraces).toFixed(1)} us a retrace in the page, ` +
+    `${(native.ms * 1000 / retraces).toFixed(1)} natively (${(ms / native.ms).toFixed(2)} times, ` +
+    'whole headless walkthrough, drawing included)');
+});
+
+test('Esc on the title writes the default table byte for byte', async (context) => {
+  const { result } = await runPage(context, 'run=frontend&arg=BEGIN&video=headless&input=esc-title.txt');
+  const native = runNative('frontend', 'BEGIN', 'esc-title.txt');
+  same(result.exit, 1, 'exit code');
+  same(result.files['ZUNKGTAB.DAT'], native.files['ZUNKGTAB.DAT'], 'table against the native one');
+  same(result.files['ZUNKGTAB.DAT'], defaultTable, 'table');
+});
+
+test('NEXT with a hand-off of 60 and typed "Abc" puts the name in row 4', async (context) => {
+  const handOff = '60\r\n';
+  const { result } = await runPage(context,
+    `run=frontend&arg=NEXT&video=headless&input=name-abc.txt&file=ZUNKTMP.DAT:${encodeURIComponent(handOff)}`);
+  const native = runNative('frontend', 'NEXT', 'name-abc.txt', { 'ZUNKTMP.DAT': handOff });
+  same(result.exit, 1, `exit code (${result.stderr})`);
+  same(JSON.stringify(result.files), JSON.stringify(native.files), 'folder against the native one');
+  same(result.files['ZUNKGTAB.DAT'].split('\r\n')[6], 'Abc', 'row 4');
+});
+
+test('a malformed script is refused with the native text and exit code 3', async (context) => {
+  for (const [program, arg] of [['game', 'BEGIN'], ['frontend', 'BEGIN']]) {
+    const { result } = await runPage(context, `run=${program}&arg=${arg}&video=headless&input=malformed.txt`);
+    const native = runNative(program, arg, 'malformed.txt');
+    same(native.exit, 3, 'native exit code');
+    same(result.exit, 3, `${program} exit code`);
+    same(result.stderr, native.stderr, `${program} refusal`);
+  }
+  const { result } = await runPage(context, 'run=game&arg=BEGIN&video=headless&input=no-such-script.txt');
+  same(result.exit, 3, 'exit code of a missing script');
+});
+
+test('the canvas equals the native headless shot of the same moment', async (context) => {
+  for (const [program, script, shot] of [['frontend', 'title-shot.txt', 'title.png'], ['game', 'room-shot.txt', 'room.png']]) {
+    const { page, result } = await runPage(context, `run=${program}&arg=BEGIN&video=headless&input=${script}`);
+    const native = runNative(program, 'BEGIN', script);
+    check(native.files[shot], `native ${shot} missing`);
+    const picture = decodePng(native.files[shot]);
+    same(`${picture.width}x${picture.height}`, '640x350', 'native shot size');
+    same(await canvasDifference(page, picture.rgb), 0, `${shot}: canvas pixels unlike the native shot`);
+    check(decodePng(result.files[shot]).rgb.equals(picture.rgb), `${shot}: the page's PNG differs`);
+    await page.close();
+  }
+});
+
+test('the whole chain by keyboard, the name kept through a reload and a browser restart', async (context, profile) => {
+  const title = decodePng(runNative('frontend', 'BEGIN', 'title-shot.txt').files['title.png']);
+  const room = decodePng(runNative('game', 'BEGIN', 'room-shot.txt').files['room.png']);
+  // A worn table whose last row a single coin beats.
+  const table = 'Morven\r\n100\r\nIlk\r\n80\r\nJos\r\n60\r\nPello\r\n40\r\nRudd\r\n5\r\n';
+  let page = await context.newPage();
+  await page.goto(`${base}/?run=nothing`);
+  await plantTable(page, table);
+  await page.goto(`${base}/`);
+  const program = () => page.evaluate(() => window.thicketRaid.program);
+  const retraces = () => page.evaluate(() => window.thicketRaid.retraces);
+  const untilRetrace = async (n) => page.waitForFunction((at) => window.thicketRaid.retraces >= at, n, { timeout: 20000 });
+  const press = async (key) => { await page.keyboard.down(key); await page.waitForTimeout(30); await page.keyboard.up(key); };
+
+  await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
+  const titleOff = await waitForPicture(page, title.rgb, 0, 15000);
+  same(titleOff, 0, 'pixels of the title unlike the native one');
+  const r0 = await retraces(), t0 = Date.now();
+  await page.waitForTimeout(3000);
+  const rate = ((await retraces()) - r0) * 1000 / (Date.now() - t0);
+  console.log(`  # the title runs at ${rate.toFixed(1)} retraces a second`);
+  check(rate > 60 && rate < 75, `retrace rate ${rate.toFixed(1)}`);
+
+  await press('s');
+  await page.waitForFunction(() => window.thicketRaid.program === 'game', null, { timeout: 10000 });
+  await untilRetrace(125);
+  await press('Space');
+  await untilRetrace(245);
+  await press('Space');
+  const roomOff = await waitForPicture(page, room.rgb, 0, 5000);
+  same(roomOff, 0, 'pixels of the first room unlike the native one');
+
+  // The first coin: a jump to the left, then Space to take it (10 points).
+  await page.keyboard.down('ArrowLeft');
+  await page.waitForTimeout(15);
+  await page.keyboard.down('Control');
+  await page.waitForTimeout(15);
+  await page.keyboard.up('ArrowLeft');
+  await page.keyboard.up('Control');
+  await untilRetrace((await retraces()) + 30);
+  await press('Space');
+  await untilRetrace((await retraces()) + 40);
+  await press('Escape');
+
+  await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
+  await untilRetrace(40);
+  for (const key of ['Shift+KeyT', 'KeyE', 'KeyS', 'KeyS']) {
+    await page.keyboard.press(key);
+    await page.waitForTimeout(40);
+  }
+  await press('Enter');
+  const named = 'Morven\r\n100\r\nIlk\r\n80\r\nJos\r\n60\r\nPello\r\n40\r\nTess\r\n10\r\n';
+  await page.waitForTimeout(1000);
+  same(await savedTable(page), named, 'table in IndexedDB after the name entry');
+
+  await page.reload();
+  await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
+  same(await savedTable(page), named, 'table after a reload');
+
+  // A second tab of the same page does not start a second front end on the table.
+  const second = await context.newPage();
+  await second.goto(`${base}/`);
+  await second.waitForFunction(() => !document.getElementById('message').hidden, null, { timeout: 10000 });
+  check((await second.textContent('#line')).includes('already open'), 'the second tab says nothing');
+  same(await second.evaluate(() => window.thicketRaid.runs), 0, 'programs run in the second tab');
+  await second.close();
+
+  await context.close();
+  const again = await launch(profile);
+  page = await again.newPage();
+  await page.goto(`${base}/`);
+  await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
+  same(await savedTable(page), named, 'table after the browser restarted');
+  await again.close();
+});
+
+async function main() {
+  if (!chromePath) {
+    console.error('Chromium was not found: install the chromium package or set TRAID_CHROMIUM');
+    process.exit(1);
+  }
+  for (const [what, dir, file] of [['web', options.stage, 'game.wasm'], ['native', options.native, 'game']]) {
+    if (!fs.existsSync(path.join(dir, file))) {
+      console.error(`The ${what} build is missing: ${path.join(dir, file)} (build it first)`);
+      process.exit(1);
+    }
+  }
+  const server = await serve(options.stage, 0, scripts);
+  base = `http://127.0.0.1:${server.address().port}`;
+  let failed = 0;
+  for (const t of tests) {
+    if (options.only && !t.name.includes(options.only)) continue;
+    const profile = freshProfile();
+    const context = await launch(profile);
+    const started = Date.now();
+    try {
+      await t.body(context, profile);
+      console.log(`ok - ${t.name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (e) {
+      ++failed;
+      console.log(`FAIL - ${t.name}: ${e.message}`);
+    } finally {
+      await context.close().catch(() => {});
+    }
+  }
+  server.close();
+  for (const dir of profiles) fs.rmSync(dir, { recursive: true, force: true });
+  console.log(failed ? `${failed} of the browser tests failed` : 'every browser test passed');
+  process.exit(failed ? 1 : 0);
+}
+
+main();
