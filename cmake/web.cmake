@@ -65,6 +65,7 @@ foreach(program game frontend)
     PRIVATE
     -sASYNCIFY
     -sASYNCIFY_STACK_SIZE=65536
+    -sASYNCIFY_IMPORTS=JsSleep
     -sTOTAL_STACK=1048576
     -sALLOW_MEMORY_GROWTH
     -sMODULARIZE

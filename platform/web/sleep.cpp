@@ -1,5 +1,6 @@
 // The retrace clock's sleep in the browser: the program's stack is set aside (asyncify) and the
-// page runs until the moment comes.
+// page runs until the moment comes, or until the page wakes the program at once (it is being
+// left, and the program is to take its close request before the page goes).
 #include <emscripten.h>
 
 #include <algorithm>
@@ -7,6 +8,21 @@
 
 #include "platform/internal.h"
 #include "platform/web/web.h"
+
+// clang-format off
+EM_JS(void, JsSleep, (int milliseconds), {
+    Asyncify.handleSleep(function(wakeUp) {
+        var hooks = Module.traid || {};
+        var wake = function() {
+            clearTimeout(hooks.sleepTimer);
+            hooks.wakeNow = null;
+            wakeUp();
+        };
+        hooks.wakeNow = wake;
+        hooks.sleepTimer = setTimeout(wake, milliseconds);
+    });
+});
+// clang-format on
 
 namespace {
 
@@ -20,12 +36,12 @@ constexpr auto starved = std::chrono::milliseconds(50);
 void SleepUntil(Clock::time_point when) {
     const auto wait = std::chrono::duration_cast<std::chrono::microseconds>(when - Clock::now());
     const long long milliseconds = (std::max<long long>(0, wait.count()) + 999) / 1000;
-    emscripten_sleep(static_cast<unsigned>(milliseconds));
+    JsSleep(static_cast<int>(std::min<long long>(milliseconds, 1000)));
     lastTurn = Clock::now();
 }
 
 void YieldIfStarved() {
     if (Clock::now() - lastTurn < starved) return;
-    emscripten_sleep(0);
+    JsSleep(0);
     lastTurn = Clock::now();
 }

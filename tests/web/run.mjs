@@ -53,7 +53,7 @@ function runNative(program, arg, script, files = {}) {
     const started = process.hrtime.bigint();
     const run = spawnSync(path.join(options.native, program), [arg], {
       cwd: dir,
-      env: { ...process.env, TRAID_VIDEO: 'headless', TRAID_INPUT: path.join(scripts, script) },
+      env: { ...process.env, TRAID_VIDEO: 'headless', TRAID_INPUT: path.resolve(scripts, script) },
       encoding: 'latin1',
       timeout: 300000,
     });
@@ -126,15 +126,37 @@ function canvasDifference(page, rgb) {
   }, rgb.toString('base64'));
 }
 
-// Waits until the canvas shows the picture, give or take `allowed` pixels; the closest count.
-async function waitForPicture(page, rgb, allowed, ms) {
-  const end = Date.now() + ms;
-  let best = Infinity;
-  for (;;) {
-    best = Math.min(best, await canvasDifference(page, rgb));
-    if (best <= allowed || Date.now() > end) return best;
-    await page.waitForTimeout(50);
-  }
+// The canvas as RGB with the retrace it shows and the key events so far, taken at one moment.
+async function capture(page) {
+  const moment = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < d.length; i += 4) text += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+    return { at: window.thicketRaid.retraces, keys: window.thicketRaid.keys.slice(), rgb: btoa(text) };
+  });
+  return { ...moment, rgb: Buffer.from(moment.rgb, 'base64') };
+}
+
+// The native program's shot of a captured moment: the same keys at the same retraces.
+const scriptKeys = { Space: 'Space', KeyS: 's', Escape: 'Esc', Enter: 'Enter' };
+function nativeMoment(program, arg, moment) {
+  const lines = moment.keys.filter((k) => k.at <= moment.at)
+    .map((k) => `${k.at} ${k.down ? 'press' : 'release'} ${scriptKeys[k.code]}`);
+  lines.push(`${moment.at} shot moment.png`, '+1 tap Esc', '');
+  const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'traid-script-')), 'moment.txt');
+  fs.writeFileSync(file, lines.join('\n'));
+  const run = runNative(program, arg, file);
+  fs.rmSync(path.dirname(file), { recursive: true, force: true });
+  if (!run.files['moment.png']) throw new Error(`no native shot: ${run.stderr}`);
+  return decodePng(run.files['moment.png']).rgb;
+}
+
+// Pixels that differ between two RGB pictures.
+function pixelsApart(a, b) {
+  let differ = 0;
+  for (let i = 0; i < a.length; i += 3) if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++differ;
+  return differ;
 }
 
 // --- The browser.
@@ -206,6 +228,17 @@ function plantTable(page, text) {
   }), text);
 }
 
+// The saved table once it is the expected one, or as it is after a few seconds.
+async function tableBecomes(page, expected) {
+  let table = null;
+  for (let tries = 0; tries < 30; ++tries) {
+    table = await savedTable(page);
+    if (table === expected) break;
+    await page.waitForTimeout(100);
+  }
+  return table;
+}
+
 // --- The tests.
 const tests = [];
 function test(name, body) { tests.push({ name, body }); }
@@ -274,11 +307,10 @@ test('the canvas equals the native headless shot of the same moment', async (con
 });
 
 test('the whole chain by keyboard, the name kept through a reload and a browser restart', async (context, profile) => {
-  const title = decodePng(runNative('frontend', 'BEGIN', 'title-shot.txt').files['title.png']);
-  const room = decodePng(runNative('game', 'BEGIN', 'room-shot.txt').files['room.png']);
   // A worn table whose last row a single coin beats.
   const table = 'Morven\r\n100\r\nIlk\r\n80\r\nJos\r\n60\r\nPello\r\n40\r\nRudd\r\n5\r\n';
   let page = await context.newPage();
+  if (process.env.TRAID_WEB_DEBUG) page.on('console', (m) => console.log(`  console: ${m.text()}`));
   await page.goto(`${base}/?run=nothing`);
   await plantTable(page, table);
   await page.goto(`${base}/`);
@@ -288,8 +320,10 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   const press = async (key) => { await page.keyboard.down(key); await page.waitForTimeout(30); await page.keyboard.up(key); };
 
   await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
-  const titleOff = await waitForPicture(page, title.rgb, 0, 15000);
-  same(titleOff, 0, 'pixels of the title unlike the native one');
+  await untilRetrace(200);
+  const titleShown = await capture(page);
+  same(pixelsApart(titleShown.rgb, nativeMoment('frontend', 'BEGIN', titleShown)), 0,
+    `pixels of the title at retrace ${titleShown.at} unlike the native shot`);
   const r0 = await retraces(), t0 = Date.now();
   await page.waitForTimeout(3000);
   const rate = ((await retraces()) - r0) * 1000 / (Date.now() - t0);
@@ -302,8 +336,10 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   await press('Space');
   await untilRetrace(245);
   await press('Space');
-  const roomOff = await waitForPicture(page, room.rgb, 0, 5000);
-  same(roomOff, 0, 'pixels of the first room unlike the native one');
+  await untilRetrace(260);
+  const roomShown = await capture(page);
+  same(pixelsApart(roomShown.rgb, nativeMoment('game', 'BEGIN', roomShown)), 0,
+    `pixels of the first room at retrace ${roomShown.at} unlike the native shot`);
 
   // The first coin: a jump to the left, then Space to take it (10 points).
   await page.keyboard.down('ArrowLeft');
@@ -326,11 +362,11 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   await press('Enter');
   const named = 'Morven\r\n100\r\nIlk\r\n80\r\nJos\r\n60\r\nPello\r\n40\r\nTess\r\n10\r\n';
   await page.waitForTimeout(1000);
-  same(await savedTable(page), named, 'table in IndexedDB after the name entry');
 
+  // The front end saves the table on its way out: leaving the page is its window's close.
   await page.reload();
   await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
-  same(await savedTable(page), named, 'table after a reload');
+  same(await tableBecomes(page, named), named, 'table after a reload');
 
   // A second tab of the same page does not start a second front end on the table.
   const second = await context.newPage();
@@ -345,7 +381,7 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   page = await again.newPage();
   await page.goto(`${base}/`);
   await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
-  same(await savedTable(page), named, 'table after the browser restarted');
+  same(await tableBecomes(page, named), named, 'table after the browser restarted');
   await again.close();
 });
 

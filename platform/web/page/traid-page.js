@@ -50,7 +50,8 @@
   // keeps F5 (reload), F11 (full screen) and F12 (its tools); every other key is the game's.
   let running = null; // hooks of the program now running
   // What the page is doing, for a look from the browser's tools and for the tests.
-  const status = { program: '', runs: 0, retraces: 0, runMs: 0 };
+  // keys: the program's key events and the retrace each reaches it at.
+  const status = { program: '', runs: 0, retraces: 0, runMs: 0, keys: [] };
   window.thicketRaid = status;
   const held = new Set();
   const browserKeys = new Set(['F5', 'F11', 'F12']);
@@ -59,6 +60,7 @@
     e.preventDefault();
     if (down) held.add(e.code); else held.delete(e.code);
     running.keys.push({ code: e.code, down });
+    status.keys.push({ code: e.code, down, at: status.retraces + 1 });
   }
   window.addEventListener('keydown', (e) => onKey(e, true), true);
   window.addEventListener('keyup', (e) => onKey(e, false), true);
@@ -142,8 +144,27 @@
   function syncSaved(FS, populate) {
     return new Promise((resolve) => FS.syncfs(populate, (error) => {
       if (error) log(`The high-score table could not be ${populate ? 'read from' : 'saved in'} the browser's storage.`);
-      resolve();
+      resolve(!error);
     }));
+  }
+
+  // The last save while the page is being left has no time for IndexedDB's round trips: it goes
+  // to local storage, which the browser writes out on the way, and into IndexedDB at the next
+  // start, when it is newer than the table found there.
+  const leftKey = 'thicket-raid-left-table';
+  function keepLeftTable(FS) {
+    try {
+      const path = `/play/${tableFile}`;
+      const time = FS.stat(path).mtime.getTime();
+      localStorage.setItem(leftKey, JSON.stringify({ time, text: bytesToText(FS.readFile(path)) }));
+    } catch (e) { /* no table, or no local storage */ }
+  }
+  function leftTable() {
+    try {
+      const left = JSON.parse(localStorage.getItem(leftKey));
+      if (left && typeof left.time === 'number' && typeof left.text === 'string') return left;
+    } catch (e) { /* none */ }
+    return null;
   }
 
   // Runs one program to its end. options: args, headless, script {name, text}, seed, files
@@ -164,6 +185,16 @@
         draw,
         border,
         retrace(count) { status.retraces = count; },
+        // The page is being left: the program takes it as the window's close request now, and
+        // what it saves on its way out goes to the store at once.
+        leave() {
+          if (finished || !FS) return;
+          hooks.keys.push({ quit: true });
+          for (let turns = 0; turns < 100 && !finished && hooks.wakeNow; ++turns) {
+            try { hooks.wakeNow(); } catch (e) { /* the program's exit ends its turn */ }
+          }
+          if (options.persist) keepLeftTable(FS);
+        },
       };
 
       let savedStamp = 0, saving = null;
@@ -176,7 +207,10 @@
         if (stamp === savedStamp) return Promise.resolve();
         savedStamp = stamp;
         FS.writeFile(`/saved/${tableFile}`, FS.readFile(path));
-        saving = syncSaved(FS, false).then(() => { saving = null; });
+        saving = syncSaved(FS, false).then((stored) => {
+          saving = null;
+          if (stored) try { localStorage.removeItem(leftKey); } catch (e) { /* none kept */ }
+        });
         return saving;
       }
 
@@ -234,11 +268,19 @@
             FS.mount(FS.filesystems.IDBFS, {}, '/saved');
             m.addRunDependency('saved table');
             syncSaved(FS, true).then(() => {
+              let table = null, time = -1;
               try {
-                const saved = FS.readFile(`/saved/${tableFile}`);
-                FS.writeFile(`/play/${tableFile}`, saved);
-                savedStamp = FS.stat(`/play/${tableFile}`).mtime.getTime();
+                table = FS.readFile(`/saved/${tableFile}`);
+                time = FS.stat(`/saved/${tableFile}`).mtime.getTime();
               } catch (e) { /* no table yet: the front end writes the default one */ }
+              const left = leftTable();
+              const newer = left !== null && left.time > time;
+              if (newer) table = textToBytes(left.text);
+              if (table) {
+                FS.writeFile(`/play/${tableFile}`, table);
+                // One left behind goes into IndexedDB at the first flush.
+                savedStamp = newer ? 0 : FS.stat(`/play/${tableFile}`).mtime.getTime();
+              }
               m.removeRunDependency('saved table');
             });
           }
@@ -248,6 +290,8 @@
         running = hooks;
         status.program = name;
         status.runs += 1;
+        status.retraces = 0;
+        status.keys = [];
         started = performance.now();
         if (options.persist) flushTimer = setInterval(flushTable, 250);
         try { m.callMain(options.args); } catch (e) { if (!finished) finish(-1, `The program stopped: ${e}`); }
@@ -343,6 +387,10 @@
       runOnce();
       return;
     }
+    // Leaving the page closes the program's window, as closing the window does natively; back
+    // from the browser's page cache, the chain starts again.
+    window.addEventListener('pagehide', () => { if (running) running.leave(); });
+    window.addEventListener('pageshow', (e) => { if (e.persisted && !running) play(); });
     // Everything loads at once while the front end starts.
     compile('frontend');
     compile('game');
