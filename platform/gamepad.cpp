@@ -61,7 +61,8 @@ bool HandleGamepadEvent(const SDL_Event& e) {
     case SDL_CONTROLLERAXISMOTION:
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
             MovePadStick(e.caxis.value, padLeft, padRight, 0, 1);
-        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) MovePadStick(e.caxis.value, padUp, padDown, 2, 3);
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+            MovePadStick(e.caxis.value, padUp, padDown, 2, 3);
         return true;
     default: return false;
     }

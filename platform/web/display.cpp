@@ -56,8 +56,8 @@ std::array<std::uint8_t, screenWidth * screenHeight * 4> rgba{};
 // Page rows [top, top + rows) of the shown copy to the canvas.
 void DrawRows(int top, int rows) {
     for (int y = top; y < top + rows; ++y) {
-        const auto row = std::span(shownPage).subspan(static_cast<std::size_t>(y) * screenWidth,
-                                                      screenWidth);
+        const auto row =
+            std::span(shownPage).subspan(static_cast<std::size_t>(y) * screenWidth, screenWidth);
         auto* out = rgba.data() + static_cast<std::size_t>(y - top) * screenWidth * 4;
         for (const std::uint8_t index : row) {
             const std::uint32_t c = shownColours[index & 15U];

@@ -71,13 +71,14 @@ bool WritePng(std::string_view path) {
     for (std::size_t y = 0; y < screenHeight; ++y) {
         rawImage[y * rowBytes] = 0;
         std::copy_n(shotPixels.begin() + static_cast<std::ptrdiff_t>(y * screenWidth * 3),
-                    screenWidth * 3, rawImage.begin() + static_cast<std::ptrdiff_t>(y * rowBytes + 1));
+                    screenWidth * 3,
+                    rawImage.begin() + static_cast<std::ptrdiff_t>(y * rowBytes + 1));
     }
     const std::string name(path);
     std::FILE* f = std::fopen(name.c_str(), "wb");
     if (f == nullptr) return false;
     PngFile png(f);
-    static constexpr std::array<std::uint8_t, 8> signature = {0x89, 'P', 'N', 'G',
+    static constexpr std::array<std::uint8_t, 8> signature = {0x89, 'P',  'N',  'G',
                                                               '\r', '\n', 0x1A, '\n'};
     png.Raw(signature);
     png.Begin("IHDR", 13);
