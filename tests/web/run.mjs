@@ -385,6 +385,32 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   await again.close();
 });
 
+test('a gamepad works as natively: Back on the title quits the front end', async (context) => {
+  // The Gamepad API as the page sees it, with one standard pad whose buttons the test sets.
+  await context.addInitScript(() => {
+    const pad = { connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+    window.testPad = pad;
+    navigator.getGamepads = () => [pad];
+  });
+  const page = await context.newPage();
+  await page.goto(`${base}/`);
+  await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 60,
+    null, { timeout: 20000 });
+  // The stick pushed down and back moves nothing on the title; Back is Esc.
+  await page.evaluate(() => { window.testPad.axes[1] = 0.9; });
+  await page.waitForTimeout(100);
+  await page.evaluate(() => { window.testPad.axes[1] = 0; window.testPad.buttons[8].pressed = true; });
+  await page.waitForTimeout(100);
+  await page.evaluate(() => { window.testPad.buttons[8].pressed = false; });
+  await page.waitForFunction(() => !document.getElementById('message').hidden, null, { timeout: 10000 });
+  same(await page.textContent('#line'), 'Thank you for playing Thicket Raid.', 'the end line');
+  const keys = await page.evaluate(() => window.thicketRaid.keys.length);
+  same(keys, 0, 'keyboard events');
+  check(await page.isVisible('#again'), 'no play-again button');
+  same(await tableBecomes(page, defaultTable), defaultTable, 'the table the front end left');
+});
+
 async function main() {
   if (!chromePath) {
     console.error('Chromium was not found: install the chromium package or set TRAID_CHROMIUM');
