@@ -239,6 +239,16 @@ async function tableBecomes(page, expected) {
   return table;
 }
 
+// The time of a script's last event, in retraces.
+function lastScriptTime(file) {
+  let time = 0;
+  for (const line of fs.readFileSync(file, 'utf8').split('\n')) {
+    const m = /^\s*(\+?)(\d+)\s/.exec(line);
+    if (m) time = m[1] ? time + Number(m[2]) : Number(m[2]);
+  }
+  return time;
+}
+
 // --- The tests.
 const tests = [];
 function test(name, body) { tests.push({ name, body }); }
@@ -248,7 +258,7 @@ function same(actual, expected, what) {
 }
 
 test('walkthrough plays to the end in the page, its shots equal to the native ones', async (context) => {
-  const { result, ms } = await runPage(context, 'run=game&arg=BEGIN&video=headless&input=walkthrough.txt');
+  const { page, result, ms } = await runPage(context, 'run=game&arg=BEGIN&video=headless&input=walkthrough.txt');
   same(result.exit, 0, `exit code (${result.stderr})`);
   same(result.files['ZUNKTMP.DAT'], '1200\r\n', 'hand-off');
   const native = runNative('game', 'BEGIN', '../../../content/walkthrough.txt');
@@ -257,10 +267,19 @@ test('walkthrough plays to the end in the page, its shots equal to the native on
   same(Object.keys(result.files).filter((n) => n.endsWith('.png')).sort().join(), shots.join(), 'shots');
   for (const shot of shots)
     check(decodePng(result.files[shot]).rgb.equals(decodePng(native.files[shot]).rgb), `${shot} differs`);
-  const retraces = 41426;
-  console.log(`  # play: ${(ms * 1000 / retraces).toFixed(1)} us a retrace in the page, ` +
-    `${(native.ms * 1000 / retraces).toFixed(1)} natively (${(ms / native.ms).toFixed(2)} times, ` +
-    'whole headless walkthrough, drawing included)');
+
+  // The cost of play: the whole headless walkthrough (every frame drawn, no sleeping), the best of
+  // three runs on either side, so that a busy machine counts less.
+  let webBest = ms, nativeBest = native.ms;
+  for (let run = 0; run < 2; ++run) {
+    await page.reload();
+    await page.waitForFunction(() => document.getElementById('result').textContent !== '', null, { timeout: 300000 });
+    webBest = Math.min(webBest, await page.evaluate(() => window.thicketRaid.runMs));
+    nativeBest = Math.min(nativeBest, runNative('game', 'BEGIN', '../../../content/walkthrough.txt').ms);
+  }
+  const retraces = lastScriptTime(path.join(root, 'content/walkthrough.txt'));
+  console.log(`  # a retrace of play costs ${(webBest * 1000 / retraces).toFixed(1)} us in the page and ` +
+    `${(nativeBest * 1000 / retraces).toFixed(1)} us natively: ${(webBest / nativeBest).toFixed(2)} times`);
 });
 
 test('Esc on the title writes the default table byte for byte', async (context) => {
