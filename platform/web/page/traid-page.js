@@ -168,11 +168,12 @@
   }
 
   // Runs one program to its end. options: args, headless, script {name, text}, seed, files
-  // (name -> bytes), persist (the table lives in IndexedDB). Resolves {exit, files, stderr}.
+  // (name -> bytes), persist (the table lives in IndexedDB). Resolves {exit, files, stderr,
+  // output}.
   async function runProgram(name, options) {
     const [module, data] = await Promise.all([compile(name), loadData()]);
     return new Promise((resolve) => {
-      let stderr = '';
+      let stderr = '', output = '';
       let finished = false;
       let started = 0;
       let flushTimer = 0;
@@ -230,13 +231,13 @@
           }
         }
         if (why) stderr += `${why}\n`;
-        resolve({ exit: code, files, stderr });
+        resolve({ exit: code, files, stderr, output });
       }
 
       const settings = {
         noInitialRun: true,
         traid: hooks,
-        print: (text) => log(text),
+        print: (text) => { output += `${text}\n`; log(text); },
         printErr: (text) => { stderr += `${text}\n`; log(text); },
         onExit: (code) => { finish(code); },
         onAbort: (what) => { finish(-1, `The program stopped: ${what}`); },
@@ -318,7 +319,7 @@
       result = await step('frontend', 'NEXT');
     }
     if (result.exit === 1) say('Thank you for playing Thicket Raid.', true);
-    else say(`Thicket Raid stopped (exit code ${result.exit}).\n${result.stderr.trim()}`, true);
+    else say(`Thicket Raid stopped (exit code ${result.exit}).\n${(result.output + result.stderr).trim()}`, true);
   }
   again.addEventListener('click', (e) => { e.currentTarget.blur(); play(); });
 
