@@ -141,9 +141,18 @@
   }
 
   // --- The saved table, in IndexedDB through an IDBFS folder /saved.
+  let storageWarned = false;
+  function storageTrouble(what) {
+    log(what);
+    if (storageWarned) return;
+    storageWarned = true;
+    const note = `${what} Play goes on; the scores of this visit may not be kept.`;
+    say(note, false);
+    setTimeout(() => { if (line.textContent === note) unsay(); }, 8000);
+  }
   function syncSaved(FS, populate) {
     return new Promise((resolve) => FS.syncfs(populate, (error) => {
-      if (error) log(`The high-score table could not be ${populate ? 'read from' : 'saved in'} the browser's storage.`);
+      if (error) storageTrouble(`The browser's storage could not ${populate ? 'give back' : 'keep'} the high-score table.`);
       resolve(!error);
     }));
   }
@@ -264,6 +273,10 @@
           m.ENV.TRAID_VIDEO = options.headless ? 'headless' : 'window';
           if (options.seed !== undefined) m.ENV.TRAID_SEED = String(options.seed);
           FS.chdir('/play');
+          if (options.persist && !window.indexedDB) {
+            storageTrouble('This browser keeps no storage for the page.');
+            options.persist = false;
+          }
           if (options.persist) {
             FS.mkdir('/saved');
             FS.mount(FS.filesystems.IDBFS, {}, '/saved');
