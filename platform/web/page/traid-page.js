@@ -365,7 +365,9 @@
     const files = {};
     for (const entry of params.getAll('file')) {
       const colon = entry.indexOf(':');
-      if (colon > 0) files[entry.slice(0, colon)] = textToBytes(entry.slice(colon + 1));
+      const file = entry.slice(0, Math.max(colon, 0));
+      // A bare name in the program's folder, nothing else.
+      if (/^[\w][\w.-]*$/.test(file)) files[file] = textToBytes(entry.slice(colon + 1));
     }
     let script;
     const input = params.get('input');
