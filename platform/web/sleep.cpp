@@ -16,7 +16,12 @@ EM_JS(void, JsSleep, (int milliseconds), {
         var wake = function() {
             clearTimeout(hooks.sleepTimer);
             hooks.wakeNow = null;
-            wakeUp();
+            try {
+                wakeUp();
+            } catch (e) {
+                // The program's exit ends its turn; onExit has told the page.
+                if (!(e instanceof ExitStatus) && e !== 'unwind') throw e;
+            }
         };
         hooks.wakeNow = wake;
         hooks.sleepTimer = setTimeout(wake, milliseconds);

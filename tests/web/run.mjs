@@ -325,11 +325,26 @@ test('the canvas equals the native headless shot of the same moment', async (con
   }
 });
 
+test('a scripted run in real time (no headless) shoots what the native headless run does', async (context) => {
+  const { result } = await runPage(context, 'run=game&arg=BEGIN&input=room-shot.txt');
+  same(result.exit, 0, `exit code (${result.stderr})`);
+  const native = runNative('game', 'BEGIN', 'room-shot.txt');
+  check(decodePng(result.files['room.png']).rgb.equals(decodePng(native.files['room.png']).rgb), 'room.png differs');
+  same(result.files['ZUNKTMP.DAT'], native.files['ZUNKTMP.DAT'], 'hand-off');
+});
+
+// Collects a page's uncaught errors.
+function watchErrors(page) {
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  return errors;
+}
+
 test('the whole chain by keyboard, the name kept through a reload and a browser restart', async (context, profile) => {
   // A worn table whose last row a single coin beats.
   const table = 'Morven\r\n100\r\nIlk\r\n80\r\nJos\r\n60\r\nPello\r\n40\r\nRudd\r\n5\r\n';
   let page = await context.newPage();
-  if (process.env.TRAID_WEB_DEBUG) page.on('console', (m) => console.log(`  console: ${m.text()}`));
+  const errors = watchErrors(page);
   await page.goto(`${base}/?run=nothing`);
   await plantTable(page, table);
   await page.goto(`${base}/`);
@@ -386,6 +401,7 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   await page.reload();
   await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
   same(await tableBecomes(page, named), named, 'table after a reload');
+  same(errors.join('; '), '', 'page errors');
 
   // A second tab of the same page does not start a second front end on the table.
   const second = await context.newPage();
@@ -413,6 +429,7 @@ test('a gamepad works as natively: Back on the title quits the front end', async
     navigator.getGamepads = () => [pad];
   });
   const page = await context.newPage();
+  const errors = watchErrors(page);
   await page.goto(`${base}/`);
   await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 60,
     null, { timeout: 20000 });
@@ -428,6 +445,7 @@ test('a gamepad works as natively: Back on the title quits the front end', async
   same(keys, 0, 'keyboard events');
   check(await page.isVisible('#again'), 'no play-again button');
   same(await tableBecomes(page, defaultTable), defaultTable, 'the table the front end left');
+  same(errors.join('; '), '', 'page errors');
 });
 
 async function main() {
