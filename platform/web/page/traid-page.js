@@ -102,7 +102,8 @@
       const url = `${name}.wasm`;
       compiled[name] = (WebAssembly.compileStreaming
         ? WebAssembly.compileStreaming(fetch(url))
-        : fetch(url).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)));
+        : fetch(url).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)))
+        .catch((e) => { delete compiled[name]; throw new Error(`${url}: ${e.message || e}`); });
     }
     return compiled[name];
   }
@@ -113,7 +114,7 @@
   }
   let dataLoad = null;
   function loadData() {
-    if (!dataLoad) dataLoad = Promise.all(dataFiles.map(fetchBytes));
+    if (!dataLoad) dataLoad = Promise.all(dataFiles.map(fetchBytes)).catch((e) => { dataLoad = null; throw e; });
     return dataLoad;
   }
 
@@ -180,7 +181,13 @@
   // (name -> bytes), persist (the table lives in IndexedDB). Resolves {exit, files, stderr,
   // output}.
   async function runProgram(name, options) {
-    const [module, data] = await Promise.all([compile(name), loadData()]);
+    let module, data;
+    try {
+      if (typeof factories[name]() !== 'function') throw new Error(`${name}.js did not load`);
+      [module, data] = await Promise.all([compile(name), loadData()]);
+    } catch (e) {
+      return { exit: -1, files: {}, stderr: `Thicket Raid could not be loaded: ${e.message || e}\n`, output: '' };
+    }
     return new Promise((resolve) => {
       let stderr = '', output = '';
       let finished = false;
@@ -200,7 +207,8 @@
         leave() {
           if (finished || !FS) return;
           hooks.keys.push({ quit: true });
-          for (let turns = 0; turns < 100 && !finished && hooks.wakeNow; ++turns) {
+          const until = performance.now() + 500;
+          while (!finished && hooks.wakeNow && performance.now() < until) {
             try { hooks.wakeNow(); } catch (e) { /* the program's exit ends its turn */ }
           }
           if (options.persist) keepLeftTable(FS);
@@ -408,9 +416,10 @@
     window.addEventListener('pagehide', () => { if (running) running.leave(); });
     window.addEventListener('pageshow', (e) => { if (e.persisted && !running) play(); });
     // Everything loads at once while the front end starts.
-    compile('frontend');
-    compile('game');
-    loadData();
+    const later = () => {}; // a failure is reported when the program is wanted
+    compile('frontend').catch(later);
+    compile('game').catch(later);
+    loadData().catch(later);
     playWhenFree();
   }
   start();
