@@ -420,7 +420,7 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   await again.close();
 });
 
-test('a gamepad works as natively: Back on the title quits the front end', async (context) => {
+test('full screen, and a gamepad as natively: Back on the title quits the front end', async (context) => {
   // The Gamepad API as the page sees it, with one standard pad whose buttons the test sets.
   await context.addInitScript(() => {
     const pad = { connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
@@ -433,6 +433,10 @@ test('a gamepad works as natively: Back on the title quits the front end', async
   await page.goto(`${base}/`);
   await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 60,
     null, { timeout: 20000 });
+  // The page's button takes it to full screen, where the button itself goes.
+  await page.click('#full');
+  await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
+  check(!(await page.isVisible('#full')), 'the full-screen button shows in full screen');
   // The stick pushed down and back moves nothing on the title; Back is Esc.
   await page.evaluate(() => { window.testPad.axes[1] = 0.9; });
   await page.waitForTimeout(100);

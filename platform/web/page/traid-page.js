@@ -40,10 +40,18 @@
   window.addEventListener('resize', layOut);
   layOut();
 
+  // In full screen the page asks for every key, Esc included (where the browser can give it: Esc
+  // is then held to leave full screen), since Esc is one of the game's keys.
   document.getElementById('full').addEventListener('click', (e) => {
     e.currentTarget.blur();
     const page = document.documentElement;
-    if (!document.fullscreenElement && page.requestFullscreen) page.requestFullscreen().catch(() => {});
+    if (document.fullscreenElement || !page.requestFullscreen) return;
+    page.requestFullscreen().then(() => {
+      if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock().catch(() => {});
+    }, () => {});
+  });
+  document.addEventListener('fullscreenchange', () => {
+    if (!document.fullscreenElement && navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
   });
 
   // --- Keys: queued for the running program, which takes them at its retraces. The browser
