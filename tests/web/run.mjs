@@ -409,6 +409,11 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   await second.waitForFunction(() => !document.getElementById('message').hidden, null, { timeout: 10000 });
   check((await second.textContent('#line')).includes('already open'), 'the second tab says nothing');
   same(await second.evaluate(() => window.thicketRaid.runs), 0, 'programs run in the second tab');
+  // Once the first is closed, the second plays.
+  await page.close();
+  await second.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 10000 });
+  check(await second.isHidden('#message'), 'the second tab still says the game is open elsewhere');
+  same(await tableBecomes(second, named), named, 'table in the second tab');
   await second.close();
 
   await context.close();
