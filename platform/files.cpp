@@ -109,12 +109,12 @@ std::string FreshSuffix() {
         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::array<unsigned char, 6> bytes{};
     if (::getrandom(bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size())) {
-        static unsigned long counter = 0;
-        unsigned long mix = static_cast<unsigned long>(::getpid()) * 2654435761UL ^
-                            static_cast<unsigned long>(std::time(nullptr)) ^ ++counter * 40503UL;
+        static std::uint64_t counter = 0;
+        std::uint64_t mix = static_cast<std::uint64_t>(::getpid()) * 2654435761U ^
+                            static_cast<std::uint64_t>(std::time(nullptr)) ^ ++counter * 40503U;
         for (unsigned char& b : bytes) {
             b = static_cast<unsigned char>(mix);
-            mix = mix * 6364136223846793005UL + 1442695040888963407UL;
+            mix = mix * 6364136223846793005ULL + 1442695040888963407ULL;
         }
     }
     std::string suffix;
