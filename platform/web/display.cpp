@@ -136,7 +136,7 @@ void PumpWindowEvents() {
         }
         const std::string_view name = KeyNameOfDomCode(code.data());
         if (name.empty()) continue;
-        if (const KeyName* key = FindKey(name); key != nullptr)
+        if (const KeyRow* key = FindKey(name); key != nullptr)
             SendKeyEvent(key->code, key->extended, state == 1);
     }
     PollGamepads();

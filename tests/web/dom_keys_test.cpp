@@ -28,7 +28,7 @@ std::vector<int> WindowBytes(SDL_Scancode scancode) {
 std::vector<int> BrowserBytes(std::string_view code) {
     seen.clear();
     const std::string_view name = KeyNameOfDomCode(code);
-    if (const KeyName* key = name.empty() ? nullptr : FindKey(name); key != nullptr) {
+    if (const KeyRow* key = name.empty() ? nullptr : FindKey(name); key != nullptr) {
         SendKeyEvent(key->code, key->extended, true);
         SendKeyEvent(key->code, key->extended, false);
     }
