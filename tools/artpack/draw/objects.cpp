@@ -1,4 +1,5 @@
 // The icons of the thirty-one objects, each filling its own box.
+#include <array>
 #include <cmath>
 
 #include "../font5x7.h"
@@ -86,8 +87,9 @@ void Key(Canvas& c, bool vertical, int metal, bool skull) {
     }
 }
 
-void Draw(Canvas& c, int object) {
-    const int w = c.width, h = c.height;
+// Written and printed things: papers, a map, a book.
+void Papers(Canvas& c, int object) {
+    [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
     case 1: // Fake CV: a typed sheet headed CV
         Paper(c, 1, 0, w - 2, h - 1);
@@ -97,6 +99,59 @@ void Draw(Canvas& c, int object) {
         Rect(c, w - 11, 3, w - 5, 9, silver); // photo
         c.Set(w - 8, 5, brown);
         break;
+    case 9: // Plan of Norwegian fjords: a map with a ragged coast
+        Rect(c, 1, 1, w - 2, h - 2, yellow);
+        Finish(c);
+        Poly(c,
+             {{2, 2}, {14, 2}, {11, 7}, {16, 10}, {10, 14}, {15, 19}, {9, 23}, {13, 29}, {2, 29}},
+             blue);
+        Line(c, 16, 8, 22, 12, red), Line(c, 22, 12, 20, 20, red), Line(c, 20, 20, 24, 26, red);
+        c.Set(24, 26, ink), c.Set(23, 25, ink);
+        Line(c, 18, 4, 24, 4, brown);
+        break;
+    case 26: // Book of Sarcasm
+        Poly(c,
+             {{1, 3}, {w - 6.0, 0}, {w - 1.0, 3}, {w - 1.0, h - 1.0}, {6, h - 1.0}, {1, h - 4.0}},
+             blue);
+        Finish(c);
+        Rect(c, 6, h - 4, w - 2, h - 3, white); // page edges
+        Line(c, 5, 3, 5, h - 5, navy);
+        Text(c, "HA", 11, 8, yellow);
+        Line(c, 10, 18, w - 5, 18, yellow);
+        Text(c, "!", 14, 21, red);
+        break;
+    default: // 28: Plot: a manuscript tied with string
+        Paper(c, 1, 0, w - 2, h - 1);
+        Finish(c);
+        Text(c, "THE", 3, 3, ink);
+        Text(c, "END", 3, 22, ink);
+        for (int y = 12; y < 20; y += 2) Line(c, 3, y, w - 5, y, grey);
+        Line(c, w / 2, 0, w / 2, h - 1, red);
+        break;
+    }
+}
+
+// Keys.
+void Keys(Canvas& c, int object) {
+    switch (object) {
+    case 10: // Mr. Key: a brass key with a friendly face
+        Key(c, true, yellow, false);
+        c.Set(7, 5, ink), c.Set(10, 5, ink);
+        c.Set(7, 8, ink), Rect(c, 8, 9, 9, 9, ink), c.Set(10, 8, ink);
+        break;
+    case 11: // Skeleton key
+        Key(c, true, silver, true);
+        break;
+    default: // 15: Castle key, long and iron
+        Key(c, false, grey, false);
+        break;
+    }
+}
+
+// Tools and weapons.
+void Arms(Canvas& c, int object) {
+    [[maybe_unused]] const int w = c.width, h = c.height;
+    switch (object) {
     case 2: // Pickaxe
         Limb(c, {6, h - 2.0}, {w - 8.0, 8}, 3.5, brown);
         Poly(c,
@@ -112,16 +167,6 @@ void Draw(Canvas& c, int object) {
         Finish(c);
         c.Set(10, 5, white), c.Set(14, 4, white);
         break;
-    case 3: // Alcohol: a bottle marked XXX
-        Rect(c, 11, 0, 16, 3, maroon);
-        Rect(c, 12, 3, 15, 9, green);
-        Ellipse(c, 13.5, 13, 9, 5, green);
-        Rect(c, 5, 13, 22, h - 1, green);
-        Finish(c);
-        Rect(c, 7, 17, 20, 25, white);
-        Text(c, "XXX", 6, 18, red);
-        Dither(c, 6, 13, 7, h - 3, green, lime);
-        break;
     case 4: // Holy Handgrenade: a golden orb with a cross
         Ellipse(c, w / 2.0, 19, 10.5, 10.5, yellow);
         Rect(c, w / 2 - 2, 0, w / 2 + 1, 9, yellow);
@@ -131,23 +176,6 @@ void Draw(Canvas& c, int object) {
         c.Set(6, 17, red), c.Set(11, 17, blue), c.Set(16, 17, red);
         c.Set(6, 13, white), c.Set(7, 12, white);
         break;
-    case 5: // Number 42 carved on a stone slab
-        Poly(c, {{2, 4}, {8, 0}, {w - 6.0, 1}, {w - 1.0, 6}, {w - 2.0, h - 1.0}, {1, h - 1.0}},
-             silver);
-        Finish(c);
-        DrawText("42", 5, 8, 3, 3, 1, [&](int x, int y) { c.Set(x, y, ink); });
-        DrawText("42", 4, 7, 3, 3, 1, [&](int x, int y) { c.Set(x, y, blue); });
-        break;
-    case 6: // Shrubbery in a pot
-        Poly(c, {{18, 20}, {38, 20}, {35, h - 1.0}, {21, h - 1.0}}, maroon);
-        Ellipse(c, w / 2.0, 12, 25, 7, green);
-        for (int i = 0; i < 7; ++i)
-            Ellipse(c, 7 + i * 7, 9 - std::sin(i * 0.9) * 2.5 - (i % 2) * 2, 6.5, 6.5, green);
-        for (int i = 0; i < 3; ++i) Ellipse(c, 17 + i * 11, 4.5, 4.5, 4.5, green);
-        Finish(c);
-        for (int i = 0; i < 24; ++i) c.Set(4 + (i * 17) % (w - 8), 4 + (i * 7) % 14, lime);
-        Rect(c, 18, 21, 38, 22, red);
-        break;
     case 7: // Sword, point down
         Poly(c, {{8, 9}, {11, 9}, {11, h - 4.0}, {9.5, h - 1.0}, {8, h - 4.0}}, white);
         Rect(c, 1, 6, w - 2, 8, yellow);
@@ -156,38 +184,56 @@ void Draw(Canvas& c, int object) {
         Line(c, 9, 10, 9, h - 5, silver);
         c.Set(9, 0, yellow), c.Set(10, 0, yellow);
         break;
+    case 16: // Explosives: a bundle of red sticks with a fuse
+        for (int i = 0; i < 4; ++i) Rect(c, 2 + i * 11, 10, 11 + i * 11, h - 1, red);
+        Finish(c);
+        for (int i = 0; i < 4; ++i) {
+            Rect(c, 3 + i * 11, 10, 10 + i * 11, 11, maroon);
+            Text(c, "T", 4 + i * 11, 18, white);
+        }
+        Rect(c, 1, 22, w - 8, 24, ink);
+        Line(c, 24, 10, 30, 4, grey), Line(c, 30, 4, 40, 2, grey);
+        c.Set(41, 1, yellow), c.Set(42, 2, red), c.Set(41, 3, yellow), c.Set(43, 0, yellow);
+        break;
+    case 25: // Phasar: a hand weapon with a glowing emitter
+        Poly(c,
+             {{2, 4},
+              {44, 2},
+              {50, 5},
+              {50, 9},
+              {20, 10},
+              {16, h - 1.0},
+              {6, h - 1.0},
+              {8, 10},
+              {2, 9}},
+             silver);
+        Rect(c, 50, 5, w - 1, 8, grey);
+        Finish(c);
+        Rect(c, 14, 5, 34, 6, grey);
+        c.Set(w - 2, 6, red), c.Set(w - 2, 7, red);
+        c.Set(40, 5, lime), c.Set(43, 5, yellow);
+        Line(c, 9, 12, 13, 12, ink);
+        break;
+    default: // 31: Burning torch
+        Limb(c, {11.5, 14}, {11.5, h - 2.0}, 4, brown);
+        Rect(c, 7, 13, 16, 17, grey);
+        Poly(c, {{5, 13}, {4, 7}, {8, 8}, {9, 1}, {12, 6}, {15, 0}, {18, 7}, {19, 13}}, red);
+        Finish(c);
+        Poly(c, {{8, 12}, {9, 8}, {11, 9}, {12, 4}, {14, 9}, {16, 12}}, yellow);
+        c.Set(12, 10, white), c.Set(11, 11, white);
+        break;
+    }
+}
+
+// Things worn: boots, a handkerchief, a wig.
+void Wear(Canvas& c, int object) {
+    [[maybe_unused]] const int w = c.width, h = c.height;
+    switch (object) {
     case 8: // Wellington boots, a pair
         Boot(c, 2, h - 1, 30, green, 1);
         Boot(c, 17, h - 1, 28, green, 1);
         Finish(c);
         Rect(c, 3, 5, 9, 5, lime), Rect(c, 18, 7, 24, 7, lime);
-        break;
-    case 9: // Plan of Norwegian fjords: a map with a ragged coast
-        Rect(c, 1, 1, w - 2, h - 2, yellow);
-        Finish(c);
-        Poly(c,
-             {{2, 2}, {14, 2}, {11, 7}, {16, 10}, {10, 14}, {15, 19}, {9, 23}, {13, 29}, {2, 29}},
-             blue);
-        Line(c, 16, 8, 22, 12, red), Line(c, 22, 12, 20, 20, red), Line(c, 20, 20, 24, 26, red);
-        c.Set(24, 26, ink), c.Set(23, 25, ink);
-        Line(c, 18, 4, 24, 4, brown);
-        break;
-    case 10: // Mr. Key: a brass key with a friendly face
-        Key(c, true, yellow, false);
-        c.Set(7, 5, ink), c.Set(10, 5, ink);
-        c.Set(7, 8, ink), Rect(c, 8, 9, 9, 9, ink), c.Set(10, 8, ink);
-        break;
-    case 11: // Skeleton key
-        Key(c, true, silver, true);
-        break;
-    case 12: // Brick
-        Poly(c, {{1, 9}, {12, 1}, {w - 1.0, 1}, {w - 1.0, 20}, {w - 12.0, h - 1.0}, {1, h - 1.0}},
-             red);
-        Finish(c);
-        Line(c, 1, 9, w - 12, 9, ink), Line(c, w - 12, 9, w - 1, 1, ink),
-            Line(c, w - 12, 9, w - 12, h - 1, ink);
-        Dither(c, 2, 10, w - 13, h - 2, red, maroon);
-        Rect(c, 10, 4, 16, 5, maroon), Rect(c, 22, 4, 28, 5, maroon);
         break;
     case 13: // Knotted handkerchief, a knot at each corner
         Poly(c,
@@ -214,41 +260,31 @@ void Draw(Canvas& c, int object) {
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
-    case 15: // Castle key, long and iron
-        Key(c, false, grey, false);
-        break;
-    case 16: // Explosives: a bundle of red sticks with a fuse
-        for (int i = 0; i < 4; ++i) Rect(c, 2 + i * 11, 10, 11 + i * 11, h - 1, red);
+    default: // 22: Wig: white curls
+        Ellipse(c, w / 2.0, 6, 14, 6, white);
+        for (int i = 0; i < 5; ++i) Ellipse(c, 4 + i * 6.5, 10, 3.5, 3.5, white);
         Finish(c);
-        for (int i = 0; i < 4; ++i) {
-            Rect(c, 3 + i * 11, 10, 10 + i * 11, 11, maroon);
-            Text(c, "T", 4 + i * 11, 18, white);
-        }
-        Rect(c, 1, 22, w - 8, 24, ink);
-        Line(c, 24, 10, 30, 4, grey), Line(c, 30, 4, 40, 2, grey);
-        c.Set(41, 1, yellow), c.Set(42, 2, red), c.Set(41, 3, yellow), c.Set(43, 0, yellow);
+        for (int i = 0; i < 5; ++i) c.Set(4 + i * 7, 9, silver), c.Set(6 + i * 6, 4, silver);
+        Rect(c, w / 2 - 3, h - 3, w / 2 + 3, h - 2, red); // ribbon
         break;
-    case 17: // Red herring
-        Ellipse(c, 19, 7.5, 17, 6.5, red);
-        Poly(c, {{33, 7}, {w - 1.0, 0}, {w - 1.0, h - 1.0}}, red);
+    }
+}
+
+// Vessels: a bottle, an oil can.
+void Vessels(Canvas& c, int object) {
+    [[maybe_unused]] const int w = c.width, h = c.height;
+    switch (object) {
+    case 3: // Alcohol: a bottle marked XXX
+        Rect(c, 11, 0, 16, 3, maroon);
+        Rect(c, 12, 3, 15, 9, green);
+        Ellipse(c, 13.5, 13, 9, 5, green);
+        Rect(c, 5, 13, 22, h - 1, green);
         Finish(c);
-        c.Set(8, 5, white), c.Set(8, 6, ink);
-        Line(c, 4, 9, 8, 10, ink);
-        for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
+        Rect(c, 7, 17, 20, 25, white);
+        Text(c, "XXX", 6, 18, red);
+        Dither(c, 6, 13, 7, h - 3, green, lime);
         break;
-    case 18:                              // Comfy chair
-        Rect(c, 4, 0, w - 5, 26, violet); // back
-        Rect(c, 0, 12, 7, 33, violet);    // arms
-        Rect(c, w - 8, 12, w - 1, 33, violet);
-        Rect(c, 6, 24, w - 7, 33, violet); // seat cushion
-        Rect(c, 3, 34, 6, h - 1, maroon), Rect(c, w - 7, 34, w - 4, h - 1, maroon);
-        Finish(c);
-        Line(c, 7, 25, w - 8, 25, purple);
-        for (int x = 10; x < w - 8; x += 8) c.Set(x, 8, purple), c.Set(x, 16, purple);
-        break;
-    case 19: Bike(c, false); break; // Fixed bike
-    case 20: Bike(c, true); break;  // Broken bike
-    case 21:                        // Can of oil with a long spout
+    default: // 21: Can of oil with a long spout
         Rect(c, 2, 18, 28, h - 1, red);
         Ellipse(c, 15, 18, 13, 4, red);
         Poly(c, {{22, 16}, {w - 2.0, 2}, {w - 1.0, 4}, {26, 20}}, silver); // spout
@@ -259,14 +295,16 @@ void Draw(Canvas& c, int object) {
         Text(c, "OIL", 6, 27, ink);
         c.Set(w - 1, 6, ink), c.Set(w - 1, 8, ink);
         break;
-    case 22: // Wig: white curls
-        Ellipse(c, w / 2.0, 6, 14, 6, white);
-        for (int i = 0; i < 5; ++i) Ellipse(c, 4 + i * 6.5, 10, 3.5, 3.5, white);
-        Finish(c);
-        for (int i = 0; i < 5; ++i) c.Set(4 + i * 7, 9, silver), c.Set(6 + i * 6, 4, silver);
-        Rect(c, w / 2 - 3, h - 3, w / 2 + 3, h - 2, red); // ribbon
-        break;
-    case 23: // Ecto-containment trap: a box on a cable with a foot pedal
+    }
+}
+
+// Machines and their parts: bikes, traps, a cog.
+void Machines(Canvas& c, int object) {
+    [[maybe_unused]] const int w = c.width, h = c.height;
+    switch (object) {
+    case 19: Bike(c, false); break; // Fixed bike
+    case 20: Bike(c, true); break;  // Broken bike
+    case 23:                        // Ecto-containment trap: a box on a cable with a foot pedal
         Rect(c, 1, 4, 26, h - 1, grey);
         Rect(c, 3, 0, 24, 4, silver);
         Line(c, 27, 14, 38, 16, ink, 2), Line(c, 38, 16, 42, 12, ink, 2);
@@ -288,64 +326,7 @@ void Draw(Canvas& c, int object) {
         Rect(c, 4, h - 6, 10, h - 4, lime), Rect(c, 20, h - 8, 24, h - 4, lime); // slime
         for (int i = 0; i < 6; ++i) c.Set(10 + i * 4, 0 + (i % 2), lime);
         break;
-    case 25: // Phasar: a hand weapon with a glowing emitter
-        Poly(c,
-             {{2, 4},
-              {44, 2},
-              {50, 5},
-              {50, 9},
-              {20, 10},
-              {16, h - 1.0},
-              {6, h - 1.0},
-              {8, 10},
-              {2, 9}},
-             silver);
-        Rect(c, 50, 5, w - 1, 8, grey);
-        Finish(c);
-        Rect(c, 14, 5, 34, 6, grey);
-        c.Set(w - 2, 6, red), c.Set(w - 2, 7, red);
-        c.Set(40, 5, lime), c.Set(43, 5, yellow);
-        Line(c, 9, 12, 13, 12, ink);
-        break;
-    case 26: // Book of Sarcasm
-        Poly(c,
-             {{1, 3}, {w - 6.0, 0}, {w - 1.0, 3}, {w - 1.0, h - 1.0}, {6, h - 1.0}, {1, h - 4.0}},
-             blue);
-        Finish(c);
-        Rect(c, 6, h - 4, w - 2, h - 3, white); // page edges
-        Line(c, 5, 3, 5, h - 5, navy);
-        Text(c, "HA", 11, 8, yellow);
-        Line(c, 10, 18, w - 5, 18, yellow);
-        Text(c, "!", 14, 21, red);
-        break;
-    case 27: // Coins: a pile of gold
-        for (int row = 0; row < 4; ++row) {
-            for (int k = 0; k <= row; ++k) {
-                const double x = w / 2.0 + (k - row / 2.0) * 11.5, y = 6 + row * 8.3;
-                Ellipse(c, x, y, 6.5, 5, ink);
-                Ellipse(c, x - 0.5, y - 0.5, 5.2, 3.8, yellow);
-                Ellipse(c, x - 0.5, y - 0.5, 2.5, 1.6, brown);
-                c.Set(static_cast<int>(x - 4), static_cast<int>(y - 2), white);
-            }
-        }
-        break;
-    case 28: // Plot: a manuscript tied with string
-        Paper(c, 1, 0, w - 2, h - 1);
-        Finish(c);
-        Text(c, "THE", 3, 3, ink);
-        Text(c, "END", 3, 22, ink);
-        for (int y = 12; y < 20; y += 2) Line(c, 3, y, w - 5, y, grey);
-        Line(c, w / 2, 0, w / 2, h - 1, red);
-        break;
-    case 29: // Mr. Rat, sniffing to the left
-        Ellipse(c, 16, 4, 11, 3.6, grey);
-        Poly(c, {{6, 2}, {0, 5}, {6, 7}}, grey);
-        Finish(c);
-        Line(c, 27, 5, w - 1, 2, silver);
-        c.Set(0, 5, red), c.Set(5, 3, ink), c.Set(9, 1, silver), c.Set(9, 0, silver);
-        c.Set(12, 7, silver), c.Set(20, 7, silver);
-        break;
-    case 30: // Cog
+    default: // 30: Cog
         for (int k = 0; k < 10; ++k) {
             const double a = k * pi / 5;
             Ellipse(c, w / 2.0 + std::cos(a) * 14, h / 2.0 + std::sin(a) * 10.5, 3.2, 2.6, grey);
@@ -356,21 +337,98 @@ void Draw(Canvas& c, int object) {
         Ring(c, w / 2.0, h / 2.0, 5, 4, 1, ink);
         Ring(c, w / 2.0, h / 2.0, 10, 7.5, 1, silver);
         break;
-    default: // 31: Burning torch
-        Limb(c, {11.5, 14}, {11.5, h - 2.0}, 4, brown);
-        Rect(c, 7, 13, 16, 17, grey);
-        Poly(c, {{5, 13}, {4, 7}, {8, 8}, {9, 1}, {12, 6}, {15, 0}, {18, 7}, {19, 13}}, red);
+    }
+}
+
+// Animals: a fish, a rat.
+void Animals(Canvas& c, int object) {
+    [[maybe_unused]] const int w = c.width, h = c.height;
+    switch (object) {
+    case 17: // Red herring
+        Ellipse(c, 19, 7.5, 17, 6.5, red);
+        Poly(c, {{33, 7}, {w - 1.0, 0}, {w - 1.0, h - 1.0}}, red);
         Finish(c);
-        Poly(c, {{8, 12}, {9, 8}, {11, 9}, {12, 4}, {14, 9}, {16, 12}}, yellow);
-        c.Set(12, 10, white), c.Set(11, 11, white);
+        c.Set(8, 5, white), c.Set(8, 6, ink);
+        Line(c, 4, 9, 8, 10, ink);
+        for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
+        break;
+    default: // 29: Mr. Rat, sniffing to the left
+        Ellipse(c, 16, 4, 11, 3.6, grey);
+        Poly(c, {{6, 2}, {0, 5}, {6, 7}}, grey);
+        Finish(c);
+        Line(c, 27, 5, w - 1, 2, silver);
+        c.Set(0, 5, red), c.Set(5, 3, ink), c.Set(9, 1, silver), c.Set(9, 0, silver);
+        c.Set(12, 7, silver), c.Set(20, 7, silver);
         break;
     }
 }
 
+// Household things and stones.
+void Household(Canvas& c, int object) {
+    [[maybe_unused]] const int w = c.width, h = c.height;
+    switch (object) {
+    case 5: // Number 42 carved on a stone slab
+        Poly(c, {{2, 4}, {8, 0}, {w - 6.0, 1}, {w - 1.0, 6}, {w - 2.0, h - 1.0}, {1, h - 1.0}},
+             silver);
+        Finish(c);
+        DrawText("42", 5, 8, 3, 3, 1, [&](int x, int y) { c.Set(x, y, ink); });
+        DrawText("42", 4, 7, 3, 3, 1, [&](int x, int y) { c.Set(x, y, blue); });
+        break;
+    case 6: // Shrubbery in a pot
+        Poly(c, {{18, 20}, {38, 20}, {35, h - 1.0}, {21, h - 1.0}}, maroon);
+        Ellipse(c, w / 2.0, 12, 25, 7, green);
+        for (int i = 0; i < 7; ++i)
+            Ellipse(c, 7 + i * 7, 9 - std::sin(i * 0.9) * 2.5 - (i % 2) * 2, 6.5, 6.5, green);
+        for (int i = 0; i < 3; ++i) Ellipse(c, 17 + i * 11, 4.5, 4.5, 4.5, green);
+        Finish(c);
+        for (int i = 0; i < 24; ++i) c.Set(4 + (i * 17) % (w - 8), 4 + (i * 7) % 14, lime);
+        Rect(c, 18, 21, 38, 22, red);
+        break;
+    case 12: // Brick
+        Poly(c, {{1, 9}, {12, 1}, {w - 1.0, 1}, {w - 1.0, 20}, {w - 12.0, h - 1.0}, {1, h - 1.0}},
+             red);
+        Finish(c);
+        Line(c, 1, 9, w - 12, 9, ink), Line(c, w - 12, 9, w - 1, 1, ink),
+            Line(c, w - 12, 9, w - 12, h - 1, ink);
+        Dither(c, 2, 10, w - 13, h - 2, red, maroon);
+        Rect(c, 10, 4, 16, 5, maroon), Rect(c, 22, 4, 28, 5, maroon);
+        break;
+    case 18:                              // Comfy chair
+        Rect(c, 4, 0, w - 5, 26, violet); // back
+        Rect(c, 0, 12, 7, 33, violet);    // arms
+        Rect(c, w - 8, 12, w - 1, 33, violet);
+        Rect(c, 6, 24, w - 7, 33, violet); // seat cushion
+        Rect(c, 3, 34, 6, h - 1, maroon), Rect(c, w - 7, 34, w - 4, h - 1, maroon);
+        Finish(c);
+        Line(c, 7, 25, w - 8, 25, purple);
+        for (int x = 10; x < w - 8; x += 8) c.Set(x, 8, purple), c.Set(x, 16, purple);
+        break;
+    default: // 27: Coins: a pile of gold
+        for (int row = 0; row < 4; ++row) {
+            for (int k = 0; k <= row; ++k) {
+                const double x = w / 2.0 + (k - row / 2.0) * 11.5, y = 6 + row * 8.3;
+                Ellipse(c, x, y, 6.5, 5, ink);
+                Ellipse(c, x - 0.5, y - 0.5, 5.2, 3.8, yellow);
+                Ellipse(c, x - 0.5, y - 0.5, 2.5, 1.6, brown);
+                c.Set(static_cast<int>(x - 4), static_cast<int>(y - 2), white);
+            }
+        }
+        break;
+    }
+}
+
+using FamilyDraw = void (*)(Canvas&, int);
+constexpr std::array<FamilyDraw, 32> family{
+    {nullptr,  Papers,  Arms,      Vessels,   Arms,      Household, Household, Arms,
+     Wear,     Papers,  Keys,      Keys,      Household, Wear,      Wear,      Keys,
+     Arms,     Animals, Household, Machines,  Machines,  Vessels,   Wear,      Machines,
+     Machines, Arms,    Papers,    Household, Papers,    Animals,   Machines,  Arms}};
+
 } // namespace
 
 void ObjectIcon(Canvas& c, int object) {
-    Draw(c, object);
+    if (object < 1 || object > 31) return;
+    family[static_cast<std::size_t>(object)](c, object);
 }
 
 } // namespace art
