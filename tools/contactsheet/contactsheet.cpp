@@ -1,8 +1,8 @@
 // Renders every picture of both programs, labelled with its table and number, into contact
 // sheets: contactsheet <output folder> writes sprites, scenes, objects, characters and frontend
-// PNGs there. Game pictures are shown as during play (colour 0 the room's grey, 11 black), masked
-// ones also drawn through their masks over a striped ground; front-end pictures in the plain
-// palette.
+// PNGs there. Game pictures are shown as during play (11 black), once on each room background
+// (colour 0 grey, then dark cyan), masked ones also drawn through their masks over a striped
+// ground; front-end pictures in the plain palette.
 
 #include <algorithm>
 #include <iostream>
@@ -40,26 +40,25 @@ bool Valid(ImageRecord rec) {
     return ImageWidth(rec) > 0 && rec.size() >= ImageRecordBytes(ImageWidth(rec), ImageHeight(rec));
 }
 
-int CellWidth(const Cell& c) {
-    const int w =
-        ImageWidth(c.picture) * c.scale * (c.mask.empty() ? 1 : 2) + (c.mask.empty() ? 0 : 4);
+// One showing of the picture: itself, and beside it through its mask.
+int ShowingWidth(const Cell& c) {
+    return ImageWidth(c.picture) * c.scale * (c.mask.empty() ? 1 : 2) + (c.mask.empty() ? 0 : 4);
+}
+// Play pictures are shown twice, on the grey and on the dark cyan background.
+int CellWidth(const Cell& c, bool play) {
+    const int w = play ? ShowingWidth(c) * 2 + 6 : ShowingWidth(c);
     return std::max(w, art::TextWidth(c.label, 1, 1)) + 12;
 }
 int CellHeight(const Cell& c) {
     return ImageHeight(c.picture) * c.scale + 22;
 }
 
-void DrawCell(Sheet& s, const Cell& c, int x, int y, bool play) {
-    art::DrawText(c.label, x, y, 1, 1, 1, [&](int px, int py) { s.Put(px, py, {255, 255, 255}); });
-    y += 12;
-    if (!Valid(c.picture)) {
-        art::DrawText("BAD RECORD", x, y, 1, 1, 1, [&](int px, int py) {
-            s.Put(px, py, {255, 0, 0});
-        });
-        return;
-    }
+// play: colours as during play on the background of a grey (false) or cyan (true) room.
+void DrawShowing(Sheet& s, const Cell& c, int x, int y, bool play, bool cyanRoom) {
     const int w = ImageWidth(c.picture), h = ImageHeight(c.picture);
-    auto colourOf = [&](int col) { return play ? art::PlayRgb(col, false) : art::ColourRgb(col); };
+    auto colourOf = [&](int col) {
+        return play ? art::PlayRgb(col, cyanRoom) : art::ColourRgb(col);
+    };
     for (int py = 0; py < h; ++py)
         for (int px = 0; px < w; ++px)
             for (int k = 0; k < c.scale * c.scale; ++k)
@@ -81,15 +80,28 @@ void DrawCell(Sheet& s, const Cell& c, int x, int y, bool play) {
     }
 }
 
+void DrawCell(Sheet& s, const Cell& c, int x, int y, bool play) {
+    art::DrawText(c.label, x, y, 1, 1, 1, [&](int px, int py) { s.Put(px, py, {255, 255, 255}); });
+    y += 12;
+    if (!Valid(c.picture)) {
+        art::DrawText("BAD RECORD", x, y, 1, 1, 1, [&](int px, int py) {
+            s.Put(px, py, {255, 0, 0});
+        });
+        return;
+    }
+    DrawShowing(s, c, x, y, play, false);
+    if (play) DrawShowing(s, c, x + ShowingWidth(c) + 6, y, play, true);
+}
+
 bool Render(const std::string& path, const std::vector<Cell>& cells, bool play) {
-    const int sheetWidth = 1300;
+    const int sheetWidth = 1600;
     // Flow layout: rows of cells, as many as fit.
     std::vector<std::pair<int, int>> at;
     int x = 8, y = 8, rowHeight = 0;
     for (const Cell& c : cells) {
-        if (x + CellWidth(c) > sheetWidth && x > 8) x = 8, y += rowHeight, rowHeight = 0;
+        if (x + CellWidth(c, play) > sheetWidth && x > 8) x = 8, y += rowHeight, rowHeight = 0;
         at.emplace_back(x, y);
-        x += CellWidth(c);
+        x += CellWidth(c, play);
         rowHeight = std::max(rowHeight, CellHeight(c));
     }
     Sheet sheet(sheetWidth, y + rowHeight + 8);
