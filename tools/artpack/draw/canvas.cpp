@@ -127,6 +127,17 @@ void Stamp(Canvas& dst, const Canvas& src, int x, int y) {
             if (src.At(i, j) != none) dst.Set(x + i, y + j, src.At(i, j));
 }
 
+void PixelMap(Canvas& c, int x, int y, std::initializer_list<std::string_view> rows,
+              std::initializer_list<Swatch> legend) {
+    int row = 0;
+    for (std::string_view r : rows) {
+        for (std::size_t i = 0; i < r.size(); ++i)
+            for (const Swatch& k : legend)
+                if (k.symbol == r[i]) c.Set(x + static_cast<int>(i), y + row, k.colour);
+        ++row;
+    }
+}
+
 void Halo(Canvas& c, int colour) {
     const Canvas src = c;
     for (int y = 0; y < c.height; ++y) {

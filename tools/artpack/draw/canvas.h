@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "../png_io.h"
@@ -52,6 +53,14 @@ void Replace(Canvas& c, int from, int to);
 Canvas MirrorX(const Canvas& c);
 // Copies the figure pixels of src with its top-left at (x, y).
 void Stamp(Canvas& dst, const Canvas& src, int x, int y);
+// Sets pixels from a hand-drawn map with its top-left at (x, y), one string per row; each
+// character takes its colour from the legend ({'k', ink}), characters not in it are left alone.
+struct Swatch {
+    char symbol;
+    int colour;
+};
+void PixelMap(Canvas& c, int x, int y, std::initializer_list<std::string_view> rows,
+              std::initializer_list<Swatch> legend);
 // Adds a one-pixel figure border of colour around everything drawn (grows the figure).
 void Halo(Canvas& c, int colour);
 

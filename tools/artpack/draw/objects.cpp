@@ -235,23 +235,42 @@ void Wear(Canvas& c, int object) {
         Finish(c);
         Rect(c, 3, 5, 9, 5, lime), Rect(c, 18, 7, 24, 7, lime);
         break;
-    case 13: // Knotted handkerchief, a knot at each corner
-        Poly(c,
-             {{5, 5},
-              {w / 2.0, 8},
-              {w - 6.0, 5},
-              {w - 9.0, h / 2.0},
-              {w - 5.0, h - 5.0},
-              {w / 2.0, h - 8.0},
-              {4, h - 5.0},
-              {8, h / 2.0}},
-             white);
-        for (const Pt& k : {Pt{4.5, 4.5}, Pt{w - 5.5, 4.5}, Pt{4.5, h - 5.5}, Pt{w - 5.5, h - 5.5}})
-            Ellipse(c, k.x, k.y, 3.8, 3.8, white);
-        Finish(c);
-        for (int x = 10; x < w - 10; x += 6) Line(c, x, 10, x + 2, h - 9, silver);
-        for (int y = 13; y < h - 8; y += 5) Line(c, 8, y, w - 8, y, red);
+    case 13: { // Knotted handkerchief: a striped cloth cap tied in a knot at each corner, as worn
+        auto part = [&](auto draw) { // each part outlined on its own, laid over the one behind
+            Canvas p(w, h);
+            draw(p);
+            Finish(p);
+            Stamp(c, p, 0, 0);
+        };
+        for (int k : {-1, 1}) // back corners: knots standing up behind the crown
+            part([&](Canvas& p) {
+                Poly(p, {{w / 2.0 + k * 14, 8}, {w / 2.0 + k * 22, 3}, {w / 2.0 + k * 19, 11}},
+                     white);
+                Ellipse(p, w / 2.0 + k * 15, 9, 3.6, 3.6, white);
+            });
+        part([&](Canvas& p) { // the crown, its hem pulled straight across the brow
+            Ellipse(p, w / 2.0, 21, 17, 14, white);
+            Rect(p, 0, 25, w - 1, h - 1, none);
+            Rect(p, 6, 22, w - 7, 25, white);
+        });
+        for (int k : {-1, 1}) // front corners: knots at the temples, their ends hanging out
+            part([&](Canvas& p) {
+                Poly(p,
+                     {{w / 2.0 + k * 17, 21},
+                      {w / 2.0 + k * 24, h - 1.0},
+                      {w / 2.0 + k * 19, h - 1.0}},
+                     white);
+                Ellipse(p, w / 2.0 + k * 17, 22.5, 3.4, 3.4, white);
+            });
+        for (int y = 2; y < h; y += 3) // red stripes, as on the one Mr. Gumbi wears
+            for (int x = 0; x < w; ++x)
+                if (c.At(x, y) == white) c.Set(x, y, red);
+        for (int k : {-1, 1}) { // folds drawn in by the knots
+            Line(c, w / 2.0 + k * 12, 12, w / 2.0 + k * 5, 17, silver);
+            Line(c, w / 2.0 + k * 14, 21, w / 2.0 + k * 9, 18, silver);
+        }
         break;
+    }
     case 14: // Boots full of water, slopping over
         Boot(c, 2, h - 1, 19, green, 1);
         Boot(c, 14, h - 1, 17, green, 1);
@@ -260,12 +279,20 @@ void Wear(Canvas& c, int object) {
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
-    default: // 22: Wig: white curls
-        Ellipse(c, w / 2.0, 6, 14, 6, white);
-        for (int i = 0; i < 5; ++i) Ellipse(c, 4 + i * 6.5, 10, 3.5, 3.5, white);
-        Finish(c);
-        for (int i = 0; i < 5; ++i) c.Set(4 + i * 7, 9, silver), c.Set(6 + i * 6, 4, silver);
-        Rect(c, w / 2 - 3, h - 3, w / 2 + 3, h - 2, red); // ribbon
+    default: // 22: Wig: a powdered wig from the front, its curls rolled in tiers down both sides
+        PixelMap(c, 0, 0,
+                 {"........kkkkkkkkkkkkkkkkkk........", "......kkwwwwwwwwwwwwwwwwwwkk......",
+                  ".....kwwwwwwwwwwwwwwwwwwwwwwk.....", "....kwwwwwwwwwwwwwwwwwwwwwwwwk....",
+                  "...kwwwwwwwwwwwwsswwwwwwwwwwwwk...", "..kwwwwwwwwkkkkkkkkkkkkwwwwwwwwk..",
+                  ".kwwwwwwwwk............kwwwwwwwwk.", ".kssswwssk..............ksswwsssk.",
+                  "kwwwwwwwwwk............kwwwwwwwwwk", "kwwwwwwwwwk............kwwwwwwwwwk",
+                  "kssswwssssk............ksssswwsssk", "kwwwwwwwwwk............kwwwwwwwwwk",
+                  "kswwswwswsk............kswswwswwsk", ".kk.kk.kkk..............kkk.kk.kk."},
+                 {{'k', ink}, {'w', white}, {'s', silver}});
+        for (const Pt& q : {Pt{9, 2}, Pt{14, 1}, Pt{6, 4}, Pt{12, 3}, Pt{4, 6}})
+            c.Set(static_cast<int>(q.x), static_cast<int>(q.y), silver),
+                c.Set(w - 1 - static_cast<int>(q.x), static_cast<int>(q.y), silver);
+        Rect(c, w / 2 - 1, 1, w / 2, 3, silver); // the parting
         break;
     }
 }
@@ -352,13 +379,16 @@ void Animals(Canvas& c, int object) {
         Line(c, 4, 9, 8, 10, ink);
         for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
         break;
-    default: // 29: Mr. Rat, sniffing to the left
-        Ellipse(c, 16, 4, 11, 3.6, grey);
-        Poly(c, {{6, 2}, {0, 5}, {6, 7}}, grey);
-        Finish(c);
-        Line(c, 27, 5, w - 1, 2, silver);
-        c.Set(0, 5, red), c.Set(5, 3, ink), c.Set(9, 1, silver), c.Set(9, 0, silver);
-        c.Set(12, 7, silver), c.Set(20, 7, silver);
+    default: // 29: Mr. Rat, brown with a pink tail, sniffing to the left
+        PixelMap(
+            c, 0, 0,
+            {".......kkk...kkkkkkk.......", "......krrk.kkbybbbbbkk.....",
+             "....kkkrrkkbbbbbbbbbbbkk...", "..kkbbbkkbbbbbbbbbbbbbbbk..",
+             ".kbbbkbbbbbbbbbbbbbbbbbbmk.", "rbbbbbbbbbbbbbbbbbbbbbbmmmk",
+             ".kkmmbbmmbbbbbbbbbbmmmmmkk.", "....kk.kk.........kkk.kkk.."},
+            {{'k', ink}, {'b', brown}, {'y', yellow}, {'m', maroon}, {'r', red}, {'w', white}});
+        PolyLine(c, {{26, 5}, {29, 6}, {32, 6}, {34, 5}, {w - 1.0, 3}}, red); // tail
+        c.Set(0, 3, silver), c.Set(1, 2, silver);                             // whiskers
         break;
     }
 }
