@@ -63,13 +63,6 @@ void Arc(Canvas& c, double cx, double cy, double rx, double ry, double from, dou
     }
 }
 
-void Leaf(Canvas& c, double x, double y, double dx, double dy) {
-    for (int i = 0; i <= 6; ++i) {
-        const double t = i / 6.0, r = 3.2 * std::sin(t * pi) + 0.6;
-        Ellipse(c, x + dx * t, y + dy * t, r, r, green);
-    }
-}
-
 } // namespace
 
 void TitlePicture(Canvas& c) {
@@ -97,13 +90,11 @@ void LogoLetter(Canvas& c, int letter) {
     constexpr int screenY[8] = {0, 262, 280, 280, 280, 280, 279, 279};
     const int w = c.width;
     switch (letter) {
-    case 1: // T, with a sprig on its bar
+    case 1: // T
         Rect(c, 2, 4, c.width - 3, 19, green);
         Rect(c, 0, 4, 5, 26, green), Rect(c, c.width - 6, 4, c.width - 1, 26, green); // serifs
         Rect(c, 36, 4, 51, 81, green);
         Rect(c, 27, 74, 60, 81, green);
-        Line(c, 62, 4, 72, 0, green, 3);
-        Leaf(c, 70, 1, -8, -1);
         break;
     case 2: // w
         for (const auto& s : {std::array<double, 4>{7, 4, 21, 58},
@@ -132,14 +123,14 @@ void LogoLetter(Canvas& c, int letter) {
     case 6: // o
         Arc(c, 31.5, 33, 24, 25, 0, 2 * pi, 14);
         break;
-    default: // n, its last stroke sprouting a twig below the line
-        Rect(c, 4, 1, 17, 63, green);
-        Rect(c, 0, 1, 17, 6, green);
-        Arc(c, 30, 28, 18, 22, pi, 2 * pi, 12);
-        Rect(c, 42, 28, 54, 63, green);
-        Line(c, 48, 62, 54, 72, green, 4);
-        Leaf(c, 52, 70, 9, -3);
-        Leaf(c, 50, 67, -9, 2);
+    default: // n, standing on the line like the rest; the rows below it stay empty
+        Ellipse(c, 30.5, 26, 24.5, 25, green); // the arch
+        Rect(c, 4, 1, 17, 63, green);          // the stems
+        Rect(c, 42, 26, 55, 63, green);
+        Ellipse(c, 30, 30, 12.5, 19, none); // the counter
+        Rect(c, 18, 30, 41, 63, none);
+        Rect(c, 0, 1, 17, 6, green); // serifs, as on the i
+        Rect(c, 0, 58, 21, 63, green), Rect(c, 38, 58, 59, 63, green);
         break;
     }
     Stripes(c, screenY[letter]);
