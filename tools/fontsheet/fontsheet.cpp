@@ -1,7 +1,8 @@
-// Font review sheets: each face at the sizes the programs use, and the places where the programs
-// draw text, mocked up with their boxes.
+// Font review sheets: each face's whole alphabet at every size the programs use, and the places
+// where the programs draw text, mocked up with their boxes.
 //
-// usage: fontsheet <output folder>   (writes fonts-faces.png, fonts-game.png, fonts-large.png)
+// usage: fontsheet <output folder>   (writes fonts-<face>-<size>-<n>.png with each face's whole
+// alphabet at each size, and fonts-menu, -choice, -window, -large and -title.png)
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -62,49 +63,86 @@ bool Save(const std::string& folder, const char* name) {
     return true;
 }
 
-void FacesSheet() {
-    ClearDevice();
-    const char* printable1 = " !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_";
-    const char* printable2 = "`abcdefghijklmnopqrstuvwxyz{|}~ The quick brown fox jumps.";
-    struct Row {
-        int font, size;
-        const char* name;
+// One size of a face as the programs set it: a size number, or a user ratio on size 1.
+struct FaceSize {
+    int font, size;
+    int mx, dx, my, dy; // all 0: no user ratio
+    const char* label;
+    const char* file;
+};
+
+void SetFaceSize(const FaceSize& f) {
+    SetTextStyle(f.font, 0, f.size);
+    if (f.dx > 0) SetUserCharSize(f.mx, f.dx, f.my, f.dy);
+}
+
+// The whole alphabet in both cases, the digits and the punctuation at one size, wrapped to the
+// screen's width; as many sheets as it takes (fonts-<file>-1.png, -2, ...).
+bool AlphabetSheets(const std::string& folder, const FaceSize& f) {
+    const std::string_view parts[] = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz",
+                                      "0123456789 .,;:!?'\"-()&+*/=<>@#$%_[]{}|~^`\\"};
+    bool ok = true;
+    int sheet = 0, y = 0;
+    auto finish = [&] {
+        ok =
+            Save(folder,
+                 ("fonts-" + std::string(f.file) + "-" + std::to_string(sheet) + ".png").c_str()) &&
+            ok;
     };
-    const Row rows[] = {{smallFont, 1, "Small 1"},
-                        {simplexFont, 1, "Simplex 1"},
-                        {tripleScriptFont, 1, "Triplex Script 1"},
-                        {complexFont, 1, "Complex 1"}};
-    int y = 4;
-    for (const Row& row : rows) {
-        Label(4, y, row.name);
-        y += 10;
-        for (const char* s : {printable1, printable2}) {
-            SetTextStyle(row.font, 0, row.size);
+    auto start = [&] {
+        if (sheet > 0) finish();
+        ++sheet;
+        ClearDevice();
+        Label(4, 2, std::string(f.label) + (sheet > 1 ? " (continued)" : ""));
+        y = 14;
+    };
+    start();
+    for (std::string_view part : parts) {
+        std::size_t from = 0;
+        while (from < part.size()) {
+            SetFaceSize(f);
+            std::size_t to = from + 1; // as many characters as fit across
+            while (to < part.size() && TextWidth(part.substr(from, to + 1 - from)) <= 632) ++to;
+            const std::string_view line = part.substr(from, to - from);
+            const int h = TextHeight(line);
+            if (y + h > 349 && y > 14) {
+                start();
+                SetFaceSize(f);
+            }
             SetTextJustify(leftText, topText);
-            const int h = TextHeight(s);
             SetColor(15);
-            OutTextXY(4, y, s);
+            OutTextXY(4, y, line);
             SetColor(8);
             Line(0, y + h, 639, y + h); // the line box's bottom
-            y += h + 2;
+            y += h + 3;
+            from = to;
         }
     }
-    Label(4, y, "Small 1 at double height (high-score rows)");
-    y += 10;
-    SetTextStyle(smallFont, 0, 1);
-    SetUserCharSize(5, 5, 8, 4);
-    SetTextJustify(leftText, topText);
-    SetColor(14);
-    OutTextXY(4, y, "BODWIN : 12345   ABCDEF : 2147483647   : 0   mixed Case Names");
-    y += TextHeight("A") + 4;
-    Label(4, y, "Complex 3 and 4");
-    y += 10;
-    SetTextStyle(complexFont, 0, 3);
-    SetColor(12);
-    OutTextXY(4, y, "Take which object from The Inquisition?");
-    y += TextHeight("A");
-    SetTextStyle(complexFont, 0, 4);
-    OutTextXY(4, y, "Main Menu  Quit");
+    finish();
+    return ok;
+}
+
+// Every face at every size the programs draw it.
+bool AllAlphabets(const std::string& folder) {
+    const FaceSize sizes[] = {
+        {smallFont, 1, 5, 5, 8, 4, "Small 1 at double height (high-score rows)", "small-rows"},
+        {simplexFont, 1, 0, 0, 0, 0, "Simplex 1", "simplex-1"},
+        {simplexFont, 1, 130, 50, 60, 60, "Simplex, the title words at normal height",
+         "simplex-title"},
+        {simplexFont, 1, 380, 80, 120, 60, "Simplex, the title's \"Raid\" at its largest",
+         "simplex-title-largest"},
+        {tripleScriptFont, 1, 0, 0, 0, 0, "Triplex Script 1 (room names, score and coins)",
+         "script-1"},
+        {tripleScriptFont, 1, 70, 20, 3, 1, "Triplex Script, the ending's title at its widest",
+         "script-ending"},
+        {tripleScriptFont, 14, 0, 0, 0, 0, "Triplex Script 14 (game over)", "script-14"},
+        {complexFont, 1, 0, 0, 0, 0, "Complex 1 (texts, menu items, object names)", "complex-1"},
+        {complexFont, 3, 0, 0, 0, 0, "Complex 3 (object list titles)", "complex-3"},
+        {complexFont, 4, 0, 0, 0, 0, "Complex 4 (menu title)", "complex-4"},
+    };
+    bool ok = true;
+    for (const FaceSize& f : sizes) ok = AlphabetSheets(folder, f) && ok;
+    return ok;
 }
 
 void GameSheet() {
@@ -256,9 +294,7 @@ int main(int argc, char** argv) {
     SetHeadless(true);
     InitGraph();
     LoadSheetPalette();
-    bool ok = true;
-    FacesSheet();
-    ok = Save(folder, "fonts-faces.png") && ok;
+    bool ok = AllAlphabets(folder);
     GameSheet();
     ok = Save(folder, "fonts-menu.png") && ok;
     ChoiceSheet();
