@@ -1,8 +1,11 @@
 // Writes review pictures of the interaction screens into the current folder: the "Main Menu",
-// an object list, and text windows of every size, each over room 2 when its data files are here.
+// an object list, and text windows of every size, each over room 2 when its data files are here,
+// drawn as the game shows them: the screen frame and status panel, colour 11 black, colour 0 the
+// room's background.
 #include <cstdio>
 #include <string>
 
+#include "content/pictures.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/presentation/data_files.h"
@@ -44,17 +47,15 @@ void ShotAndDismiss(const TextBlock&) {
 
 bool haveRoom = false;
 
+// The screen as a new game leaves it: the frame around the panel in colour 11, the panel, the
+// room on top.
 void Backdrop() {
     for (int page : {0, 1}) {
         SetActivePage(page);
-        if (haveRoom) {
-            DrawRoom(gameState.currentRoom);
-            SetFillStyle(solidFill, 11); // the strip the menu reaches into
-            Bar(0, 240, 639, 250);
-        } else {
-            SetFillStyle(solidFill, 11);
-            Bar(0, 0, 639, 250);
-        }
+        SetFillStyle(solidFill, 11);
+        Bar(0, 0, 639, 349);
+        PutImage(10, 255, scenePictures[1], copyPut);
+        if (haveRoom) DrawRoom(gameState.currentRoom);
     }
     ShowStatusPanel(true, true, true);
     ShowPages(gameState.activePage);
@@ -66,6 +67,8 @@ int main() {
     SetHeadless(true);
     InitGraph();
     LoadGamePalette();
+    SetDacColour(11, 0, 0, 0); // black during play
+    SetDacColour(0, 20, 20, 20);
     ResetWorld();
     gameState.activePage = 0;
     gameState.currentRoom = Room::bodwinsCell;
