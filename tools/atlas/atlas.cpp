@@ -1,8 +1,9 @@
 // Draws all fifty rooms with the game's own room drawing, laid out on their grid, once as at
-// the start and once with every room solved: atlas <data folder> <output folder>
-// Writes atlas_start.png, atlas_solved.png and tiles_contact.png (every tile on both
-// backgrounds, numbered); with --rooms also the rooms
-// four at a time at full size.
+// the start and once with every room solved: atlas <data folder> <output folder> [--rooms]
+// Writes atlas_start.png and atlas_solved.png (each room at half size under its number and
+// name) and tiles_contact.png (every tile on both backgrounds, numbered); with --rooms also
+// room_NN.png, each room's whole screen as the player sees it (frame, status panel and the name
+// in its strip), at the start and solved side by side.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -10,20 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "content/pictures.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/core/lift.h"
 #include "game/presentation/data_files.h"
 #include "game/presentation/pages.h"
 #include "game/presentation/room_drawing.h"
+#include "game/presentation/status_panel.h"
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "tools/artpack/font5x7.h"
 #include "tools/worldpack/world_format.h"
 
 namespace {
 
-constexpr int cellW = 320, cellH = 140; // half-size room and its number strip
+constexpr int cellW = 320, cellH = 134; // half-size room and its label strip
 constexpr int gap = 8;
 
 struct Rgb8 {
@@ -69,6 +73,17 @@ void Number(Canvas& c, int x, int y, int n, int scale, Rgb8 colour) {
     }
 }
 
+// Text in the 5x7 picture font, top-left at (x, y).
+void Text(Canvas& c, int x, int y, std::string_view text, int scale, Rgb8 colour) {
+    art::DrawText(text, x, y, scale, scale, 1, [&](int px, int py) { c.Set(px, py, colour); });
+}
+
+constexpr Rgb8 labelNumber{255, 255, 160}, labelName{255, 255, 255};
+
+std::string_view RoomName(int room) {
+    return roomNames[static_cast<std::size_t>(room)].View();
+}
+
 // Grid position of every room, walked from room 1 along the exits.
 void Layout(std::array<int, roomCount + 1>& gx, std::array<int, roomCount + 1>& gy) {
     std::array<bool, roomCount + 1> placed{};
@@ -96,9 +111,13 @@ void SetSolved(bool solved) {
     gameState.animPhase = 1;
     gameState.liftY = 160;
     gameState.liftStep = -2;
+    gameState.energy = 5;
+    gameState.score = solved ? 1200 : 0;
     if (!solved) return;
     for (int r = 1; r <= roomCount; ++r) worldState.rooms[static_cast<std::size_t>(r)].solved = 1;
-    worldState.roomCharacter[Room::conman] = 0; // Conman has run away
+    for (int c = 1; c <= characterCount; ++c)
+        worldState.characters[static_cast<std::size_t>(c)].satisfied = 1; // as after their gifts
+    worldState.roomCharacter[Room::conman] = 0;                           // Conman has run away
     worldState.swordStrikes = 2;
 }
 
@@ -115,7 +134,10 @@ void PutRoom(Canvas& canvas, int room, int left, int top) {
         for (int x = 0; x < 640; x += 2)
             canvas.Set(left + x / 2, top + y / 2,
                        Colour8(pixels[static_cast<std::size_t>(y) * screenWidth + x], mode));
-    Number(canvas, left + 2, top + 122, room, 3, {255, 255, 160});
+    const std::string number = std::to_string(room);
+    Text(canvas, left + 1, top + 123, number, 1, labelNumber);
+    Text(canvas, left + 1 + art::TextWidth(number, 1, 1) + 6, top + 123, RoomName(room), 1,
+         labelName);
 }
 
 bool WriteAtlas(const std::string& path, bool solved) {
@@ -142,26 +164,48 @@ bool WriteAtlas(const std::string& path, bool solved) {
     return true;
 }
 
-// Four rooms at full size, two by two, as the player sees their play areas.
-bool WriteFourRooms(const std::string& path, int first) {
-    Canvas canvas{1288, 488, {}};
+// The whole screen of a room as the game leaves it after a full redraw: the frame and panel
+// picture, the room with its name in the strip, the status panel.
+void PutScreen(Canvas& canvas, int room, int left, int top) {
+    gameState.currentRoom = static_cast<std::int16_t>(room);
+    gameState.activePage = 0;
+    SetActivePage(0);
+    SetFillStyle(solidFill, 11);
+    Bar(0, 0, 639, 349);
+    PutImage(10, 255, scenePictures[1], copyPut);
+    DrawRoom(room);
+    if (room == Room::lift || room == Room::crypt) DrawLift();
+    ShowStatusPanel(true, true, true);
+    SetActivePage(0);
+    const auto pixels = PagePixels(0);
+    const int mode = roomBackground[static_cast<std::size_t>(room)];
+    for (int y = 0; y < screenHeight; ++y)
+        for (int x = 0; x < screenWidth; ++x)
+            canvas.Set(left + x, top + y,
+                       Colour8(pixels[static_cast<std::size_t>(y) * screenWidth + x], mode));
+}
+
+// One room at the start and solved, side by side, under its number and name.
+bool WriteRoomSheet(const std::string& path, int room) {
+    Canvas canvas{2 * screenWidth + gap, screenHeight + 14, {}};
     canvas.rgb.assign(static_cast<std::size_t>(canvas.width) * canvas.height * 3, 40);
-    for (int k = 0; k < 4 && first + k <= roomCount; ++k) {
-        const int room = first + k, left = (k % 2) * 648, top = (k / 2) * 248;
-        gameState.currentRoom = static_cast<std::int16_t>(room);
-        SetActivePage(0);
-        DrawRoom(room);
-        if (room == Room::lift || room == Room::crypt) DrawLift();
-        const auto pixels = PagePixels(0);
-        const int mode = roomBackground[static_cast<std::size_t>(room)];
-        for (int y = 0; y < 240; ++y)
-            for (int x = 0; x < 640; ++x)
-                canvas.Set(left + x, top + y,
-                           Colour8(pixels[static_cast<std::size_t>(y) * screenWidth + x], mode));
-        Number(canvas, left + 4, top + 4, room, 3, {255, 255, 160});
+    for (int solved = 0; solved <= 1; ++solved) {
+        SetSolved(solved != 0);
+        const int left = solved * (screenWidth + gap);
+        const std::string number = std::to_string(room);
+        Text(canvas, left + 2, 3, number, 1, labelNumber);
+        const int x = left + 2 + art::TextWidth(number, 1, 1) + 6;
+        Text(canvas, x, 3, RoomName(room), 1, labelName);
+        Text(canvas, x + art::TextWidth(RoomName(room), 1, 1) + 12, 3,
+             solved ? "solved" : "at the start", 1, {170, 170, 170});
+        PutScreen(canvas, room, left, 14);
     }
     std::string error;
-    return world::WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error);
+    if (!world::WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
+        std::fprintf(stderr, "atlas: %s\n", error.c_str());
+        return false;
+    }
+    return true;
 }
 
 // Every tile at full size on the grey and on the dark cyan background, with its code.
@@ -210,14 +254,10 @@ int main(int argc, char** argv) {
                     WriteAtlas((out / "atlas_solved.png").string(), true) &&
                     WriteContactSheet((out / "tiles_contact.png").string());
     if (ok && argc == 4 && std::string(argv[3]) == "--rooms") {
-        for (int solved = 0; solved <= 1; ++solved) {
-            SetSolved(solved != 0);
-            for (int r = 1; r <= roomCount; r += 4) {
-                char name[40];
-                std::snprintf(name, sizeof name, "rooms%02d-%02d_%s.png", r,
-                              std::min(r + 3, roomCount), solved ? "solved" : "start");
-                if (!WriteFourRooms((out / name).string(), r)) return 1;
-            }
+        for (int r = 1; r <= roomCount; ++r) {
+            char name[20];
+            std::snprintf(name, sizeof name, "room_%02d.png", r);
+            if (!WriteRoomSheet((out / name).string(), r)) return 1;
         }
     }
     return ok ? 0 : 1;
