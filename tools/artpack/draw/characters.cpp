@@ -49,11 +49,11 @@ void Wowbagger(Canvas& c) {
     Rect(c, 25, 21, 26, 41, silver);                               // zip
 }
 
-// 2: Fox Mulder, dark suit and tie, torch in hand.
+// 2: Fox Mulder, dark blue suit and tie, torch in hand.
 void Mulder(Canvas& c) {
     Person p;
     p.cx = 24, p.top = 1, p.headW = 12, p.headH = 14, p.hair = brown, p.hairStyle = Hair::short_;
-    p.shoulderW = 22, p.waistW = 17, p.shirt = grey, p.trousers = grey, p.shoes = ink;
+    p.shoulderW = 22, p.waistW = 17, p.shirt = navy, p.trousers = navy, p.shoes = ink;
     p.rightElbow = {34, 30}, p.rightHand = {40, 32};
     DrawPerson(c, p);
     Rect(c, 38, 29, 45, 32, silver); // torch
@@ -64,8 +64,8 @@ void Mulder(Canvas& c) {
     PersonFace(c, p);
     Poly(c, {{21, 16}, {27, 16}, {24, 22}}, white); // shirt
     Line(c, 24, 17, 24, 30, red, 2);                // tie
-    Line(c, 18, 17, 22, 26, ink);                   // lapels
-    Line(c, 30, 17, 26, 26, ink);
+    Line(c, 18, 17, 22, 26, blue);                  // lapels
+    Line(c, 30, 17, 26, 26, blue);
     Line(c, 24, 40, 24, 77, ink); // trouser crease
 }
 
@@ -186,7 +186,7 @@ void Gumbi(Canvas& c, bool hanky, bool boots, bool cheer) {
     Person p;
     p.cx = c.width / 2.0, p.top = hanky ? c.height - 89 : c.height - 91, p.headW = 15, p.headH = 16;
     p.hair = brown, p.hairStyle = hanky ? Hair::bald : Hair::short_;
-    p.shoulderW = 28, p.waistW = 26, p.shirt = white, p.trousers = grey, p.legW = 8, p.footGap = 12;
+    p.shoulderW = 28, p.waistW = 26, p.shirt = white, p.trousers = brown, p.legW = 8, p.footGap = 12;
     p.shoes = boots ? green : yellow;
     if (cheer)
         p.leftElbow = {p.cx - 20, p.top + 22.0}, p.leftHand = {p.cx - 22, p.top + 8.0},
@@ -216,7 +216,7 @@ void Gumbi(Canvas& c, bool hanky, bool boots, bool cheer) {
     Rect(c, static_cast<int>(cx - 13), waist + 1, static_cast<int>(cx + 13), waist + 2,
          ink); // belt line
     // Rolled-up trouser ends.
-    Rect(c, static_cast<int>(cx - 13), bottom - 17, static_cast<int>(cx + 13), bottom - 16, silver);
+    Rect(c, static_cast<int>(cx - 13), bottom - 17, static_cast<int>(cx + 13), bottom - 16, yellow);
     for (int x = static_cast<int>(cx - 1); x <= static_cast<int>(cx); ++x)
         for (int y = bottom - 17; y <= bottom - 16; ++y) c.Set(x, y, none);
     const int eyeY = p.top + 7;
@@ -453,7 +453,7 @@ void BikeMan(Canvas& c) {
 void Tim(Canvas& c) {
     Person p;
     p.cx = 50, p.top = 12, p.headW = 15, p.headH = 16, p.hairStyle = Hair::bald;
-    p.shoulderW = 28, p.waistW = 24, p.shirt = grey, p.robe = true, p.hemW = 40, p.shoes = ink,
+    p.shoulderW = 28, p.waistW = 24, p.shirt = navy, p.robe = true, p.hemW = 40, p.shoes = ink,
     p.armW = 6;
     p.rightElbow = {68, 32}, p.rightHand = {76, 24}, p.leftElbow = {37, 40}, p.leftHand = {30, 48};
     DrawPerson(c, p);

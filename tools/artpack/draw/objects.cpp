@@ -143,7 +143,7 @@ void Keys(Canvas& c, int object) {
         Key(c, true, silver, true);
         break;
     default: // 15: Castle key, long and iron
-        Key(c, false, grey, false);
+        Key(c, false, silver, false);
         break;
     }
 }
@@ -356,13 +356,13 @@ void Machines(Canvas& c, int object) {
     default: // 30: Cog
         for (int k = 0; k < 10; ++k) {
             const double a = k * pi / 5;
-            Ellipse(c, w / 2.0 + std::cos(a) * 14, h / 2.0 + std::sin(a) * 10.5, 3.2, 2.6, grey);
+            Ellipse(c, w / 2.0 + std::cos(a) * 14, h / 2.0 + std::sin(a) * 10.5, 3.2, 2.6, silver);
         }
-        Ellipse(c, w / 2.0, h / 2.0, 13, 10, grey);
+        Ellipse(c, w / 2.0, h / 2.0, 13, 10, silver);
         Finish(c);
         Ellipse(c, w / 2.0, h / 2.0, 4, 3, none);
         Ring(c, w / 2.0, h / 2.0, 5, 4, 1, ink);
-        Ring(c, w / 2.0, h / 2.0, 10, 7.5, 1, silver);
+        Ring(c, w / 2.0, h / 2.0, 10, 7.5, 1, grey);
         break;
     }
 }
