@@ -94,7 +94,8 @@ void DrawCell(Sheet& s, const Cell& c, int x, int y, bool play) {
 }
 
 bool Render(const std::string& path, const std::vector<Cell>& cells, bool play) {
-    const int sheetWidth = 1600;
+    int sheetWidth = 1600; // or wide enough for the widest cell
+    for (const Cell& c : cells) sheetWidth = std::max(sheetWidth, CellWidth(c, play) + 16);
     // Flow layout: rows of cells, as many as fit.
     std::vector<std::pair<int, int>> at;
     int x = 8, y = 8, rowHeight = 0;
