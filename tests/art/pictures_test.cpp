@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game_palette.h"
 #include "content/frontend_pictures.h"
 #include "content/pictures.h"
 
@@ -163,6 +164,39 @@ TEST(Pictures, ObjectsAndCharactersAreDrawings) {
         int feet = 0;
         for (int x = 0; x < ImageWidth(c); ++x) feet += Pixel(c, x, ImageHeight(c) - 1) != 0;
         EXPECT_GT(feet, 2) << "nothing stands on the bottom row";
+    }
+}
+
+// Characters and objects are copied onto the room with their colour-0 ground, which is grey in
+// some rooms and dark cyan in others: a figure drawn mostly in colours close to either ground
+// melts into it (a grey rat on a grey floor). Colour 11 shows black during play.
+TEST(Pictures, FiguresStandOutOnBothRoomBackgrounds) {
+    const PaletteEntry grounds[] = {{20, 20, 20}, {0, 40, 40}};
+    const auto blends = [](int colour, const PaletteEntry& ground) {
+        const PaletteEntry c =
+            colour == 11 ? PaletteEntry{0, 0, 0} : gamePalette[static_cast<std::size_t>(colour)];
+        const int dr = c.red - ground.red, dg = c.green - ground.green, db = c.blue - ground.blue;
+        return dr * dr + dg * dg + db * db < 15 * 15; // 6-bit levels
+    };
+    std::vector<std::pair<std::string, ImageRecord>> figures;
+    for (std::size_t i = 1; i <= 31; ++i)
+        figures.emplace_back(Entry("object", i), objectPictures[i]);
+    for (std::size_t i = 1; i <= 22; ++i)
+        figures.emplace_back(Entry("character", i), characterPictures[i]);
+    for (const auto& [name, rec] : figures) {
+        for (const PaletteEntry& ground : grounds) {
+            SCOPED_TRACE(name + (ground.red ? " on grey" : " on dark cyan"));
+            int figure = 0, blending = 0;
+            for (int y = 0; y < ImageHeight(rec); ++y)
+                for (int x = 0; x < ImageWidth(rec); ++x) {
+                    const int p = Pixel(rec, x, y);
+                    if (p == 0) continue;
+                    ++figure;
+                    blending += blends(p, ground);
+                }
+            ASSERT_GT(figure, 0);
+            EXPECT_LE(blending * 4, figure) << blending << " of " << figure << " pixels blend in";
+        }
     }
 }
 

@@ -25,11 +25,12 @@ void Clipboard(Canvas& c, int x, int y) {
     Rect(c, x + 1, y + 2, x + 7, y + 10, white);
 }
 
-// 1: Wowbagger, a tall green-skinned alien in a flight suit, clipboard in hand.
+// 1: Wowbagger, a tall green-skinned alien in a silver flight suit, clipboard in hand.
 void Wowbagger(Canvas& c) {
     Person p;
     p.cx = 26, p.top = 1, p.headW = 14, p.headH = 15, p.skin = lime, p.hairStyle = Hair::bald;
-    p.shoulderW = 24, p.waistW = 16, p.shirt = grey, p.trousers = grey, p.shoes = ink, p.legW = 7;
+    p.shoulderW = 24, p.waistW = 16, p.shirt = silver, p.trousers = silver, p.shoes = ink,
+    p.legW = 7;
     p.rightElbow = {38, 34}, p.rightHand = {36, 44};
     DrawPerson(c, p);
     Rect(c, 19, 42, 33, 44, ink); // belt
@@ -43,10 +44,10 @@ void Wowbagger(Canvas& c) {
     Line(c, 20, eye - 2, 25, eye - 1, green);
     Line(c, 27, eye - 1, 32, eye - 2, green);
     Rect(c, 23, 12, 29, 12, green);                                // sour mouth
-    Rect(c, 18, 19, 34, 20, silver);                               // collar
+    Rect(c, 18, 19, 34, 20, white);                                // collar
     Rect(c, 29, 24, 32, 26, yellow);                               // badge
     for (int y = 39; y <= 46; y += 2) Line(c, 38, y, 43, y, grey); // writing
-    Rect(c, 25, 21, 26, 41, silver);                               // zip
+    Rect(c, 25, 21, 26, 41, grey);                                 // zip
 }
 
 // 2: Fox Mulder, dark blue suit and tie, torch in hand.
@@ -186,7 +187,8 @@ void Gumbi(Canvas& c, bool hanky, bool boots, bool cheer) {
     Person p;
     p.cx = c.width / 2.0, p.top = hanky ? c.height - 89 : c.height - 91, p.headW = 15, p.headH = 16;
     p.hair = brown, p.hairStyle = hanky ? Hair::bald : Hair::short_;
-    p.shoulderW = 28, p.waistW = 26, p.shirt = white, p.trousers = brown, p.legW = 8, p.footGap = 12;
+    p.shoulderW = 28, p.waistW = 26, p.shirt = white, p.trousers = brown, p.legW = 8,
+    p.footGap = 12;
     p.shoes = boots ? green : yellow;
     if (cheer)
         p.leftElbow = {p.cx - 20, p.top + 22.0}, p.leftHand = {p.cx - 22, p.top + 8.0},
@@ -250,8 +252,9 @@ void KnightHelmet(Canvas& c, const Person& p) {
 }
 void KnightDetails(Canvas& c, const Person& p) {
     const int cx = static_cast<int>(p.cx);
-    Rect(c, cx - 5, p.top + 6, cx + 5, p.top + 6, ink); // visor slit
-    for (int x = cx - 4; x <= cx + 4; x += 2) c.Set(x, p.top + 9, ink);
+    Rect(c, cx - 5, p.top + 5, cx + 5, p.top + 5, grey); // the brow over the visor slit
+    Rect(c, cx - 5, p.top + 6, cx + 5, p.top + 6, ink);
+    for (int x = cx - 4; x <= cx + 4; x += 2) c.Set(x, p.top + 9, grey); // breathing holes
     Poly(c,
          {{p.cx - 7, ShoulderY(p) + 3.0},
           {p.cx + 7, ShoulderY(p) + 3.0},
@@ -260,6 +263,23 @@ void KnightDetails(Canvas& c, const Person& p) {
          navy); // tabard
     Line(c, cx, ShoulderY(p) + 6, cx, WaistY(c, p) - 2, silver);
     Line(c, cx - 3, ShoulderY(p) + 10, cx + 3, ShoulderY(p) + 10, silver);
+}
+// Black armour: the shaded grey of the figure drawn so far turns black, its lit edges dark grey
+// and its glints silver, so the knight is a black silhouette with the light catching his plates.
+void Blacken(Canvas& c) {
+    for (auto& px : c.pixels) {
+        if (px == grey)
+            px = ink;
+        else if (px == silver)
+            px = grey;
+    }
+}
+// Parts held in front of the armour (sword, shield), outlined on their own and laid over it.
+template <typename Draw> void InFront(Canvas& c, Draw draw) {
+    Canvas p(c.width, c.height);
+    draw(p);
+    Finish(p);
+    Stamp(c, p, 0, 0);
 }
 void BloodStump(Canvas& c, int x, int y) {
     Ellipse(c, x, y, 3, 3, red);
@@ -273,11 +293,14 @@ void Knight(Canvas& c) {
     p.rightElbow = {36, 30}, p.rightHand = {38, 22};
     p.leftElbow = {9, 32}, p.leftHand = {10, 40};
     DrawPerson(c, p);
-    Limb(c, {40, 21}, {49, 1}, 3.5, white); // sword raised
-    Rect(c, 34, 20, 43, 22, yellow);
-    Poly(c, {{2, 32}, {16, 32}, {16, 44}, {9, 52}, {2, 44}}, navy); // shield
     KnightHelmet(c, p);
     Finish(c);
+    Blacken(c);
+    InFront(c, [](Canvas& q) {
+        Limb(q, {40, 21}, {49, 1}, 3.5, white); // sword raised
+        Rect(q, 34, 20, 43, 22, yellow);
+        Poly(q, {{2, 32}, {16, 32}, {16, 44}, {9, 52}, {2, 44}}, navy); // shield
+    });
     KnightDetails(c, p);
     Line(c, 9, 34, 9, 48, yellow), Line(c, 4, 39, 14, 39, yellow); // cross on the shield
 }
@@ -289,10 +312,13 @@ void KnightOneArm(Canvas& c) {
     p.rightElbow = {33, 30}, p.rightHand = {35, 22};
     p.leftElbow = {9, 21}, p.leftHand = {9, 21};
     DrawPerson(c, p);
-    Limb(c, {37, 21}, {44, 1}, 3.5, white);
-    Rect(c, 31, 20, 40, 22, yellow);
     KnightHelmet(c, p);
     Finish(c);
+    Blacken(c);
+    InFront(c, [](Canvas& q) {
+        Limb(q, {37, 21}, {44, 1}, 3.5, white);
+        Rect(q, 31, 20, 40, 22, yellow);
+    });
     KnightDetails(c, p);
     BloodStump(c, 9, 22);
 }
@@ -308,6 +334,7 @@ void KnightCutDown(Canvas& c) {
     DrawPerson(c, p);
     KnightHelmet(c, p);
     Finish(c);
+    Blacken(c);
     KnightDetails(c, p);
     BloodStump(c, 8, 22), BloodStump(c, 32, 22);
     for (int y = 54; y <= 58; ++y) // bloody stumps where the legs were

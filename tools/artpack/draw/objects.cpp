@@ -332,8 +332,8 @@ void Machines(Canvas& c, int object) {
     case 19: Bike(c, false); break; // Fixed bike
     case 20: Bike(c, true); break;  // Broken bike
     case 23:                        // Ecto-containment trap: a box on a cable with a foot pedal
-        Rect(c, 1, 4, 26, h - 1, grey);
-        Rect(c, 3, 0, 24, 4, silver);
+        Rect(c, 1, 4, 26, h - 1, silver);
+        Rect(c, 3, 0, 24, 4, white);
         Line(c, 27, 14, 38, 16, ink, 2), Line(c, 38, 16, 42, 12, ink, 2);
         Rect(c, 40, 12, w - 1, h - 4, yellow); // pedal
         Finish(c);
@@ -342,8 +342,8 @@ void Machines(Canvas& c, int object) {
         c.Set(6, 14, red), c.Set(9, 14, lime);
         break;
     case 24: // Full ecto-containment trap: lights flashing, slime leaking
-        Rect(c, 1, 8, 32, h - 1, grey);
-        Rect(c, 3, 3, 30, 8, silver);
+        Rect(c, 1, 8, 32, h - 1, silver);
+        Rect(c, 3, 3, 30, 8, white);
         Line(c, 33, 20, 46, 24, ink, 2), Line(c, 46, 24, 50, 18, ink, 2);
         Rect(c, 48, 18, w - 1, h - 6, yellow);
         Ellipse(c, 16, 2, 6, 2.5, lime); // glow escaping the lid
