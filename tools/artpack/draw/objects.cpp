@@ -279,20 +279,16 @@ void Wear(Canvas& c, int object) {
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
-    default: // 22: Wig: a powdered wig from the front, its curls rolled in tiers down both sides
+    default: // 22: Wig: a powdered wig from the front, rolled curls stacked down both sides
         PixelMap(c, 0, 0,
                  {"........kkkkkkkkkkkkkkkkkk........", "......kkwwwwwwwwwwwwwwwwwwkk......",
-                  ".....kwwwwwwwwwwwwwwwwwwwwwwk.....", "....kwwwwwwwwwwwwwwwwwwwwwwwwk....",
-                  "...kwwwwwwwwwwwwsswwwwwwwwwwwwk...", "..kwwwwwwwwkkkkkkkkkkkkwwwwwwwwk..",
-                  ".kwwwwwwwwk............kwwwwwwwwk.", ".kssswwssk..............ksswwsssk.",
-                  "kwwwwwwwwwk............kwwwwwwwwwk", "kwwwwwwwwwk............kwwwwwwwwwk",
-                  "kssswwssssk............ksssswwsssk", "kwwwwwwwwwk............kwwwwwwwwwk",
-                  "kswwswwswsk............kswswwswwsk", ".kk.kk.kkk..............kkk.kk.kk."},
+                  ".....kwwswwswwswwwwswwswwswwk.....", "....kwwwwwwwwwwwwwwwwwwwwwwwwk....",
+                  "...kwwswwswwswwwsswwwswwswwswwk...", "..kwwwwwwwwkkkkkkkkkkkkwwwwwwwwk..",
+                  ".kwwwwwwwwk............kwwwwwwwwk.", "kwwwwwwwwwwk..........kwwwwwwwwwwk",
+                  ".kssssssssk............kssssssssk.", ".kwwwwwwwwk............kwwwwwwwwk.",
+                  "kwwwwwwwwwwk..........kwwwwwwwwwwk", ".kssssssssk............kssssssssk.",
+                  "kwwwwwwwwwk............kwwwwwwwwwk", ".kkssssskk..............kkssssskk."},
                  {{'k', ink}, {'w', white}, {'s', silver}});
-        for (const Pt& q : {Pt{9, 2}, Pt{14, 1}, Pt{6, 4}, Pt{12, 3}, Pt{4, 6}})
-            c.Set(static_cast<int>(q.x), static_cast<int>(q.y), silver),
-                c.Set(w - 1 - static_cast<int>(q.x), static_cast<int>(q.y), silver);
-        Rect(c, w / 2 - 1, 1, w / 2, 3, silver); // the parting
         break;
     }
 }
