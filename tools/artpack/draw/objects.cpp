@@ -236,39 +236,38 @@ void Wear(Canvas& c, int object) {
         Rect(c, 3, 5, 9, 5, lime), Rect(c, 18, 7, 24, 7, lime);
         break;
     case 13: { // Knotted handkerchief: a striped cloth cap tied in a knot at each corner, as worn
-        auto part = [&](auto draw) { // each part outlined on its own, laid over the one behind
+        const double cx = w / 2.0;
+        // A knot: the twisted lump with both ends of the corner sticking out of it.
+        auto knot = [&](double x, double y, double a0, double a1) {
             Canvas p(w, h);
-            draw(p);
+            for (double a : {a0, a1})
+                Poly(p,
+                     {{x + std::cos(a - 0.9) * 2.5, y + std::sin(a - 0.9) * 2.5},
+                      {x + std::cos(a) * 6.5, y + std::sin(a) * 6.5},
+                      {x + std::cos(a + 0.9) * 2.5, y + std::sin(a + 0.9) * 2.5}},
+                     white);
+            Ellipse(p, x, y, 3.2, 3.2, white);
             Finish(p);
+            p.Set(static_cast<int>(x), static_cast<int>(y), silver); // the twist
             Stamp(c, p, 0, 0);
         };
-        for (int k : {-1, 1}) // back corners: knots standing up behind the crown
-            part([&](Canvas& p) {
-                Poly(p, {{w / 2.0 + k * 14, 8}, {w / 2.0 + k * 22, 3}, {w / 2.0 + k * 19, 11}},
-                     white);
-                Ellipse(p, w / 2.0 + k * 15, 9, 3.6, 3.6, white);
-            });
-        part([&](Canvas& p) { // the crown, its hem pulled straight across the brow
-            Ellipse(p, w / 2.0, 21, 17, 14, white);
-            Rect(p, 0, 25, w - 1, h - 1, none);
-            Rect(p, 6, 22, w - 7, 25, white);
-        });
-        for (int k : {-1, 1}) // front corners: knots at the temples, their ends hanging out
-            part([&](Canvas& p) {
-                Poly(p,
-                     {{w / 2.0 + k * 17, 21},
-                      {w / 2.0 + k * 24, h - 1.0},
-                      {w / 2.0 + k * 19, h - 1.0}},
-                     white);
-                Ellipse(p, w / 2.0 + k * 17, 22.5, 3.4, 3.4, white);
-            });
-        for (int y = 2; y < h; y += 3) // red stripes, as on the one Mr. Gumbi wears
+        for (int k : {-1, 1}) knot(cx + k * 13.5, 8, -pi / 2 - k * 0.2, -pi / 2 + k * 0.9);
+        Canvas crown(w, h); // a low dome, its hem hanging in soft folds
+        Ellipse(crown, cx, 24, 19, 17, white);
+        Rect(crown, 0, 25, w - 1, h - 1, none);
+        Rect(crown, 5, 21, w - 6, 26, white);
+        for (int x = 6; x < w - 6; x += 4) Rect(crown, x, 27, x + 2, 27, white);
+        Finish(crown);
+        for (int y = 9; y < h; y += 3) // red stripes, as on the one Mr. Gumbi wears
             for (int x = 0; x < w; ++x)
-                if (c.At(x, y) == white) c.Set(x, y, red);
+                if (crown.At(x, y) == white) crown.Set(x, y, red);
         for (int k : {-1, 1}) { // folds drawn in by the knots
-            Line(c, w / 2.0 + k * 12, 12, w / 2.0 + k * 5, 17, silver);
-            Line(c, w / 2.0 + k * 14, 21, w / 2.0 + k * 9, 18, silver);
+            Line(crown, cx + k * 10, 11, cx + k * 4, 16, silver);
+            Line(crown, cx + k * 15, 22, cx + k * 10, 19, silver);
         }
+        Stamp(c, crown, 0, 0);
+        for (int k : {-1, 1})
+            knot(cx + k * 18, 23, k > 0 ? -0.5 : pi + 0.5, k > 0 ? 0.6 : pi - 0.6);
         break;
     }
     case 14: // Boots full of water, slopping over
