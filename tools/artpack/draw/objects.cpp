@@ -267,7 +267,7 @@ void Wear(Canvas& c, int object) {
         }
         Stamp(c, crown, 0, 0);
         for (int k : {-1, 1})
-            knot(cx + k * 18, 23, k > 0 ? -0.5 : pi + 0.5, k > 0 ? 0.6 : pi - 0.6);
+            knot(cx + k * 17, 22, pi / 2 + k * 0.4, pi / 2 + k * 0.4);
         break;
     }
     case 14: // Boots full of water, slopping over
