@@ -266,8 +266,7 @@ void Wear(Canvas& c, int object) {
             Line(crown, cx + k * 15, 22, cx + k * 10, 19, silver);
         }
         Stamp(c, crown, 0, 0);
-        for (int k : {-1, 1})
-            knot(cx + k * 17, 22, pi / 2 + k * 0.4, pi / 2 + k * 0.4);
+        for (int k : {-1, 1}) knot(cx + k * 17, 22, pi / 2 + k * 0.4, pi / 2 + k * 0.4);
         break;
     }
     case 14: // Boots full of water, slopping over
@@ -399,16 +398,43 @@ void Household(Canvas& c, int object) {
         DrawText("42", 5, 8, 3, 3, 1, [&](int x, int y) { c.Set(x, y, ink); });
         DrawText("42", 4, 7, 3, 3, 1, [&](int x, int y) { c.Set(x, y, blue); });
         break;
-    case 6: // Shrubbery in a pot
-        Poly(c, {{18, 20}, {38, 20}, {35, h - 1.0}, {21, h - 1.0}}, maroon);
-        Ellipse(c, w / 2.0, 12, 25, 7, green);
-        for (int i = 0; i < 7; ++i)
-            Ellipse(c, 7 + i * 7, 9 - std::sin(i * 0.9) * 2.5 - (i % 2) * 2, 6.5, 6.5, green);
-        for (int i = 0; i < 3; ++i) Ellipse(c, 17 + i * 11, 4.5, 4.5, 4.5, green);
-        Finish(c);
-        for (int i = 0; i < 24; ++i) c.Set(4 + (i * 17) % (w - 8), 4 + (i * 7) % 14, lime);
-        Rect(c, 18, 21, 38, 22, red);
+    case 6: { // Shrubbery: a rounded bush of leaf clusters in a clay pot
+        const std::array<Pt, 10> clusters{{{8, 12},
+                                           {15, 7},
+                                           {24, 4.5},
+                                           {33, 4},
+                                           {42, 6.5},
+                                           {48, 11.5},
+                                           {17, 13},
+                                           {27, 11},
+                                           {37, 11.5},
+                                           {28, 15}}};
+        constexpr double rx = 6.5, ry = 5;
+        auto at = [&](const Pt& k, int x, int y) { // where (x, y) lies in the cluster k
+            const double dx = (x + 0.5 - k.x) / rx, dy = (y + 0.5 - k.y) / ry;
+            return Pt{dx, dy};
+        };
+        Canvas pot(w, h);
+        Poly(pot, {{18, 19}, {38, 19}, {35, h - 1.0}, {21, h - 1.0}}, red);
+        Rect(pot, 16, 17, 40, 20, red); // the rim
+        Finish(pot);
+        Stamp(c, pot, 0, 0);
+        Canvas bush(w, h);
+        for (const Pt& k : clusters) Ellipse(bush, k.x, k.y, rx, ry, green);
+        Outline(bush, ink);
+        for (const Pt& k : clusters) // each cluster lit on its upper left, its lower rim in shade
+            for (int y = static_cast<int>(k.y - ry) - 1; y <= k.y + ry + 1; ++y)
+                for (int x = static_cast<int>(k.x - rx) - 1; x <= k.x + rx + 1; ++x) {
+                    if (bush.At(x, y) != green) continue;
+                    const Pt d = at(k, x, y);
+                    const double r = d.x * d.x + d.y * d.y;
+                    if (r > 1) continue;
+                    if (r > 0.4 && d.x + d.y < -0.6 && (x + y) % 2 == 0) bush.Set(x, y, lime);
+                    if (r > 0.7 && d.y > 0.55 && d.x > -0.5) bush.Set(x, y, ink);
+                }
+        Stamp(c, bush, 0, 0);
         break;
+    }
     case 12: // Brick
         Poly(c, {{1, 9}, {12, 1}, {w - 1.0, 1}, {w - 1.0, 20}, {w - 12.0, h - 1.0}, {1, h - 1.0}},
              red);
@@ -418,16 +444,37 @@ void Household(Canvas& c, int object) {
         Dither(c, 2, 10, w - 13, h - 2, red, maroon);
         Rect(c, 10, 4, 16, 5, maroon), Rect(c, 22, 4, 28, 5, maroon);
         break;
-    case 18:                              // Comfy chair
-        Rect(c, 4, 0, w - 5, 26, violet); // back
-        Rect(c, 0, 12, 7, 33, violet);    // arms
-        Rect(c, w - 8, 12, w - 1, 33, violet);
-        Rect(c, 6, 24, w - 7, 33, violet); // seat cushion
-        Rect(c, 3, 34, 6, h - 1, maroon), Rect(c, w - 7, 34, w - 4, h - 1, maroon);
-        Finish(c);
-        Line(c, 7, 25, w - 8, 25, purple);
-        for (int x = 10; x < w - 8; x += 8) c.Set(x, 8, purple), c.Set(x, 16, purple);
+    case 18: { // Comfy chair: a buttoned wing chair, its arms rolled, a plump cushion
+        auto part = [&](auto draw) { // each part outlined on its own, laid over the one behind
+            Canvas p(w, h);
+            draw(p);
+            Finish(p);
+            Stamp(c, p, 0, 0);
+        };
+        part([&](Canvas& p) { // the back, its top curved
+            Ellipse(p, w / 2.0, 7, 13.5, 7, violet);
+            Rect(p, 4, 7, w - 5, 27, violet);
+            for (int y = 6; y <= 20; y += 7) // deep buttoning
+                for (int x = 9 + (y / 7) % 2 * 4; x < w - 8; x += 8) {
+                    p.Set(x, y, purple), p.Set(x + 1, y + 1, purple);
+                }
+        });
+        part([&](Canvas& p) { Rect(p, 5, 23, w - 6, 31, violet); }); // the cushion
+        part([&](Canvas& p) { Rect(p, 2, 32, w - 3, 35, purple); }); // the skirt
+        for (int k : {0, 1}) { // the arms, rolled over at the top
+            const int x0 = k ? w - 9 : 0;
+            part([&](Canvas& p) {
+                Rect(p, x0, 16, x0 + 8, 34, violet);
+                Ellipse(p, x0 + 4.5, 16, 4.5, 4, violet);
+            });
+            c.Set(x0 + 3, 14, white), c.Set(x0 + 4, 13, white); // the light on the roll
+        }
+        part([&](Canvas& p) { // turned legs
+            Rect(p, 4, 36, 6, h - 1, brown), Rect(p, w - 7, 36, w - 5, h - 1, brown);
+        });
+        c.Set(7, 3, white), c.Set(9, 2, white); // the light on the back
         break;
+    }
     default: // 27: Coins: a pile of gold
         for (int row = 0; row < 4; ++row) {
             for (int k = 0; k <= row; ++k) {
