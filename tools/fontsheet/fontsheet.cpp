@@ -7,28 +7,20 @@
 #include <string>
 #include <string_view>
 
+#include "common/game_palette.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
 
 namespace {
 
-struct Rgb {
-    std::uint8_t r, g, b;
-};
-
-// A palette close to the game's: 0 black, 1 dark blue, 2 green, 3 cyan, 4 red, 6 brown, 9 light
-// blue, 11 light cyan, 12 light red, 14 yellow, 15 white.
-constexpr Rgb sheetColours[16] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
-                                  {40, 7, 7},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},
-                                  {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},
-                                  {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
-
+// The game's colours as during play (11 black), with colour 0 black behind the sheets.
 void LoadSheetPalette() {
     DacWriteIndex(0);
-    for (const Rgb& c : sheetColours) {
-        DacWriteData(c.r);
-        DacWriteData(c.g);
-        DacWriteData(c.b);
+    for (std::size_t i = 0; i < gamePalette.size(); ++i) {
+        const PaletteEntry c = i == 0 || i == 11 ? PaletteEntry{0, 0, 0} : gamePalette[i];
+        DacWriteData(static_cast<std::uint8_t>(c.red));
+        DacWriteData(static_cast<std::uint8_t>(c.green));
+        DacWriteData(static_cast<std::uint8_t>(c.blue));
     }
 }
 
@@ -167,16 +159,16 @@ void GameSheet() {
     SetTextStyle(tripleScriptFont, 0, 1);
     SetColor(1);
     OutTextXY(320, 260, "Wowbagger the Indefinitely Prolonged");
-    Fill(100, 280, 232, 298, 3);
-    Fill(322, 280, 372, 298, 3);
-    SetColor(15);
+    Fill(100, 280, 232, 298, 11); // the score fields, as the panel draws them
+    Fill(322, 280, 372, 298, 11);
+    SetColor(3);
     OutTextXY(166, 285, "-2147483648");
     OutTextXY(347, 285, "45");
     Fill(50, 300, 575, 318, 14);
     SetColor(1);
     OutTextXY(320, 304, "The Knights Who Say \"Nee\" and a Long Name");
-    Fill(100, 322, 232, 340, 3);
-    SetColor(15);
+    Fill(100, 322, 232, 340, 11);
+    SetColor(3);
     OutTextXY(166, 327, "1230");
 }
 
