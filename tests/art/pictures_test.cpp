@@ -10,6 +10,7 @@
 #include "common/game_palette.h"
 #include "content/frontend_pictures.h"
 #include "content/pictures.h"
+#include "frontend/title.h"
 
 namespace {
 
@@ -198,6 +199,25 @@ TEST(Pictures, FiguresStandOutOnBothRoomBackgrounds) {
             EXPECT_LE(blending * 4, figure) << blending << " of " << figure << " pixels blend in";
         }
     }
+}
+
+// The logo word on the title: its letters stand on one line, nothing of them below it but the
+// tail of the g (picture 4), so no stray mark hangs under a letter or a letter floats above.
+TEST(Pictures, LogoLettersStandOnOneLine) {
+    int line = -1;
+    for (const LogoLetter& letter : logoPlacement) {
+        SCOPED_TRACE("logo picture " + std::to_string(letter.picture));
+        const ImageRecord rec = logoLetters[static_cast<std::size_t>(letter.picture)];
+        int lowest = -1;
+        for (int y = 0; y < ImageHeight(rec); ++y)
+            for (int x = 0; x < ImageWidth(rec); ++x)
+                if (Pixel(rec, x, y) != 0) lowest = letter.y + y;
+        ASSERT_GE(lowest, 0);
+        if (letter.picture == 4) continue;
+        if (line < 0) line = lowest;
+        EXPECT_EQ(lowest, line);
+    }
+    EXPECT_LT(line, 350);
 }
 
 } // namespace

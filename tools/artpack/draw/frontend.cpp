@@ -125,12 +125,12 @@ void LogoLetter(Canvas& c, int letter) {
         break;
     default: // n, standing on the line like the rest; the rows below it stay empty
         Ellipse(c, 30.5, 26, 24.5, 25, green); // the arch
-        Rect(c, 4, 1, 17, 63, green);          // the stems
-        Rect(c, 42, 26, 55, 63, green);
+        Rect(c, 4, 1, 17, 64, green);          // the stems
+        Rect(c, 42, 26, 55, 64, green);
         Ellipse(c, 30, 30, 12.5, 19, none); // the counter
-        Rect(c, 18, 30, 41, 63, none);
+        Rect(c, 18, 30, 41, 64, none);
         Rect(c, 0, 1, 17, 6, green); // serifs, as on the i
-        Rect(c, 0, 58, 21, 63, green), Rect(c, 38, 58, 59, 63, green);
+        Rect(c, 0, 59, 21, 64, green), Rect(c, 38, 59, 59, 64, green);
         break;
     }
     Stripes(c, screenY[letter]);
