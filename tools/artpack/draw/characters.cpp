@@ -352,7 +352,7 @@ void Roger(Canvas& c) {
     p.rightHand = {36, 50};
     DrawPerson(c, p);
     Poly(c, {{22, 3}, {26, 3}, {34, 7}, {14, 7}}, maroon); // hat
-    Rect(c, 35, 54, 47, 62, maroon);                       // pot
+    Rect(c, 35, 54, 47, 62, red);                          // clay pot
     for (int i = 0; i < 7; ++i)
         Ellipse(c, 36 + (i % 4) * 4, 40 + (i / 4) * 6 + (i % 2) * 2, 4.5, 4.5, green); // shrub
     Finish(c);
