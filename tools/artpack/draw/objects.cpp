@@ -277,15 +277,15 @@ void Wear(Canvas& c, int object) {
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
-    default: // 22: Wig: a powdered wig from the front, rolled curls stacked down both sides
+    default: // 22: Wig: a full-bottomed powdered wig from the front, spreading in tiers of curls
         PixelMap(c, 0, 0,
-                 {"........kkkkkkkkkkkkkkkkkk........", "......kkwwwwwwwwwwwwwwwwwwkk......",
+                 {"..........kkkkkkkkkkkkkk..........", "........kkwwwwwwwwwwwwwwkk........",
+                  ".......kwwswwswwwwwwswwswwk.......", "......kwwwwwwwwwwwwwwwwwwwwk......",
                   ".....kwwswwswwswwwwswwswwswwk.....", "....kwwwwwwwwwwwwwwwwwwwwwwwwk....",
-                  "...kwwswwswwswwwsswwwswwswwswwk...", "..kwwwwwwwwkkkkkkkkkkkkwwwwwwwwk..",
-                  ".kwwwwwwwwk............kwwwwwwwwk.", "kwwwwwwwwwwk..........kwwwwwwwwwwk",
-                  ".kssssssssk............kssssssssk.", ".kwwwwwwwwk............kwwwwwwwwk.",
-                  "kwwwwwwwwwwk..........kwwwwwwwwwwk", ".kssssssssk............kssssssssk.",
-                  "kwwwwwwwwwk............kwwwwwwwwwk", ".kkssssskk..............kkssssskk."},
+                  "...kwwswwswwkkkkkkkkkkwwswwswwk...", "..kwwwwwwwwk..........kwwwwwwwwk..",
+                  "..kssssssssk..........kssssssssk..", ".kwwwwwwwwwk..........kwwwwwwwwwk.",
+                  ".ksssssssssk..........ksssssssssk.", "kwwwwwwwwwwk..........kwwwwwwwwwwk",
+                  "ksssssssssk............ksssssssssk", ".kk.kk.kk.k............k.kk.kk.kk."},
                  {{'k', ink}, {'w', white}, {'s', silver}});
         break;
     }
