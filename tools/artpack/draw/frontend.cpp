@@ -28,6 +28,24 @@ void Lettering(Canvas& c, std::string_view text, int x, int y, int scaleX, int s
     });
 }
 
+// Text in the 5x7 font in colour, ringed by a one-pixel border of edge that deepens into a
+// shadow one pixel further down and right: the lettering of the headings.
+void RingedLettering(Canvas& c, std::string_view text, int x, int y, int scaleX, int scaleY,
+                     int colour, int edge) {
+    Canvas body(c.width, c.height);
+    DrawText(text, x, y, scaleX, scaleY, 1, [&](int px, int py) { body.Set(px, py, colour); });
+    for (int py = 0; py < c.height; ++py)
+        for (int px = 0; px < c.width; ++px) {
+            bool near = false;
+            for (int dy = -1; dy <= 2; ++dy)
+                for (int dx = -1; dx <= 2; ++dx)
+                    if ((dx < 2 && dy < 2) || dx == dy)
+                        near = near || body.At(px - dx, py - dy) != none;
+            if (near) c.Set(px, py, edge);
+        }
+    Stamp(c, body, 0, 0);
+}
+
 // A help line whose parts in brackets-and-capitals stand out: segments alternate plain, key.
 void HelpLine(Canvas& c, std::initializer_list<std::string_view> segments, int y) {
     int length = 0;
@@ -139,14 +157,14 @@ void LogoLetter(Canvas& c, int letter) {
 
 void ScoresHeading(Canvas& c) {
     Rect(c, 0, 0, c.width - 1, c.height - 1, black0);
-    const int width = TextWidth("Hi-Scores", 3, 1) + 1;
-    Lettering(c, "Hi-Scores", (c.width - width) / 2, 1, 3, 2, 1, teal, maroon, 2);
+    const int width = TextWidth("Hi-Scores", 3, 1);
+    RingedLettering(c, "Hi-Scores", (c.width - width) / 2, 1, 3, 2, teal, maroon);
 }
 
 void EnterNameHeading(Canvas& c) {
     Rect(c, 0, 0, c.width - 1, c.height - 1, black0);
-    const int width = TextWidth("ENTER YOUR NAME", 2, 1) + 1;
-    Lettering(c, "ENTER YOUR NAME", (c.width - width) / 2, 2, 2, 2, 1, yellow, navy, 2);
+    const int width = TextWidth("ENTER YOUR NAME", 2, 1);
+    RingedLettering(c, "ENTER YOUR NAME", (c.width - width) / 2, 2, 2, 2, yellow, navy);
 }
 
 } // namespace art
