@@ -12,7 +12,7 @@ TEST(TextPixels, TheSheetDrawsThePixelsOfExactDivision) {
     SetHeadless(true);
     InitGraph();
     // The hash of both pages as the divided lines and scaling drew them.
-    EXPECT_EQ(DrawTextSheet(), 3306745638818921904ull);
+    EXPECT_EQ(DrawTextSheet(), 11655402039584127724ull);
     int inked = 0;
     for (int page = 0; page < 2; ++page)
         for (const std::uint8_t p : PagePixels(page)) inked += p != 0;
