@@ -59,8 +59,9 @@ void HelpLine(Canvas& c, std::initializer_list<std::string_view> segments, int y
     }
 }
 
-// Each letter is drawn solid in colour 2, then cut by thin horizontal gaps that close up towards
-// the bottom, counted from the letter's row on the screen so all nine letters share them.
+// Plain, heavy letters without serifs, each drawn solid in colour 2, then cut by thin horizontal
+// gaps that close up towards the bottom, counted from the letter's row on the screen so all nine
+// letters share them.
 void Stripes(Canvas& c, int screenY) {
     for (int y = 0; y < c.height; ++y) {
         const int sy = screenY + y;
@@ -110,9 +111,7 @@ void LogoLetter(Canvas& c, int letter) {
     switch (letter) {
     case 1: // T
         Rect(c, 2, 4, c.width - 3, 19, green);
-        Rect(c, 0, 4, 5, 26, green), Rect(c, c.width - 6, 4, c.width - 1, 26, green); // serifs
         Rect(c, 36, 4, 51, 81, green);
-        Rect(c, 27, 74, 60, 81, green);
         break;
     case 2: // w
         for (const auto& s : {std::array<double, 4>{7, 4, 21, 58},
@@ -120,18 +119,15 @@ void LogoLetter(Canvas& c, int letter) {
                               {36, 14, 51, 58},
                               {51, 58, 66, 4}})
             Line(c, s[0], s[1], s[2], s[3], green, 13);
-        Rect(c, 0, 0, 16, 5, green), Rect(c, w - 17, 0, w - 1, 5, green);
+        Rect(c, 0, 0, w - 1, 1, none); // cut flat along the top
         break;
     case 3: // i
         Ellipse(c, 15, 8, 8, 8, green);
         Rect(c, 8, 21, 22, 63, green);
-        Rect(c, 3, 21, 22, 26, green);
-        Rect(c, 3, 58, 27, 63, green);
         break;
     case 4: // g
         Arc(c, 25, 22, 18, 17, 0, 2 * pi, 12);
         Rect(c, 38, 0, 51, 50, green);
-        Rect(c, 38, 0, 54, 6, green);
         Arc(c, 27, 44, 20, 17, 0, pi * 0.9, 11);
         break;
     case 5: // s
@@ -147,8 +143,7 @@ void LogoLetter(Canvas& c, int letter) {
         Rect(c, 42, 26, 55, 64, green);
         Ellipse(c, 30, 30, 12.5, 19, none); // the counter
         Rect(c, 18, 30, 41, 64, none);
-        Rect(c, 0, 1, 17, 6, green); // serifs, as on the i
-        Rect(c, 0, 59, 21, 64, green), Rect(c, 38, 59, 59, 64, green);
+        Rect(c, 0, 0, 3, c.height - 1, none); // nothing left of the stem
         break;
     }
     Stripes(c, screenY[letter]);

@@ -374,13 +374,12 @@ void Animals(Canvas& c, int object) {
         for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
         break;
     default: // 29: Mr. Rat, brown with a pink tail, sniffing to the left
-        PixelMap(
-            c, 0, 0,
-            {".......kkk...kkkkkkk.......", "......krrk.kkbybbbbbkk.....",
-             "....kkkrrkkbbbbbbbbbbbkk...", "..kkbbbkkbbbbbbbbbbbbbbbk..",
-             ".kbbbkbbbbbbbbbbbbbbbbbbmk.", "rbbbbbbbbbbbbbbbbbbbbbbmmmk",
-             ".kkmmbbmmbbbbbbbbbbmmmmmkk.", "....kk.kk.........kkk.kkk.."},
-            {{'k', ink}, {'b', brown}, {'y', yellow}, {'m', maroon}, {'r', red}, {'w', white}});
+        PixelMap(c, 0, 0,
+                 {".......kkk...kkkkkkk.......", "......kmmk.kkbbbbbbbkk.....",
+                  "....kkkmmkkbbbbbbbbbbbkk...", "..kkbbbkkbbbbbbbbbbbbbbbk..",
+                  ".kbbbkbbbbbbbbbbbbbbbbbbmk.", "rbbbbbbbbbbbbbbbbbbbbbbmmmk",
+                  ".kkmmbbmmbbbbbbbbbbmmmmmkk.", "....kk.kk.........kkk.kkk.."},
+                 {{'k', ink}, {'b', brown}, {'m', maroon}, {'r', red}});      // ears dark inside
         PolyLine(c, {{26, 5}, {29, 6}, {32, 6}, {34, 5}, {w - 1.0, 3}}, red); // tail
         c.Set(0, 3, silver), c.Set(1, 2, silver);                             // whiskers
         break;
