@@ -85,15 +85,11 @@ void Arc(Canvas& c, double cx, double cy, double rx, double ry, double from, dou
 } // namespace
 
 void TitlePicture(Canvas& c) {
-    // A speckled ground: blue with cyan flecks, a few red and brown ones.
-    for (int y = 0; y < c.height; ++y) {
-        for (int x = 0; x < c.width; ++x) {
-            const unsigned h =
-                (static_cast<unsigned>(x) * 73856093u) ^ (static_cast<unsigned>(y) * 19349663u);
-            const unsigned r = (h ^ (h >> 13)) * 0x5bd1e995u >> 24;
-            c.Set(x, y, r < 22 ? teal : r < 25 ? maroon : r < 28 ? brown : navy);
-        }
-    }
+    // A speckled ground: dark blue with cyan specks on a regular grid, every other row of them
+    // shifted by half a step, so the ground is even and quiet behind the letters.
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+            c.Set(x, y, y % 3 == 1 && (x + (y / 3) % 2 * 3) % 6 == 0 ? teal : navy);
     for (int x = 0; x < c.width; ++x)
         c.Set(x, 0, teal), c.Set(x, c.height - 1, teal); // border rules
     HelpLine(c,
