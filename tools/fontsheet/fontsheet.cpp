@@ -203,7 +203,7 @@ void TextWindowSheet() {
                             "with no memory of how you came here and a bad headache.",
                             "Somewhere above, the Inquisition are arguing about cushions.",
                             "Find a way out of the dungeons, past the guards and home.",
-                            "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                            "A line of sixty characters, as long as any text line may run",
                             "Mind the rats. Some of them are not as friendly as Mr. Rat.",
                             "(Press any key; use Space or Enter to act, arrows to move.)",
                             "jumpy quizzical gypsy: g j p q y and 0123456789 - Good luck!"};
@@ -221,7 +221,7 @@ void TextWindowSheet() {
     Fill(310 - hw, 115 - hh, 330 + hw, 135 + hh, 6);
     Fill(315 - hw, 120 - hh, 325 + hw, 130 + hh, 14);
     SetColor(1);
-    for (int k = 0; k < 8; ++k) OutTextXY(330, 115 - hh + offset[k], lines[k]);
+    for (int k = 0; k < 8; ++k) OutTextXY(320, 115 - hh + offset[k], lines[k]); // as the game
 }
 
 void LargeSheet() {
