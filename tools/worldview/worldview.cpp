@@ -1,9 +1,13 @@
-// Writes review pictures of the interaction screens into the current folder: the "Main Menu",
-// an object list, and text windows of every size, each over room 2 when its data files are here,
+// Writes review pictures of the interaction screens: the "Main Menu", an object list, and text
+// windows of every size, each over room 2 (or a black screen when the data files are missing),
 // drawn as the game shows them: the screen frame and status panel, colour 11 black, colour 0 the
 // room's background.
+//
+// usage: worldview <data folder> <output folder>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "content/pictures.h"
 #include "content/world_tables.h"
@@ -25,8 +29,10 @@ namespace {
 
 std::string nextShot;
 int shots = 0;
+std::filesystem::path outFolder;
 
-void Save(const std::string& name) {
+void Save(const std::string& file) {
+    const std::string name = (outFolder / file).string();
     if (!WritePng(name)) {
         std::fprintf(stderr, "worldview: cannot write %s\n", name.c_str());
         return;
@@ -63,7 +69,19 @@ void Backdrop() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: worldview <data folder> <output folder>\n");
+        return 2;
+    }
+    std::error_code ec;
+    outFolder = std::filesystem::absolute(argv[2], ec);
+    std::filesystem::create_directories(outFolder, ec);
+    std::filesystem::current_path(argv[1], ec);
+    if (ec) {
+        std::fprintf(stderr, "worldview: cannot enter %s\n", argv[1]);
+        return 1;
+    }
     SetHeadless(true);
     InitGraph();
     LoadGamePalette();
