@@ -277,16 +277,18 @@ void Wear(Canvas& c, int object) {
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
-    default: // 22: Wig: a full-bottomed powdered wig from the front, spreading in tiers of curls
+    default: // 22: Wig: a powdered wig, closed crown and side lappets in rows of round curls,
+             // each lit from the top left (white above, light grey below, a dark pixel at its
+             // lower right); the lappets hang lower than the crown
         PixelMap(c, 0, 0,
-                 {"..........kkkkkkkkkkkkkk..........", "........kkwwwwwwwwwwwwwwkk........",
-                  ".......kwwswwswwwwwwswwswwk.......", "......kwwwwwwwwwwwwwwwwwwwwk......",
-                  ".....kwwswwswwswwwwswwswwswwk.....", "....kwwwwwwwwwwwwwwwwwwwwwwwwk....",
-                  "...kwwswwswwkkkkkkkkkkwwswwswwk...", "..kwwwwwwwwk..........kwwwwwwwwk..",
-                  "..kssssssssk..........kssssssssk..", ".kwwwwwwwwwk..........kwwwwwwwwwk.",
-                  ".ksssssssssk..........ksssssssssk.", "kwwwwwwwwwwk..........kwwwwwwwwwwk",
-                  "ksssssssssk............ksssssssssk", ".kk.kk.kk.k............k.kk.kk.kk."},
-                 {{'k', ink}, {'w', white}, {'s', silver}});
+                 {"..............kkkkkk..............", "............kkwsswwskk............",
+                  "...........kggssggssggk...........", "...kkkkk..kwwwwwwwwwwwwk..kkkkk...",
+                  "..kwwsswkkswwsswwsswwsswkkwwsssk..", "...kssggssggssggssggssggssgssgk...",
+                  "...kwwwwwwwwwwwwwwwwwwwwwwwwwwk...", "..kwwsssswwsswwsswwsswwsswwwsswk..",
+                  "...kssgsggssggssggssggssgggssgk...", "..kwwwwwwwwwwwwwwwwwwwwwwwwwwwwk..",
+                  "..kwwsswwsswwsswwsswwsswwswwsssk..", "...kwwwgskkkkkkkkkkkkkkkkswwwwk...",
+                  "..kwwsswk................kwwsswk..", "...kkkkk..................kkkkk..."},
+                 {{'k', ink}, {'w', white}, {'s', silver}, {'g', grey}});
         break;
     }
 }
