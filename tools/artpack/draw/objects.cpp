@@ -235,38 +235,36 @@ void Wear(Canvas& c, int object) {
         Finish(c);
         Rect(c, 3, 5, 9, 5, lime), Rect(c, 18, 7, 24, 7, lime);
         break;
-    case 13: { // Knotted handkerchief: a striped cloth cap tied in a knot at each corner, as worn
-        const double cx = w / 2.0;
-        // A knot: the twisted lump with both ends of the corner sticking out of it.
-        auto knot = [&](double x, double y, double a0, double a1) {
-            Canvas p(w, h);
-            for (double a : {a0, a1})
-                Poly(p,
-                     {{x + std::cos(a - 0.9) * 2.5, y + std::sin(a - 0.9) * 2.5},
-                      {x + std::cos(a) * 6.5, y + std::sin(a) * 6.5},
-                      {x + std::cos(a + 0.9) * 2.5, y + std::sin(a + 0.9) * 2.5}},
-                     white);
-            Ellipse(p, x, y, 3.2, 3.2, white);
-            Finish(p);
-            p.Set(static_cast<int>(x), static_cast<int>(y), silver); // the twist
-            Stamp(c, p, 0, 0);
+    case 13: { // Knotted handkerchief: a white square of cloth with a red border, seen lying at
+               // a slant, a small tight knot tied in each corner, the edges drawn in between them
+        const std::array<Pt, 4> corner{{{4, 17}, {19, 4}, {w - 4.0, 11}, {29, h - 4.0}}};
+        auto mid = [&](int i, double pull) { // the middle of an edge, pulled towards the centre
+            const Pt a = corner[static_cast<std::size_t>(i)],
+                     b = corner[static_cast<std::size_t>((i + 1) % 4)];
+            const Pt m{(a.x + b.x) / 2, (a.y + b.y) / 2}, centre{w / 2.0, h / 2.0};
+            return Pt{m.x + (centre.x - m.x) * pull, m.y + (centre.y - m.y) * pull};
         };
-        for (int k : {-1, 1}) knot(cx + k * 13.5, 8, -pi / 2 - k * 0.2, -pi / 2 + k * 0.9);
-        Canvas crown(w, h); // a low dome, its hem hanging in soft folds
-        Ellipse(crown, cx, 24, 19, 17, white);
-        Rect(crown, 0, 25, w - 1, h - 1, none);
-        Rect(crown, 5, 21, w - 6, 26, white);
-        for (int x = 6; x < w - 6; x += 4) Rect(crown, x, 27, x + 2, 27, white);
-        Finish(crown);
-        for (int y = 9; y < h; y += 3) // red stripes, as on the one Mr. Gumbi wears
-            for (int x = 0; x < w; ++x)
-                if (crown.At(x, y) == white) crown.Set(x, y, red);
-        for (int k : {-1, 1}) { // folds drawn in by the knots
-            Line(crown, cx + k * 10, 11, cx + k * 4, 16, silver);
-            Line(crown, cx + k * 15, 22, cx + k * 10, 19, silver);
+        Poly(c,
+             {corner[0], mid(0, 0.12), corner[1], mid(1, 0.12), corner[2], mid(2, 0.12), corner[3],
+              mid(3, 0.12)},
+             white);
+        Finish(c);
+        auto inset = [&](Pt q) { // a point a little way in from the edge, for the border
+            return Pt{q.x + (w / 2.0 - q.x) * 0.2, q.y + (h / 2.0 - q.y) * 0.26};
+        };
+        PolyLine(c,
+                 {inset(corner[0]), inset(mid(0, 0.12)), inset(corner[1]), inset(mid(1, 0.12)),
+                  inset(corner[2]), inset(mid(2, 0.12)), inset(corner[3]), inset(mid(3, 0.12)),
+                  inset(corner[0])},
+                 red);
+        Line(c, 15, 13, 27, 17, silver), Line(c, 24, 9, 30, 20, silver); // soft folds
+        for (const Pt& k : corner) {                                     // the knots
+            Canvas p(w, h);
+            Ellipse(p, k.x, k.y, 3, 2.6, white);
+            Finish(p);
+            p.Set(static_cast<int>(k.x), static_cast<int>(k.y), silver); // the twist
+            Stamp(c, p, 0, 0);
         }
-        Stamp(c, crown, 0, 0);
-        for (int k : {-1, 1}) knot(cx + k * 17, 22, pi / 2 + k * 0.4, pi / 2 + k * 0.4);
         break;
     }
     case 14: // Boots full of water, slopping over
