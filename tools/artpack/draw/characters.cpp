@@ -108,6 +108,7 @@ void Inquisitor(Canvas& c) {
     Ellipse(c, 21, 10, 5, 5.5, brown);
     Ellipse(c, 38, 11, 4, 4, silver); // glove
     Finish(c);
+    ShadeSide(c, red, maroon, 4);
     Rect(c, 18, 9, 19, 9, yellow); // eyes glinting in the hood
     Rect(c, 23, 9, 24, 9, yellow);
     Rect(c, 19, 13, 23, 13, ink);
@@ -150,6 +151,7 @@ void Slartibartfast(Canvas& c) {
     Beard(c, 25, 10, 12, 38, white);
     Limb(c, {31, 30}, {44, 40}, 5, yellow); // rolled map
     Finish(c);
+    ShadeSide(c, violet, purple, 4);
     Ellipse(c, 44, 40, 2, 2, brown);
     c.Set(21, 6, ink), c.Set(28, 6, ink);
     Rect(c, 19, 4, 22, 4, silver), Rect(c, 27, 4, 30, 4, silver); // bushy brows
@@ -395,6 +397,7 @@ void Inquisition(Canvas& c) {
     Cardinal(c, 43, 6, 28, false);
     Limb(c, {57, 28}, {64, 20}, 3, white); // feather held by the middle one
     Finish(c);
+    ShadeSide(c, red, maroon, 4);
     for (double cx : {15.0, 71.0}) {
         Person p;
         p.cx = cx, p.top = 8, p.headW = 11, p.headH = 12;
@@ -468,6 +471,8 @@ void BikeMan(Canvas& c) {
     Ellipse(c, 40.5, 1, 2.5, 1.5, silver);
     Rect(c, 14, 34, 28, 40, red); // pants over the tights
     Finish(c);
+    ShadeSide(c, red, maroon, 4);
+    ShadeSide(c, blue, navy, 2);
     PersonFace(c, p, true);
     Rect(c, 16, 5, 26, 7, ink); // mask
     c.Set(18, 6, white), c.Set(24, 6, white);
@@ -508,6 +513,7 @@ void Tim(Canvas& c) {
           {85, 30}},
          red);
     Finish(c);
+    ShadeSide(c, navy, blue, 2, true); // the robe lit down its left side
     Face(c, 50, 22, 3, yellow);
     Line(c, 50, 54, 50, 96, ink);
     Poly(c,

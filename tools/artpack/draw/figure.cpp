@@ -51,6 +51,21 @@ void Finish(Canvas& c) {
     Shade(c);
 }
 
+void ShadeSide(Canvas& c, int colour, int shade, int width, bool lit) {
+    const Canvas src = c;
+    const int step = lit ? -1 : 1;
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) {
+            if (src.At(x, y) != colour) continue;
+            for (int d = 1; d <= width; ++d) {
+                const int k = src.At(x + d * step, y);
+                if (k == colour) continue;
+                if (k == ink || k == none) c.Set(x, y, shade);
+                break;
+            }
+        }
+}
+
 void Face(Canvas& c, int cx, int eyeY, int eyeGap, int skin, bool smile) {
     c.Set(cx - eyeGap, eyeY, ink);
     c.Set(cx + eyeGap - 1, eyeY, ink);

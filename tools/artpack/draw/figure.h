@@ -11,6 +11,9 @@ void Finish(Canvas& c);
 // Only the shading pass of Finish (ink and colours listed in keep are left alone).
 void Shade(Canvas& c, std::initializer_list<int> keep = {});
 
+// Turns the pixels of colour within width of the figure's edge on one side (the right, or the
+// left when lit is set) into shade: the shadowed side of a robe or cape, or its lit side.
+void ShadeSide(Canvas& c, int colour, int shade, int width, bool lit = false);
 // A front-facing face inside the head oval centred on cx: eyes at eyeY, nose and mouth below.
 void Face(Canvas& c, int cx, int eyeY, int eyeGap, int skin, bool smile = false);
 // A face in profile looking right (dir 1) or left (dir -1); nose tip at noseX.
