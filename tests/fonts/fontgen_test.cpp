@@ -73,6 +73,15 @@ TEST_F(FontGen, ListedGlyphsComeFromTheOtherFile) {
     }
 }
 
+TEST_F(FontGen, TrackingWidensEveryGlyphOfItsFaceOnTheRight) {
+    const std::string text = Run(Base() + " face+3");
+    ASSERT_FALSE(text.empty());
+    for (char ch : {' ', 'A', 'z', '~'}) EXPECT_EQ(GlyphLine(text, ch).find("{-1, 4,"), 4u) << ch;
+    EXPECT_TRUE(Run(Base() + " other+3").empty()) << "tracking for an unknown face";
+    EXPECT_TRUE(Run(Base() + " face+x").empty()) << "tracking that is no number";
+    EXPECT_TRUE(Run(Base() + " face+200").empty()) << "tracking out of range";
+}
+
 TEST_F(FontGen, BadGlyphListsStopTheConversion) {
     EXPECT_FALSE(Run(Base()).empty());
     EXPECT_TRUE(Run(Base() + " " + Other("Z-A")).empty()) << "reversed range";

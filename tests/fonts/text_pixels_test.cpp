@@ -12,7 +12,7 @@ TEST(TextPixels, TheSheetDrawsThePixelsOfExactDivision) {
     SetHeadless(true);
     InitGraph();
     // The hash of both pages as the divided lines and scaling drew them.
-    EXPECT_EQ(DrawTextSheet(), 11655402039584127724ull);
+    EXPECT_EQ(DrawTextSheet(), 17211327655585422725ull);
     int inked = 0;
     for (int page = 0; page < 2; ++page)
         for (const std::uint8_t p : PagePixels(page)) inked += p != 0;

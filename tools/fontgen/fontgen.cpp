@@ -1,10 +1,12 @@
 // Converts Hershey .jhf glyph files into the C++ stroke tables of the stroked faces.
 //
-// usage: fontgen <output.cpp> <name>[:<characters>]=<file.jhf> ...
+// usage: fontgen <output.cpp> <name>[:<characters>]=<file.jhf> | <name>+<units> ...
 //
 // A face is read whole from its first file; a later argument of the same name with characters
 // (single ones or ranges such as A-Z) takes just those glyphs from another file, so a face can
-// borrow the letters it draws illegibly from a plainer face of the same metrics.
+// borrow the letters it draws illegibly from a plainer face of the same metrics. <name>+<units>
+// widens every glyph of the face by that many font units on its right (tracking), so letters
+// that would touch at a small size stand apart.
 //
 // A .jhf record is a 5-column glyph number, a 3-column pair count, then that many coordinate
 // pairs of two characters each (value = character - 'R'); the first pair is the left and right
@@ -167,10 +169,30 @@ struct Face {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) Fail("usage: fontgen <output.cpp> <name>[:<characters>]=<file.jhf> ...");
+    if (argc < 3)
+        Fail("usage: fontgen <output.cpp> <name>[:<characters>]=<file.jhf> | <name>+<units> ...");
     std::vector<Face> faces;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
+        const auto plus = arg.find('+');
+        if (plus != std::string::npos && arg.find('=') == std::string::npos) {
+            Face* face = nullptr;
+            for (Face& f : faces)
+                if (f.name == arg.substr(0, plus)) face = &f;
+            if (!face) Fail("tracking for " + arg.substr(0, plus) + " given before the face");
+            int units = 0;
+            try {
+                units = std::stoi(arg.substr(plus + 1));
+            } catch (...) {
+                Fail("bad tracking in " + arg);
+            }
+            if (units < 0 || units > 20) Fail("tracking out of range in " + arg);
+            for (Glyph& g : face->glyphs) {
+                if (g.right + units > 127) Fail("tracking too wide in " + arg);
+                g.right += units;
+            }
+            continue;
+        }
         const auto eq = arg.find('=');
         if (eq == std::string::npos || eq == 0) Fail("expected <name>=<file.jhf>, got " + arg);
         const std::string head = arg.substr(0, eq), file = arg.substr(eq + 1);
