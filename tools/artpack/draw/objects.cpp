@@ -237,7 +237,7 @@ void Wear(Canvas& c, int object) {
         break;
     case 13: { // Knotted handkerchief: a white square of cloth with a red border, seen lying at
                // a slant, a small tight knot tied in each corner, the edges drawn in between them
-        const std::array<Pt, 4> corner{{{4, 17}, {19, 4}, {w - 4.0, 11}, {29, h - 4.0}}};
+        const std::array<Pt, 4> corner{{{3, 19}, {16, 9}, {w - 4.0, 14}, {31, h - 3.0}}};
         auto mid = [&](int i, double pull) { // the middle of an edge, pulled towards the centre
             const Pt a = corner[static_cast<std::size_t>(i)],
                      b = corner[static_cast<std::size_t>((i + 1) % 4)];
@@ -257,7 +257,7 @@ void Wear(Canvas& c, int object) {
                   inset(corner[2]), inset(mid(2, 0.12)), inset(corner[3]), inset(mid(3, 0.12)),
                   inset(corner[0])},
                  red);
-        Line(c, 15, 13, 27, 17, silver), Line(c, 24, 9, 30, 20, silver); // soft folds
+        Line(c, 14, 16, 27, 19, silver), Line(c, 24, 13, 30, 22, silver); // soft folds
         for (const Pt& k : corner) {                                     // the knots
             Canvas p(w, h);
             Ellipse(p, k.x, k.y, 3, 2.6, white);
