@@ -380,29 +380,66 @@ bool CaptureWindow(std::string_view path) {
     return png_image_write_to_file(&image, name.c_str(), 0, rgb.data(), w * 3, nullptr) != 0;
 }
 
+namespace {
+
+// An event taken by WaitWindowEvent, handled first by the next PumpWindowEvents.
+SDL_Event heldEvent{};
+bool eventHeld = false;
+
+void HandleWindowEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT: RequestQuit(); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        // F11 and F12 belong to the window: full screen and screenshots.
+        if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+            if (e.type == SDL_KEYDOWN && e.key.repeat == 0) ToggleFullScreen();
+        } else if (e.key.keysym.scancode == SDL_SCANCODE_F12) {
+            if (e.type == SDL_KEYDOWN && e.key.repeat == 0) Screenshot();
+        } else {
+            HandleWindowKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            wholeNext = true;
+        break;
+    default: HandleGamepadEvent(e); break;
+    }
+}
+
+} // namespace
+
 void PumpWindowEvents() {
     if (window == nullptr) return;
-    SDL_Event e;
-    while (SDL_PollEvent(&e) != 0) {
-        switch (e.type) {
-        case SDL_QUIT: RequestQuit(); break;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            // F11 and F12 belong to the window: full screen and screenshots.
-            if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
-                if (e.type == SDL_KEYDOWN && e.key.repeat == 0) ToggleFullScreen();
-            } else if (e.key.keysym.scancode == SDL_SCANCODE_F12) {
-                if (e.type == SDL_KEYDOWN && e.key.repeat == 0) Screenshot();
-            } else {
-                HandleWindowKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
-            }
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                wholeNext = true;
-            break;
-        default: HandleGamepadEvent(e); break;
-        }
+    if (eventHeld) {
+        eventHeld = false;
+        HandleWindowEvent(heldEvent);
     }
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) HandleWindowEvent(e);
+}
+
+bool WindowShowsAll() {
+    if (window == nullptr || wholeNext || eventHeld) return false;
+    if (PageWrites() != comparedWrites || GetVisualPage() != comparedPage) return false;
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr || surface->w != shownWidth || surface->h != shownHeight) return false;
+    for (int i = 0; i < 16; ++i)
+        if (RegisterRgb(i) != shownColours[static_cast<std::size_t>(i)]) return false;
+    return OverscanRgb() == shownColours[16];
+}
+
+bool EventWaitSleeps() {
+    if (window == nullptr) return false;
+    // Drivers without a wait of their own, and any open joystick (read by polling), make SDL's
+    // event wait poll every millisecond: far dearer than a wake-up each retrace.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "x11" || driver == "wayland") && SDL_NumJoysticks() == 0;
+}
+
+void WaitWindowEvent(int milliseconds) {
+    if (window == nullptr || eventHeld || milliseconds <= 0) return;
+    eventHeld = SDL_WaitEventTimeout(&heldEvent, milliseconds) != 0;
 }

@@ -17,6 +17,14 @@ void CloseWindow();
 void PresentWindow();                      // shows the shown page, the border in the margin
 bool CaptureWindow(std::string_view path); // the whole window as a PNG, for review
 void PumpWindowEvents();                   // key events to the scan-code stream, close requests
+// True when the next present would draw and send nothing: no page written, the same shown page,
+// colours and size, no expose or event waiting to be handled.
+bool WindowShowsAll();
+// True when WaitWindowEvent sleeps in the system's wait (x11, wayland, no joystick open).
+bool EventWaitSleeps();
+// Sleeps until the window has an event or the time has passed; the next PumpWindowEvents
+// handles that event first.
+void WaitWindowEvent(int milliseconds);
 // Where the picture goes in a window of outW x outH pixels; the border colour fills the rest.
 struct PictureArea {
     int x, y, width, height;
@@ -43,6 +51,10 @@ std::uint64_t PageWrites();
 // One retrace: in a window, sleeps to the next 70 Hz retrace, pumps events and presents; headless,
 // counts one. Either way the input script's due events are delivered afterwards.
 void AdvanceRetrace();
+// One retrace of a key wait: in a window of a run that need not repeat (no input script, no
+// recording), while the window shows everything, sleeps until a window event or half a second,
+// then counts every retrace that passed. Otherwise AdvanceRetrace.
+void AdvanceKeyWaitRetrace();
 void SetRetraceCount(std::uint64_t count); // headless jumps of key waits
 // Sleeps until the moment (the browser's page runs on meanwhile).
 void SleepUntil(std::chrono::steady_clock::time_point when);
@@ -89,5 +101,6 @@ void RecordClose();
 
 // --- Start-up (platform.cpp).
 void SetHeadless(bool headless); // tests
+bool ScriptedRun();              // an input script or a recording: the run must repeat exactly
 // A TRAID_SEED value: a whole number from 0 to 4294967295 in decimal digits, nothing else.
 bool ParseSeed(std::string_view text, std::uint32_t& seed);

@@ -180,7 +180,7 @@ void WaitKey() {
         } else if (!WindowOpen() && !ScriptEventsPending()) {
             return; // no window, no script: nothing could ever type a key
         } else {
-            AdvanceRetrace();
+            AdvanceKeyWaitRetrace();
         }
     }
 }

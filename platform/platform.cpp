@@ -94,6 +94,10 @@ void SetHeadless(bool on) {
     DecideRepeat();
 }
 
+bool ScriptedRun() {
+    return scripted;
+}
+
 void PlatformStart(int argc, char** argv) {
     (void)argc;
     (void)argv;

@@ -14,6 +14,9 @@ constexpr std::uint64_t exhaustionRetraces = 100'000;
 // A retrace counts as under way during the first quarter of each period, so a frame that ends
 // a little late still catches it.
 constexpr double retraceActiveFraction = 0.25;
+// The longest sleep of an idle key wait: SDL's own chores (joystick hot-plug, the screen saver)
+// still run now and then.
+constexpr std::int64_t idleRetraces = 35;
 
 std::uint64_t retraceCount = 0; // retraces the program has waited for
 bool clockStarted = false;
@@ -59,6 +62,28 @@ void AdvanceRetrace() {
     if (WindowOpen()) PumpWindowEvents();
     DeliverDueEvents();
     if (WindowOpen()) PresentWindow();
+    FrameBegins();
+}
+
+void AdvanceKeyWaitRetrace() {
+    if (Headless() || !clockStarted || ScriptedRun() || !WindowShowsAll() || !EventWaitSleeps()) {
+        AdvanceRetrace();
+        return;
+    }
+    // Nothing to draw or show, and no script's events to deliver: sleep until the window has an
+    // event, then wait for the retrace at or after it, as the program would have done, and count
+    // every retrace that passed.
+    FrameEnds();
+    const std::int64_t before = lastRealRetrace;
+    const Clock::time_point until = clockStart + PeriodStart(before + idleRetraces);
+    const auto milliseconds =
+        std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
+    WaitWindowEvent(static_cast<int>(std::clamp<std::int64_t>(milliseconds, 0, 1000)));
+    WaitRealRetrace();
+    retraceCount += static_cast<std::uint64_t>(lastRealRetrace - before);
+    PumpWindowEvents();
+    DeliverDueEvents();
+    PresentWindow();
     FrameBegins();
 }
 

@@ -9,10 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/internal.h"
+#include "platform/keyboard.h"
 #include "platform/present.h"
 
 namespace {
@@ -471,6 +473,72 @@ TEST_F(PresentWindowTest, AnIdlePresentSkipsTheComparison) {
     SetPalette(2, 30); // new colours: all of it
     PresentWindow();
     EXPECT_TRUE(LastPresent().whole);
+}
+
+// A key wait may sleep only while the window shows everything: any change that the next present
+// would draw or send keeps it awake.
+TEST_F(PresentWindowTest, TheWindowShowsAllOnlyUntilSomethingChanges) {
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a pixel on the shown page", [] { PutPixel(7, 7, 15 - GetPixel(7, 7)); }},
+        {"a write to the hidden page",
+         [] {
+             SetActivePage(0);
+             PutPixel(3, 3, GetPixel(3, 3));
+             SetActivePage(1);
+         }},
+        {"the page's span handed out", [] { PagePixels(1)[100] ^= 1; }},
+        {"another page shown", [] { SetVisualPage(GetVisualPage() ^ 1); }},
+        {"a register colour", [] { SetPalette(5, 40); }},
+        {"the border colour", [] { SetOverscanColour(9); }},
+        {"an expose", [this] { Expose(); }},
+        {"a new size",
+         [this] {
+             SDL_SetWindowSize(window, 900, 700);
+             PumpWindowEvents();
+         }},
+    };
+    PresentWindow();
+    EXPECT_TRUE(WindowShowsAll());
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        EXPECT_FALSE(WindowShowsAll());
+        PresentWindow();
+        EXPECT_TRUE(WindowShowsAll());
+    }
+    // The offscreen driver has no wait of its own: SDL would poll it every millisecond.
+    EXPECT_FALSE(EventWaitSleeps());
+}
+
+// The event a window wait wakes on is handled first by the next pump, before those behind it.
+TEST_F(PresentWindowTest, TheEventAWaitWakesOnKeepsItsPlace) {
+    PumpWindowEvents(); // the window's own events from its start
+    ResetKeyboard();
+    for (const SDL_Scancode key : {SDL_SCANCODE_A, SDL_SCANCODE_B, SDL_SCANCODE_C}) {
+        for (const bool down : {true, false}) {
+            SDL_Event e{};
+            e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+            e.key.keysym.scancode = key;
+            e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+            e.key.windowID = SDL_GetWindowID(window);
+            SDL_PushEvent(&e);
+        }
+    }
+    WaitWindowEvent(10'000); // returns at once: events are waiting
+    EXPECT_FALSE(WindowShowsAll());
+    EXPECT_TRUE(KeyBufferEmpty());
+    PumpWindowEvents();
+    for (const char expected : {'a', 'b', 'c'}) {
+        ASSERT_TRUE(KeyPressed()) << expected;
+        EXPECT_EQ(ReadKey(), expected);
+    }
+    EXPECT_TRUE(KeyBufferEmpty());
+    PresentWindow();
+    EXPECT_TRUE(WindowShowsAll());
 }
 
 } // namespace
