@@ -41,8 +41,18 @@ if [ "${1:-}" = "--windowed" ]; then
         done
     done
 
-    # The game at scale 1: an introduction page waits for a key for ten seconds, then Bodwin
-    # walks about.
+    # The game at scale 1 as a player starts it, no script: its first introduction page waits
+    # for a key. Then the same with a script, whose runs keep one wake a retrace: the page waits
+    # ten seconds, then Bodwin walks about.
+    TRAID_SCALE=1 "$stage/game" BEGIN >/dev/null 2>&1 &
+    pid=$!
+    sleep 2
+    a=$(cpuns $pid)
+    sleep 7
+    b=$(cpuns $pid)
+    kill $pid
+    wait $pid || true
+    echo "$((b - a))" >window_idle.out
     TRAID_SCALE=1 TRAID_INPUT=window_game.txt "$stage/game" BEGIN >/dev/null 2>&1 &
     pid=$!
     sleep 2
@@ -177,7 +187,7 @@ if command -v xvfb-run >/dev/null 2>&1; then
     if xvfb-run -a -s "-screen 0 $presentScreen -noreset" "$0" --present "$build" "$work"; then
         presented=yes
     fi
-    echo "Windowed runs under Xvfb ($screen), about 50 s"
+    echo "Windowed runs under Xvfb ($screen), about 60 s"
     if xvfb-run -a -s "-screen 0 $screen -noreset" "$0" --windowed "$build" "$work"; then windowed=yes; fi
 fi
 
@@ -211,14 +221,15 @@ if [ $presented = yes ]; then
     presentCpu3=$(cpuMedian BM_PresentWindow/3)
 fi
 firstFrontend="" pictureFrontend="" firstGame="" pictureGame=""
-cpuWaiting="" cpuPlaying="" memGame="" memFrontend="" windowSize="not measured"
+cpuWaiting="" cpuWaitingScripted="" cpuPlaying="" memGame="" memFrontend="" windowSize="not measured"
 if [ $windowed = yes ]; then
     firstFrontend=$(medianOf "$work/first_frontend.txt" 1)
     pictureFrontend=$(medianOf "$work/first_frontend.txt" 2)
     firstGame=$(medianOf "$work/first_game.txt" 1)
     pictureGame=$(medianOf "$work/first_game.txt" 2)
     read -r waitNs playNs hwmGame <"$work/window_game.out"
-    cpuWaiting=$(awk -v t="$waitNs" 'BEGIN { printf "%.2f", 100 * t / 7e9 }')
+    cpuWaiting=$(awk -v t="$(cat "$work/window_idle.out")" 'BEGIN { printf "%.3f", 100 * t / 7e9 }')
+    cpuWaitingScripted=$(awk -v t="$waitNs" 'BEGIN { printf "%.2f", 100 * t / 7e9 }')
     cpuPlaying=$(awk -v t="$playNs" 'BEGIN { printf "%.2f", 100 * t / 7e9 }')
     memGame=$(awk -v k="$hwmGame" 'BEGIN { printf "%.1f", k / 1024 }')
     memFrontend=$(awk -v k="$(cat "$work/window_frontend.out")" 'BEGIN { printf "%.1f", k / 1024 }')
@@ -304,6 +315,7 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
 |---|---|---|
 | Present of a changed frame to a window at scale 2 | $(show "$present2" µs) | $(floors "$present2") |
 | The same presents, the game's own CPU time alone: scale 1, 2, 3 | $(show "$presentCpu1" µs), $(show "$presentCpu2" µs), $(show "$presentCpu3" µs) | $(floors "$presentCpu1"), $(floors "$presentCpu2"), $(floors "$presentCpu3") |
+| Windowed game at 70 Hz, a text window waiting in a run with an input script (a wake each retrace) | $(show "$cpuWaitingScripted" "% of a core") | |
 | Every frame of the walkthrough, median ($frameCount frames) | $(show "$frameMedian" µs) | $(floors "$frameMedian") |
 | Every frame of the walkthrough, the longest | $(show "$frameMax" µs) | $(floors "$frameMax") |
 | A tile drawn at its cell (64 × 40) | $(show "$tile" µs) | $(floors "$tile") |
@@ -340,8 +352,9 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
   black, in milliseconds from just before the program is started (through \`timeout\` and
   \`env\`), and ends the program there.
 - CPU: the time on a CPU of all threads of the windowed \`game\` (\`/proc/PID/task/*/schedstat\`)
-  over 7 s while its first introduction page waits for a key, and over 7 s of walking about.
-  The X server's own time is not counted.
+  over 7 s while its first introduction page waits for a key, started as a player starts it (no
+  input script); then, in a run with an input script, over 7 s of the same wait and over 7 s of
+  walking about. The X server's own time is not counted.
 - Memory: the peak resident set (VmHWM) of each windowed program, read after it has played.
 EOF
 
