@@ -11,10 +11,24 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 
 # --- The present benchmark inside a virtual display large enough for a window at scale 3.
+# One scale at a time, with the X server's own CPU time over it (its process from the display's
+# lock file; clock ticks) and the presents made: "scale ticks presents" lines in xserver.txt.
 if [ "${1:-}" = "--present" ]; then
-    TRAID_BENCH_WINDOW=1 "$2/bench/bench_game" --benchmark_filter=PresentWindow \
-        --benchmark_repetitions=9 --benchmark_report_aggregates_only=true \
-        --benchmark_format=csv >"$3/window.csv" 2>"$3/window.err" || true
+    server=$(tr -d ' ' <"/tmp/.X$(echo "${DISPLAY#:}" | cut -d. -f1)-lock" 2>/dev/null || true)
+    ticks() { awk '{ print $14 + $15 }' "/proc/$server/stat" 2>/dev/null || echo 0; }
+    : >"$3/window.csv"
+    : >"$3/xserver.txt"
+    for scale in 1 2 3; do
+        before=$(ticks)
+        TRAID_BENCH_WINDOW=1 "$2/bench/bench_game" --benchmark_filter="PresentWindow/$scale\$" \
+            --benchmark_repetitions=9 --benchmark_format=csv >"$3/window_$scale.csv" \
+            2>>"$3/window.err" || true
+        after=$(ticks)
+        cat "$3/window_$scale.csv" >>"$3/window.csv"
+        presents=$(awk -F, -v name="\"BM_PresentWindow/$scale\"" '$1 == name { n += $2 } END { print n + 0 }' \
+            "$3/window_$scale.csv")
+        echo "$scale $((after - before)) $presents" >>"$3/xserver.txt"
+    done
     exit 0
 fi
 
@@ -51,7 +65,7 @@ if [ "${1:-}" = "--windowed" ]; then
     sleep 7
     b=$(cpuns $pid)
     kill $pid
-    wait $pid || true
+    wait $pid 2>/dev/null || true
     echo "$((b - a))" >window_idle.out
     TRAID_SCALE=1 TRAID_INPUT=window_game.txt "$stage/game" BEGIN >/dev/null 2>&1 &
     pid=$!
@@ -212,6 +226,7 @@ frameP99=$(medianOf "$work/frames.txt" 2)
 frameCount=$(medianOf "$work/frames.txt" 3 | awk '{ printf "%.0f", $1 }')
 frameMax=$(medianOf "$work/frames.txt" 4)
 present1="" present2="" present3="" presentCpu1="" presentCpu2="" presentCpu3=""
+serverCpu1="" serverCpu2="" serverCpu3=""
 if [ $presented = yes ]; then
     present1=$(median BM_PresentWindow/1)
     present2=$(median BM_PresentWindow/2)
@@ -219,6 +234,14 @@ if [ $presented = yes ]; then
     presentCpu1=$(cpuMedian BM_PresentWindow/1)
     presentCpu2=$(cpuMedian BM_PresentWindow/2)
     presentCpu3=$(cpuMedian BM_PresentWindow/3)
+    # The X server's CPU time per present, in µs.
+    serverCpu() {
+        awk -v s="$1" -v hz="$(getconf CLK_TCK)" '$1 == s && $2 > 0 && $3 > 0 {
+            printf "%.2f", $2 / hz * 1e6 / $3 }' "$work/xserver.txt"
+    }
+    serverCpu1=$(serverCpu 1)
+    serverCpu2=$(serverCpu 2)
+    serverCpu3=$(serverCpu 3)
 fi
 firstFrontend="" pictureFrontend="" firstGame="" pictureGame=""
 cpuWaiting="" cpuWaitingScripted="" cpuPlaying="" memGame="" memFrontend="" windowSize="not measured"
@@ -315,6 +338,7 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
 |---|---|---|
 | Present of a changed frame to a window at scale 2 | $(show "$present2" µs) | $(floors "$present2") |
 | The same presents, the game's own CPU time alone: scale 1, 2, 3 | $(show "$presentCpu1" µs), $(show "$presentCpu2" µs), $(show "$presentCpu3" µs) | $(floors "$presentCpu1"), $(floors "$presentCpu2"), $(floors "$presentCpu3") |
+| The same presents, the X server's CPU time (Xvfb taking the pixels in): scale 1, 2, 3 | $(show "$serverCpu1" µs), $(show "$serverCpu2" µs), $(show "$serverCpu3" µs) | $(floors "$serverCpu1"), $(floors "$serverCpu2"), $(floors "$serverCpu3") |
 | Windowed game at 70 Hz, a text window waiting in a run with an input script (a wake each retrace) | $(show "$cpuWaitingScripted" "% of a core") | |
 | Every frame of the walkthrough, median ($frameCount frames) | $(show "$frameMedian" µs) | $(floors "$frameMedian") |
 | Every frame of the walkthrough, the longest | $(show "$frameMax" µs) | $(floors "$frameMax") |
@@ -339,7 +363,9 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
   \`TRAID_SCALE\` 1, 2 and 3 on the x11 driver under Xvfb (screen $presentScreen, so that scale 3
   fits), with two different rooms on the two pages, and shows the other page at every present:
   the changed rows enlarged into the window's surface and sent, the X server's copy included as
-  far as SDL waits for it (wall time; the CPU time of the game alone is a further figure).
+  far as SDL waits for it (wall time; the CPU time of the game alone is a further figure). The
+  X server's CPU time is read from its process over the runs of each scale (opening and closing
+  the windows included) and divided by the presents made.
 - Walkthrough frames: \`game\` headless with \`content/walkthrough.txt\` (the whole game, won, with
   its room changes, menus, text windows, lift and ending) and \`TRAID_FRAME_TIMES\`, which writes
   each frame's working time: from the return of one retrace wait to the start of the next.
