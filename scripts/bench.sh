@@ -21,12 +21,12 @@ if [ "${1:-}" = "--present" ]; then
     for scale in 1 2 3; do
         before=$(ticks)
         TRAID_BENCH_WINDOW=1 "$2/bench/bench_game" --benchmark_filter="PresentWindow/$scale\$" \
-            --benchmark_repetitions=9 --benchmark_format=csv >"$3/window_$scale.csv" \
+            --benchmark_repetitions=9 --benchmark_format=csv >"$3/window_$scale.part" \
             2>>"$3/window.err" || true
         after=$(ticks)
-        cat "$3/window_$scale.csv" >>"$3/window.csv"
+        cat "$3/window_$scale.part" >>"$3/window.csv"
         presents=$(awk -F, -v name="\"BM_PresentWindow/$scale\"" '$1 == name { n += $2 } END { print n + 0 }' \
-            "$3/window_$scale.csv")
+            "$3/window_$scale.part")
         echo "$scale $((after - before)) $presents" >>"$3/xserver.txt"
     done
     exit 0
