@@ -122,6 +122,17 @@ void PresentWindow() {
     wholeNext = false;
 }
 
+// The page's retrace wait yields to the browser every frame; a key wait never sleeps longer.
+bool WindowShowsAll() {
+    return false;
+}
+
+bool EventWaitSleeps() {
+    return false;
+}
+
+void WaitWindowEvent(int) {}
+
 void PumpWindowEvents() {
     if (!canvasOpen) return;
     YieldIfStarved();
