@@ -1,0 +1,209 @@
+// The set materials and the building blocks of the tile recipes.
+#include "tools/worldpack/tile_paint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tilegen {
+
+Material SetMaterial(const std::string& set) {
+    if (set == "dungeon") return {lGrey, dGrey, black, black};
+    if (set == "crypt") return {lGrey, dGrey, violet, black};
+    if (set == "cellar") return {yellow, brown, red, black};
+    if (set == "machine") return {lGrey, dGrey, dBlue, black};
+    if (set == "lift") return {white, lGrey, dGrey, black};
+    if (set == "mine") return {yellow, brown, red, black};
+    if (set == "volcano") return {dGrey, red, black, black};
+    if (set == "castle") return {white, lGrey, dGrey, black};
+    if (set == "roof") return {lRed, red, black, black};
+    if (set == "outdoor") return {lGreen, green, black, black};
+    if (set == "graveyard") return {lGrey, dGrey, green, black};
+    if (set == "cloud") return {white, lGrey, blue, dBlue};
+    return {white, lGrey, dGrey, black}; // sky
+}
+
+// Courses of blocks, each course offset by half a block; seamless on all four sides.
+void Courses(Tile& t, int blockW, int blockH, Colour light, Colour base, Colour dark,
+             Colour mortar) {
+    for (int row = 0; row * blockH < 40; ++row) {
+        const int y0 = row * blockH, y1 = std::min(39, y0 + blockH - 1);
+        const int shift = (row % 2) * (blockW / 2);
+        for (int bx = -blockW; bx < 64 + blockW; bx += blockW) {
+            const int x0 = bx + shift;
+            t.Box(x0, y0, x0 + blockW - 2, y1 - 1, light, base, dark);
+            // texture: a few dithered pixels, top-left highlight
+            for (int i = 0; i < 3; ++i) {
+                const int px = x0 + 2 + t.Rand(row * 31 + bx + i, std::max(1, blockW - 5));
+                const int py = y0 + 2 + t.Rand(row * 17 + bx * 3 + i, std::max(1, blockH - 5));
+                t.P(px, py, i == 0 ? light : dark);
+            }
+            t.VLine(x0 + blockW - 1, y0, y1, mortar);
+        }
+        t.HLine(0, 63, y1, mortar);
+    }
+}
+
+// Irregular lumps of rock filling the tile.
+void Rockface(Tile& t, Colour light, Colour base, Colour dark, Colour deep) {
+    t.Rect(0, 0, 63, 39, dark);
+    const int n = 9 + t.Rand(99, 4);
+    for (int i = 0; i < n; ++i) {
+        const int cx = (i * 23 + t.Rand(i, 12)) % 64, cy = (i * 11 + t.Rand(i + 50, 10)) % 40;
+        const int r = 6 + t.Rand(i + 100, 5);
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (dx * dx + dy * dy > r * r) continue;
+                const int x = (cx + dx + 64) % 64, y = (cy + dy + 40) % 40;
+                Colour c = base;
+                if (dx + dy < -r / 2) c = ((x + y) & 1) ? light : base;
+                if (dx + dy > r / 2) c = dark;
+                if (dx * dx + dy * dy > (r - 1) * (r - 1)) c = deep;
+                t.P(x, y, c);
+            }
+    }
+}
+
+void GrassTop(Tile& t, int depth) {
+    t.Rect(0, 0, 63, depth, green);
+    for (int x = 0; x < 64; ++x) {
+        const int h = 1 + t.Rand(x, 3);
+        t.VLine(x, 0, h - 1, (x % 3) ? lGreen : green);
+        t.P(x, depth + 1, black);
+    }
+}
+
+void Earth(Tile& t, int y0, Colour light, Colour base, Colour dark) {
+    t.Dither(0, y0, 63, 39, base, dark);
+    for (int i = 0; i < 14; ++i) {
+        const int x = t.Rand(i * 3, 62), y = y0 + 2 + t.Rand(i * 5 + 1, std::max(1, 36 - y0));
+        t.P(x, y, light);
+        t.P(x + 1, y, base);
+        t.P(x, y + 1, black);
+    }
+}
+
+void Planks(Tile& t, int y0, int y1, int plankH, bool vertical) {
+    if (!vertical) {
+        for (int y = y0; y <= y1; y += plankH) {
+            t.Box(0, y, 63, std::min(y1, y + plankH - 1), yellow, brown, red);
+            const int joint = 8 + t.Rand(y, 48);
+            t.VLine(joint, y, std::min(y1, y + plankH - 1), red);
+            t.P(t.Rand(y + 3, 60) + 2, y + plankH / 2, red);
+        }
+    } else {
+        for (int x = 0; x < 64; x += 16) {
+            t.Box(x, y0, x + 15, y1, yellow, brown, red);
+            t.VLine(x + 7, y0 + 3, y1 - 3, red);
+        }
+    }
+}
+
+void Flame(Tile& t, int phase, int baseY) {
+    for (int f = 0; f < 5; ++f) {
+        const int cx = 6 + f * 13 + ((f + phase) % 3) * 2;
+        const int h = 16 + ((f * 7 + phase * 5) % 14);
+        for (int y = 0; y < h; ++y) {
+            const int w = (h - y) * 5 / h + 1;
+            const int sway = ((y + phase * 3 + f) / 4) % 2;
+            for (int x = -w; x <= w; ++x) {
+                Colour c = lRed;
+                if (std::abs(x) < w / 2 + 1 && y < h * 2 / 3) c = yellow;
+                if (std::abs(x) == w) c = red;
+                t.P(cx + x + sway, baseY - y, c);
+            }
+        }
+    }
+}
+
+void Water(Tile& t, int phase, Colour deep, Colour mid, Colour light) {
+    t.Dither(0, 6, 63, 39, mid, deep);
+    for (int y = 8; y < 40; y += 7)
+        for (int x = 0; x < 64; ++x)
+            if ((x + phase * 5 + y) % 16 < 5) t.P(x, y + ((x / 4 + phase) % 2), light);
+    for (int x = 0; x < 64; ++x) {
+        const int wave = ((x + phase * 6) / 5) % 3;
+        t.VLine(x, 4 + wave, 6 + wave, light);
+        t.VLine(x, 0, 3 + wave, bg);
+    }
+}
+
+void Lava(Tile& t, int phase) {
+    t.Dither(0, 5, 63, 39, red, lRed);
+    for (int i = 0; i < 6; ++i) {
+        const int x = (i * 11 + phase * 7) % 60 + 2, y = 10 + (i * 9 + phase * 4) % 26;
+        t.Disc(x, y, 2 + (i + phase) % 2, yellow);
+        t.P(x - 1, y - 1, white);
+    }
+    for (int x = 0; x < 64; ++x) {
+        const int wave = ((x + phase * 8) / 6) % 3;
+        t.VLine(x, 0, 3 + wave, bg);
+        t.P(x, 4 + wave, yellow);
+    }
+    for (int i = 0; i < 3; ++i) t.Disc((i * 21 + phase * 9) % 60 + 2, 2 + (phase + i) % 2, 2, lRed);
+}
+
+void Bracket(Tile& t, int x, int y) {
+    t.Rect(x - 1, y, x + 1, y + 10, black);
+    t.Rect(x - 4, y + 10, x + 4, y + 12, dGrey);
+    t.HLine(x - 4, x + 4, y + 10, lGrey);
+}
+
+void TorchFire(Tile& t, int x, int y) {
+    t.Rect(x - 2, y, x + 2, y + 9, brown);
+    t.VLine(x - 2, y, y + 9, yellow);
+    t.VLine(x + 2, y, y + 9, red);
+    for (int i = 0; i < 9; ++i) {
+        const int w = (9 - i) / 3 + 1;
+        t.HLine(x - w, x + w, y - 1 - i, i < 5 ? lRed : yellow);
+    }
+    t.P(x, y - 8, white);
+    t.HLine(x - 1, x + 1, y - 3, yellow);
+}
+
+void CloudPuff(Tile& t, int cx, int cy, int r) {
+    t.Disc(cx, cy, r, white);
+    t.Disc(cx + r / 2, cy + r / 3, r - 1, lGrey);
+    t.Disc(cx - r / 4, cy - r / 4, r - 2, white);
+}
+
+void Star(Tile& t, int x, int y, Colour c) {
+    t.P(x, y, c);
+    t.P(x - 1, y, lGrey);
+    t.P(x + 1, y, lGrey);
+    t.P(x, y - 1, lGrey);
+    t.P(x, y + 1, lGrey);
+}
+
+void Bars(Tile& t, int x0, int x1, int y0, int y1, int gap, Colour c, Colour shade) {
+    for (int x = x0; x <= x1; x += gap) {
+        t.VLine(x, y0, y1, c);
+        t.VLine(x + 1, y0, y1, shade);
+    }
+}
+
+void Door(Tile& t, bool top, bool castle) {
+    Planks(t, 0, 39, 40, true);
+    const Colour iron = castle ? black : dGrey;
+    t.Rect(0, top ? 6 : 30, 63, top ? 9 : 33, iron);
+    for (int x = 4; x < 64; x += 12) t.P(x, top ? 7 : 31, lGrey);
+    if (top && !castle) {
+        t.Rect(24, 16, 39, 27, black);
+        Bars(t, 27, 36, 16, 27, 4, dGrey, black);
+    }
+    if (!top) {
+        t.Rect(46, 12, 53, 22, castle ? dGrey : lGrey);
+        t.Rect(49, 16, 50, 20, black);
+    }
+    if (castle && top) {
+        t.Rect(0, 18, 63, 21, black);
+        t.Disc(10, 28, 3, yellow);
+        t.Disc(10, 28, 1, black);
+    }
+}
+
+// The castle's hall wall behind the hero: dark dressed stone.
+void CastleWall(Tile& t) {
+    Courses(t, 32, 20, dGrey, dGrey, black, black);
+    for (int i = 0; i < 10; ++i) t.P(t.Rand(i + 300, 64), t.Rand(i + 400, 40), lGrey);
+}
+} // namespace tilegen

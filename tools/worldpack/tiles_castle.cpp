@@ -1,0 +1,257 @@
+// Tile recipes. The castle.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/worldpack/tile_paint.h"
+
+namespace tilegen {
+
+void AddCastleRecipes(RecipeBook& r) {
+    r["battlement"] = [](Tile& t) {
+        Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
+        t.Rect(12, 0, 27, 11, bg);
+        t.Rect(44, 0, 59, 11, bg);
+    };
+    r["rubble"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 39, dGrey);
+        for (int i = 0; i < 9; ++i) {
+            const int x = (i * 17) % 56, y = (i * 11) % 32;
+            t.Box(x, y, x + 12 + i % 3 * 3, y + 8, white, lGrey, dGrey);
+        }
+        t.HLine(0, 63, 39, black);
+    };
+    r["boards"] = [](Tile& t) { Planks(t, 0, 39, 8); };
+    r["panel"] = [](Tile& t) {
+        Planks(t, 0, 39, 40, true);
+        for (int x = 0; x < 64; x += 16) t.Box(x + 3, 6, x + 12, 33, red, brown, yellow);
+    };
+    r["frame"] = [](Tile& t) {
+        Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
+        t.Box(0, 0, 63, 6, white, lGrey, dGrey);
+        t.Box(0, 33, 63, 39, white, lGrey, dGrey);
+    };
+    r["column"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 39, bg);
+        t.Box(16, 0, 47, 39, white, lGrey, dGrey);
+        for (int x = 20; x < 46; x += 6) t.VLine(x, 0, 39, dGrey);
+        t.Dither(17, 0, 19, 39, white, lGrey);
+    };
+    r["portcullis"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 39, black);
+        Bars(t, 3, 60, 0, 14, 8, dGrey, black);
+        t.HLine(0, 63, 4, dGrey);
+        t.HLine(0, 63, 10, dGrey);
+        for (int x = 3; x < 61; x += 8) t.Rect(x, 15, x + 1, 17, lGrey);
+        t.Dither(0, 20, 63, 39, dBlue, black);
+    };
+    r["tapestry"] = [](Tile& t) {
+        t.Rect(8, 2, 55, 39, red);
+        t.HLine(6, 57, 2, yellow);
+        t.Rect(12, 6, 51, 35, lRed);
+        t.Disc(31, 18, 8, yellow);
+        t.Disc(31, 18, 5, red);
+        for (int x = 10; x < 56; x += 4) t.VLine(x, 36, 39, yellow);
+    };
+    r["window"] = [](Tile& t) {
+        t.Rect(18, 6, 45, 39, dGrey);
+        t.Ellipse(31, 8, 13, 7, dGrey);
+        t.Rect(21, 9, 42, 36, dBlue);
+        t.Ellipse(31, 9, 10, 5, dBlue);
+        Star(t, 26, 14, white);
+        Star(t, 37, 24, white);
+        t.VLine(31, 6, 36, black);
+        t.HLine(21, 42, 22, black);
+        t.HLine(16, 47, 37, lGrey);
+    };
+    auto portrait = [](Tile& t, bool left) {
+        const int x0 = left ? 12 : 0, x1 = left ? 63 : 51;
+        t.Rect(x0, 2, x1, 39, yellow);
+        t.Rect(x0 + (left ? 4 : 0), 6, x1 - (left ? 0 : 4), 35, brown);
+        if (left)
+            t.VLine(x0, 2, 39, white);
+        else
+            t.VLine(x1, 2, 39, red);
+        t.HLine(x0, x1, 2, white);
+        t.HLine(x0, x1, 39, red);
+        // a face looking out of the dark
+        const int cx = left ? 63 : 0;
+        t.Ellipse(cx, 18, 10, 12, yellow);
+        t.Ellipse(cx, 30, 14, 6, dBlue);
+        t.Disc(cx + (left ? -5 : 5), 16, 2, white);
+        t.P(cx + (left ? -5 : 5), 16, black);
+        t.HLine(cx - (left ? 6 : 0), cx + (left ? 0 : 6), 23, red);
+    };
+    r["portraitl"] = [=](Tile& t) { portrait(t, true); };
+    r["portraitr"] = [=](Tile& t) { portrait(t, false); };
+    r["banner"] = [](Tile& t) {
+        t.HLine(18, 45, 2, yellow);
+        for (int y = 3; y < 38; ++y) {
+            const int inset = y > 30 ? (y - 30) : 0;
+            t.HLine(20 + inset, 43 - inset, y, blue);
+            t.P(20 + inset, y, white);
+        }
+        t.Disc(31, 16, 6, yellow);
+        t.Disc(31, 16, 3, dBlue);
+    };
+    r["shield"] = [](Tile& t) {
+        t.Line(10, 6, 53, 36, lGrey);
+        t.Line(53, 6, 10, 36, lGrey);
+        t.Line(11, 6, 54, 36, white);
+        for (int y = 8; y < 34; ++y) {
+            const int w = y < 24 ? 12 : 12 - (y - 24);
+            t.HLine(32 - w, 32 + w, y, y < 20 ? lRed : red);
+        }
+        t.VLine(32, 9, 32, yellow);
+        t.HLine(21, 43, 16, yellow);
+    };
+    r["candelabra"] = [](Tile& t) {
+        t.Rect(30, 16, 33, 39, yellow);
+        t.HLine(16, 47, 16, yellow);
+        for (int x = 16; x <= 48; x += 16) {
+            t.Rect(x - 2, 6, x + 1, 15, white);
+            t.Disc(x - 1, 3, 2, yellow);
+        }
+        t.Rect(24, 36, 39, 39, brown);
+    };
+    r["archl"] = [](Tile& t) {
+        for (int x = 0; x < 64; ++x) {
+            const int d = 63 - x;
+            const int y = static_cast<int>(std::sqrt(std::max(0, 64 * 64 - d * d)) * 0.55);
+            t.VLine(x, 0, std::max(0, 39 - y), lGrey);
+            t.P(x, std::max(0, 39 - y), dGrey);
+        }
+        t.Rect(0, 0, 7, 39, dGrey);
+    };
+    r["archr"] = [](Tile& t) {
+        for (int x = 0; x < 64; ++x) {
+            const int y = static_cast<int>(std::sqrt(std::max(0, 64 * 64 - x * x)) * 0.55);
+            t.VLine(x, 0, std::max(0, 39 - y), lGrey);
+            t.P(x, std::max(0, 39 - y), dGrey);
+        }
+        t.Rect(56, 0, 63, 39, dGrey);
+    };
+    r["stairbg"] = [](Tile& t) {
+        for (int i = 0; i < 6; ++i)
+            t.Box(i * 10, 33 - i * 6, i * 10 + 14, 39 - i * 6, lGrey, dGrey, black);
+    };
+    r["tablebg"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 12, white);
+        for (int x = 0; x < 64; x += 8) t.Rect(x, 10, x + 3, 13, lGrey);
+        t.Rect(8, 13, 12, 39, brown);
+        t.Rect(50, 13, 54, 39, brown);
+    };
+    r["chair"] = [](Tile& t) {
+        t.Rect(20, 0, 43, 22, brown);
+        t.Rect(24, 4, 39, 19, lRed);
+        t.Rect(18, 22, 45, 26, brown);
+        t.Rect(20, 27, 23, 39, brown);
+        t.Rect(40, 27, 43, 39, brown);
+        t.VLine(20, 0, 22, yellow);
+    };
+    r["fireplace"] = [](Tile& t) {
+        t.Box(4, 0, 59, 39, white, lGrey, dGrey);
+        t.Rect(12, 10, 51, 39, black);
+        Flame(t, 2, 39);
+        t.Rect(0, 0, 3, 39, bg);
+        t.Rect(60, 0, 63, 39, bg);
+    };
+    r["rubblebg"] = [](Tile& t) {
+        for (int i = 0; i < 5; ++i)
+            t.Box(i * 13, 30 - i * 5, i * 13 + 11, 34 - i * 5, lGrey, dGrey, black);
+        for (int i = 0; i < 14; ++i) t.P(t.Rand(i, 64), 34 + t.Rand(i + 3, 6), dGrey);
+    };
+    r["bookshelf"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 39, brown);
+        for (int row = 0; row < 3; ++row) {
+            const int y = 2 + row * 13;
+            t.Rect(2, y, 61, y + 10, black);
+            for (int x = 3; x < 60;) {
+                const int w = 3 + t.Rand(x + row * 70, 3);
+                static constexpr Colour spines[] = {red, dBlue, green, violet, brown, lRed};
+                t.Rect(x, y + 1 + t.Rand(x, 3), x + w - 1, y + 10, spines[t.Rand(x * 3 + row, 6)]);
+                x += w + 1;
+            }
+            t.HLine(0, 63, y + 11, yellow);
+        }
+    };
+    r["blackboard"] = [](Tile& t) {
+        t.Rect(2, 2, 61, 37, brown);
+        t.Rect(5, 5, 58, 34, black);
+        const char* marks = "E=mc2 ~42 +x";
+        for (int i = 0; marks[i]; ++i)
+            for (int k = 0; k < 4; ++k) t.P(8 + i * 4 + (k % 2), 10 + (i % 3) * 8 + k, white);
+        t.Line(8, 30, 50, 28, white);
+    };
+    r["telescope"] = [](Tile& t) {
+        t.Rect(36, 4, 60, 30, dBlue);
+        Star(t, 48, 12, white);
+        t.Line(10, 30, 40, 14, yellow);
+        t.Line(10, 31, 40, 15, brown);
+        t.Line(11, 32, 41, 16, brown);
+        t.Line(20, 26, 14, 39, brown);
+        t.Line(20, 26, 26, 39, brown);
+    };
+    r["curtain"] = [](Tile& t) {
+        for (int x = 0; x < 64; ++x) t.VLine(x, 0, 39, (x / 4) % 2 ? red : lRed);
+        t.Rect(0, 0, 63, 4, yellow);
+    };
+    r["wframe"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 39, brown);
+        t.Ellipse(31, 40, 30, 30, dBlue);
+        t.HLine(0, 63, 39, black);
+        Star(t, 31, 25, white);
+    };
+    r["wside"] = [](Tile& t) {
+        t.Box(0, 0, 15, 39, yellow, brown, red);
+        t.Rect(16, 0, 63, 39, dBlue);
+        Star(t, 40, 20, white);
+    };
+    r["glass"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 39, blue);
+        t.Dither(0, 0, 63, 39, blue, dBlue);
+        t.Line(8, 36, 30, 4, white);
+        t.Line(14, 36, 34, 8, cyan);
+        t.Rect(0, 0, 3, 39, brown);
+        t.Rect(0, 37, 63, 39, brown);
+        t.VLine(32, 0, 39, brown);
+        t.HLine(0, 63, 19, brown);
+    };
+    r["glasssill"] = [](Tile& t) {
+        t.Box(0, 0, 63, 6, white, lGrey, dGrey);
+        t.Rect(0, 7, 63, 39, blue);
+        t.Dither(0, 7, 63, 39, blue, dBlue);
+        t.Line(10, 38, 24, 10, white);
+    };
+    r["shattered"] = [](Tile& t) {
+        t.Rect(0, 0, 3, 39, brown);
+        t.Rect(0, 37, 63, 39, brown);
+        for (int i = 0; i < 5; ++i) {
+            const int y = 4 + i * 7;
+            t.Line(4, y, 4 + 6 + t.Rand(i, 8), y + 3, lGrey);
+            t.Line(4, y + 1, 4 + 4 + t.Rand(i + 5, 5), y + 5, blue);
+        }
+        for (int i = 0; i < 8; ++i) t.P(10 + t.Rand(i, 50), 34 + t.Rand(i + 8, 3), white);
+    };
+    r["tiles"] = [](Tile& t) {
+        for (int row = 0; row < 5; ++row)
+            for (int x = -8; x < 64; x += 16) {
+                const int cx = x + (row % 2) * 8, cy = row * 8;
+                t.Ellipse(cx + 8, cy + 4, 8, 6, red);
+                t.Ellipse(cx + 8, cy + 3, 6, 4, lRed);
+                t.HLine(cx + 2, cx + 14, cy + 9, black);
+            }
+    };
+    r["ridge"] = [](Tile& t) {
+        t.Rect(0, 8, 63, 39, red);
+        for (int x = 0; x < 64; x += 8) t.Ellipse(x + 4, 20, 4, 8, lRed);
+        t.Box(0, 0, 63, 8, lGrey, dGrey, black);
+    };
+    r["chimney"] = [](Tile& t) {
+        t.Rect(20, 10, 43, 39, red);
+        for (int y = 12; y < 40; y += 6) t.HLine(20, 43, y, black);
+        t.Box(17, 6, 46, 11, lGrey, dGrey, black);
+        for (int i = 0; i < 6; ++i) t.Disc(34 + i * 3, 4 - i, 2, lGrey);
+    };
+}
+
+} // namespace tilegen

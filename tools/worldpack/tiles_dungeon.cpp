@@ -1,0 +1,197 @@
+// Tile recipes. Backgrounds of the dungeon.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/worldpack/tile_paint.h"
+
+namespace tilegen {
+
+void AddDungeonRecipes(RecipeBook& r) {
+    r["mine/backwall"] = [](Tile& t) {
+        // Bare earth in the gloom: loose patches, no courses.
+        for (int i = 0; i < 14; ++i) {
+            const int cx = t.Rand(i, 64), cy = t.Rand(i + 14, 40), rr = 3 + t.Rand(i + 28, 4);
+            for (int y = -rr; y <= rr; ++y)
+                for (int x = -rr; x <= rr; ++x)
+                    if (x * x + y * y <= rr * rr && ((x + y) & 1))
+                        t.P((cx + x + 64) % 64, (cy + y + 40) % 40, i % 3 ? red : brown);
+        }
+    };
+    r["crypt/backwall"] = [](Tile& t) {
+        // A vaulted alcove in the crypt wall.
+        for (int x = 8; x <= 55; ++x) {
+            const int d = x - 32;
+            const int y = 14 - static_cast<int>(std::sqrt(std::max(0, 24 * 24 - d * d)) * 0.5);
+            t.VLine(x, y + 2, 39, black);
+            t.P(x, y, lGrey);
+            t.P(x, y + 1, violet);
+        }
+        t.VLine(8, 8, 39, lGrey);
+        t.VLine(55, 8, 39, violet);
+        t.Dither(10, 30, 53, 39, violet, black);
+    };
+    r["castle/backwall"] = [](Tile& t) {
+        for (int y = 0; y < 40; y += 20) t.HLine(0, 63, y + 19, black);
+    };
+    r["backwall"] = [](Tile& t) {
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool mortar = y % 10 == 9 || (x + (y / 10 % 2) * 8) % 16 == 15;
+                t.P(x, y, mortar ? t.m.deep : (((x + y) & 3) == 0 ? t.m.dark : bg));
+            }
+    };
+    r["chains"] = [](Tile& t) {
+        for (int c = 0; c < 2; ++c) {
+            const int x = 20 + c * 22, len = 26 + c * 8;
+            for (int y = 0; y < len; y += 4) {
+                t.Rect(x - 1, y, x + 1, y + 2, (y / 4) % 2 ? dGrey : lGrey);
+                t.P(x, y + 1, black);
+            }
+            t.Disc(x, len + 2, 3, dGrey);
+            t.Disc(x, len + 2, 1, black);
+        }
+    };
+    r["torch"] = [](Tile& t) {
+        Bracket(t, 32, 20);
+        TorchFire(t, 32, 14);
+        for (int i = 0; i < 12; ++i) t.P(32 + t.Rand(i, 17) - 8, 4 + t.Rand(i + 9, 8), yellow);
+    };
+    r["bracket"] = [](Tile& t) {
+        Bracket(t, 32, 20);
+        t.Rect(29, 14, 35, 19, black);
+        t.HLine(29, 35, 14, dGrey);
+    };
+    r["torchlit"] = [](Tile& t) {
+        Bracket(t, 32, 20);
+        TorchFire(t, 32, 12);
+        for (int i = 0; i < 24; ++i) {
+            const int x = 32 + t.Rand(i, 41) - 20, y = t.Rand(i + 31, 30);
+            if (std::abs(x - 32) > 5) t.P(x, y, i % 2 ? yellow : brown);
+        }
+    };
+    r["grate"] = [](Tile& t) {
+        t.Rect(20, 8, 43, 25, black);
+        t.Rect(22, 10, 41, 23, dBlue);
+        Star(t, 28, 14, white);
+        Bars(t, 24, 40, 8, 25, 5, dGrey, black);
+        t.HLine(19, 44, 26, lGrey);
+    };
+    r["skull"] = [](Tile& t) {
+        t.Rect(18, 10, 45, 33, black);
+        t.Ellipse(31, 11, 13, 5, black);
+        t.Disc(31, 24, 7, white);
+        t.Rect(27, 28, 35, 33, white);
+        t.Disc(28, 23, 2, black);
+        t.Disc(35, 23, 2, black);
+        t.P(31, 27, black);
+        t.VLine(29, 31, 33, dGrey);
+        t.VLine(33, 31, 33, dGrey);
+        t.HLine(17, 46, 34, lGrey);
+    };
+    auto cobweb = [](Tile& t, bool left) {
+        const int cx = left ? 0 : 63;
+        for (int i = 0; i < 5; ++i) {
+            const int ex = left ? 6 + i * 9 : 57 - i * 9, ey = 36 - i * 8;
+            t.Line(cx, 0, ex, ey, lGrey);
+        }
+        for (int ring = 8; ring < 40; ring += 8)
+            for (int a = 0; a <= 90; a += 3) {
+                const double rad = a * 3.14159 / 180;
+                const int x = static_cast<int>(ring * 1.3 * std::cos(rad)),
+                          y = static_cast<int>(ring * std::sin(rad));
+                t.P(left ? x : 63 - x, y, (a % 9) ? lGrey : white);
+            }
+    };
+    r["cobwebl"] = [=](Tile& t) { cobweb(t, true); };
+    r["cobwebr"] = [=](Tile& t) { cobweb(t, false); };
+    r["straw"] = [](Tile& t) {
+        for (int i = 0; i < 90; ++i) {
+            const int x = t.Rand(i, 60) + 2, y = 28 + t.Rand(i + 90, 12);
+            t.Line(x, y, x + t.Rand(i + 5, 7) - 3, y - 3, i % 3 ? yellow : brown);
+        }
+    };
+    r["bucket"] = [](Tile& t) {
+        t.Rect(24, 24, 41, 39, brown);
+        t.VLine(24, 24, 39, yellow);
+        t.VLine(41, 24, 39, red);
+        t.HLine(23, 42, 28, black);
+        t.HLine(23, 42, 35, black);
+        t.Ellipse(32, 16, 10, 8, bg);
+        for (int a = 180; a <= 360; a += 6) {
+            const double rad = a * 3.14159 / 180;
+            t.P(32 + static_cast<int>(10 * std::cos(rad)), 24 + static_cast<int>(9 * std::sin(rad)),
+                dGrey);
+        }
+        t.HLine(25, 40, 24, blue);
+    };
+    r["rope"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 3, brown);
+        t.HLine(0, 63, 0, yellow);
+        t.Disc(32, 6, 5, dGrey);
+        t.Disc(32, 6, 2, lGrey);
+        t.VLine(32, 11, 28, yellow);
+        t.VLine(33, 11, 28, brown);
+        t.Rect(26, 28, 39, 39, brown);
+        t.VLine(26, 28, 39, yellow);
+        t.HLine(25, 40, 31, black);
+        t.HLine(27, 38, 28, blue);
+    };
+    r["arch"] = [](Tile& t) {
+        for (int x = 0; x < 64; ++x) {
+            const int d = x < 32 ? 31 - x : x - 32;
+            const int y = 39 - static_cast<int>(std::sqrt(std::max(0, 32 * 32 - d * d)) * 0.9);
+            t.VLine(x, std::max(0, y - 6), std::max(0, y), x % 8 == 0 ? black : dGrey);
+            t.P(x, std::max(0, y - 6), lGrey);
+        }
+        t.Rect(0, 0, 63, 2, dGrey);
+    };
+    r["charred"] = [](Tile& t) {
+        for (int i = 0; i < 50; ++i)
+            t.P(t.Rand(i, 64), 24 + t.Rand(i + 50, 16), (i % 3) ? black : dGrey);
+        for (int i = 0; i < 4; ++i) {
+            const int x = 8 + i * 15 + t.Rand(i, 4);
+            for (int y = 0; y < 22; y += 2) t.P(x + (y / 4) % 2, 34 - y, dGrey);
+        }
+        t.HLine(0, 63, 39, black);
+    };
+    r["beam"] = [](Tile& t) {
+        t.Rect(0, 10, 63, 29, brown);
+        t.HLine(0, 63, 10, yellow);
+        t.HLine(0, 63, 29, black);
+        t.Dither(0, 18, 63, 28, black, red);
+        Flame(t, 1, 12);
+    };
+    for (int p = 0; p < 3; ++p) {
+        r["flame" + std::to_string(p + 1)] = [p](Tile& t) { Flame(t, p, 39); };
+        r["water" + std::to_string(p + 1)] = [p](Tile& t) { Water(t, p, dBlue, blue, cyan); };
+        r["lava" + std::to_string(p + 1)] = [p](Tile& t) { Lava(t, p); };
+        r["dials" + std::to_string(p + 1)] = [p](Tile& t) {
+            t.Box(4, 4, 59, 35, lGrey, dGrey, black);
+            for (int i = 0; i < 3; ++i) {
+                const int cx = 14 + i * 18;
+                t.Disc(cx, 14, 6, white);
+                t.Disc(cx, 14, 5, black);
+                const double a = (p * 2 + i * 3) * 0.9;
+                t.Line(cx, 14, cx + static_cast<int>(4 * std::cos(a)),
+                       14 + static_cast<int>(4 * std::sin(a)), lRed);
+                t.Disc(cx, 28, 2, ((i + p) % 3 == 0) ? lRed : ((i + p) % 3 == 1) ? lGreen : yellow);
+            }
+        };
+        r["piston" + std::to_string(p + 1)] = [p](Tile& t) {
+            const int y = p == 0 ? 4 : p == 1 ? 24 : 14;
+            t.Rect(22, 0, 41, 39, black);
+            t.Box(24, 0, 39, y, white, lGrey, dGrey);
+            t.Box(18, y, 45, y + 8, lGrey, dGrey, black);
+            t.Rect(30, y + 9, 33, 39, lGrey);
+            t.VLine(30, y + 9, 39, white);
+            if (p == 1) { // down: the ram fills the cell, which is then solid
+                t.Box(0, 0, 63, 39, lGrey, dGrey, black);
+                t.Rect(24, 0, 39, 19, lGrey);
+                t.VLine(24, 0, 19, white);
+                t.Box(12, 20, 51, 32, white, lGrey, dGrey);
+            }
+        };
+    }
+}
+
+} // namespace tilegen

@@ -1,0 +1,128 @@
+// Tile recipes. The machine of room 11 and the lift.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/worldpack/tile_paint.h"
+
+namespace tilegen {
+
+void AddMachineRecipes(RecipeBook& r) {
+    r["casing"] = [](Tile& t) {
+        t.Box(0, 0, 63, 39, lGrey, dGrey, black);
+        for (int x = 4; x < 64; x += 10) {
+            t.P(x, 3, white);
+            t.P(x, 36, white);
+        }
+        t.Rect(6, 10, 57, 29, dBlue);
+        t.HLine(6, 57, 10, blue);
+        for (int x = 10; x < 56; x += 6) t.VLine(x, 14, 25, black);
+    };
+    r["casing+gauge"] = [](Tile& t) {
+        t.Box(0, 0, 63, 39, lGrey, dGrey, black);
+        t.Disc(32, 20, 14, white);
+        t.Disc(32, 20, 12, black);
+        for (int a = 0; a < 180; a += 30) {
+            const double rad = (180 + a) * 3.14159 / 180;
+            t.P(32 + static_cast<int>(10 * std::cos(rad)),
+                20 + static_cast<int>(10 * std::sin(rad)), white);
+        }
+        t.Line(32, 20, 40, 12, lRed);
+    };
+    r["pipes"] = [](Tile& t) {
+        for (int i = 0; i < 3; ++i) {
+            const int x = 8 + i * 20;
+            t.Rect(x, 0, x + 5, 39, dGrey);
+            t.VLine(x, 0, 39, lGrey);
+            t.VLine(x + 5, 0, 39, black);
+        }
+        t.Rect(0, 18, 63, 23, dGrey);
+        t.HLine(0, 63, 18, lGrey);
+        t.Disc(30, 20, 5, lRed);
+        t.Disc(30, 20, 2, red);
+    };
+    r["tray"] = [](Tile& t) {
+        t.Box(0, 0, 63, 39, lGrey, dGrey, black);
+        t.Rect(4, 4, 59, 27, black);
+        t.Box(2, 27, 61, 30, white, lGrey, dGrey);
+        t.HLine(4, 59, 4, dBlue);
+    };
+    auto lever = [](Tile& t, bool down) {
+        t.Box(8, 24, 55, 39, lGrey, dGrey, black);
+        t.Disc(44, 30, 4, down ? lGreen : black);
+        t.P(43, 29, down ? white : dGrey);
+        if (down)
+            t.Line(20, 32, 34, 20, lGrey), t.Disc(35, 19, 3, lRed);
+        else
+            t.Line(20, 32, 20, 8, lGrey), t.Disc(20, 6, 3, lRed);
+        t.Disc(20, 32, 3, black);
+    };
+    r["leverdown"] = [=](Tile& t) { lever(t, true); };
+    r["leverup"] = [=](Tile& t) { lever(t, false); };
+    r["leverbase"] = [](Tile& t) {
+        t.Box(0, 0, 63, 39, lGrey, dGrey, black);
+        t.Rect(0, 0, 63, 5, purple);
+        t.HLine(0, 63, 0, white);
+        for (int x = 6; x < 64; x += 12) t.Disc(x, 20, 2, black);
+    };
+    // The lift.
+    r["shaftwall"] = [](Tile& t) {
+        Courses(t, 16, 10, dGrey, black, black, black);
+        t.Rect(54, 0, 59, 39, dGrey);
+        t.VLine(54, 0, 39, lGrey);
+        for (int y = 2; y < 40; y += 10) t.P(56, y, white);
+    };
+    auto plat = [](Tile& t, bool left) {
+        t.Box(0, 0, 63, 9, white, lGrey, dGrey);
+        t.Rect(0, 10, 63, 13, black);
+        for (int x = 3; x < 64; x += 8) t.P(x, 4, dGrey);
+        for (int x = 0; x < 64; x += 8)
+            t.Line(x, 14, x + 8, 39, dGrey), t.Line(x + 8, 14, x, 39, dGrey);
+        t.HLine(0, 63, 39, dGrey);
+        if (left)
+            t.Rect(0, 0, 2, 39, dGrey);
+        else
+            t.Rect(61, 0, 63, 39, dGrey);
+    };
+    r["platl"] = [=](Tile& t) { plat(t, true); };
+    r["platr"] = [=](Tile& t) { plat(t, false); };
+    auto column = [](Tile& t, bool left) {
+        t.Rect(0, 0, 63, 39, black);
+        for (int x = 0; x < 64; x += 16)
+            t.Line(x, 0, x + 16, 39, dGrey), t.Line(x + 16, 0, x, 39, dGrey);
+        t.Rect(left ? 0 : 58, 0, left ? 5 : 63, 39, lGrey);
+        t.VLine(left ? 0 : 58, 0, 39, white);
+        t.HLine(0, 63, 0, dGrey);
+        t.HLine(0, 63, 20, dGrey);
+    };
+    r["columnl"] = [=](Tile& t) { column(t, true); };
+    r["columnr"] = [=](Tile& t) { column(t, false); };
+    auto base = [](Tile& t, bool left) {
+        Courses(t, 16, 10, dGrey, black, black, black);
+        t.Box(0, 0, 63, 6, lGrey, dGrey, black);
+        for (int x = left ? 4 : 8; x < 64; x += 16) {
+            t.Rect(x, 6, x + 3, 12, yellow);
+            t.Rect(x + 4, 6, x + 7, 12, black);
+        }
+    };
+    r["basel"] = [=](Tile& t) { base(t, true); };
+    r["baser"] = [=](Tile& t) { base(t, false); };
+    r["winch"] = [](Tile& t) {
+        t.Box(0, 0, 63, 39, lGrey, dGrey, black);
+        t.Disc(32, 20, 12, black);
+        t.Disc(32, 20, 9, brown);
+        t.Disc(32, 20, 3, yellow);
+    };
+    r["wheel"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 39, black);
+        t.Disc(32, 20, 16, dGrey);
+        t.Disc(32, 20, 13, black);
+        for (int a = 0; a < 360; a += 45) {
+            const double rad = a * 3.14159 / 180;
+            t.Line(32, 20, 32 + static_cast<int>(13 * std::cos(rad)),
+                   20 + static_cast<int>(13 * std::sin(rad)), lGrey);
+        }
+        t.Disc(32, 20, 3, white);
+    };
+}
+
+} // namespace tilegen

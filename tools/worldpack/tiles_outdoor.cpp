@@ -1,0 +1,181 @@
+// Tile recipes. Outdoors.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/worldpack/tile_paint.h"
+
+namespace tilegen {
+
+void AddOutdoorRecipes(RecipeBook& r) {
+    r["grass"] = [](Tile& t) {
+        Earth(t, 0, yellow, brown, red);
+        GrassTop(t, 6);
+    };
+    r["trunk"] = [](Tile& t) {
+        t.Rect(18, 0, 45, 39, brown);
+        for (int x = 20; x < 44; x += 5) t.VLine(x, 0, 39, red);
+        t.VLine(18, 0, 39, yellow);
+        t.VLine(45, 0, 39, black);
+    };
+    r["hedge"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 39, green);
+        for (int i = 0; i < 40; ++i) {
+            const int x = t.Rand(i, 62), y = t.Rand(i + 40, 38);
+            t.Disc(x, y, 2, i % 3 ? lGreen : black);
+        }
+    };
+    r["bank"] = [](Tile& t) {
+        Earth(t, 0, yellow, brown, red);
+        GrassTop(t, 4);
+        t.Dither(0, 30, 63, 39, dBlue, red);
+    };
+    r["moatwall"] = [](Tile& t) {
+        Courses(t, 16, 10, lGrey, dGrey, black, black);
+        t.Dither(0, 28, 63, 39, green, dGrey);
+    };
+    r["bridge"] = [](Tile& t) {
+        t.Box(0, 0, 63, 8, white, lGrey, dGrey);
+        Courses(t, 16, 10, lGrey, dGrey, black, black);
+        t.Box(0, 0, 63, 6, white, lGrey, dGrey);
+        t.Ellipse(32, 44, 26, 22, bg);
+    };
+    r["path"] = [](Tile& t) {
+        Earth(t, 0, yellow, brown, red);
+        t.Dither(0, 0, 63, 3, yellow, brown);
+        for (int i = 0; i < 10; ++i) t.Disc(t.Rand(i, 60) + 2, 2 + t.Rand(i + 7, 4), 1, lGrey);
+        GrassTop(t, 1);
+    };
+    r["rootground"] = [](Tile& t) {
+        Earth(t, 0, yellow, brown, red);
+        GrassTop(t, 5);
+        for (int i = 0; i < 3; ++i) t.Line(t.Rand(i, 60), 6, t.Rand(i + 3, 60), 39, yellow);
+    };
+    auto bigtree = [](Tile& t, bool left) {
+        t.Rect(0, 0, 63, 39, brown);
+        for (int x = 2; x < 64; x += 6) {
+            const int xx = x + t.Rand(x, 3);
+            t.VLine(xx, 0, 39, red);
+        }
+        if (left)
+            t.Dither(0, 0, 5, 39, yellow, brown);
+        else
+            t.Rect(58, 0, 63, 39, black);
+        if (t.code % 2 == 1) { // a knot-hole on the right half only
+            t.Ellipse(left ? 40 : 20, 20, 5, 8, black);
+            t.Ellipse(left ? 40 : 20, 20, 3, 6, red);
+        }
+    };
+    r["bigtreel"] = [=](Tile& t) { bigtree(t, true); };
+    r["bigtreer"] = [=](Tile& t) { bigtree(t, false); };
+    r["gardenwall"] = [](Tile& t) { Courses(t, 21, 13, yellow, brown, red, black); };
+    r["yard"] = [](Tile& t) {
+        Earth(t, 0, yellow, brown, red);
+        for (int x = 0; x < 64; x += 2) t.VLine(x, 0, t.Rand(x, 3), lGreen);
+        t.HLine(0, 63, 0, yellow);
+    };
+    r["cobbles"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 39, black);
+        for (int y = 0; y < 40; y += 8)
+            for (int x = (y / 8 % 2) * 5; x < 64; x += 10)
+                t.Ellipse(x + 4, y + 4, 4, 3, lGrey), t.P(x + 2, y + 2, white);
+    };
+    r["outcrop"] = [](Tile& t) { Rockface(t, lGrey, dGrey, black, black); };
+    r["reeds"] = [](Tile& t) {
+        for (int i = 0; i < 12; ++i) {
+            const int x = 4 + i * 5;
+            t.Line(x, 39, x + t.Rand(i, 7) - 3, 10 + t.Rand(i + 5, 14), i % 2 ? green : lGreen);
+        }
+        t.Rect(20, 12, 22, 18, brown);
+        t.Rect(41, 16, 43, 22, brown);
+    };
+    r["distant"] = [](Tile& t) {
+        t.Rect(10, 20, 18, 39, dBlue);
+        t.Rect(30, 12, 40, 39, dBlue);
+        t.Rect(50, 24, 56, 39, dBlue);
+        t.P(35, 18, yellow);
+        for (int x = 30; x <= 40; x += 3) t.P(x, 11, dBlue);
+    };
+    r["trees"] = [](Tile& t) {
+        // Trunks in the dark behind, running through the whole cell so they stack.
+        for (int i = 0; i < 3; ++i) {
+            const int x = 6 + i * 21 + t.Rand(i, 5), w = 3 + t.Rand(i + 3, 3);
+            t.Rect(x, 0, x + w, 39, i == 1 ? black : red);
+            t.VLine(x, 0, 39, i == 1 ? red : brown);
+        }
+        for (int i = 0; i < 5; ++i) {
+            const int x = t.Rand(i + 10, 60), y = t.Rand(i + 20, 36);
+            t.Disc(x, y, 3, green);
+            t.P(x - 1, y - 1, lGreen);
+        }
+    };
+    r["bushes"] = [](Tile& t) {
+        for (int i = 0; i < 6; ++i) t.Disc(8 + i * 10, 32 - (i % 2) * 4, 9, green);
+        for (int i = 0; i < 18; ++i) t.P(t.Rand(i, 60) + 2, 24 + t.Rand(i + 9, 14), lGreen);
+        t.HLine(0, 63, 39, black);
+    };
+    r["flowers"] = [](Tile& t) {
+        for (int i = 0; i < 9; ++i) {
+            const int x = 4 + i * 7, y = 28 + t.Rand(i, 6);
+            t.VLine(x, y, 39, green);
+            static constexpr Colour petals[] = {lRed, yellow, purple, white, blue};
+            t.Disc(x, y, 2, petals[i % 5]);
+            t.P(x, y, yellow);
+        }
+    };
+    r["mushrooms"] = [](Tile& t) {
+        for (int i = 0; i < 3; ++i) {
+            const int x = 14 + i * 18, s = 5 + i % 2 * 3;
+            t.Rect(x - 1, 39 - s, x + 1, 39, white);
+            t.Ellipse(x, 39 - s, s, s / 2 + 1, lRed);
+            t.P(x - 2, 38 - s, white);
+            t.P(x + 2, 39 - s, white);
+        }
+    };
+    r["fence"] = [](Tile& t) {
+        for (int x = 2; x < 64; x += 12) {
+            t.Rect(x, 14, x + 5, 39, white);
+            t.HLine(x, x + 5, 14, lGrey);
+            t.P(x + 2, 13, white);
+        }
+        t.Rect(0, 20, 63, 22, white);
+        t.Rect(0, 32, 63, 34, white);
+    };
+    r["gardenpath"] = [](Tile& t) {
+        for (int i = 0; i < 16; ++i) {
+            const int x = 2 + i * 4, y = 30 + (i % 3) * 3;
+            t.VLine(x, y, 39, green);
+            t.Disc(x, y, 1, i % 2 ? lRed : yellow);
+        }
+    };
+    r["canopy"] = [](Tile& t) {
+        for (int i = 0; i < 40; ++i) {
+            const int x = t.Rand(i, 64), y = t.Rand(i + 40, 26);
+            t.Disc(x, y, 5, i % 4 ? green : black);
+        }
+        for (int i = 0; i < 20; ++i) t.P(t.Rand(i + 80, 64), t.Rand(i + 120, 26), lGreen);
+    };
+    r["vines"] = [](Tile& t) {
+        for (int v = 0; v < 3; ++v) {
+            int x = 10 + v * 20;
+            for (int y = 0; y < 30 + v * 3; ++y) {
+                t.P(x, y, green);
+                if (y % 5 == 0) t.P(x + 1, y, lGreen), t.P(x - 1, y + 1, lGreen);
+                if (y % 7 == 0) x += (v % 2) ? 1 : -1;
+            }
+        }
+    };
+    r["branch"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 5, brown);
+        t.HLine(0, 63, 0, yellow);
+        t.HLine(0, 63, 5, red);
+        for (int i = 0; i < 12; ++i)
+            t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 3, i % 3 ? green : lGreen);
+    };
+    r["treetop"] = [](Tile& t) {
+        for (int i = 0; i < 30; ++i)
+            t.Disc(t.Rand(i, 64), 4 + t.Rand(i + 30, 20), 5, i % 3 ? green : lGreen);
+        t.HLine(0, 63, 0, lGreen);
+    };
+}
+
+} // namespace tilegen

@@ -1,0 +1,50 @@
+// Tile recipes. The volcano.
+#include <algorithm>
+#include <cmath>
+
+#include "tools/worldpack/tile_paint.h"
+
+namespace tilegen {
+
+void AddVolcanoRecipes(RecipeBook& r) {
+    r["basalt"] = [](Tile& t) {
+        for (int x = 0; x < 64; x += 10) t.Box(x, (x / 10 % 2) * 5, x + 9, 39, dGrey, black, black);
+        for (int x = 0; x < 64; x += 10) t.HLine(x, x + 9, (x / 10 % 2) * 5, red);
+    };
+    r["smoke"] = [](Tile& t) {
+        for (int i = 0; i < 9; ++i) {
+            const int cx = 30 + (i % 3) * 3 - i / 2, cy = 38 - i * 4, rr = 3 + i / 2;
+            for (int y = -rr; y <= rr; ++y)
+                for (int x = -rr; x <= rr; ++x)
+                    if (x * x + y * y <= rr * rr && ((x + y + i) & 1))
+                        t.P(cx + x, cy + y, i < 3 ? dGrey : lGrey);
+        }
+    };
+    r["glow"] = [](Tile& t) {
+        // A small volcano far off, its crater glowing.
+        for (int y = 8; y < 40; ++y) {
+            const int half = 6 + (y - 8) * 26 / 31;
+            t.HLine(32 - half, 32 + half, y, dGrey);
+            t.P(32 - half, y, lGrey);
+            t.P(32 + half, y, black);
+        }
+        t.Rect(26, 8, 38, 10, lRed);
+        t.HLine(27, 37, 8, yellow);
+        for (int y = 11; y < 30; ++y)
+            if (y % 4 < 2) t.P(30 + (y / 3) % 3, y, lRed);
+        for (int y = 11; y < 36; ++y)
+            if (y % 5 < 2) t.P(36 - (y / 4) % 3, y, red);
+    };
+    r["embers"] = [](Tile& t) {
+        Rockface(t, red, black, black, black);
+        t.Dither(0, 0, 63, 5, red, lRed);
+        for (int i = 0; i < 30; ++i) {
+            const int x = t.Rand(i, 62) + 1, y = t.Rand(i + 30, 38) + 1;
+            t.P(x, y, i % 3 ? lRed : yellow);
+            if (i % 4 == 0) t.P(x + 1, y, red);
+        }
+        for (int x = 0; x < 64; x += 5) t.P(x + t.Rand(x, 3), 0, yellow);
+    };
+}
+
+} // namespace tilegen
