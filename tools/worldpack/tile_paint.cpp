@@ -203,7 +203,8 @@ void Door(Tile& t, bool top, bool castle) {
 
 // The castle's hall wall behind the hero: dark dressed stone.
 void CastleWall(Tile& t) {
-    Courses(t, 32, 20, dGrey, dGrey, black, black);
-    for (int i = 0; i < 10; ++i) t.P(t.Rand(i + 300, 64), t.Rand(i + 400, 40), lGrey);
+    if (t.Rand(300, 3) != 0) return;
+    const int x = 4 + t.Rand(301, 54), y = 4 + t.Rand(302, 30);
+    t.HLine(x, x + 2, y, dBlue);
 }
 } // namespace tilegen

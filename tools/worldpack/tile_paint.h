@@ -129,7 +129,7 @@ void Bars(Tile& t, int x0, int x1, int y0, int y1, int gap, Colour c, Colour sha
 
 void Door(Tile& t, bool top, bool castle);
 
-// The castle's hall wall behind the hero: dark dressed stone.
+// The castle's hall wall behind the hero: plaster in the room's own colour, a few flaws.
 void CastleWall(Tile& t);
 
 using Recipe = std::function<void(Tile&)>;

@@ -28,6 +28,15 @@ RecipeBook Recipes() {
     AddSkyRecipes(r);
     AddCellarRecipes(r);
     AddSetRecipes(r);
+    // Ledges in front of the patterned walls behind a patrolling creature.
+    auto over = [](Recipe back, Recipe front) {
+        return [back, front](Tile& t) {
+            back(t);
+            front(t);
+        };
+    };
+    r["ledge+masonry"] = over(r.at("backwall"), r.at("ledge"));
+    r["ledge+arras"] = over(r.at("wainscot"), r.at("ledge"));
     return r;
 }
 

@@ -20,16 +20,19 @@ void AddSetRecipes(RecipeBook& r) {
         t.Dither(0, 30, 63, 39, red, black);
     };
     r["volcano/floor"] = [](Tile& t) {
-        Rockface(t, dGrey, black, black, black);
-        t.HLine(0, 63, 0, dGrey);
-        for (int i = 0; i < 4; ++i) {
-            int x = 6 + i * 16, y = 2;
-            while (y < 38) {
-                t.P(x, y, (y % 5) ? red : lRed);
-                y += 1;
-                x += t.Rand(y + i * 50, 3) - 1;
+        // Cold volcanic rock: dark slabs with lit top edges and black joints; safe to walk.
+        t.Rect(0, 0, 63, 39, dGrey);
+        for (int row = 0; row < 2; ++row) {
+            const int y0 = row * 20, shift = row * 21;
+            t.HLine(0, 63, y0, lGrey);
+            t.HLine(0, 63, y0 + 19, black);
+            for (int x = shift % 42; x < 64; x += 42) {
+                t.VLine(x, y0, y0 + 19, black);
+                t.VLine(x + 1, y0 + 1, y0 + 18, lGrey);
             }
         }
+        t.Dither(0, 30, 63, 38, dGrey, black);
+        t.HLine(0, 63, 0, white);
     };
 }
 

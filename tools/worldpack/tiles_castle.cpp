@@ -22,8 +22,45 @@ void AddCastleRecipes(RecipeBook& r) {
     };
     r["boards"] = [](Tile& t) { Planks(t, 0, 39, 8); };
     r["panel"] = [](Tile& t) {
-        Planks(t, 0, 39, 40, true);
-        for (int x = 0; x < 64; x += 16) t.Box(x + 3, 6, x + 12, 33, red, brown, yellow);
+        // Panelled wall: oak stiles and rails framing two painted panels of the room's colour.
+        t.Rect(0, 0, 63, 39, brown);
+        t.HLine(0, 63, 0, yellow);
+        t.HLine(0, 63, 39, red);
+        for (int x = 0; x < 64; x += 32) {
+            t.VLine(x, 0, 39, yellow);
+            t.VLine(x + 31, 0, 39, red);
+            t.Rect(x + 4, 3, x + 27, 36, bg);
+            t.HLine(x + 3, x + 28, 2, red);
+            t.VLine(x + 3, 2, 37, red);
+            t.HLine(x + 3, x + 28, 37, yellow);
+            t.VLine(x + 28, 2, 37, yellow);
+        }
+    };
+    r["wainscot"] = [](Tile& t) {
+        // A woven arras behind the hero: brown ground, a dim red lozenge pattern, seamless.
+        t.Rect(0, 0, 63, 39, brown);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int u = (x + y * 8 / 5) % 32, v = (x - y * 8 / 5 + 640) % 32;
+                if (u == 0 || v == 0) t.P(x, y, red);
+            }
+        for (int y = 10; y < 40; y += 20)
+            for (int x = 16; x < 64; x += 32) t.P(x, y, yellow);
+    };
+
+    r["shaft"] = [](Tile& t) {
+        // An opening in the floor: black depth, lit stone lips on both sides, fading edges.
+        t.Rect(0, 0, 63, 39, black);
+        t.Rect(0, 0, 5, 39, lGrey);
+        t.VLine(0, 0, 39, white);
+        t.VLine(5, 0, 39, dGrey);
+        t.Rect(58, 0, 63, 39, dGrey);
+        t.VLine(58, 0, 39, lGrey);
+        for (int y = 2; y < 40; y += 4) {
+            t.P(6, y, dGrey);
+            t.P(57, y + 2, dBlue);
+        }
+        t.HLine(6, 57, 0, dGrey);
     };
     r["frame"] = [](Tile& t) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);

@@ -8,14 +8,17 @@ namespace tilegen {
 
 void AddDungeonRecipes(RecipeBook& r) {
     r["mine/backwall"] = [](Tile& t) {
-        // Bare earth in the gloom: loose patches, no courses.
-        for (int i = 0; i < 14; ++i) {
-            const int cx = t.Rand(i, 64), cy = t.Rand(i + 14, 40), rr = 3 + t.Rand(i + 28, 4);
-            for (int y = -rr; y <= rr; ++y)
-                for (int x = -rr; x <= rr; ++x)
-                    if (x * x + y * y <= rr * rr && ((x + y) & 1))
-                        t.P((cx + x + 64) % 64, (cy + y + 40) % 40, i % 3 ? red : brown);
+        // Bare earth in the gloom: flat dark red strata with a few darker seams, seamless, in
+        // less contrast than the rock walls.
+        t.Rect(0, 0, 63, 39, red);
+        for (int s = 0; s < 3; ++s) {
+            const int y0 = 6 + s * 13;
+            for (int x = 0; x < 64; ++x) {
+                const int y = y0 + ((x / 9 + s) % 3 == 0 ? 1 : 0);
+                if ((x + s * 5) % 23 < 17) t.P(x, y, black);
+            }
         }
+        for (int i = 0; i < 8; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), brown);
     };
     r["crypt/backwall"] = [](Tile& t) {
         // A vaulted alcove in the crypt wall.
@@ -31,14 +34,23 @@ void AddDungeonRecipes(RecipeBook& r) {
         t.Dither(10, 30, 53, 39, violet, black);
     };
     r["castle/backwall"] = [](Tile& t) {
-        for (int y = 0; y < 40; y += 20) t.HLine(0, 63, y + 19, black);
+        // Plaster in the room's colour: a hairline crack and a few flaws, nothing to stop at.
+        int x = 10 + t.Rand(7, 40), y = 4 + t.Rand(8, 10);
+        for (int i = 0; i < 5; ++i) {
+            t.P(x, y, dBlue);
+            x += 1;
+            y += t.Rand(i + 20, 3) == 0 ? 1 : 0;
+        }
     };
     r["backwall"] = [](Tile& t) {
+        // Dim masonry behind the hero: dark grey faces, joints in the background colour, no
+        // bevels, so it stays behind the walls; a stunned creature shows on it as a dark shape.
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 64; ++x) {
                 const bool mortar = y % 10 == 9 || (x + (y / 10 % 2) * 8) % 16 == 15;
-                t.P(x, y, mortar ? t.m.deep : (((x + y) & 3) == 0 ? t.m.dark : bg));
+                t.P(x, y, mortar ? bg : dGrey);
             }
+        for (int i = 0; i < 6; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), bg);
     };
     r["chains"] = [](Tile& t) {
         for (int c = 0; c < 2; ++c) {
@@ -146,8 +158,13 @@ void AddDungeonRecipes(RecipeBook& r) {
         t.Rect(0, 0, 63, 2, dGrey);
     };
     r["charred"] = [](Tile& t) {
-        for (int i = 0; i < 50; ++i)
-            t.P(t.Rand(i, 64), 24 + t.Rand(i + 50, 16), (i % 3) ? black : dGrey);
+        // The burnt posts of a step, its tread gone; smoke curling up.
+        t.Rect(4, 30, 7, 39, black);
+        t.Rect(56, 33, 59, 39, black);
+        t.Line(8, 30, 20, 33, black);
+        t.Line(44, 34, 55, 33, black);
+        for (int i = 0; i < 18; ++i)
+            t.P(t.Rand(i, 64), 34 + t.Rand(i + 50, 6), (i % 3) ? black : dGrey);
         for (int i = 0; i < 4; ++i) {
             const int x = 8 + i * 15 + t.Rand(i, 4);
             for (int y = 0; y < 22; y += 2) t.P(x + (y / 4) % 2, 34 - y, dGrey);
@@ -162,15 +179,24 @@ void AddDungeonRecipes(RecipeBook& r) {
         Flame(t, 1, 12);
     };
     for (int p = 0; p < 3; ++p) {
-        r["flame" + std::to_string(p + 1)] = [p](Tile& t) { Flame(t, p, 39); };
+        r["flame" + std::to_string(p + 1)] = [p](Tile& t) {
+            // A burning stair step: the tread and its posts under the fire.
+            Planks(t, 28, 33, 6);
+            t.Rect(4, 34, 7, 39, brown);
+            t.Rect(56, 34, 59, 39, brown);
+            t.VLine(59, 34, 39, red);
+            Flame(t, p, 27);
+            for (int x = 2 + p; x < 64; x += 7) t.P(x, 29 + (x + p) % 3, yellow);
+        };
         r["water" + std::to_string(p + 1)] = [p](Tile& t) { Water(t, p, dBlue, blue, cyan); };
         r["lava" + std::to_string(p + 1)] = [p](Tile& t) { Lava(t, p); };
         r["dials" + std::to_string(p + 1)] = [p](Tile& t) {
-            t.Box(4, 4, 59, 35, lGrey, dGrey, black);
+            // A narrow dial panel; the machine's open bay shows the wall on either side.
+            t.Box(10, 4, 53, 35, lGrey, dGrey, black);
             for (int i = 0; i < 3; ++i) {
-                const int cx = 14 + i * 18;
-                t.Disc(cx, 14, 6, white);
-                t.Disc(cx, 14, 5, black);
+                const int cx = 18 + i * 14;
+                t.Disc(cx, 14, 5, white);
+                t.Disc(cx, 14, 4, black);
                 const double a = (p * 2 + i * 3) * 0.9;
                 t.Line(cx, 14, cx + static_cast<int>(4 * std::cos(a)),
                        14 + static_cast<int>(4 * std::sin(a)), lRed);

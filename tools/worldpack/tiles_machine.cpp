@@ -30,26 +30,29 @@ void AddMachineRecipes(RecipeBook& r) {
     };
     r["pipes"] = [](Tile& t) {
         for (int i = 0; i < 3; ++i) {
-            const int x = 8 + i * 20;
+            const int x = 14 + i * 15;
             t.Rect(x, 0, x + 5, 39, dGrey);
             t.VLine(x, 0, 39, lGrey);
             t.VLine(x + 5, 0, 39, black);
         }
-        t.Rect(0, 18, 63, 23, dGrey);
-        t.HLine(0, 63, 18, lGrey);
+        t.Rect(12, 18, 51, 23, dGrey);
+        t.HLine(12, 51, 18, lGrey);
+        t.VLine(51, 18, 23, black);
         t.Disc(30, 20, 5, lRed);
         t.Disc(30, 20, 2, red);
     };
     r["tray"] = [](Tile& t) {
-        t.Box(0, 0, 63, 39, lGrey, dGrey, black);
-        t.Rect(4, 4, 59, 27, black);
-        t.Box(2, 27, 61, 30, white, lGrey, dGrey);
-        t.HLine(4, 59, 4, dBlue);
+        // The open bay under the lever: a tray on a pedestal, where the cog sits.
+        t.Box(12, 27, 51, 31, white, lGrey, dGrey);
+        t.Rect(24, 32, 39, 39, dGrey);
+        t.VLine(24, 32, 39, lGrey);
+        t.VLine(39, 32, 39, black);
+        t.HLine(14, 49, 26, black);
     };
     auto lever = [](Tile& t, bool down) {
-        t.Box(8, 24, 55, 39, lGrey, dGrey, black);
-        t.Disc(44, 30, 4, down ? lGreen : black);
-        t.P(43, 29, down ? white : dGrey);
+        t.Box(14, 28, 49, 39, lGrey, dGrey, black);
+        t.Disc(42, 33, 3, down ? lGreen : black);
+        t.P(41, 32, down ? white : dGrey);
         if (down)
             t.Line(20, 32, 34, 20, lGrey), t.Disc(35, 19, 3, lRed);
         else

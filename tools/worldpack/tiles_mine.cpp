@@ -7,7 +7,24 @@
 namespace tilegen {
 
 void AddMineRecipes(RecipeBook& r) {
-    r["rock"] = [](Tile& t) { Rockface(t, t.m.light, t.m.base, t.m.dark, t.m.deep); };
+    r["rock"] = [](Tile& t) {
+        // Mine wall: broad dark red lumps, lit on their top-left rims, black joints.
+        t.Rect(0, 0, 63, 39, black);
+        for (int i = 0; i < 8; ++i) {
+            const int cx = (i * 17 + t.Rand(i, 6)) % 64, cy = (i * 13 + t.Rand(i + 9, 6)) % 40;
+            const int rx = 11 + t.Rand(i + 20, 4), ry = 8 + t.Rand(i + 30, 3);
+            for (int dy = -ry; dy <= ry; ++dy)
+                for (int dx = -rx; dx <= rx; ++dx) {
+                    const int q = dx * dx * ry * ry + dy * dy * rx * rx, n = rx * rx * ry * ry;
+                    if (q > n) continue;
+                    const int x = (cx + dx + 64) % 64, y = (cy + dy + 40) % 40;
+                    Colour c = red;
+                    if (q > n * 7 / 10 && dx + dy < 0) c = brown;
+                    if (q > n * 7 / 10 && dx + dy > 0) c = black;
+                    t.P(x, y, c);
+                }
+        }
+    };
     r["rock+dark"] = [](Tile& t) { Rockface(t, t.m.base, t.m.dark, black, black); };
     r["minefloor"] = [](Tile& t) {
         Earth(t, 0, yellow, brown, red);
@@ -45,24 +62,30 @@ void AddMineRecipes(RecipeBook& r) {
             t.P(x, y + 1, lGrey);
         }
     };
-    r["rocks"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, black);
-        for (int i = 0; i < 7; ++i) {
-            const int cx = 6 + (i * 19) % 56, cy = 6 + (i * 13) % 30, rr = 8 + i % 3;
-            t.Disc(cx, cy, rr, brown);
-            t.Disc(cx - 2, cy - 2, rr - 3, yellow);
-            t.Disc(cx - 1, cy - 1, rr - 4, brown);
-            t.P(cx + rr - 2, cy + 2, red);
-        }
+    // The rockfall: grey stones piled on each other, lit from the top left.
+    auto stone = [](Tile& t, int cx, int cy, int rx, int ry) {
+        t.Ellipse(cx, cy, rx + 1, ry + 1, black);
+        t.Ellipse(cx, cy, rx, ry, dGrey);
+        t.Ellipse(cx - 1, cy - 1, rx - 2, ry - 2, lGrey);
+        t.Ellipse(cx, cy, rx - 3, ry - 3, dGrey);
+        t.P(cx - rx / 2, cy - ry / 2, white);
+        t.Line(cx - rx / 3, cy + ry / 3, cx + rx / 3, cy, black);
     };
-    r["boulder"] = [](Tile& t) {
+    r["rocks"] = [=](Tile& t) {
         t.Rect(0, 0, 63, 39, black);
-        t.Ellipse(32, 20, 30, 19, red);
-        t.Ellipse(29, 18, 26, 16, brown);
-        t.Dither(12, 8, 30, 16, yellow, brown);
-        t.Line(20, 28, 45, 24, red);
-        t.Disc(8, 34, 5, brown);
-        t.Disc(58, 6, 4, brown);
+        stone(t, 10, 32, 11, 8);
+        stone(t, 34, 33, 12, 7);
+        stone(t, 56, 31, 9, 9);
+        stone(t, 20, 15, 12, 9);
+        stone(t, 46, 13, 11, 8);
+        stone(t, 2, 6, 7, 6);
+        stone(t, 62, 4, 6, 5);
+    };
+    r["boulder"] = [=](Tile& t) {
+        t.Rect(0, 0, 63, 39, black);
+        stone(t, 28, 21, 24, 16);
+        stone(t, 57, 33, 7, 6);
+        stone(t, 58, 8, 6, 7);
     };
     r["lantern"] = [](Tile& t) {
         t.VLine(32, 0, 12, black);
@@ -74,12 +97,13 @@ void AddMineRecipes(RecipeBook& r) {
         for (int i = 0; i < 10; ++i) t.P(32 + t.Rand(i, 25) - 12, 10 + t.Rand(i + 4, 22), yellow);
     };
     r["prop"] = [](Tile& t) {
-        t.Rect(28, 0, 35, 39, brown);
-        t.VLine(28, 0, 39, yellow);
-        t.VLine(35, 0, 39, red);
-        t.Line(36, 8, 56, 39, brown);
-        t.Line(37, 8, 57, 39, red);
-        t.Rect(20, 0, 43, 4, brown);
+        // An old prop in the gloom behind the hero: dark timber, no highlights.
+        t.Rect(28, 0, 35, 39, red);
+        t.VLine(35, 0, 39, black);
+        t.Line(36, 8, 56, 39, red);
+        t.Line(37, 8, 57, 39, black);
+        t.Rect(20, 0, 43, 4, red);
+        t.HLine(20, 43, 4, black);
     };
     r["rails"] = [](Tile& t) {
         for (int x = 2; x < 64; x += 10) t.Rect(x, 34, x + 5, 39, brown);

@@ -37,7 +37,10 @@ void AddStructureRecipes(RecipeBook& r) {
             x += t.Rand(y, 3) - 1;
         }
     };
-    r["blocks+dark"] = [](Tile& t) { Courses(t, 16, 10, t.m.base, t.m.dark, black, black); };
+    r["bigblocks"] = [](Tile& t) {
+        // Great blocks whose faces are the room's own stone colour, sharp bevels and joints.
+        Courses(t, 32, 20, t.m.light, bg, t.m.dark, t.m.deep);
+    };
     r["ashlar"] = [](Tile& t) { Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep); };
     r["ashlar+slit"] = [](Tile& t) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);

@@ -36,14 +36,20 @@ void AddVolcanoRecipes(RecipeBook& r) {
             if (y % 5 < 2) t.P(36 - (y / 4) % 3, y, red);
     };
     r["embers"] = [](Tile& t) {
-        Rockface(t, red, black, black, black);
-        t.Dither(0, 0, 63, 5, red, lRed);
-        for (int i = 0; i < 30; ++i) {
-            const int x = t.Rand(i, 62) + 1, y = t.Rand(i + 30, 38) + 1;
-            t.P(x, y, i % 3 ? lRed : yellow);
-            if (i % 4 == 0) t.P(x + 1, y, red);
+        // A bed of glowing coals with small flames licking up from it: it burns.
+        t.Rect(0, 8, 63, 39, red);
+        for (int i = 0; i < 11; ++i) {
+            const int cx = 3 + i * 6, cy = 14 + (i * 7) % 20;
+            t.Ellipse(cx, cy, 4, 3, lRed);
+            t.Ellipse(cx - 1, cy - 1, 2, 1, yellow);
+            t.HLine(cx - 3, cx + 3, cy + 3, black);
         }
-        for (int x = 0; x < 64; x += 5) t.P(x + t.Rand(x, 3), 0, yellow);
+        for (int f = 0; f < 6; ++f) {
+            const int x = 5 + f * 11, h = 4 + (f * 5) % 5;
+            for (int y = 0; y < h; ++y)
+                t.HLine(x - (h - y) / 3, x + (h - y) / 3, 8 - y, y < 2 ? yellow : lRed);
+        }
+        t.HLine(0, 63, 8, yellow);
     };
 }
 
