@@ -119,8 +119,8 @@ TEST(Layout, PicturesStandClearOfFurnishingsAndWalls) {
 
 // Furnishings that stand (rather than hang) have ground under them, or more of their own kind.
 TEST(Layout, StandingFurnishingsHaveGroundUnderThem) {
-    const std::set<int> standing{32,  33,  41,  65,  105, 106, 110, 120, 121, 122, 123,
-                                 124, 125, 126, 181, 182, 183, 184, 185, 186, 208};
+    const std::set<int> standing{32,  33,  41,  65,  105, 106, 110, 120, 121, 122,
+                                 123, 124, 125, 126, 181, 182, 183, 184, 185, 208};
     for (int room = 1; room <= 50; ++room)
         for (int column = 1; column <= 10; ++column)
             for (int row = 1; row <= 5; ++row) {

@@ -13,16 +13,21 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Rect(44, 0, 59, 11, bg);
     };
     r["rubble"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, dGrey);
-        for (int i = 0; i < 9; ++i) {
-            const int x = (i * 17) % 56, y = (i * 11) % 32;
-            t.Box(x, y, x + 12 + i % 3 * 3, y + 8, white, lGrey, dGrey);
+        // The fallen steps: a heap of broken blocks, packed to the cell's edges.
+        t.Rect(0, 0, 63, 39, black);
+        static constexpr int blocks[][4] = {
+            {0, 28, 22, 39},  {20, 30, 44, 39}, {42, 27, 63, 39}, {4, 15, 28, 27}, {27, 17, 49, 29},
+            {47, 12, 63, 26}, {0, 2, 16, 14},   {14, 4, 36, 16},  {35, 0, 55, 11}, {54, 0, 63, 10}};
+        for (const auto& b : blocks) {
+            t.Box(b[0], b[1], b[2] - 1, b[3] - 1, white, lGrey, dGrey);
+            t.P(b[0] + 3, b[1] + 3, white);
+            t.Line(b[0] + 4, b[3] - 3, b[0] + 9, b[3] - 5, dGrey);
         }
-        t.HLine(0, 63, 39, black);
     };
     r["boards"] = [](Tile& t) { Planks(t, 0, 39, 8); };
     r["panel"] = [](Tile& t) {
-        // Panelled wall: oak stiles and rails framing two painted panels of the room's colour.
+        // Panelled wall: oak stiles and rails framing two painted panels of the room's colour,
+        // each with a raised field outlined in the wood's light and shade.
         t.Rect(0, 0, 63, 39, brown);
         t.HLine(0, 63, 0, yellow);
         t.HLine(0, 63, 39, red);
@@ -34,6 +39,10 @@ void AddCastleRecipes(RecipeBook& r) {
             t.VLine(x + 3, 2, 37, red);
             t.HLine(x + 3, x + 28, 37, yellow);
             t.VLine(x + 28, 2, 37, yellow);
+            t.HLine(x + 8, x + 23, 7, yellow);
+            t.VLine(x + 8, 7, 32, yellow);
+            t.HLine(x + 8, x + 23, 32, red);
+            t.VLine(x + 23, 7, 32, red);
         }
     };
     r["wainscot"] = [](Tile& t) {
@@ -193,9 +202,24 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Rect(60, 0, 63, 39, bg);
     };
     r["rubblebg"] = [](Tile& t) {
-        for (int i = 0; i < 5; ++i)
-            t.Box(i * 13, 30 - i * 5, i * 13 + 11, 34 - i * 5, lGrey, dGrey, black);
-        for (int i = 0; i < 14; ++i) t.P(t.Rand(i, 64), 34 + t.Rand(i + 3, 6), dGrey);
+        // What is left of the staircase behind the hero: a broken flight climbing to the right,
+        // in dim stone with a jagged underside.
+        for (int s = 0; s < 8; ++s) {
+            const int x0 = s * 8, top = 34 - s * 5;
+            const int bottom = top + 13 + t.Rand(s, 4);
+            t.Rect(x0, top, x0 + 7, bottom, dGrey);
+            t.HLine(x0, x0 + 7, top, lGrey);
+            t.VLine(x0, top, top + 4, lGrey);
+            t.HLine(x0, x0 + 7, bottom, black);
+        }
+    };
+    r["outerwall"] = [](Tile& t) {
+        // The castle's outer wall in shadow behind the hero: dark blocks, no bevels.
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool joint = y % 20 == 19 || (x + (y / 20 % 2) * 16) % 32 == 31;
+                t.P(x, y, joint ? black : dGrey);
+            }
     };
     r["bookshelf"] = [](Tile& t) {
         t.Rect(0, 0, 63, 39, brown);

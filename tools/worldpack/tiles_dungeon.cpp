@@ -15,7 +15,7 @@ void AddDungeonRecipes(RecipeBook& r) {
             const int y0 = 6 + s * 13;
             for (int x = 0; x < 64; ++x) {
                 const int y = y0 + ((x / 9 + s) % 3 == 0 ? 1 : 0);
-                if ((x + s * 5) % 23 < 17) t.P(x, y, black);
+                if ((x + s * 21) % 32 < 9) t.P(x, y, black);
             }
         }
         for (int i = 0; i < 8; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), brown);
@@ -35,6 +35,7 @@ void AddDungeonRecipes(RecipeBook& r) {
     };
     r["castle/backwall"] = [](Tile& t) {
         // Plaster in the room's colour: a hairline crack and a few flaws, nothing to stop at.
+        if (t.Rand(6, 4) != 0) return;
         int x = 10 + t.Rand(7, 40), y = 4 + t.Rand(8, 10);
         for (int i = 0; i < 5; ++i) {
             t.P(x, y, dBlue);

@@ -6,26 +6,32 @@
 
 namespace tilegen {
 
+namespace {
+
+// Mine wall: broad lumps of the base colour, lit on their top-left rims, dark joints.
+void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
+    t.Rect(0, 0, 63, 39, dark);
+    for (int i = 0; i < 8; ++i) {
+        const int cx = (i * 17 + t.Rand(i, 6)) % 64, cy = (i * 13 + t.Rand(i + 9, 6)) % 40;
+        const int rx = 11 + t.Rand(i + 20, 4), ry = 8 + t.Rand(i + 30, 3);
+        for (int dy = -ry; dy <= ry; ++dy)
+            for (int dx = -rx; dx <= rx; ++dx) {
+                const int q = dx * dx * ry * ry + dy * dy * rx * rx, n = rx * rx * ry * ry;
+                if (q > n) continue;
+                const int x = (cx + dx + 64) % 64, y = (cy + dy + 40) % 40;
+                Colour c = base;
+                if (q > n * 7 / 10 && dx + dy < 0) c = light;
+                if (q > n * 7 / 10 && dx + dy > 0) c = dark;
+                t.P(x, y, c);
+            }
+    }
+}
+
+} // namespace
+
 void AddMineRecipes(RecipeBook& r) {
-    r["rock"] = [](Tile& t) {
-        // Mine wall: broad dark red lumps, lit on their top-left rims, black joints.
-        t.Rect(0, 0, 63, 39, black);
-        for (int i = 0; i < 8; ++i) {
-            const int cx = (i * 17 + t.Rand(i, 6)) % 64, cy = (i * 13 + t.Rand(i + 9, 6)) % 40;
-            const int rx = 11 + t.Rand(i + 20, 4), ry = 8 + t.Rand(i + 30, 3);
-            for (int dy = -ry; dy <= ry; ++dy)
-                for (int dx = -rx; dx <= rx; ++dx) {
-                    const int q = dx * dx * ry * ry + dy * dy * rx * rx, n = rx * rx * ry * ry;
-                    if (q > n) continue;
-                    const int x = (cx + dx + 64) % 64, y = (cy + dy + 40) % 40;
-                    Colour c = red;
-                    if (q > n * 7 / 10 && dx + dy < 0) c = brown;
-                    if (q > n * 7 / 10 && dx + dy > 0) c = black;
-                    t.P(x, y, c);
-                }
-        }
-    };
-    r["rock+dark"] = [](Tile& t) { Rockface(t, t.m.base, t.m.dark, black, black); };
+    r["rock"] = [](Tile& t) { MineRock(t, brown, red, black); };
+    r["rock+dark"] = [](Tile& t) { MineRock(t, red, black, black); };
     r["minefloor"] = [](Tile& t) {
         Earth(t, 0, yellow, brown, red);
         t.HLine(0, 63, 0, yellow);
@@ -33,7 +39,7 @@ void AddMineRecipes(RecipeBook& r) {
     };
     r["earth"] = [](Tile& t) { Earth(t, 0, yellow, brown, red); };
     r["shored"] = [](Tile& t) {
-        Rockface(t, yellow, brown, red, black);
+        MineRock(t, brown, red, black);
         t.Rect(0, 0, 63, 6, brown);
         t.HLine(0, 63, 0, yellow);
         t.HLine(0, 63, 6, black);
@@ -54,7 +60,7 @@ void AddMineRecipes(RecipeBook& r) {
         }
     };
     r["ore"] = [](Tile& t) {
-        Rockface(t, yellow, brown, red, black);
+        MineRock(t, brown, red, black);
         for (int i = 0; i < 7; ++i) {
             const int x = t.Rand(i, 58) + 3, y = t.Rand(i + 7, 34) + 3;
             t.P(x, y, yellow);
