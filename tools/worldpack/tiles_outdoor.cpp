@@ -131,6 +131,23 @@ void AddOutdoorRecipes(RecipeBook& r) {
             t.P(x + 2, 39 - s, white);
         }
     };
+    r["thicket"] = [](Tile& t) {
+        // Tall ferns in the dark behind the hero: dim green fronds on black, seamless, so the
+        // hero and the creature stand out in front of them.
+        t.Rect(0, 0, 63, 39, black);
+        for (int f = 0; f < 8; ++f) {
+            const int x0 = f * 8 + t.Rand(f, 4);
+            for (int y = 0; y < 40; ++y) {
+                const int x = x0 + ((y + f * 5) / 10 % 2);
+                t.P(x % 64, y, green);
+                if ((y + f * 3) % 5 == 0) {
+                    t.Line(x, y, x - 3, y - 2, green);
+                    t.Line(x, y, x + 3, y - 2, green);
+                }
+            }
+            t.P((x0 + 63) % 64, (f * 11) % 40, lGreen);
+        }
+    };
     r["fence"] = [](Tile& t) {
         for (int x = 2; x < 64; x += 12) {
             t.Rect(x, 14, x + 5, 39, white);
