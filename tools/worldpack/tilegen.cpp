@@ -28,7 +28,7 @@ RecipeBook Recipes() {
     AddSkyRecipes(r);
     AddCellarRecipes(r);
     AddSetRecipes(r);
-    // Ledges in front of the patterned walls behind a patrolling creature.
+    // Ledges and furniture in front of the patterned walls behind a patrolling creature.
     auto over = [](Recipe back, Recipe front) {
         return [back, front](Tile& t) {
             back(t);
@@ -37,6 +37,9 @@ RecipeBook Recipes() {
     };
     r["ledge+masonry"] = over(r.at("backwall"), r.at("ledge"));
     r["ledge+arras"] = over(r.at("wainscot"), r.at("ledge"));
+    r["table+arras"] = over(r.at("wainscot"), r.at("table"));
+    r["tablebg+arras"] = over(r.at("wainscot"), r.at("tablebg"));
+    r["chair+arras"] = over(r.at("wainscot"), r.at("chair"));
     return r;
 }
 

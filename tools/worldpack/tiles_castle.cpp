@@ -46,15 +46,19 @@ void AddCastleRecipes(RecipeBook& r) {
         }
     };
     r["wainscot"] = [](Tile& t) {
-        // A woven arras behind the hero: brown ground, a dim red lozenge pattern, seamless.
-        t.Rect(0, 0, 63, 39, brown);
+        // A woven arras behind the hero: deep red ground, a dim black lozenge pattern with a
+        // brown knot in each lozenge, seamless.
+        t.Rect(0, 0, 63, 39, red);
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 64; ++x) {
                 const int u = (x + y * 8 / 5) % 32, v = (x - y * 8 / 5 + 640) % 32;
-                if (u == 0 || v == 0) t.P(x, y, red);
+                if (u == 0 || v == 0) t.P(x, y, black);
             }
         for (int y = 10; y < 40; y += 20)
-            for (int x = 16; x < 64; x += 32) t.P(x, y, yellow);
+            for (int x = 16; x < 64; x += 32) {
+                t.HLine(x - 1, x + 1, y, brown);
+                t.VLine(x, y - 1, y + 1, brown);
+            }
     };
 
     r["shaft"] = [](Tile& t) {
