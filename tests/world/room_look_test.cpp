@@ -110,6 +110,39 @@ TEST(RoomLook, PicturesStandOnTheBackgroundColourNotInBoxes) {
     SetStage(Stage::start);
 }
 
+// A stunned creature is drawn in colour 0: where it patrols, the wall behind is patterned, except
+// in the cells next to a picture, which keep their colour-0 ground.
+TEST(RoomLook, TheCreaturesPatrolBandIsPatterned) {
+    constexpr int left = 80, right = 558, top = 135, bottom = 199, band = 24;
+    for (Stage stage : {Stage::start, Stage::solvedLastLooks}) {
+        SetStage(stage);
+        for (int room = 1; room <= roomCount; ++room) {
+            if (roomHasCreature[static_cast<std::size_t>(room)] == 0) continue;
+            const std::vector<Picture> pictures = DrawRoomAndList(room);
+            auto nearPicture = [&](int x, int y) {
+                const int cx = x / 64 * 64, cy = y / 40 * 40;
+                for (const Picture& p : pictures)
+                    if (cx <= p.x + p.width - 1 + band && cx + 63 >= p.x - band &&
+                        cy <= p.y + p.height - 1 && cy + 39 >= p.y - band)
+                        return true;
+                return false;
+            };
+            const auto pixels = PagePixels(0);
+            int all = 0, patterned = 0;
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x) {
+                    if (nearPicture(x, y)) continue;
+                    ++all;
+                    if (pixels[static_cast<std::size_t>(y) * screenWidth + x] != 0) ++patterned;
+                }
+            ASSERT_GT(all, 0) << "room " << room;
+            EXPECT_GE(static_cast<double>(patterned) / all, 0.7)
+                << "room " << room << " (" << StageName(stage) << ")";
+        }
+    }
+    SetStage(Stage::start);
+}
+
 // The tile codes a room shows, cell by cell.
 std::vector<int> ShownCells(int room) {
     std::vector<int> cells;

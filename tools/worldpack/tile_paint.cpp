@@ -128,12 +128,20 @@ void Water(Tile& t, int phase, Colour deep, Colour mid, Colour light) {
 }
 
 void Lava(Tile& t, int phase) {
-    t.Dither(0, 5, 63, 39, red, lRed);
-    for (int i = 0; i < 6; ++i) {
-        const int x = (i * 11 + phase * 7) % 60 + 2, y = 10 + (i * 9 + phase * 4) % 26;
-        t.Disc(x, y, 2 + (i + phase) % 2, yellow);
-        t.P(x - 1, y - 1, white);
+    // Molten rock: dark red crust plates split by bright veins that shift from frame to frame.
+    t.Rect(0, 5, 63, 39, red);
+    for (int v = 0; v < 4; ++v) {
+        int x = 4 + v * 16 + (phase * 3 + v) % 5, y = 6;
+        while (y < 40) {
+            t.P(x, y, yellow);
+            t.P(x + 1, y, lRed);
+            ++y;
+            x += ((y + v * 7 + phase * 5) / 4) % 3 - 1;
+        }
     }
+    for (int y = 14 + phase * 3; y < 40; y += 11)
+        for (int x = 0; x < 64; ++x)
+            if ((x + y + phase * 9) % 20 < 12) t.P(x, y + (x / 6 + phase) % 2, lRed);
     for (int x = 0; x < 64; ++x) {
         const int wave = ((x + phase * 8) / 6) % 3;
         t.VLine(x, 0, 3 + wave, bg);

@@ -20,19 +20,18 @@ void AddSetRecipes(RecipeBook& r) {
         t.Dither(0, 30, 63, 39, red, black);
     };
     r["volcano/floor"] = [](Tile& t) {
-        // Cold volcanic rock: dark slabs with lit top edges and black joints; safe to walk.
-        t.Rect(0, 0, 63, 39, dGrey);
-        for (int row = 0; row < 2; ++row) {
-            const int y0 = row * 20, shift = row * 21;
-            t.HLine(0, 63, y0, lGrey);
-            t.HLine(0, 63, y0 + 19, black);
-            for (int x = shift % 42; x < 64; x += 42) {
-                t.VLine(x, y0, y0 + 19, black);
-                t.VLine(x + 1, y0 + 1, y0 + 18, lGrey);
-            }
+        // Cold basalt: dark irregular plates, lit top-left rims, cracks glowing faintly red.
+        t.Rect(0, 0, 63, 39, black);
+        static constexpr int plates[][4] = {{0, 1, 20, 18},  {21, 0, 44, 15},  {45, 2, 63, 19},
+                                            {0, 20, 14, 39}, {15, 17, 37, 39}, {38, 17, 63, 39}};
+        for (const auto& p : plates) {
+            t.Rect(p[0] + 1, p[1] + 1, p[2] - 1, p[3] - 1, dGrey);
+            t.HLine(p[0] + 1, p[2] - 2, p[1] + 1, lGrey);
+            t.VLine(p[0] + 1, p[1] + 1, p[3] - 2, lGrey);
         }
-        t.Dither(0, 30, 63, 38, dGrey, black);
-        t.HLine(0, 63, 0, white);
+        for (int x = 2; x < 64; x += 9) t.P(x, 19 - (x % 3), red);
+        for (int y = 4; y < 40; y += 7) t.P(37 + (y % 2), y, red);
+        t.HLine(0, 63, 0, lGrey);
     };
 }
 

@@ -208,7 +208,8 @@ void AddCastleRecipes(RecipeBook& r) {
     r["rubblebg"] = [](Tile& t) {
         // What is left of the staircase behind the hero: a broken flight climbing to the right,
         // in dim stone with a jagged underside.
-        for (int s = 0; s < 8; ++s) {
+        // Both ends are broken off: the flight stops short of the cell's corners.
+        for (int s = 1; s < 7; ++s) {
             const int x0 = s * 8, top = 34 - s * 5;
             const int bottom = top + 13 + t.Rand(s, 4);
             t.Rect(x0, top, x0 + 7, bottom, dGrey);
@@ -216,6 +217,12 @@ void AddCastleRecipes(RecipeBook& r) {
             t.VLine(x0, top, top + 4, lGrey);
             t.HLine(x0, x0 + 7, bottom, black);
         }
+        t.Line(8, 29, 12, 42, black);
+        t.Line(9, 30, 13, 42, dGrey);
+        t.Line(55, 4, 51, 22, black);
+        t.Rect(2, 36, 6, 38, dGrey);
+        t.HLine(2, 6, 36, lGrey);
+        t.Rect(58, 12, 61, 14, dGrey);
     };
     r["outerwall"] = [](Tile& t) {
         // The castle's outer wall in shadow behind the hero: dark blocks, no bevels.

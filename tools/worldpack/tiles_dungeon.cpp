@@ -10,15 +10,14 @@ void AddDungeonRecipes(RecipeBook& r) {
     r["mine/backwall"] = [](Tile& t) {
         // Bare earth in the gloom: flat dark red strata with a few darker seams, seamless, in
         // less contrast than the rock walls.
-        t.Rect(0, 0, 63, 39, red);
+        // Dim earth: a dark brown dither with a few darker strata, no courses.
+        t.Dither(0, 0, 63, 39, red, black);
         for (int s = 0; s < 3; ++s) {
-            const int y0 = 6 + s * 13;
-            for (int x = 0; x < 64; ++x) {
-                const int y = y0 + ((x / 9 + s) % 3 == 0 ? 1 : 0);
-                if ((x + s * 21) % 32 < 9) t.P(x, y, black);
-            }
+            const int y0 = 7 + s * 13;
+            for (int x = 0; x < 64; ++x)
+                if ((x + s * 21) % 64 < 24) t.P(x, y0 + ((x / 8 + s) % 2), black);
         }
-        for (int i = 0; i < 8; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), brown);
+        for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), brown);
     };
     r["crypt/backwall"] = [](Tile& t) {
         // A vaulted alcove in the crypt wall.
@@ -159,13 +158,9 @@ void AddDungeonRecipes(RecipeBook& r) {
         t.Rect(0, 0, 63, 2, dGrey);
     };
     r["charred"] = [](Tile& t) {
-        // The burnt posts of a step, its tread gone; smoke curling up.
-        t.Rect(4, 30, 7, 39, black);
-        t.Rect(56, 33, 59, 39, black);
-        t.Line(8, 30, 20, 33, black);
-        t.Line(44, 34, 55, 33, black);
-        for (int i = 0; i < 18; ++i)
-            t.P(t.Rand(i, 64), 34 + t.Rand(i + 50, 6), (i % 3) ? black : dGrey);
+        // Soot and dead brands where the fire was; smoke curling up.
+        for (int i = 0; i < 24; ++i)
+            t.P(t.Rand(i, 64), 35 + t.Rand(i + 50, 5), (i % 3) ? black : dGrey);
         for (int i = 0; i < 4; ++i) {
             const int x = 8 + i * 15 + t.Rand(i, 4);
             for (int y = 0; y < 22; y += 2) t.P(x + (y / 4) % 2, 34 - y, dGrey);
@@ -173,21 +168,18 @@ void AddDungeonRecipes(RecipeBook& r) {
         t.HLine(0, 63, 39, black);
     };
     r["beam"] = [](Tile& t) {
-        t.Rect(0, 10, 63, 29, brown);
-        t.HLine(0, 63, 10, yellow);
-        t.HLine(0, 63, 29, black);
-        t.Dither(0, 18, 63, 28, black, red);
-        Flame(t, 1, 12);
+        // The top landing of the stairs, its boards on fire.
+        t.Box(0, 22, 63, 39, lGrey, dGrey, black);
+        t.HLine(0, 63, 30, black);
+        Planks(t, 16, 21, 6);
+        Flame(t, 1, 15);
     };
     for (int p = 0; p < 3; ++p) {
         r["flame" + std::to_string(p + 1)] = [p](Tile& t) {
-            // A burning stair step: the tread and its posts under the fire.
-            Planks(t, 28, 33, 6);
-            t.Rect(4, 34, 7, 39, brown);
-            t.Rect(56, 34, 59, 39, brown);
-            t.VLine(59, 34, 39, red);
-            Flame(t, p, 27);
-            for (int x = 2 + p; x < 64; x += 7) t.P(x, 29 + (x + p) % 3, yellow);
+            // Fire burning on the tread below, with glowing brands along its foot.
+            Flame(t, p, 37);
+            t.HLine(0, 63, 38, lRed);
+            for (int x = 1 + p; x < 64; x += 5) t.P(x, 39, (x + p) % 2 ? yellow : lRed);
         };
         r["water" + std::to_string(p + 1)] = [p](Tile& t) { Water(t, p, dBlue, blue, cyan); };
         r["lava" + std::to_string(p + 1)] = [p](Tile& t) { Lava(t, p); };

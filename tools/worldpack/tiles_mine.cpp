@@ -10,7 +10,7 @@ namespace {
 
 // Mine wall: broad lumps of the base colour, lit on their top-left rims, dark joints.
 void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
-    t.Rect(0, 0, 63, 39, dark);
+    t.Dither(0, 0, 63, 39, dark, dGrey);
     for (int i = 0; i < 8; ++i) {
         const int cx = (i * 17 + t.Rand(i, 6)) % 64, cy = (i * 13 + t.Rand(i + 9, 6)) % 40;
         const int rx = 11 + t.Rand(i + 20, 4), ry = 8 + t.Rand(i + 30, 3);
@@ -20,8 +20,8 @@ void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
                 if (q > n) continue;
                 const int x = (cx + dx + 64) % 64, y = (cy + dy + 40) % 40;
                 Colour c = base;
-                if (q > n * 7 / 10 && dx + dy < 0) c = light;
-                if (q > n * 7 / 10 && dx + dy > 0) c = dark;
+                if (q > n * 7 / 10 && dx + dy < 0) c = ((x + y) & 1) ? light : base;
+                if (q > n * 8 / 10 && dx + dy > 0) c = dark;
                 t.P(x, y, c);
             }
     }
@@ -104,11 +104,10 @@ void AddMineRecipes(RecipeBook& r) {
     };
     r["prop"] = [](Tile& t) {
         // An old prop in the gloom behind the hero: dark timber, no highlights.
-        t.Rect(28, 0, 35, 39, red);
+        t.Rect(28, 0, 35, 39, dGrey);
         t.VLine(35, 0, 39, black);
-        t.Line(36, 8, 56, 39, red);
-        t.Line(37, 8, 57, 39, black);
-        t.Rect(20, 0, 43, 4, red);
+        t.Line(36, 8, 56, 39, dGrey);
+        t.Rect(20, 0, 43, 4, dGrey);
         t.HLine(20, 43, 4, black);
     };
     r["rails"] = [](Tile& t) {

@@ -89,11 +89,21 @@ void AddOutdoorRecipes(RecipeBook& r) {
         t.Rect(41, 16, 43, 22, brown);
     };
     r["distant"] = [](Tile& t) {
-        t.Rect(10, 20, 18, 39, dBlue);
-        t.Rect(30, 12, 40, 39, dBlue);
-        t.Rect(50, 24, 56, 39, dBlue);
-        t.P(35, 18, yellow);
-        for (int x = 30; x <= 40; x += 3) t.P(x, 11, dBlue);
+        // The castle on the horizon: a curtain wall between two towers, battlements against
+        // the sky, a lit window or two.
+        t.Rect(2, 24, 61, 39, dBlue);
+        for (int x = 2; x < 62; x += 6) t.Rect(x, 21, x + 2, 23, dBlue);
+        t.Rect(4, 10, 16, 39, dBlue);
+        t.Rect(44, 6, 58, 39, dBlue);
+        for (int x = 4; x < 17; x += 4) t.Rect(x, 7, x + 1, 9, dBlue);
+        for (int x = 44; x < 59; x += 4) t.Rect(x, 3, x + 1, 5, dBlue);
+        t.VLine(51, 0, 2, black);
+        t.Rect(52, 0, 55, 1, lRed);
+        t.Rect(26, 30, 35, 39, black);
+        t.Ellipse(30, 30, 5, 3, black);
+        t.P(9, 16, yellow);
+        t.P(50, 13, yellow);
+        t.P(54, 20, yellow);
     };
     r["trees"] = [](Tile& t) {
         // Trunks in the dark behind, running through the whole cell so they stack.

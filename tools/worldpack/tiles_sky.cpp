@@ -112,9 +112,17 @@ void AddSkyRecipes(RecipeBook& r) {
         Star(t, 52, 30, white);
     };
     r["sky/faint"] = [](Tile& t) {
-        for (int y = 10; y < 34; y += 12)
-            for (int x = 0; x < 64; ++x)
-                if (((x + y) & 1) && (x + y * 3) % 40 < 26) t.P(x, y + (x / 16) % 2, lGrey);
+        // A bank of night clouds far off: dark blue billows with dim rims, seamless, behind
+        // the hero and the creature.
+        t.Rect(0, 0, 63, 39, dBlue);
+        for (int row = 0; row < 2; ++row)
+            for (int b = 0; b < 4; ++b) {
+                const int cx = b * 16 + row * 8, cy = 6 + row * 20;
+                for (int x = -8; x <= 8; ++x) {
+                    const int y = cy - static_cast<int>(std::sqrt(64.0 - x * x) * 0.6);
+                    t.P((cx + x + 64) % 64, y, x < 2 ? blue : dBlue);
+                }
+            }
     };
     r["sky/birds"] = [](Tile& t) {
         for (int i = 0; i < 3; ++i) {

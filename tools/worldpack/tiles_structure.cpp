@@ -175,12 +175,17 @@ void AddStructureRecipes(RecipeBook& r) {
         t.VLine(61, 5, 39, red);
     };
     r["step"] = [](Tile& t) {
+        // A stair tread with its riser, carried by the stringer that climbs from the lower
+        // left corner to the upper right, where the next tread sits.
         Planks(t, 0, 5, 6);
-        t.Rect(4, 6, 7, 39, brown);
-        t.VLine(4, 6, 39, yellow);
-        t.Rect(56, 6, 59, 39, brown);
-        t.VLine(59, 6, 39, red);
-        t.Line(7, 8, 56, 30, red);
+        t.Rect(0, 6, 63, 11, red);
+        t.HLine(0, 63, 11, black);
+        for (int x = 0; x < 64; ++x) {
+            const int y = 39 - x * 33 / 63;
+            t.VLine(x, std::max(12, y - 6), y, brown);
+            t.P(x, std::max(12, y - 6), yellow);
+            t.P(x, y, black);
+        }
     };
     r["scaffold"] = [](Tile& t) {
         Planks(t, 0, 5, 6);

@@ -37,19 +37,18 @@ void AddVolcanoRecipes(RecipeBook& r) {
     };
     r["embers"] = [](Tile& t) {
         // A bed of glowing coals with small flames licking up from it: it burns.
-        t.Rect(0, 8, 63, 39, red);
-        for (int i = 0; i < 11; ++i) {
-            const int cx = 3 + i * 6, cy = 14 + (i * 7) % 20;
-            t.Ellipse(cx, cy, 4, 3, lRed);
-            t.Ellipse(cx - 1, cy - 1, 2, 1, yellow);
-            t.HLine(cx - 3, cx + 3, cy + 3, black);
+        t.Dither(0, 8, 63, 39, red, black);
+        for (int i = 0; i < 40; ++i) {
+            const int x = t.Rand(i, 63), y = 9 + t.Rand(i + 40, 30);
+            t.P(x, y, i % 3 ? lRed : yellow);
+            if (i % 2) t.P(x + 1, y + (i % 4 == 1 ? 1 : 0), lRed);
         }
         for (int f = 0; f < 6; ++f) {
             const int x = 5 + f * 11, h = 4 + (f * 5) % 5;
             for (int y = 0; y < h; ++y)
                 t.HLine(x - (h - y) / 3, x + (h - y) / 3, 8 - y, y < 2 ? yellow : lRed);
         }
-        t.HLine(0, 63, 8, yellow);
+        t.HLine(0, 63, 8, lRed);
     };
 }
 
