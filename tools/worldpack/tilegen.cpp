@@ -40,6 +40,7 @@ RecipeBook Recipes() {
     r["table+arras"] = over(r.at("wainscot"), r.at("table"));
     r["tablebg+arras"] = over(r.at("wainscot"), r.at("tablebg"));
     r["chair+arras"] = over(r.at("wainscot"), r.at("chair"));
+    r["top+bank"] = over(r.at("sky/faint"), r.at("cloud/top"));
     return r;
 }
 

@@ -112,17 +112,22 @@ void AddSkyRecipes(RecipeBook& r) {
         Star(t, 52, 30, white);
     };
     r["sky/faint"] = [](Tile& t) {
-        // A bank of night clouds far off: dark blue billows with dim rims, seamless, behind
-        // the hero and the creature.
-        t.Rect(0, 0, 63, 39, dBlue);
-        for (int row = 0; row < 2; ++row)
-            for (int b = 0; b < 4; ++b) {
-                const int cx = b * 16 + row * 8, cy = 6 + row * 20;
-                for (int x = -8; x <= 8; ++x) {
-                    const int y = cy - static_cast<int>(std::sqrt(64.0 - x * x) * 0.6);
-                    t.P((cx + x + 64) % 64, y, x < 2 ? blue : dBlue);
-                }
+        // A bank of night clouds far off: dark blue billows under a scalloped top, each lit
+        // along its top-left rim; stacked cells read as layers of cloud.
+        for (int x = 0; x < 64; ++x) {
+            const int d = x % 16 - 8;
+            const int top = 2 + static_cast<int>(10 - std::sqrt(64.0 - d * d) * 1.2 + 0.5);
+            t.VLine(x, std::max(0, top), 39, dBlue);
+            t.P(x, std::max(0, top), d < 3 ? blue : dBlue);
+            if (d < 0) t.P(x, std::max(0, top) + 1, blue);
+        }
+        for (int b = 0; b < 4; ++b) {
+            const int cx = b * 16 + 8;
+            for (int x = -7; x <= 6; ++x) {
+                const int y = 30 - static_cast<int>(std::sqrt(49.0 - x * x) * 0.9);
+                t.P((cx + x + 64) % 64, y, x < 2 ? blue : dBlue);
             }
+        }
     };
     r["sky/birds"] = [](Tile& t) {
         for (int i = 0; i < 3; ++i) {
