@@ -21,19 +21,21 @@ void AddVolcanoRecipes(RecipeBook& r) {
         }
     };
     r["glow"] = [](Tile& t) {
-        // A small volcano far off, its crater glowing.
-        for (int y = 8; y < 40; ++y) {
-            const int half = 6 + (y - 8) * 26 / 31;
+        // The volcano: a cone filling the cell, its crater glowing, lava running down the
+        // lit left flank.
+        for (int y = 6; y < 40; ++y) {
+            const int half = 5 + (y - 6) * 27 / 33;
             t.HLine(32 - half, 32 + half, y, dGrey);
-            t.P(32 - half, y, lGrey);
-            t.P(32 + half, y, black);
+            t.HLine(32 - half, 32 - half + 2, y, lGrey);
+            t.HLine(32 + half - 3, 32 + half, y, black);
         }
-        t.Rect(26, 8, 38, 10, lRed);
-        t.HLine(27, 37, 8, yellow);
-        for (int y = 11; y < 30; ++y)
-            if (y % 4 < 2) t.P(30 + (y / 3) % 3, y, lRed);
-        for (int y = 11; y < 36; ++y)
-            if (y % 5 < 2) t.P(36 - (y / 4) % 3, y, red);
+        t.Rect(26, 4, 38, 7, lRed);
+        t.HLine(27, 37, 4, yellow);
+        for (int y = 8; y < 38; ++y)
+            if (y % 6 < 4) t.P(29 - (y - 8) / 3 + (y / 3) % 2, y, y < 20 ? lRed : red);
+        for (int y = 8; y < 30; ++y)
+            if (y % 5 < 2) t.P(36 + (y - 8) / 4, y, red);
+        for (int x = 8; x < 58; x += 7) t.P(x, 38, black);
     };
     r["embers"] = [](Tile& t) {
         // A bed of glowing coals with small flames licking up from it: it burns.
