@@ -8,6 +8,11 @@ struct PaletteEntry {
     std::int16_t red, green, blue;
 };
 
+// A 6-bit level as an 8-bit one, rounded.
+constexpr std::uint8_t Level8(int level) {
+    return static_cast<std::uint8_t>((level * 255 + 31) / 63);
+}
+
 inline constexpr std::array<PaletteEntry, 16> gamePalette = {{
     {0, 0, 0},
     {0, 0, 40},

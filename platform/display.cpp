@@ -1,7 +1,6 @@
 // The window: the shown page at a 4:3 aspect with sharp, even pixels, the border colour in the
 // margin, and the window's key and close events.
 #include <SDL.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/internal.h"
+#include "platform/png.h"
 #include "platform/present.h"
 
 namespace {
@@ -371,13 +371,8 @@ bool CaptureWindow(std::string_view path) {
                           SDL_PIXELFORMAT_RGB24, rgb.data(), w * 3) == 0;
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (!read) return false;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(w);
-    image.height = static_cast<png_uint_32>(h);
-    image.format = PNG_FORMAT_RGB;
-    const std::string name(path);
-    return png_image_write_to_file(&image, name.c_str(), 0, rgb.data(), w * 3, nullptr) != 0;
+    std::string error;
+    return WriteRgbPng(path, w, h, rgb, error);
 }
 
 namespace {

@@ -71,14 +71,11 @@ void GetImage(int left, int top, int right, int bottom, std::span<std::uint8_t> 
     const Extent h = Side(top, bottom);
     const auto width = static_cast<int>(w.count);
     const auto height = static_cast<int>(h.count);
-    const int planeBytes = (width + 7) / 8;
+    const int planeBytes = PlaneRowBytes(width);
     const std::span<const std::uint8_t> page = ReadPage(GetActivePage());
 
-    buffer[0] = static_cast<std::uint8_t>((width - 1) & 255);
-    buffer[1] = static_cast<std::uint8_t>((width - 1) >> 8);
-    buffer[2] = static_cast<std::uint8_t>((height - 1) & 255);
-    buffer[3] = static_cast<std::uint8_t>((height - 1) >> 8);
-    std::uint8_t* out = buffer.data() + 4;
+    WriteImageHeader(buffer, width, height);
+    std::uint8_t* out = buffer.data() + imageHeaderBytes;
     for (int r = 0; r < height; ++r, out += 4 * planeBytes) {
         const std::int64_t y = h.first + r;
         const bool rowOnPage = y >= 0 && y < screenHeight;
@@ -117,7 +114,7 @@ template <int Mode> void DrawRows(const Clip& c, ImageRecord image, std::span<st
     const auto groupFirst = static_cast<int>(c.colFirst / 8);
     const auto groupEnd = static_cast<int>((c.colEnd + 7) / 8);
     for (std::int64_t r = c.rowFirst; r < c.rowEnd; ++r) {
-        const std::uint8_t* planes = image.data() + 4 + r * 4 * planeBytes;
+        const std::uint8_t* planes = image.data() + imageHeaderBytes + r * 4 * planeBytes;
         std::uint8_t* row = page.data() + (c.y + r) * screenWidth + c.colFirst + c.x;
         for (int g = groupFirst; g < groupEnd; ++g) {
             const Word src = expandPlane[planes[g]] << 3 |
@@ -156,7 +153,7 @@ void PutImage(int x, int y, ImageRecord image, int mode) {
     Clip c{};
     c.x = x;
     c.y = y;
-    c.planeBytes = (width + 7) / 8;
+    c.planeBytes = PlaneRowBytes(width);
     c.colFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(x));
     c.colEnd = std::min<std::int64_t>(width, std::int64_t{screenWidth} - x);
     c.rowFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(y));
@@ -180,9 +177,9 @@ bool UnpackImage(ImageRecord image, std::span<std::uint8_t> pixels) {
     if (width == 0 || image.size() < ImageRecordBytes(width, height)) return false;
     const auto w = static_cast<std::size_t>(width);
     if (pixels.size() != w * static_cast<std::size_t>(height)) return false;
-    const auto planeBytes = static_cast<std::size_t>((width + 7) / 8);
+    const auto planeBytes = static_cast<std::size_t>(PlaneRowBytes(width));
     for (std::size_t r = 0; r < static_cast<std::size_t>(height); ++r) {
-        const std::uint8_t* planes = image.data() + 4 + r * 4 * planeBytes;
+        const std::uint8_t* planes = image.data() + imageHeaderBytes + r * 4 * planeBytes;
         std::uint8_t* row = pixels.data() + r * w;
         for (std::size_t g = 0; g < planeBytes; ++g) {
             const Word src = expandPlane[planes[g]] << 3 |

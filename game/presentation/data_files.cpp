@@ -8,6 +8,8 @@
 
 PictureTable<tileCount> tilePictures{};
 
+static_assert(mapRooms == roomCount);
+
 namespace {
 
 // The tile records, by tile code - 1; filled once at start-up.
@@ -20,16 +22,13 @@ std::array<bool, tileCount> tileUnpacked{};
 
 void LoadTiles() {
     CheckedFile file = OpenRead("ZUNK4DAT.GFX");
-    std::array<int, 3> counters = {0, 72, 144};
-    for (int triple = 0; triple < 72; ++triple) {
-        for (int& counter : counters) ++counter;
-        for (int code : counters) {
-            auto& record = tileStore[static_cast<std::size_t>(code - 1)];
-            ReadBytes(file, record);
-            tilePictures[static_cast<std::size_t>(code)] = record;
-            tileUnpacked[static_cast<std::size_t>(code - 1)] =
-                UnpackImage(record, tilePixels[static_cast<std::size_t>(code - 1)]);
-        }
+    for (int k = 0; k < tileCount; ++k) {
+        const int code = TileCodeOfRecord(k);
+        auto& record = tileStore[static_cast<std::size_t>(code - 1)];
+        ReadBytes(file, record);
+        tilePictures[static_cast<std::size_t>(code)] = record;
+        tileUnpacked[static_cast<std::size_t>(code - 1)] =
+            UnpackImage(record, tilePixels[static_cast<std::size_t>(code - 1)]);
     }
     Close(file);
 }
@@ -38,9 +37,9 @@ void LoadMaps() {
     CheckedFile file = OpenRead("ZUNK42.DAT");
     ReadBytes(file, mapBytes);
     Close(file);
-    for (int room = 1; room <= roomCount; ++room)
-        for (int column = 1; column <= 10; ++column)
-            for (int row = 1; row <= 6; ++row)
+    for (int room = 1; room <= mapRooms; ++room)
+        for (int column = 1; column <= mapColumns; ++column)
+            for (int row = 1; row <= mapRows; ++row)
                 gameState.roomMap[static_cast<std::size_t>(room)][static_cast<std::size_t>(column)]
                                  [static_cast<std::size_t>(row)] =
                     mapBytes[static_cast<std::size_t>(MapOffset(room, column, row))];

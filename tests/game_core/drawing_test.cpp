@@ -67,13 +67,10 @@ int Stripe(int x) {
     return 1 + (x % 64 / 3) % 5;
 }
 std::array<std::uint8_t, ImageRecordBytes(64, 40)> StripedTile() {
-    std::array<std::uint8_t, ImageRecordBytes(64, 40)> record{63, 0, 39, 0};
+    std::array<std::uint8_t, ImageRecordBytes(64, 40)> record{};
+    WriteImageHeader(record, 64, 40);
     for (int row = 0; row < 40; ++row)
-        for (int plane = 3; plane >= 0; --plane)
-            for (int x = 0; x < 64; ++x)
-                if (Stripe(x) & (1 << plane))
-                    record[static_cast<std::size_t>(4 + (row * 4 + 3 - plane) * 8 + x / 8)] |=
-                        static_cast<std::uint8_t>(0x80 >> (x % 8));
+        for (int x = 0; x < 64; ++x) SetImagePixel(record, x, row, Stripe(x));
     return record;
 }
 

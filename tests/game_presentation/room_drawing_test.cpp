@@ -120,7 +120,7 @@ TEST_F(RoomDrawing, DarkRoomStillShowsWhatIsInIt) {
     cover(coin.x, coin.y, coinPicture);
     for (int y = 0; y < ImageHeight(coinPicture); ++y)
         for (int x = 0; x < ImageWidth(coinPicture); ++x) {
-            const int under = (11 & RecordPixel(coinMask, x, y)) | RecordPixel(coinPicture, x, y);
+            const int under = (11 & ImagePixel(coinMask, x, y)) | ImagePixel(coinPicture, x, y);
             ASSERT_EQ(PagePixel(page, coin.x + x, coin.y + y), under) << x << ", " << y;
         }
     int uncovered = 0;
@@ -167,7 +167,7 @@ TEST_F(RoomDrawing, HouseComesBeforeTheObjects) {
             if (x + 200 >= 210 && x + 200 < 210 + ImageWidth(ObjectPicture(6)) && y + 90 >= 100 &&
                 y + 90 < 100 + ImageHeight(ObjectPicture(6)))
                 continue;
-            ASSERT_EQ(PagePixel(page, 200 + x, 90 + y), RecordPixel(house, x, y)) << x << ", " << y;
+            ASSERT_EQ(PagePixel(page, 200 + x, 90 + y), ImagePixel(house, x, y)) << x << ", " << y;
         }
 }
 
@@ -218,7 +218,7 @@ TEST_F(RoomDrawing, MaskedPictureSavesDrawsAndPutsBack) {
             const int expected =
                 y == 0 || y > ImageHeight(picture)
                     ? under
-                    : (under & RecordPixel(mask, x, y - 1)) | RecordPixel(picture, x, y - 1);
+                    : (under & ImagePixel(mask, x, y - 1)) | ImagePixel(picture, x, y - 1);
             ASSERT_EQ(PagePixel(page, 100 + x, 100 + y), expected) << x << ", " << y;
         }
     RestoreBackground(100, 100, buffer);
@@ -231,7 +231,7 @@ TEST_F(RoomDrawing, MaskedPictureSavesDrawsAndPutsBack) {
         for (int x = 0; x < 39; ++x) {
             const int under = before[static_cast<std::size_t>((135 + y) * 640 + 200 + x)];
             ASSERT_EQ(PagePixel(page, 200 + x, 135 + y),
-                      under & RecordPixel(scenePictures[5], x, y));
+                      under & ImagePixel(scenePictures[5], x, y));
         }
     RestoreBackground(200, 135, creatureBuffer);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), PagePixels(page).begin()));

@@ -11,20 +11,6 @@
 #include "game/presentation/tile_rules.h"
 #include "platform/graphics.h"
 
-int RecordPixel(ImageRecord record, int x, int y) {
-    const int width = ImageWidth(record), height = ImageHeight(record);
-    if (x < 0 || y < 0 || x >= width || y >= height) return -1;
-    const std::size_t rowBytes = static_cast<std::size_t>((width + 7) / 8);
-    int colour = 0;
-    for (int plane = 3; plane >= 0; --plane) {
-        const std::size_t at = 4 + (static_cast<std::size_t>(y) * 4 + (3 - plane)) * rowBytes +
-                               static_cast<std::size_t>(x / 8);
-        if (at >= record.size()) return -1;
-        if (record[at] & (0x80 >> (x % 8))) colour |= 1 << plane;
-    }
-    return colour;
-}
-
 int PagePixel(int page, int x, int y) {
     return PagePixels(page)[static_cast<std::size_t>(y * screenWidth + x)];
 }
@@ -36,7 +22,7 @@ void FillPage(int page, int colour) {
 bool PageShows(int page, int x, int y, ImageRecord record) {
     for (int dy = 0; dy < ImageHeight(record); ++dy)
         for (int dx = 0; dx < ImageWidth(record); ++dx)
-            if (PagePixel(page, x + dx, y + dy) != RecordPixel(record, dx, dy)) return false;
+            if (PagePixel(page, x + dx, y + dy) != ImagePixel(record, dx, dy)) return false;
     return ImageWidth(record) > 0;
 }
 

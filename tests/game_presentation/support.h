@@ -9,9 +9,6 @@
 
 #include "common/image_record.h"
 
-// Colour of pixel (x, y) of an image record.
-int RecordPixel(ImageRecord record, int x, int y);
-
 // Colour of a pixel of a page, 0..15.
 int PagePixel(int page, int x, int y);
 void FillPage(int page, int colour);

@@ -33,24 +33,10 @@ void FillNoise(int page, std::uint32_t seed) {
 // A record built pixel by pixel, the plain way.
 std::vector<std::uint8_t> MakeRecord(int width, int height, std::uint32_t seed) {
     std::vector<std::uint8_t> rec(ImageRecordBytes(width, height), 0);
-    rec[0] = static_cast<std::uint8_t>((width - 1) & 255);
-    rec[1] = static_cast<std::uint8_t>((width - 1) >> 8);
-    rec[2] = static_cast<std::uint8_t>((height - 1) & 255);
-    rec[3] = static_cast<std::uint8_t>((height - 1) >> 8);
+    WriteImageHeader(rec, width, height);
     for (std::size_t i = 4; i < rec.size() - 2; ++i)
         rec[i] = static_cast<std::uint8_t>(Noise(seed));
     return rec;
-}
-
-int RecordPixel(const std::vector<std::uint8_t>& rec, int x, int y) {
-    const int width = ImageWidth(rec);
-    const int b = (width + 7) / 8;
-    int colour = 0;
-    for (int k = 0; k < 4; ++k) {
-        const std::uint8_t byte = rec[static_cast<std::size_t>(4 + (y * 4 + k) * b + x / 8)];
-        if (byte & (0x80 >> (x % 8))) colour |= 8 >> k;
-    }
-    return colour;
 }
 
 int Combined(int dest, int src, int mode) {
@@ -98,7 +84,7 @@ TEST_F(Surface, GetImageReadsColourZeroOffThePageAndNeedsABigEnoughBuffer) {
     GetImage(-8, -3, 15, 5, rec);
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 24; ++x)
-            ASSERT_EQ(RecordPixel(rec, x, y), GetPixel(x - 8, y - 3)) << x << "," << y;
+            ASSERT_EQ(ImagePixel(rec, x, y), GetPixel(x - 8, y - 3)) << x << "," << y;
 
     std::vector<std::uint8_t> small(ImageSize(0, 0, 39, 44) - 1, 0x5A);
     GetImage(0, 0, 39, 44, small);
@@ -142,7 +128,7 @@ TEST_F(Surface, PutImageModesMatchPixelByPixelDrawingWhereverThePictureFalls) {
                     const long long py = static_cast<long long>(p.y) + y;
                     if (px < 0 || py < 0 || px >= 640 || py >= 350) continue;
                     auto& d = expected[static_cast<std::size_t>(py * 640 + px)];
-                    d = static_cast<std::uint8_t>(Combined(d, RecordPixel(rec, x, y), mode));
+                    d = static_cast<std::uint8_t>(Combined(d, ImagePixel(rec, x, y), mode));
                 }
             PutImage(p.x, p.y, rec, mode);
             ASSERT_EQ(Page(0), expected) << "mode " << mode << " at " << p.x << "," << p.y;

@@ -33,7 +33,7 @@ TEST(DataFiles, EveryRecordHoldsTheSheetTileOfItsCode) {
         int wrong = 0;
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 64; ++x)
-                wrong += world::TilePixel(rec, x, y) !=
+                wrong += ImagePixel(ImageRecord(rec, tileRecordBytes), x, y) !=
                          w.sheet.At(world::SheetX(code) + x, world::SheetY(code) + y);
         EXPECT_EQ(wrong, 0) << "record " << k << " (tile " << code << ")";
         const ImageRecord loaded = tilePictures[static_cast<std::size_t>(code)];
@@ -64,7 +64,7 @@ TEST(DataFiles, TileRecordsPackPlanesHighBitFirst) {
     img.Set(0, 1, 8); // plane 3 only, leftmost pixel
     img.Set(9, 1, 1); // plane 0 only, second byte, second bit
     const auto rec = world::EncodeTile(img, 0, 0);
-    for (int x = 0; x < 64; ++x) EXPECT_EQ(world::TilePixel(rec.data(), x, 0), x % 16) << x;
+    for (int x = 0; x < 64; ++x) EXPECT_EQ(ImagePixel(rec, x, 0), x % 16) << x;
     const std::size_t row1 = 4 + 32;
     EXPECT_EQ(rec[row1 + 0], 0x80);         // plane 3, byte 0
     EXPECT_EQ(rec[row1 + 3 * 8 + 1], 0x40); // plane 0, byte 1

@@ -36,7 +36,7 @@ TEST(RoomText, KeysGroupsAndRoomKeysGiveTheCodes) {
     EXPECT_EQ(maps[1][2][2], 0);  // '.' is an empty cell
     const auto bytes = world::PackMaps(maps);
     ASSERT_EQ(bytes.size(), 3000u);
-    EXPECT_EQ(bytes[(1 - 1) * 60 + (3 - 1) * 6 + (4 - 1)], 12);
+    EXPECT_EQ(bytes[static_cast<std::size_t>(MapOffset(1, 3, 4))], 12);
     EXPECT_EQ(bytes[2999], maps[50][10][6]);
 }
 

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "png_io.h"
-#include "record.h"
+#include "common/image_record.h"
+#include "tools/artpack/png_io.h"
 
 namespace {
 
@@ -75,7 +75,12 @@ bool Convert(const std::string& file, const std::string& kind, int w, int h,
             colours[static_cast<std::size_t>(y * w + x)] = static_cast<std::uint8_t>(out);
         }
     }
-    rec = art::PackRecord(w, h, colours);
+    rec.assign(ImageRecordBytes(w, h), 0);
+    if (!PackImage(rec, w, h, colours)) {
+        error = file + ": a " + std::to_string(w) + "x" + std::to_string(h) +
+                " picture does not fit an image record";
+        return false;
+    }
     return true;
 }
 

@@ -14,10 +14,6 @@ struct Rgb {
     std::uint8_t r, g, b;
 };
 
-constexpr std::uint8_t Level8(int level) {
-    return static_cast<std::uint8_t>((level * 255 + 31) / 63);
-}
-
 constexpr Rgb ColourRgb(int colour) {
     const PaletteEntry& l = gamePalette[static_cast<std::size_t>(colour & 15)];
     return {Level8(l.red), Level8(l.green), Level8(l.blue)};

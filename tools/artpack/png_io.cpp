@@ -1,8 +1,12 @@
-#include "png_io.h"
+// Reading the PNG sources of the pictures and writing them back.
+#include "tools/artpack/png_io.h"
 
 #include <png.h>
 
+#include <array>
 #include <cstring>
+
+#include "platform/png.h"
 
 namespace art {
 
@@ -45,42 +49,12 @@ bool ReadPixmap(const std::string& path, Pixmap& out, std::string& error) {
 }
 
 bool WritePixmap(const std::string& path, const Pixmap& pic, std::string& error) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(pic.width);
-    image.height = static_cast<png_uint_32>(pic.height);
-    image.format = PNG_FORMAT_RGBA_COLORMAP;
-    image.colormap_entries = 17;
-    std::uint8_t colourMap[17 * 4] = {};
+    std::array<PngColour, transparent + 1> colourMap{};
     for (int c = 0; c < 16; ++c) {
         const Rgb rgb = ColourRgb(c);
-        colourMap[c * 4 + 0] = rgb.r;
-        colourMap[c * 4 + 1] = rgb.g;
-        colourMap[c * 4 + 2] = rgb.b;
-        colourMap[c * 4 + 3] = 255;
+        colourMap[static_cast<std::size_t>(c)] = {rgb.r, rgb.g, rgb.b, 255};
     }
-    if (!png_image_write_to_file(&image, path.c_str(), 0, pic.pixels.data(), pic.width,
-                                 colourMap)) {
-        error = path + ": cannot write PNG (" + image.message + ")";
-        return false;
-    }
-    return true;
-}
-
-bool WriteRgbPng(const std::string& path, int width, int height,
-                 const std::vector<std::uint8_t>& rgb, std::string& error) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(width);
-    image.height = static_cast<png_uint_32>(height);
-    image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), width * 3, nullptr)) {
-        error = path + ": cannot write PNG (" + image.message + ")";
-        return false;
-    }
-    return true;
+    return WriteIndexedPng(path, pic.width, pic.height, pic.pixels, colourMap, error);
 }
 
 } // namespace art

@@ -34,8 +34,5 @@ struct Pixmap {
 bool ReadPixmap(const std::string& path, Pixmap& out, std::string& error);
 // Writes an indexed PNG: index i is colour i, index 16 fully transparent.
 bool WritePixmap(const std::string& path, const Pixmap& image, std::string& error);
-// Writes an 8-bit RGB PNG (contact sheets).
-bool WriteRgbPng(const std::string& path, int width, int height,
-                 const std::vector<std::uint8_t>& rgb, std::string& error);
 
 } // namespace art

@@ -22,6 +22,7 @@
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "platform/png.h"
 #include "tools/artpack/font5x7.h"
 #include "tools/worldpack/world_format.h"
 
@@ -157,7 +158,7 @@ bool WriteAtlas(const std::string& path, bool solved) {
         PutRoom(canvas, r, (gx[static_cast<std::size_t>(r)] - minX) * (cellW + gap),
                 (gy[static_cast<std::size_t>(r)] - minY) * (cellH + gap));
     std::string error;
-    if (!world::WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
+    if (!WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
         std::fprintf(stderr, "atlas: %s\n", error.c_str());
         return false;
     }
@@ -201,7 +202,7 @@ bool WriteRoomSheet(const std::string& path, int room) {
         PutScreen(canvas, room, left, 14);
     }
     std::string error;
-    if (!world::WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
+    if (!WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
         std::fprintf(stderr, "atlas: %s\n", error.c_str());
         return false;
     }
@@ -220,11 +221,11 @@ bool WriteContactSheet(const std::string& path) {
             for (int y = 0; y < 40; ++y)
                 for (int x = 0; x < 64; ++x)
                     canvas.Set(left + (mode - 1) * 66 + x, top + 11 + y,
-                               Colour8(world::TilePixel(rec.data(), x, y), mode));
+                               Colour8(ImagePixel(rec, x, y), mode));
         Number(canvas, left + 1, top + 2, code, 1, {255, 255, 255});
     }
     std::string error;
-    if (!world::WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
+    if (!WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
         std::fprintf(stderr, "atlas: %s\n", error.c_str());
         return false;
     }

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "common/image_record.h"
 #include "content/frontend_pictures.h"
 #include "content/pictures.h"
-#include "font5x7.h"
-#include "palette.h"
-#include "png_io.h"
-#include "record.h"
+#include "platform/png.h"
+#include "tools/artpack/font5x7.h"
+#include "tools/artpack/palette.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void DrawShowing(Sheet& s, const Cell& c, int x, int y, bool play, bool cyanRoom
         for (int px = 0; px < w; ++px)
             for (int k = 0; k < c.scale * c.scale; ++k)
                 s.Put(x + px * c.scale + k % c.scale, y + py * c.scale + k / c.scale,
-                      colourOf(art::RecordPixel(c.picture, px, py)));
+                      colourOf(ImagePixel(c.picture, px, py)));
     if (c.mask.empty() || !Valid(c.mask)) return;
     // Through the mask: AND with the mask, then OR with the picture, over stripes of 8 and 6.
     const int ox = x + w * c.scale + 4;
@@ -71,8 +71,8 @@ void DrawShowing(Sheet& s, const Cell& c, int x, int y, bool play, bool cyanRoom
     for (int py = 0; py < h; ++py) {
         for (int px = 0; px < w; ++px) {
             int ground = ((px + py) / 3) % 2 ? 8 : 6;
-            if (px < mw && py < mh) ground &= art::RecordPixel(c.mask, px, py);
-            ground |= art::RecordPixel(c.picture, px, py);
+            if (px < mw && py < mh) ground &= ImagePixel(c.mask, px, py);
+            ground |= ImagePixel(c.picture, px, py);
             for (int k = 0; k < c.scale * c.scale; ++k)
                 s.Put(ox + px * c.scale + k % c.scale, y + py * c.scale + k / c.scale,
                       colourOf(ground));
@@ -109,7 +109,7 @@ bool Render(const std::string& path, const std::vector<Cell>& cells, bool play) 
     for (std::size_t i = 0; i < cells.size(); ++i)
         DrawCell(sheet, cells[i], at[i].first, at[i].second, play);
     std::string error;
-    if (!art::WriteRgbPng(path, sheet.width, sheet.height, sheet.rgb, error)) {
+    if (!WriteRgbPng(path, sheet.width, sheet.height, sheet.rgb, error)) {
         std::cerr << "contactsheet: " << error << "\n";
         return false;
     }

@@ -4,8 +4,6 @@
 // is enlarged by the largest whole factor that fits, or shrunk by averaging where he is larger
 // than the icon. Outside the tile the icon is transparent.
 
-#include <png.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -16,9 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/image_record.h"
 #include "content/pictures.h"
-#include "palette.h"
-#include "record.h"
+#include "platform/png.h"
+#include "tools/artpack/palette.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ bool CropSprite(ImageRecord picture, ImageRecord mask, Sprite& out) {
     int left = w, right = -1, top = h, bottom = -1;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (art::RecordPixel(mask, x, y) != 15) {
+            if (ImagePixel(mask, x, y) != 15) {
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
@@ -56,8 +55,8 @@ bool CropSprite(ImageRecord picture, ImageRecord mask, Sprite& out) {
     out.pixels.assign(static_cast<std::size_t>(out.width * out.height), Rgba{});
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) {
-            if (art::RecordPixel(mask, left + x, top + y) == 15) continue;
-            const art::Rgb c = art::PlayRgb(art::RecordPixel(picture, left + x, top + y), false);
+            if (ImagePixel(mask, left + x, top + y) == 15) continue;
+            const art::Rgb c = art::PlayRgb(ImagePixel(picture, left + x, top + y), false);
             out.pixels[static_cast<std::size_t>(y * out.width + x)] = {c.r / 255.0, c.g / 255.0,
                                                                        c.b / 255.0, 1.0};
         }
@@ -138,20 +137,6 @@ std::vector<std::uint8_t> Render(const Sprite& s, int size) {
     return bytes;
 }
 
-bool WriteRgbaPng(const std::string& path, int size, const std::vector<std::uint8_t>& rgba) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(size);
-    image.height = static_cast<png_uint_32>(size);
-    image.format = PNG_FORMAT_RGBA;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), size * 4, nullptr)) {
-        std::cerr << "icons: cannot write " << path << " (" << image.message << ")\n";
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -183,7 +168,12 @@ int main(int argc, char** argv) {
                       << "\n";
             return 1;
         }
-        if (!WriteRgbaPng((dir / (name + ".png")).string(), size, Render(hero, size))) return 1;
+        std::string error;
+        if (!WriteRgbaPng((dir / (name + ".png")).string(), size, size, Render(hero, size),
+                          error)) {
+            std::cerr << "icons: " << error << "\n";
+            return 1;
+        }
     }
     return 0;
 }

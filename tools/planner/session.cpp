@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +24,102 @@ namespace {
 
 GameState& g = gameState;
 
-constexpr std::size_t dynamicBytes = offsetof(GameState, roomMap);
+// Every field of GameState in declaration order, and whether a snapshot keeps it: what play
+// changes, not the room maps (searches do not solve rooms) nor the pictures' background buffers.
+// The check below fails to compile when a field is added, moved or resized without its line here.
+struct FieldPlace {
+    std::size_t offset, size, align;
+    bool saved;
+};
+#define PLACE(field, saved)                                                                        \
+    FieldPlace {                                                                                   \
+        offsetof(GameState, field), sizeof(GameState::field), alignof(decltype(GameState::field)), \
+            saved                                                                                  \
+    }
+constexpr std::array fieldPlaces = {
+    PLACE(heroX, true),
+    PLACE(heroY, true),
+    PLACE(prevHeroX, true),
+    PLACE(prevHeroY, true),
+    PLACE(prev2HeroX, true),
+    PLACE(prev2HeroY, true),
+    PLACE(heroFacing, true),
+    PLACE(heroStep, true),
+    PLACE(stepCounter, true),
+    PLACE(idleCounter, true),
+    PLACE(bodyLeft, true),
+    PLACE(bodyRight, true),
+    PLACE(airborne, true),
+    PLACE(jumpPhase, true),
+    PLACE(jumpDrift, true),
+    PLACE(recoiling, true),
+    PLACE(invulnerableTimer, true),
+    PLACE(energy, true),
+    PLACE(currentRoom, true),
+    PLACE(score, true),
+    PLACE(redrawCountdown, true),
+    PLACE(victory, true),
+    PLACE(gameOver, true),
+    PLACE(lastKey, true),
+    PLACE(activePage, true),
+    PLACE(animTick, true),
+    PLACE(animTickLimit, true),
+    PLACE(animPhase, true),
+    PLACE(animPhaseChanged, true),
+    PLACE(animRedrawPending, true),
+    PLACE(keyState, true),
+    PLACE(frameKeys, true),
+    PLACE(lastScanCode, true),
+    PLACE(savedKeyboardVector, true),
+    PLACE(shotState, true),
+    PLACE(shotFrameCounter, true),
+    PLACE(shotX, true),
+    PLACE(prevShotX, true),
+    PLACE(prev2ShotX, true),
+    PLACE(shotY, true),
+    PLACE(shotDirection, true),
+    PLACE(creaturePresent, true),
+    PLACE(creatureDirection, true),
+    PLACE(creatureX, true),
+    PLACE(prevCreatureX, true),
+    PLACE(prev2CreatureX, true),
+    PLACE(creatureStunTimer, true),
+    PLACE(ghostX, true),
+    PLACE(prevGhostX, true),
+    PLACE(prev2GhostX, true),
+    PLACE(ghostY, true),
+    PLACE(prevGhostY, true),
+    PLACE(prev2GhostY, true),
+    PLACE(ghostDirection, true),
+    PLACE(liftY, true),
+    PLACE(liftStep, true),
+    PLACE(roomMap, false),
+    PLACE(heroBackground, false),
+    PLACE(creatureBackground, false),
+    PLACE(ghostBackground, false),
+    PLACE(shotBackground, false),
+};
+#undef PLACE
+
+constexpr std::size_t AlignUp(std::size_t n, std::size_t align) {
+    return (n + align - 1) / align * align;
+}
+// True when the listed fields follow each other with nothing unlisted between or after them.
+constexpr bool CoversGameState() {
+    std::size_t end = 0;
+    for (const FieldPlace& f : fieldPlaces) {
+        if (f.offset != AlignUp(end, f.align)) return false;
+        end = f.offset + f.size;
+    }
+    return AlignUp(end, alignof(GameState)) == sizeof(GameState);
+}
+static_assert(CoversGameState(), "a GameState field is missing from the planner's snapshot list");
+
+constexpr std::size_t SavedBytes() {
+    std::size_t n = 0;
+    for (const FieldPlace& f : fieldPlaces) n += f.saved ? f.size : 0;
+    return n;
+}
 // Retraces a text window stays up before it is dismissed, and between menu keys.
 constexpr std::uint64_t textPause = 105;
 constexpr std::uint64_t menuPause = 10;
@@ -217,8 +313,14 @@ const std::vector<ScriptLine>& Script() {
 }
 
 void Save(Snapshot& s) {
-    s.game.resize(dynamicBytes);
-    std::memcpy(s.game.data(), static_cast<const void*>(&gameState), dynamicBytes);
+    s.game.resize(SavedBytes());
+    const auto* from = reinterpret_cast<const std::uint8_t*>(&gameState);
+    std::size_t at = 0;
+    for (const FieldPlace& f : fieldPlaces) {
+        if (!f.saved) continue;
+        std::memcpy(s.game.data() + at, from + f.offset, f.size);
+        at += f.size;
+    }
     s.met = worldState.met;
     s.held = held;
 }
@@ -229,7 +331,13 @@ void Restore(const Snapshot& s) {
     pending.clear();
     Reload();
     output.resize(base.outputSize);
-    std::memcpy(static_cast<void*>(&gameState), s.game.data(), dynamicBytes);
+    auto* to = reinterpret_cast<std::uint8_t*>(&gameState);
+    std::size_t at = 0;
+    for (const FieldPlace& f : fieldPlaces) {
+        if (!f.saved) continue;
+        std::memcpy(to + f.offset, s.game.data() + at, f.size);
+        at += f.size;
+    }
     worldState = base.world;
     worldState.met = s.met;
     SetRetraceCount(base.retrace);

@@ -49,7 +49,7 @@ const std::vector<ScriptLine>& Script();
 
 // --- Search: frames whose effects are undone by Restore.
 struct Snapshot {
-    std::vector<std::uint8_t> game; // GameState up to the room maps
+    std::vector<std::uint8_t> game; // the saved fields of GameState, one after another
     std::array<std::uint8_t, characterCount + 1> met;
     std::uint8_t held;
 };

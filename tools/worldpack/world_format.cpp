@@ -1,3 +1,4 @@
+// The tile sheet, the room text and the packing of both into the data files.
 #include "tools/worldpack/world_format.h"
 
 #include <png.h>
@@ -9,6 +10,8 @@
 #include <sstream>
 
 #include "common/game_palette.h"
+#include "common/image_record.h"
+#include "platform/png.h"
 
 namespace world {
 
@@ -16,10 +19,6 @@ namespace {
 
 // Colour 11 is black during play.
 constexpr PaletteEntry blackLevels{0, 0, 0};
-
-std::uint8_t Level8(int v) {
-    return static_cast<std::uint8_t>((v * 255 + 31) / 63);
-}
 
 struct FileCloser {
     void operator()(std::FILE* f) const {
@@ -100,94 +99,25 @@ bool ReadIndexedPng(const std::string& path, IndexedImage& image, std::string& e
     return true;
 }
 
-namespace {
-
-bool WritePng(const std::string& path, int width, int height, bool indexed,
-              const std::array<Rgb, 16>* palette, const std::uint8_t* data, std::string& error) {
-    FilePtr file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
-        error = "cannot create " + path;
-        return false;
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        error = "out of memory writing " + path;
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        error = "cannot write " + path;
-        return false;
-    }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 indexed ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    std::array<png_color, 16> entries{};
-    if (indexed) {
-        for (std::size_t i = 0; i < 16; ++i)
-            entries[i] = {(*palette)[i].r, (*palette)[i].g, (*palette)[i].b};
-        png_set_PLTE(png, info, entries.data(), 16);
-    }
-    png_write_info(png, info);
-    const std::size_t stride = static_cast<std::size_t>(width) * (indexed ? 1 : 3);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, data + static_cast<std::size_t>(y) * stride);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
-} // namespace
-
 bool WriteIndexedPng(const std::string& path, const IndexedImage& image,
                      const std::array<Rgb, 16>& palette, std::string& error) {
-    return WritePng(path, image.width, image.height, true, &palette, image.pixels.data(), error);
+    std::array<PngColour, 16> colourMap{};
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        colourMap[i] = {palette[i].r, palette[i].g, palette[i].b, 255};
+    return ::WriteIndexedPng(path, image.width, image.height, image.pixels, colourMap, error);
 }
 
-bool WriteRgbPng(const std::string& path, int width, int height,
-                 const std::vector<std::uint8_t>& rgb, std::string& error) {
-    if (rgb.size() != static_cast<std::size_t>(width) * height * 3) {
-        error = "picture size does not match its pixels";
-        return false;
-    }
-    return WritePng(path, width, height, false, nullptr, rgb.data(), error);
-}
-
-std::array<std::uint8_t, recordBytes> EncodeTile(const IndexedImage& image, int x0, int y0) {
-    std::array<std::uint8_t, recordBytes> rec{};
-    rec[0] = tileWidth - 1;
-    rec[2] = tileHeight - 1;
-    std::size_t at = 4;
+std::array<std::uint8_t, tileRecordBytes> EncodeTile(const IndexedImage& image, int x0, int y0) {
+    std::array<std::uint8_t, tileRecordBytes> rec{};
+    WriteImageHeader(rec, tileWidth, tileHeight);
     for (int y = 0; y < tileHeight; ++y) {
-        for (int plane = 3; plane >= 0; --plane) {
-            for (int byte = 0; byte < tileWidth / 8; ++byte) {
-                std::uint8_t bits = 0;
-                for (int bit = 0; bit < 8; ++bit) {
-                    const int px = x0 + byte * 8 + bit, py = y0 + y;
-                    const bool inside = px >= 0 && py >= 0 && px < image.width && py < image.height;
-                    const int colour = inside ? image.At(px, py) : 0;
-                    if ((colour >> plane) & 1)
-                        bits = static_cast<std::uint8_t>(bits | (0x80 >> bit));
-                }
-                rec[at++] = bits;
-            }
+        for (int x = 0; x < tileWidth; ++x) {
+            const int px = x0 + x, py = y0 + y;
+            const bool inside = px >= 0 && py >= 0 && px < image.width && py < image.height;
+            SetImagePixel(rec, x, y, inside ? image.At(px, py) : 0);
         }
     }
     return rec;
-}
-
-std::uint8_t TilePixel(const std::uint8_t* record, int x, int y) {
-    const std::size_t rowStart = 4 + static_cast<std::size_t>(y) * 4 * (tileWidth / 8);
-    int colour = 0;
-    for (int plane = 3; plane >= 0; --plane) {
-        const std::uint8_t byte =
-            record[rowStart + static_cast<std::size_t>(3 - plane) * 8 + x / 8];
-        if (byte & (0x80 >> (x % 8))) colour |= 1 << plane;
-    }
-    return static_cast<std::uint8_t>(colour);
 }
 
 int SheetX(int code) {
@@ -199,9 +129,9 @@ int SheetY(int code) {
 
 std::vector<std::uint8_t> PackTiles(const IndexedImage& sheet) {
     std::vector<std::uint8_t> out;
-    out.reserve(gfxBytes);
+    out.reserve(tileFileBytes);
     for (int k = 0; k < tileCodes; ++k) {
-        const int code = (k % 3) * 72 + k / 3 + 1;
+        const int code = TileCodeOfRecord(k);
         const auto rec = EncodeTile(sheet, SheetX(code), SheetY(code));
         out.insert(out.end(), rec.begin(), rec.end());
     }
@@ -240,13 +170,13 @@ bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>&
     std::map<char, int> localKeys;
     std::map<std::string, std::map<char, int>, std::less<>> groups;
     std::string group; // the group being defined, if any
-    std::array<bool, rooms + 1> seen{};
+    std::array<bool, mapRooms + 1> seen{};
     int room = 0, mapRow = 0, lineNo = 0;
     auto fail = [&](const std::string& what) {
         errors.push_back("line " + std::to_string(lineNo) + ": " + what);
     };
     auto finishRoom = [&]() {
-        if (room != 0 && mapRow != rows)
+        if (room != 0 && mapRow != mapRows)
             fail("room " + std::to_string(room) + " has " + std::to_string(mapRow) +
                  " map lines, not 6");
     };
@@ -310,7 +240,7 @@ bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>&
             std::string_view rest = Trim(line.substr(5));
             const std::size_t space = rest.find(' ');
             int n = 0;
-            if (!ParseNumber(rest.substr(0, space), n) || n < 1 || n > rooms) {
+            if (!ParseNumber(rest.substr(0, space), n) || n < 1 || n > mapRooms) {
                 fail("expected \"room <1-50> <name>\"");
                 room = 0;
                 continue;
@@ -327,16 +257,16 @@ bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>&
             fail("map line outside a room");
             continue;
         }
-        if (mapRow >= rows) {
+        if (mapRow >= mapRows) {
             fail("room " + std::to_string(room) + " has more than 6 map lines");
             continue;
         }
-        if (line.size() != columns) {
+        if (line.size() != mapColumns) {
             fail("a map line has 10 cells, this one " + std::to_string(line.size()));
             ++mapRow;
             continue;
         }
-        for (int c = 0; c < columns; ++c) {
+        for (int c = 0; c < mapColumns; ++c) {
             const char ch = line[static_cast<std::size_t>(c)];
             auto local = localKeys.find(ch);
             auto global = globalKeys.find(ch);
@@ -352,32 +282,32 @@ bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>&
     }
     finishRoom();
     if (!group.empty()) errors.push_back("group " + group + " has no \"end\"");
-    for (int r = 1; r <= rooms; ++r)
+    for (int r = 1; r <= mapRooms; ++r)
         if (!seen[static_cast<std::size_t>(r)])
             errors.push_back("room " + std::to_string(r) + " is missing");
     return errors.empty();
 }
 
 std::vector<std::uint8_t> PackMaps(const RoomMaps& maps) {
-    std::vector<std::uint8_t> out(mapBytes);
-    for (int r = 1; r <= rooms; ++r)
-        for (int c = 1; c <= columns; ++c)
-            for (int w = 1; w <= rows; ++w)
-                out[static_cast<std::size_t>((r - 1) * 60 + (c - 1) * 6 + (w - 1))] =
+    std::vector<std::uint8_t> out(mapFileBytes);
+    for (int r = 1; r <= mapRooms; ++r)
+        for (int c = 1; c <= mapColumns; ++c)
+            for (int w = 1; w <= mapRows; ++w)
+                out[static_cast<std::size_t>(MapOffset(r, c, w))] =
                     maps[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
                         [static_cast<std::size_t>(w)];
     return out;
 }
 
 bool UnpackMaps(const std::vector<std::uint8_t>& bytes, RoomMaps& maps) {
-    if (bytes.size() < mapBytes) return false;
+    if (bytes.size() < mapFileBytes) return false;
     maps = {};
-    for (int r = 1; r <= rooms; ++r)
-        for (int c = 1; c <= columns; ++c)
-            for (int w = 1; w <= rows; ++w)
+    for (int r = 1; r <= mapRooms; ++r)
+        for (int c = 1; c <= mapColumns; ++c)
+            for (int w = 1; w <= mapRows; ++w)
                 maps[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
                     [static_cast<std::size_t>(w)] =
-                        bytes[static_cast<std::size_t>((r - 1) * 60 + (c - 1) * 6 + (w - 1))];
+                        bytes[static_cast<std::size_t>(MapOffset(r, c, w))];
     return true;
 }
 

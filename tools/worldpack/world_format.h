@@ -8,16 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/data_file_layout.h"
+
 namespace world {
 
-constexpr int tileWidth = 64, tileHeight = 40;
-constexpr int tileCodes = 216;
+constexpr int tileCodes = tileCount;
 constexpr int sheetColumns = 12, sheetRows = 18; // code c sits at ((c-1) % 12, (c-1) / 12)
 constexpr int sheetWidth = sheetColumns * tileWidth, sheetHeight = sheetRows * tileHeight;
-constexpr std::size_t recordBytes = 1286;
-constexpr std::size_t gfxBytes = recordBytes * tileCodes;
-constexpr int rooms = 50, columns = 10, rows = 6;
-constexpr std::size_t mapBytes = rooms * columns * rows;
 
 struct Rgb {
     std::uint8_t r, g, b;
@@ -44,22 +41,18 @@ IndexedImage MakeImage(int width, int height, std::uint8_t fill = 0);
 bool ReadIndexedPng(const std::string& path, IndexedImage& image, std::string& error);
 bool WriteIndexedPng(const std::string& path, const IndexedImage& image,
                      const std::array<Rgb, 16>& palette, std::string& error);
-// rgb holds three bytes per pixel, row by row.
-bool WriteRgbPng(const std::string& path, int width, int height,
-                 const std::vector<std::uint8_t>& rgb, std::string& error);
 
-// The 64x40 image record of the tile at (x0, y0) of an indexed image.
-std::array<std::uint8_t, recordBytes> EncodeTile(const IndexedImage& image, int x0, int y0);
-// Colour of pixel (x, y) of a 64x40 tile record.
-std::uint8_t TilePixel(const std::uint8_t* record, int x, int y);
+// The 64x40 image record of the tile at (x0, y0) of an indexed image (colour 0 outside it).
+std::array<std::uint8_t, tileRecordBytes> EncodeTile(const IndexedImage& image, int x0, int y0);
 
 int SheetX(int code);
 int SheetY(int code);
-// The 216 records in file order: record k holds code (k mod 3) * 72 + (k div 3) + 1.
+// The 216 records in file order (TileCodeOfRecord).
 std::vector<std::uint8_t> PackTiles(const IndexedImage& sheet);
 
 // Room maps: map[room 1..50][column 1..10][row 1..6], index 0 unused.
-using RoomMaps = std::array<std::array<std::array<std::uint8_t, rows + 1>, columns + 1>, rooms + 1>;
+using RoomMaps =
+    std::array<std::array<std::array<std::uint8_t, mapRows + 1>, mapColumns + 1>, mapRooms + 1>;
 
 // Parses the room text. Errors carry line numbers; false when there is any.
 bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>& errors);

@@ -6,32 +6,16 @@
 #include <string_view>
 #include <utility>
 
-#include "../png_io.h"
+#include "common/colour_names.h"
+#include "tools/artpack/png_io.h"
 
 namespace art {
 
 using Canvas = Pixmap;
 constexpr int none = transparent;
 
-// Colour names used by the pictures (11 shows black during play).
-enum Colour : int {
-    black0 = 0,
-    navy = 1,
-    green = 2,
-    teal = 3,
-    maroon = 4,
-    purple = 5,
-    brown = 6,
-    silver = 7,
-    grey = 8,
-    blue = 9,
-    lime = 10,
-    ink = 11,
-    red = 12,
-    violet = 13,
-    yellow = 14,
-    white = 15
-};
+using Colour = colours::Colour;
+using enum colours::Colour;
 
 struct Pt {
     double x, y;
