@@ -40,7 +40,8 @@ void ReadHandOff() {
     OpenTextInput(input, handOffFile);
     while (PeekText(input) != endOfText && PeekText(input) <= ' ') SkipText(input);
     PString<32> word;
-    while (word.length < word.Capacity() && PeekText(input) != endOfText && PeekText(input) > ' ') {
+    while (word.length < PString<32>::Capacity() && PeekText(input) != endOfText &&
+           PeekText(input) > ' ') {
         const char c = static_cast<char>(PeekText(input));
         word.Append(std::string_view(&c, 1));
         SkipText(input);

@@ -11,8 +11,8 @@ what="${1:-play}"
 preset="${TRAID_PRESET:-default}"
 
 packages="build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev \
-libbenchmark-dev hershey-fonts-data desktop-file-utils appstream groff-base clang \
-dpkg-dev lintian"
+libbenchmark-dev hershey-fonts-data desktop-file-utils appstream groff-base clang clang-format \
+clang-tidy dpkg-dev lintian"
 
 missing=""
 for p in $packages; do

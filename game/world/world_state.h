@@ -9,16 +9,19 @@
 struct ObjectPlace {
     std::int16_t object; // 0 = empty
     std::int16_t x, y;
+    bool operator==(const ObjectPlace&) const = default;
 };
 
 struct RoomState {
     std::uint8_t solved;
     std::array<ObjectPlace, 4> places; // 1..3
+    bool operator==(const RoomState&) const = default;
 };
 
 struct CharacterState {
     std::array<std::uint8_t, 4> held; // 1..3
     std::uint8_t satisfied;
+    bool operator==(const CharacterState&) const = default;
 };
 
 struct WorldState {
@@ -30,6 +33,7 @@ struct WorldState {
     std::int16_t coinsCollected;
     std::array<std::uint8_t, characterCount + 1> met;
     std::int16_t swordStrikes;
+    bool operator==(const WorldState&) const = default;
 };
 
 extern WorldState worldState;

@@ -46,8 +46,9 @@ void WriteTestDataFiles(std::size_t extraBytes) {
     }
     tiles.resize(tiles.size() + extraBytes, 0xEE);
     WriteFile("ZUNK4DAT.GFX", tiles);
-    std::vector<std::uint8_t> map;
-    for (int i = 0; i < static_cast<int>(mapFileBytes); ++i) map.push_back(TestMapByte(i));
+    std::vector<std::uint8_t> map(mapFileBytes);
+    for (int i = 0; i < static_cast<int>(mapFileBytes); ++i)
+        map[static_cast<std::size_t>(i)] = TestMapByte(i);
     map.resize(map.size() + extraBytes, 0xEE);
     WriteFile("ZUNK42.DAT", map);
 }

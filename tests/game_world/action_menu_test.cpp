@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "game/core/game_state.h"
 #include "game/world/action_menu.h"
@@ -16,11 +15,10 @@ namespace {
 
 using ActionMenuTest = WorldTest;
 
-// A byte copy of the world, so that a comparison sees every change.
+// A copy of the world; the comparison sees a change of any field.
 struct WorldSnapshot {
-    WorldState copy;
-    WorldSnapshot() { std::memcpy(&copy, &worldState, sizeof(WorldState)); }
-    bool Unchanged() const { return std::memcmp(&copy, &worldState, sizeof(WorldState)) == 0; }
+    WorldState copy = worldState;
+    bool Unchanged() const { return copy == worldState; }
 };
 
 TEST_F(ActionMenuTest, CoinReach) {

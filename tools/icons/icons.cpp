@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -124,7 +125,7 @@ std::vector<std::uint8_t> Render(const Sprite& s, int size) {
         }
     std::vector<std::uint8_t> bytes(canvas.size() * 4);
     auto level = [](double v) {
-        return static_cast<std::uint8_t>(std::clamp(v, 0.0, 1.0) * 255.0 + 0.5);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
     };
     for (std::size_t i = 0; i < canvas.size(); ++i) {
         const Rgba& c = canvas[i];

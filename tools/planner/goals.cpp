@@ -22,7 +22,8 @@ std::string_view NextWord(std::string_view& s) {
     s = Trim(s);
     if (!s.empty() && s.front() == '"') {
         const std::size_t end = s.find('"', 1);
-        const std::string_view word = s.substr(1, end == std::string_view::npos ? s.npos : end - 1);
+        const std::string_view word =
+            s.substr(1, end == std::string_view::npos ? std::string_view::npos : end - 1);
         s.remove_prefix(end == std::string_view::npos ? s.size() : end + 1);
         return word;
     }

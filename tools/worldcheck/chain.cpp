@@ -123,8 +123,9 @@ std::vector<Stage> Chain() {
     std::vector<Stage> stages;
     WorldFlags f;
     std::vector<bool> open(roomCount + 1, false);
-    auto add = [&](std::string name, std::vector<int> opens, std::vector<int> solved,
-                   std::vector<int> satisfied, std::vector<Target> needs, std::vector<Gate> shut) {
+    auto add = [&](std::string name, const std::vector<int>& opens, const std::vector<int>& solved,
+                   const std::vector<int>& satisfied, std::vector<Target> needs,
+                   std::vector<Gate> shut) {
         for (int r : solved) f.solvedRooms.push_back(r);
         for (int c : satisfied) f.satisfied.push_back(c);
         for (int r : opens) open[static_cast<std::size_t>(r)] = true;
