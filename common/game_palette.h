@@ -31,3 +31,23 @@ inline constexpr std::array<PaletteEntry, 16> gamePalette = {{
     {63, 63, 18},
     {63, 63, 63},
 }};
+
+// 8-bit levels, as picture files and review sheets store them.
+struct Rgb8 {
+    std::uint8_t r, g, b;
+};
+
+constexpr Rgb8 PaletteRgb8(int colour) {
+    const PaletteEntry& l = gamePalette[static_cast<std::size_t>(colour & 15)];
+    return {Level8(l.red), Level8(l.green), Level8(l.blue)};
+}
+
+// A colour as play shows it: 11 is black, 0 the room's background (grey in rooms 1-23, dark
+// cyan in rooms 24-50).
+constexpr Rgb8 PlayRgb8(int colour, bool cyanRoom) {
+    if (colour == 11) return {0, 0, 0};
+    if (colour == 0)
+        return cyanRoom ? Rgb8{0, Level8(40), Level8(40)}
+                        : Rgb8{Level8(20), Level8(20), Level8(20)};
+    return PaletteRgb8(colour);
+}

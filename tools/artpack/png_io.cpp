@@ -34,7 +34,7 @@ bool ReadPixmap(const std::string& path, Pixmap& out, std::string& error) {
             if (p[3] == 0) continue;
             int found = -1;
             for (int c = 0; c < 16 && found < 0; ++c) {
-                const Rgb rgb = ColourRgb(c);
+                const Rgb8 rgb = PaletteRgb8(c);
                 if (p[3] == 255 && rgb.r == p[0] && rgb.g == p[1] && rgb.b == p[2]) found = c;
             }
             if (found < 0) {
@@ -51,7 +51,7 @@ bool ReadPixmap(const std::string& path, Pixmap& out, std::string& error) {
 bool WritePixmap(const std::string& path, const Pixmap& pic, std::string& error) {
     std::array<PngColour, transparent + 1> colourMap{};
     for (int c = 0; c < 16; ++c) {
-        const Rgb rgb = ColourRgb(c);
+        const Rgb8 rgb = PaletteRgb8(c);
         colourMap[static_cast<std::size_t>(c)] = {rgb.r, rgb.g, rgb.b, 255};
     }
     return WriteIndexedPng(path, pic.width, pic.height, pic.pixels, colourMap, error);

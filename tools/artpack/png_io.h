@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "palette.h"
+#include "common/game_palette.h"
 
 namespace art {
+
+constexpr int transparent = 16; // the palette index of the sources for a clear pixel
 
 struct Pixmap {
     int width = 0;

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "common/game_palette.h"
 #include "common/image_record.h"
 #include "content/frontend_pictures.h"
 #include "content/pictures.h"
 #include "platform/png.h"
 #include "tools/artpack/font5x7.h"
-#include "tools/artpack/palette.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Sheet {
     int width, height;
     std::vector<std::uint8_t> rgb;
     Sheet(int w, int h) : width(w), height(h), rgb(static_cast<std::size_t>(w * h * 3), 40) {}
-    void Put(int x, int y, art::Rgb c) {
+    void Put(int x, int y, Rgb8 c) {
         if (x < 0 || y < 0 || x >= width || y >= height) return;
         std::uint8_t* p = &rgb[static_cast<std::size_t>((y * width + x) * 3)];
         p[0] = c.r, p[1] = c.g, p[2] = c.b;
@@ -56,9 +56,7 @@ int CellHeight(const Cell& c) {
 // play: colours as during play on the background of a grey (false) or cyan (true) room.
 void DrawShowing(Sheet& s, const Cell& c, int x, int y, bool play, bool cyanRoom) {
     const int w = ImageWidth(c.picture), h = ImageHeight(c.picture);
-    auto colourOf = [&](int col) {
-        return play ? art::PlayRgb(col, cyanRoom) : art::ColourRgb(col);
-    };
+    auto colourOf = [&](int col) { return play ? PlayRgb8(col, cyanRoom) : PaletteRgb8(col); };
     for (int py = 0; py < h; ++py)
         for (int px = 0; px < w; ++px)
             for (int k = 0; k < c.scale * c.scale; ++k)

@@ -15,10 +15,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/game_palette.h"
 #include "common/image_record.h"
 #include "content/pictures.h"
 #include "platform/png.h"
-#include "tools/artpack/palette.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ bool CropSprite(ImageRecord picture, ImageRecord mask, Sprite& out) {
     for (int y = 0; y < out.height; ++y)
         for (int x = 0; x < out.width; ++x) {
             if (ImagePixel(mask, left + x, top + y) == 15) continue;
-            const art::Rgb c = art::PlayRgb(ImagePixel(picture, left + x, top + y), false);
+            const Rgb8 c = PlayRgb8(ImagePixel(picture, left + x, top + y), false);
             out.pixels[static_cast<std::size_t>(y * out.width + x)] = {c.r / 255.0, c.g / 255.0,
                                                                        c.b / 255.0, 1.0};
         }
@@ -99,7 +99,7 @@ std::vector<std::uint8_t> Render(const Sprite& s, int size) {
             }
     }
     // The tile under him: coverage of a rounded square, sampled 4 x 4 per pixel.
-    const art::Rgb ground = art::PlayRgb(0, false), rim = art::ColourRgb(7);
+    const Rgb8 ground = PlayRgb8(0, false), rim = PaletteRgb8(7);
     const double radius = size / 6.0, rimWidth = std::max(1.0, size / 32.0);
     auto inside = [&](double x, double y, double inset) {
         const double lo = inset, hi = size - inset, r = radius - inset;

@@ -17,9 +17,6 @@ namespace world {
 
 namespace {
 
-// Colour 11 is black during play.
-constexpr PaletteEntry blackLevels{0, 0, 0};
-
 struct FileCloser {
     void operator()(std::FILE* f) const {
         if (f) std::fclose(f);
@@ -31,12 +28,7 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 std::array<Rgb, 16> GamePalette8(bool outdoorBackground) {
     std::array<Rgb, 16> pal{};
-    for (std::size_t i = 0; i < 16; ++i) {
-        const PaletteEntry& l = i == 11 ? blackLevels : gamePalette[i];
-        pal[i] = {Level8(l.red), Level8(l.green), Level8(l.blue)};
-    }
-    pal[0] = outdoorBackground ? Rgb{0, Level8(40), Level8(40)}
-                               : Rgb{Level8(20), Level8(20), Level8(20)};
+    for (int i = 0; i < 16; ++i) pal[static_cast<std::size_t>(i)] = PlayRgb8(i, outdoorBackground);
     return pal;
 }
 

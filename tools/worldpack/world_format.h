@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/data_file_layout.h"
+#include "common/game_palette.h"
 
 namespace world {
 
@@ -16,12 +17,9 @@ constexpr int tileCodes = tileCount;
 constexpr int sheetColumns = 12, sheetRows = 18; // code c sits at ((c-1) % 12, (c-1) / 12)
 constexpr int sheetWidth = sheetColumns * tileWidth, sheetHeight = sheetRows * tileHeight;
 
-struct Rgb {
-    std::uint8_t r, g, b;
-};
+using Rgb = Rgb8;
 
-// The game's colours as 8-bit levels. Colour 0 is the room background (grey in rooms 1-23,
-// dark cyan in 24-50); colour 11 is shown black during play.
+// The game's colours as play shows them (PlayRgb8).
 std::array<Rgb, 16> GamePalette8(bool outdoorBackground);
 
 struct IndexedImage {
