@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/data_file_layout.h"
 #include "staged_run.h"
 
 namespace {
@@ -188,8 +189,8 @@ using DataFileSizes = StagedRun;
 TEST_F(DataFileSizes, ShortFilesStopTheGameWithReadErrorsLongOnesAreReadAsFarAsNeeded) {
     const std::string tiles = ReadFile(std::string(TRAID_STAGE_DIR) + "/ZUNK4DAT.GFX");
     const std::string maps = ReadFile(std::string(TRAID_STAGE_DIR) + "/ZUNK42.DAT");
-    ASSERT_EQ(tiles.size(), 277776u);
-    ASSERT_EQ(maps.size(), 3000u);
+    ASSERT_EQ(tiles.size(), tileFileBytes);
+    ASSERT_EQ(maps.size(), mapFileBytes);
     struct Case {
         const char* what;
         std::string tiles, maps;
@@ -200,8 +201,10 @@ TEST_F(DataFileSizes, ShortFilesStopTheGameWithReadErrorsLongOnesAreReadAsFarAsN
         {"tile file one byte short", tiles.substr(0, tiles.size() - 1), maps, 100,
          "Runtime error 100"},
         {"empty tile file", "", maps, 100, "Runtime error 100"},
-        {"tile file of one record", tiles.substr(0, 1286), maps, 100, "Runtime error 100"},
-        {"map file one byte short", tiles, maps.substr(0, 2999), 100, "Runtime error 100"},
+        {"tile file of one record", tiles.substr(0, tileRecordBytes), maps, 100,
+         "Runtime error 100"},
+        {"map file one byte short", tiles, maps.substr(0, mapFileBytes - 1), 100,
+         "Runtime error 100"},
         {"empty map file", tiles, "", 100, "Runtime error 100"},
         {"both files longer", tiles + Bytes(5000, '\xff'), maps + Bytes(77, '\xd9'), 0, ""},
     };

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "common/data_file_layout.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/core/hero.h"
@@ -305,7 +306,7 @@ int main(int argc, char** argv) {
         std::string mapFolder;
         if (options.randomMaps) {
             // Any byte in any cell: codes without a picture, hazards and walls anywhere.
-            randomMap.assign(3000, '\0');
+            randomMap.assign(mapFileBytes, '\0');
             for (char& cell : randomMap)
                 cell = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(random));
             mapFolder = (std::filesystem::temp_directory_path() / "soak-map-XXXXXX").string();
