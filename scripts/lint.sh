@@ -3,8 +3,9 @@
 #   scripts/lint.sh          both checks below
 #   scripts/lint.sh format   every C++ file of the repository as clang-format (.clang-format)
 #                            writes it; lists the files it would change
-#   scripts/lint.sh tidy     clang-tidy's checks (.clang-tidy) with no finding, over every
-#                            source of the default build (configured here if it is not yet)
+#   scripts/lint.sh tidy     every source is built by a target, and clang-tidy's checks
+#                            (.clang-tidy) find nothing in them, over the default build's
+#                            compile_commands.json (configured here if it is not yet)
 set -eu
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,6 +30,13 @@ tidy() {
             echo "$file"
         fi
     done)
+    # CMake lists sources by name: a file missing from its CMakeLists.txt would go unbuilt.
+    unbuilt=$(git ls-files '*.cpp' | grep -v '^tests/fuzz/' | grep -vxF "$files" || true)
+    if [ -n "$unbuilt" ]; then
+        echo "lint: no target builds these files (list them in their folder's CMakeLists.txt):" >&2
+        echo "$unbuilt" >&2
+        return 1
+    fi
     if ! echo "$files" | xargs -P "$jobs" -n 4 clang-tidy -p build --quiet 2>/dev/null; then
         echo "lint: clang-tidy has findings (above)" >&2
         return 1

@@ -54,6 +54,8 @@ TEST_F(InputLimits, AHugeTypeLineOrAnEndlessScriptIsRefusedWithItsLine) {
         const char* err;
     };
     const Case cases[] = {
+        // The size is the point: far past any line limit.
+        // NOLINTNEXTLINE(bugprone-string-constructor)
         {"a 40 MB type line", "10 tap a\n20 type " + std::string(40'000'000, 'a') + "\n", nullptr,
          "TRAID_INPUT line 2: the line is longer than 4096 bytes\n"},
         {"a script without end", "", "/dev/zero",
