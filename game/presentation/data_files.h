@@ -9,7 +9,6 @@
 
 extern PictureTable<tileCount> tilePictures;
 
-constexpr int tileWidth = 64, tileHeight = 40;
 // Tile code 1..216 at (x, y), as PutImage of its record in copyPut mode draws it: the loaded
 // tiles from their pixels unpacked at load, a record put in tilePictures since from the record.
 void DrawTile(int x, int y, int code);

@@ -256,7 +256,7 @@ TEST_F(Surface, UnpackedPixelsDrawAsTheirRecord) {
         ASSERT_TRUE(UnpackImage(rec, pixels));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                ASSERT_EQ(pixels[static_cast<std::size_t>(y * w + x)], RecordPixel(rec, x, y))
+                ASSERT_EQ(pixels[static_cast<std::size_t>(y * w + x)], ImagePixel(rec, x, y))
                     << x << "," << y;
         for (const auto [x, y] :
              {std::array{0, 0}, std::array{3, 7}, std::array{-5, -3}, std::array{630, 345},
