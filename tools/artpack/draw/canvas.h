@@ -14,8 +14,7 @@ namespace art {
 using Canvas = Pixmap;
 constexpr int none = transparent;
 
-using Colour = colours::Colour;
-using enum colours::Colour;
+using namespace colours;
 
 struct Pt {
     double x, y;
