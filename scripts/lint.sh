@@ -23,15 +23,16 @@ format() {
 
 tidy() {
     [ -f build/compile_commands.json ] || cmake --preset default >/dev/null
-    # The repository's sources the build compiles (not the generated ones, not the fuzz targets
-    # of the clang-only build).
+    # The repository's sources the default build compiles (not the generated ones).
     files=$(git ls-files '*.cpp' | while read -r file; do
         if grep -qF "\"file\": \"$source_dir/$file\"" build/compile_commands.json; then
             echo "$file"
         fi
     done)
-    # CMake lists sources by name: a file missing from its CMakeLists.txt would go unbuilt.
-    unbuilt=$(git ls-files '*.cpp' | grep -v '^tests/fuzz/' | grep -vxF "$files" || true)
+    # CMake lists sources by name: a file missing from its CMakeLists.txt would go unbuilt. The
+    # fuzz targets (clang only) and the browser backend (web preset) are built by other presets.
+    unbuilt=$(git ls-files '*.cpp' | grep -v '^tests/fuzz/\|^platform/web/' | grep -vxF "$files" ||
+        true)
     if [ -n "$unbuilt" ]; then
         echo "lint: no target builds these files (list them in their folder's CMakeLists.txt):" >&2
         echo "$unbuilt" >&2
