@@ -258,7 +258,7 @@ void Wear(Canvas& c, int object) {
                   inset(corner[0])},
                  red);
         Line(c, 14, 16, 27, 19, silver), Line(c, 24, 13, 30, 22, silver); // soft folds
-        for (const Pt& k : corner) {                                     // the knots
+        for (const Pt& k : corner) {                                      // the knots
             Canvas p(w, h);
             Ellipse(p, k.x, k.y, 3, 2.6, white);
             Finish(p);
