@@ -7,19 +7,19 @@
 namespace tilegen {
 
 Material SetMaterial(const std::string& set) {
-    if (set == "dungeon") return {lGrey, dGrey, black, black};
-    if (set == "crypt") return {lGrey, dGrey, violet, black};
-    if (set == "cellar") return {yellow, brown, red, black};
-    if (set == "machine") return {lGrey, dGrey, dBlue, black};
-    if (set == "lift") return {white, lGrey, dGrey, black};
-    if (set == "mine") return {yellow, brown, red, black};
-    if (set == "volcano") return {dGrey, red, black, black};
-    if (set == "castle") return {white, lGrey, dGrey, black};
-    if (set == "roof") return {lRed, red, black, black};
-    if (set == "outdoor") return {lGreen, green, black, black};
-    if (set == "graveyard") return {lGrey, dGrey, green, black};
-    if (set == "cloud") return {white, lGrey, blue, dBlue};
-    return {white, lGrey, dGrey, black}; // sky
+    if (set == "dungeon") return {silver, grey, ink, ink};
+    if (set == "crypt") return {silver, grey, purple, ink};
+    if (set == "cellar") return {yellow, brown, maroon, ink};
+    if (set == "machine") return {silver, grey, navy, ink};
+    if (set == "lift") return {white, silver, grey, ink};
+    if (set == "mine") return {yellow, brown, maroon, ink};
+    if (set == "volcano") return {grey, maroon, ink, ink};
+    if (set == "castle") return {white, silver, grey, ink};
+    if (set == "roof") return {red, maroon, ink, ink};
+    if (set == "outdoor") return {lime, green, ink, ink};
+    if (set == "graveyard") return {silver, grey, green, ink};
+    if (set == "cloud") return {white, silver, blue, navy};
+    return {white, silver, grey, ink}; // sky
 }
 
 // Courses of blocks, each course offset by half a block; seamless on all four sides.
@@ -67,8 +67,8 @@ void GrassTop(Tile& t, int depth) {
     t.Rect(0, 0, 63, depth, green);
     for (int x = 0; x < 64; ++x) {
         const int h = 1 + t.Rand(x, 3);
-        t.VLine(x, 0, h - 1, (x % 3) ? lGreen : green);
-        t.P(x, depth + 1, black);
+        t.VLine(x, 0, h - 1, (x % 3) ? lime : green);
+        t.P(x, depth + 1, ink);
     }
 }
 
@@ -78,22 +78,22 @@ void Earth(Tile& t, int y0, Colour light, Colour base, Colour dark) {
         const int x = t.Rand(i * 3, 62), y = y0 + 2 + t.Rand(i * 5 + 1, std::max(1, 36 - y0));
         t.P(x, y, light);
         t.P(x + 1, y, base);
-        t.P(x, y + 1, black);
+        t.P(x, y + 1, ink);
     }
 }
 
 void Planks(Tile& t, int y0, int y1, int plankH, bool vertical) {
     if (!vertical) {
         for (int y = y0; y <= y1; y += plankH) {
-            t.Box(0, y, 63, std::min(y1, y + plankH - 1), yellow, brown, red);
+            t.Box(0, y, 63, std::min(y1, y + plankH - 1), yellow, brown, maroon);
             const int joint = 8 + t.Rand(y, 48);
-            t.VLine(joint, y, std::min(y1, y + plankH - 1), red);
-            t.P(t.Rand(y + 3, 60) + 2, y + plankH / 2, red);
+            t.VLine(joint, y, std::min(y1, y + plankH - 1), maroon);
+            t.P(t.Rand(y + 3, 60) + 2, y + plankH / 2, maroon);
         }
     } else {
         for (int x = 0; x < 64; x += 16) {
-            t.Box(x, y0, x + 15, y1, yellow, brown, red);
-            t.VLine(x + 7, y0 + 3, y1 - 3, red);
+            t.Box(x, y0, x + 15, y1, yellow, brown, maroon);
+            t.VLine(x + 7, y0 + 3, y1 - 3, maroon);
         }
     }
 }
@@ -106,9 +106,9 @@ void Flame(Tile& t, int phase, int baseY) {
             const int w = (h - y) * 5 / h + 1;
             const int sway = ((y + phase * 3 + f) / 4) % 2;
             for (int x = -w; x <= w; ++x) {
-                Colour c = lRed;
+                Colour c = red;
                 if (std::abs(x) < w / 2 + 1 && y < h * 2 / 3) c = yellow;
-                if (std::abs(x) == w) c = red;
+                if (std::abs(x) == w) c = maroon;
                 t.P(cx + x + sway, baseY - y, c);
             }
         }
@@ -123,46 +123,46 @@ void Water(Tile& t, int phase, Colour deep, Colour mid, Colour light) {
     for (int x = 0; x < 64; ++x) {
         const int wave = ((x + phase * 6) / 5) % 3;
         t.VLine(x, 4 + wave, 6 + wave, light);
-        t.VLine(x, 0, 3 + wave, bg);
+        t.VLine(x, 0, 3 + wave, black0);
     }
 }
 
 void Lava(Tile& t, int phase) {
     // Molten rock: dark red crust plates split by bright veins that shift from frame to frame.
-    t.Rect(0, 5, 63, 39, red);
+    t.Rect(0, 5, 63, 39, maroon);
     for (int v = 0; v < 4; ++v) {
         int x = 4 + v * 16 + (phase * 3 + v) % 5, y = 6;
         while (y < 40) {
             t.P(x, y, yellow);
-            t.P(x + 1, y, lRed);
+            t.P(x + 1, y, red);
             ++y;
             x += ((y + v * 7 + phase * 5) / 4) % 3 - 1;
         }
     }
     for (int y = 14 + phase * 3; y < 40; y += 11)
         for (int x = 0; x < 64; ++x)
-            if ((x + y + phase * 9) % 20 < 12) t.P(x, y + (x / 6 + phase) % 2, lRed);
+            if ((x + y + phase * 9) % 20 < 12) t.P(x, y + (x / 6 + phase) % 2, red);
     for (int x = 0; x < 64; ++x) {
         const int wave = ((x + phase * 8) / 6) % 3;
-        t.VLine(x, 0, 3 + wave, bg);
+        t.VLine(x, 0, 3 + wave, black0);
         t.P(x, 4 + wave, yellow);
     }
-    for (int i = 0; i < 3; ++i) t.Disc((i * 21 + phase * 9) % 60 + 2, 2 + (phase + i) % 2, 2, lRed);
+    for (int i = 0; i < 3; ++i) t.Disc((i * 21 + phase * 9) % 60 + 2, 2 + (phase + i) % 2, 2, red);
 }
 
 void Bracket(Tile& t, int x, int y) {
-    t.Rect(x - 1, y, x + 1, y + 10, black);
-    t.Rect(x - 4, y + 10, x + 4, y + 12, dGrey);
-    t.HLine(x - 4, x + 4, y + 10, lGrey);
+    t.Rect(x - 1, y, x + 1, y + 10, ink);
+    t.Rect(x - 4, y + 10, x + 4, y + 12, grey);
+    t.HLine(x - 4, x + 4, y + 10, silver);
 }
 
 void TorchFire(Tile& t, int x, int y) {
     t.Rect(x - 2, y, x + 2, y + 9, brown);
     t.VLine(x - 2, y, y + 9, yellow);
-    t.VLine(x + 2, y, y + 9, red);
+    t.VLine(x + 2, y, y + 9, maroon);
     for (int i = 0; i < 9; ++i) {
         const int w = (9 - i) / 3 + 1;
-        t.HLine(x - w, x + w, y - 1 - i, i < 5 ? lRed : yellow);
+        t.HLine(x - w, x + w, y - 1 - i, i < 5 ? red : yellow);
     }
     t.P(x, y - 8, white);
     t.HLine(x - 1, x + 1, y - 3, yellow);
@@ -170,16 +170,16 @@ void TorchFire(Tile& t, int x, int y) {
 
 void CloudPuff(Tile& t, int cx, int cy, int r) {
     t.Disc(cx, cy, r, white);
-    t.Disc(cx + r / 2, cy + r / 3, r - 1, lGrey);
+    t.Disc(cx + r / 2, cy + r / 3, r - 1, silver);
     t.Disc(cx - r / 4, cy - r / 4, r - 2, white);
 }
 
 void Star(Tile& t, int x, int y, Colour c) {
     t.P(x, y, c);
-    t.P(x - 1, y, lGrey);
-    t.P(x + 1, y, lGrey);
-    t.P(x, y - 1, lGrey);
-    t.P(x, y + 1, lGrey);
+    t.P(x - 1, y, silver);
+    t.P(x + 1, y, silver);
+    t.P(x, y - 1, silver);
+    t.P(x, y + 1, silver);
 }
 
 void Bars(Tile& t, int x0, int x1, int y0, int y1, int gap, Colour c, Colour shade) {
@@ -191,21 +191,21 @@ void Bars(Tile& t, int x0, int x1, int y0, int y1, int gap, Colour c, Colour sha
 
 void Door(Tile& t, bool top, bool castle) {
     Planks(t, 0, 39, 40, true);
-    const Colour iron = castle ? black : dGrey;
+    const Colour iron = castle ? ink : grey;
     t.Rect(0, top ? 6 : 30, 63, top ? 9 : 33, iron);
-    for (int x = 4; x < 64; x += 12) t.P(x, top ? 7 : 31, lGrey);
+    for (int x = 4; x < 64; x += 12) t.P(x, top ? 7 : 31, silver);
     if (top && !castle) {
-        t.Rect(24, 16, 39, 27, black);
-        Bars(t, 27, 36, 16, 27, 4, dGrey, black);
+        t.Rect(24, 16, 39, 27, ink);
+        Bars(t, 27, 36, 16, 27, 4, grey, ink);
     }
     if (!top) {
-        t.Rect(46, 12, 53, 22, castle ? dGrey : lGrey);
-        t.Rect(49, 16, 50, 20, black);
+        t.Rect(46, 12, 53, 22, castle ? grey : silver);
+        t.Rect(49, 16, 50, 20, ink);
     }
     if (castle && top) {
-        t.Rect(0, 18, 63, 21, black);
+        t.Rect(0, 18, 63, 21, ink);
         t.Disc(10, 28, 3, yellow);
-        t.Disc(10, 28, 1, black);
+        t.Disc(10, 28, 1, ink);
     }
 }
 
@@ -213,6 +213,6 @@ void Door(Tile& t, bool top, bool castle) {
 void CastleWall(Tile& t) {
     if (t.Rand(300, 3) != 0) return;
     const int x = 4 + t.Rand(301, 54), y = 4 + t.Rand(302, 30);
-    t.HLine(x, x + 2, y, dBlue);
+    t.HLine(x, x + 2, y, navy);
 }
 } // namespace tilegen

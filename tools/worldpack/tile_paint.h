@@ -9,16 +9,15 @@
 #include <map>
 #include <string>
 
+#include "common/colour_names.h"
 #include "tools/worldpack/world_format.h"
 
 namespace tilegen {
 
 using Colour = std::uint8_t;
 
-// Colour numbers of the game palette.
-constexpr Colour bg = 0, dBlue = 1, green = 2, cyan = 3, red = 4, violet = 5, brown = 6, lGrey = 7,
-                 dGrey = 8, blue = 9, lGreen = 10, black = 11, lRed = 12, purple = 13, yellow = 14,
-                 white = 15;
+// The colours by their shared names.
+using namespace colours;
 
 struct Material {
     Colour light, base, dark, deep;

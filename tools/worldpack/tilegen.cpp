@@ -29,7 +29,7 @@ RecipeBook Recipes() {
     AddCellarRecipes(r);
     AddSetRecipes(r);
     // Ledges and furniture in front of the patterned walls behind a patrolling creature.
-    auto over = [](Recipe back, Recipe front) {
+    auto over = [](const Recipe& back, const Recipe& front) {
         return [back, front](Tile& t) {
             back(t);
             front(t);
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto recipes = Recipes();
-    world::IndexedImage sheet = world::MakeImage(world::sheetWidth, world::sheetHeight, bg);
+    world::IndexedImage sheet = world::MakeImage(world::sheetWidth, world::sheetHeight, black0);
     std::istringstream lines(text);
     std::string line;
     std::array<bool, world::tileCodes + 1> drawn{};

@@ -9,19 +9,19 @@ namespace tilegen {
 void AddCastleRecipes(RecipeBook& r) {
     r["battlement"] = [](Tile& t) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Rect(12, 0, 27, 11, bg);
-        t.Rect(44, 0, 59, 11, bg);
+        t.Rect(12, 0, 27, 11, black0);
+        t.Rect(44, 0, 59, 11, black0);
     };
     r["rubble"] = [](Tile& t) {
         // The fallen steps: a heap of broken blocks, packed to the cell's edges.
-        t.Rect(0, 0, 63, 39, black);
+        t.Rect(0, 0, 63, 39, ink);
         static constexpr int blocks[][4] = {
             {0, 28, 22, 39},  {20, 30, 44, 39}, {42, 27, 63, 39}, {4, 15, 28, 27}, {27, 17, 49, 29},
             {47, 12, 63, 26}, {0, 2, 16, 14},   {14, 4, 36, 16},  {35, 0, 55, 11}, {54, 0, 63, 10}};
         for (const auto& b : blocks) {
-            t.Box(b[0], b[1], b[2] - 1, b[3] - 1, white, lGrey, dGrey);
+            t.Box(b[0], b[1], b[2] - 1, b[3] - 1, white, silver, grey);
             t.P(b[0] + 3, b[1] + 3, white);
-            t.Line(b[0] + 4, b[3] - 3, b[0] + 9, b[3] - 5, dGrey);
+            t.Line(b[0] + 4, b[3] - 3, b[0] + 9, b[3] - 5, grey);
         }
     };
     r["boards"] = [](Tile& t) { Planks(t, 0, 39, 8); };
@@ -30,29 +30,29 @@ void AddCastleRecipes(RecipeBook& r) {
         // each with a raised field outlined in the wood's light and shade.
         t.Rect(0, 0, 63, 39, brown);
         t.HLine(0, 63, 0, yellow);
-        t.HLine(0, 63, 39, red);
+        t.HLine(0, 63, 39, maroon);
         for (int x = 0; x < 64; x += 32) {
             t.VLine(x, 0, 39, yellow);
-            t.VLine(x + 31, 0, 39, red);
-            t.Rect(x + 4, 3, x + 27, 36, bg);
-            t.HLine(x + 3, x + 28, 2, red);
-            t.VLine(x + 3, 2, 37, red);
+            t.VLine(x + 31, 0, 39, maroon);
+            t.Rect(x + 4, 3, x + 27, 36, black0);
+            t.HLine(x + 3, x + 28, 2, maroon);
+            t.VLine(x + 3, 2, 37, maroon);
             t.HLine(x + 3, x + 28, 37, yellow);
             t.VLine(x + 28, 2, 37, yellow);
             t.HLine(x + 8, x + 23, 7, yellow);
             t.VLine(x + 8, 7, 32, yellow);
-            t.HLine(x + 8, x + 23, 32, red);
-            t.VLine(x + 23, 7, 32, red);
+            t.HLine(x + 8, x + 23, 32, maroon);
+            t.VLine(x + 23, 7, 32, maroon);
         }
     };
     r["wainscot"] = [](Tile& t) {
         // A woven arras behind the hero: deep red ground, a dim black lozenge pattern with a
         // brown knot in each lozenge, seamless.
-        t.Rect(0, 0, 63, 39, red);
+        t.Rect(0, 0, 63, 39, maroon);
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 64; ++x) {
                 const int u = (x + y * 8 / 5) % 32, v = (x - y * 8 / 5 + 640) % 32;
-                if (u == 0 || v == 0) t.P(x, y, black);
+                if (u == 0 || v == 0) t.P(x, y, ink);
             }
         for (int y = 10; y < 40; y += 20)
             for (int x = 16; x < 64; x += 32) {
@@ -63,55 +63,55 @@ void AddCastleRecipes(RecipeBook& r) {
 
     r["shaft"] = [](Tile& t) {
         // An opening in the floor: black depth, lit stone lips on both sides, fading edges.
-        t.Rect(0, 0, 63, 39, black);
-        t.Rect(0, 0, 5, 39, lGrey);
+        t.Rect(0, 0, 63, 39, ink);
+        t.Rect(0, 0, 5, 39, silver);
         t.VLine(0, 0, 39, white);
-        t.VLine(5, 0, 39, dGrey);
-        t.Rect(58, 0, 63, 39, dGrey);
-        t.VLine(58, 0, 39, lGrey);
+        t.VLine(5, 0, 39, grey);
+        t.Rect(58, 0, 63, 39, grey);
+        t.VLine(58, 0, 39, silver);
         for (int y = 2; y < 40; y += 4) {
-            t.P(6, y, dGrey);
-            t.P(57, y + 2, dBlue);
+            t.P(6, y, grey);
+            t.P(57, y + 2, navy);
         }
-        t.HLine(6, 57, 0, dGrey);
+        t.HLine(6, 57, 0, grey);
     };
     r["frame"] = [](Tile& t) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Box(0, 0, 63, 6, white, lGrey, dGrey);
-        t.Box(0, 33, 63, 39, white, lGrey, dGrey);
+        t.Box(0, 0, 63, 6, white, silver, grey);
+        t.Box(0, 33, 63, 39, white, silver, grey);
     };
     r["column"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, bg);
-        t.Box(16, 0, 47, 39, white, lGrey, dGrey);
-        for (int x = 20; x < 46; x += 6) t.VLine(x, 0, 39, dGrey);
-        t.Dither(17, 0, 19, 39, white, lGrey);
+        t.Rect(0, 0, 63, 39, black0);
+        t.Box(16, 0, 47, 39, white, silver, grey);
+        for (int x = 20; x < 46; x += 6) t.VLine(x, 0, 39, grey);
+        t.Dither(17, 0, 19, 39, white, silver);
     };
     r["portcullis"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, black);
-        Bars(t, 3, 60, 0, 14, 8, dGrey, black);
-        t.HLine(0, 63, 4, dGrey);
-        t.HLine(0, 63, 10, dGrey);
-        for (int x = 3; x < 61; x += 8) t.Rect(x, 15, x + 1, 17, lGrey);
-        t.Dither(0, 20, 63, 39, dBlue, black);
+        t.Rect(0, 0, 63, 39, ink);
+        Bars(t, 3, 60, 0, 14, 8, grey, ink);
+        t.HLine(0, 63, 4, grey);
+        t.HLine(0, 63, 10, grey);
+        for (int x = 3; x < 61; x += 8) t.Rect(x, 15, x + 1, 17, silver);
+        t.Dither(0, 20, 63, 39, navy, ink);
     };
     r["tapestry"] = [](Tile& t) {
-        t.Rect(8, 2, 55, 39, red);
+        t.Rect(8, 2, 55, 39, maroon);
         t.HLine(6, 57, 2, yellow);
-        t.Rect(12, 6, 51, 35, lRed);
+        t.Rect(12, 6, 51, 35, red);
         t.Disc(31, 18, 8, yellow);
-        t.Disc(31, 18, 5, red);
+        t.Disc(31, 18, 5, maroon);
         for (int x = 10; x < 56; x += 4) t.VLine(x, 36, 39, yellow);
     };
     r["window"] = [](Tile& t) {
-        t.Rect(18, 6, 45, 39, dGrey);
-        t.Ellipse(31, 8, 13, 7, dGrey);
-        t.Rect(21, 9, 42, 36, dBlue);
-        t.Ellipse(31, 9, 10, 5, dBlue);
+        t.Rect(18, 6, 45, 39, grey);
+        t.Ellipse(31, 8, 13, 7, grey);
+        t.Rect(21, 9, 42, 36, navy);
+        t.Ellipse(31, 9, 10, 5, navy);
         Star(t, 26, 14, white);
         Star(t, 37, 24, white);
-        t.VLine(31, 6, 36, black);
-        t.HLine(21, 42, 22, black);
-        t.HLine(16, 47, 37, lGrey);
+        t.VLine(31, 6, 36, ink);
+        t.HLine(21, 42, 22, ink);
+        t.HLine(16, 47, 37, silver);
     };
     auto portrait = [](Tile& t, bool left) {
         const int x0 = left ? 12 : 0, x1 = left ? 63 : 51;
@@ -120,16 +120,16 @@ void AddCastleRecipes(RecipeBook& r) {
         if (left)
             t.VLine(x0, 2, 39, white);
         else
-            t.VLine(x1, 2, 39, red);
+            t.VLine(x1, 2, 39, maroon);
         t.HLine(x0, x1, 2, white);
-        t.HLine(x0, x1, 39, red);
+        t.HLine(x0, x1, 39, maroon);
         // a face looking out of the dark
         const int cx = left ? 63 : 0;
         t.Ellipse(cx, 18, 10, 12, yellow);
-        t.Ellipse(cx, 30, 14, 6, dBlue);
+        t.Ellipse(cx, 30, 14, 6, navy);
         t.Disc(cx + (left ? -5 : 5), 16, 2, white);
-        t.P(cx + (left ? -5 : 5), 16, black);
-        t.HLine(cx - (left ? 6 : 0), cx + (left ? 0 : 6), 23, red);
+        t.P(cx + (left ? -5 : 5), 16, ink);
+        t.HLine(cx - (left ? 6 : 0), cx + (left ? 0 : 6), 23, maroon);
     };
     r["portraitl"] = [=](Tile& t) { portrait(t, true); };
     r["portraitr"] = [=](Tile& t) { portrait(t, false); };
@@ -141,15 +141,15 @@ void AddCastleRecipes(RecipeBook& r) {
             t.P(20 + inset, y, white);
         }
         t.Disc(31, 16, 6, yellow);
-        t.Disc(31, 16, 3, dBlue);
+        t.Disc(31, 16, 3, navy);
     };
     r["shield"] = [](Tile& t) {
-        t.Line(10, 6, 53, 36, lGrey);
-        t.Line(53, 6, 10, 36, lGrey);
+        t.Line(10, 6, 53, 36, silver);
+        t.Line(53, 6, 10, 36, silver);
         t.Line(11, 6, 54, 36, white);
         for (int y = 8; y < 34; ++y) {
             const int w = y < 24 ? 12 : 12 - (y - 24);
-            t.HLine(32 - w, 32 + w, y, y < 20 ? lRed : red);
+            t.HLine(32 - w, 32 + w, y, y < 20 ? red : maroon);
         }
         t.VLine(32, 9, 32, yellow);
         t.HLine(21, 43, 16, yellow);
@@ -167,43 +167,43 @@ void AddCastleRecipes(RecipeBook& r) {
         for (int x = 0; x < 64; ++x) {
             const int d = 63 - x;
             const int y = static_cast<int>(std::sqrt(std::max(0, 64 * 64 - d * d)) * 0.55);
-            t.VLine(x, 0, std::max(0, 39 - y), lGrey);
-            t.P(x, std::max(0, 39 - y), dGrey);
+            t.VLine(x, 0, std::max(0, 39 - y), silver);
+            t.P(x, std::max(0, 39 - y), grey);
         }
-        t.Rect(0, 0, 7, 39, dGrey);
+        t.Rect(0, 0, 7, 39, grey);
     };
     r["archr"] = [](Tile& t) {
         for (int x = 0; x < 64; ++x) {
             const int y = static_cast<int>(std::sqrt(std::max(0, 64 * 64 - x * x)) * 0.55);
-            t.VLine(x, 0, std::max(0, 39 - y), lGrey);
-            t.P(x, std::max(0, 39 - y), dGrey);
+            t.VLine(x, 0, std::max(0, 39 - y), silver);
+            t.P(x, std::max(0, 39 - y), grey);
         }
-        t.Rect(56, 0, 63, 39, dGrey);
+        t.Rect(56, 0, 63, 39, grey);
     };
     r["stairbg"] = [](Tile& t) {
         for (int i = 0; i < 6; ++i)
-            t.Box(i * 10, 33 - i * 6, i * 10 + 14, 39 - i * 6, lGrey, dGrey, black);
+            t.Box(i * 10, 33 - i * 6, i * 10 + 14, 39 - i * 6, silver, grey, ink);
     };
     r["tablebg"] = [](Tile& t) {
         t.Rect(0, 0, 63, 12, white);
-        for (int x = 0; x < 64; x += 8) t.Rect(x, 10, x + 3, 13, lGrey);
+        for (int x = 0; x < 64; x += 8) t.Rect(x, 10, x + 3, 13, silver);
         t.Rect(8, 13, 12, 39, brown);
         t.Rect(50, 13, 54, 39, brown);
     };
     r["chair"] = [](Tile& t) {
         t.Rect(20, 0, 43, 22, brown);
-        t.Rect(24, 4, 39, 19, lRed);
+        t.Rect(24, 4, 39, 19, red);
         t.Rect(18, 22, 45, 26, brown);
         t.Rect(20, 27, 23, 39, brown);
         t.Rect(40, 27, 43, 39, brown);
         t.VLine(20, 0, 22, yellow);
     };
     r["fireplace"] = [](Tile& t) {
-        t.Box(4, 0, 59, 39, white, lGrey, dGrey);
-        t.Rect(12, 10, 51, 39, black);
+        t.Box(4, 0, 59, 39, white, silver, grey);
+        t.Rect(12, 10, 51, 39, ink);
         Flame(t, 2, 39);
-        t.Rect(0, 0, 3, 39, bg);
-        t.Rect(60, 0, 63, 39, bg);
+        t.Rect(0, 0, 3, 39, black0);
+        t.Rect(60, 0, 63, 39, black0);
     };
     r["rubblebg"] = [](Tile& t) {
         // What is left of the staircase behind the hero: a broken flight climbing to the right,
@@ -212,34 +212,34 @@ void AddCastleRecipes(RecipeBook& r) {
         for (int s = 1; s < 7; ++s) {
             const int x0 = s * 8, top = 34 - s * 5;
             const int bottom = top + 13 + t.Rand(s, 4);
-            t.Rect(x0, top, x0 + 7, bottom, dGrey);
-            t.HLine(x0, x0 + 7, top, lGrey);
-            t.VLine(x0, top, top + 4, lGrey);
-            t.HLine(x0, x0 + 7, bottom, black);
+            t.Rect(x0, top, x0 + 7, bottom, grey);
+            t.HLine(x0, x0 + 7, top, silver);
+            t.VLine(x0, top, top + 4, silver);
+            t.HLine(x0, x0 + 7, bottom, ink);
         }
-        t.Line(8, 29, 12, 42, black);
-        t.Line(9, 30, 13, 42, dGrey);
-        t.Line(55, 4, 51, 22, black);
-        t.Rect(2, 36, 6, 38, dGrey);
-        t.HLine(2, 6, 36, lGrey);
-        t.Rect(58, 12, 61, 14, dGrey);
+        t.Line(8, 29, 12, 42, ink);
+        t.Line(9, 30, 13, 42, grey);
+        t.Line(55, 4, 51, 22, ink);
+        t.Rect(2, 36, 6, 38, grey);
+        t.HLine(2, 6, 36, silver);
+        t.Rect(58, 12, 61, 14, grey);
     };
     r["outerwall"] = [](Tile& t) {
         // The castle's outer wall in shadow behind the hero: dark blocks, no bevels.
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 64; ++x) {
                 const bool joint = y % 20 == 19 || (x + (y / 20 % 2) * 16) % 32 == 31;
-                t.P(x, y, joint ? black : dGrey);
+                t.P(x, y, joint ? ink : grey);
             }
     };
     r["bookshelf"] = [](Tile& t) {
         t.Rect(0, 0, 63, 39, brown);
         for (int row = 0; row < 3; ++row) {
             const int y = 2 + row * 13;
-            t.Rect(2, y, 61, y + 10, black);
+            t.Rect(2, y, 61, y + 10, ink);
             for (int x = 3; x < 60;) {
                 const int w = 3 + t.Rand(x + row * 70, 3);
-                static constexpr Colour spines[] = {red, dBlue, green, violet, brown, lRed};
+                static constexpr Colour spines[] = {maroon, navy, green, purple, brown, red};
                 t.Rect(x, y + 1 + t.Rand(x, 3), x + w - 1, y + 10, spines[t.Rand(x * 3 + row, 6)]);
                 x += w + 1;
             }
@@ -248,14 +248,14 @@ void AddCastleRecipes(RecipeBook& r) {
     };
     r["blackboard"] = [](Tile& t) {
         t.Rect(2, 2, 61, 37, brown);
-        t.Rect(5, 5, 58, 34, black);
+        t.Rect(5, 5, 58, 34, ink);
         const char* marks = "E=mc2 ~42 +x";
         for (int i = 0; marks[i]; ++i)
             for (int k = 0; k < 4; ++k) t.P(8 + i * 4 + (k % 2), 10 + (i % 3) * 8 + k, white);
         t.Line(8, 30, 50, 28, white);
     };
     r["telescope"] = [](Tile& t) {
-        t.Rect(36, 4, 60, 30, dBlue);
+        t.Rect(36, 4, 60, 30, navy);
         Star(t, 48, 12, white);
         t.Line(10, 30, 40, 14, yellow);
         t.Line(10, 31, 40, 15, brown);
@@ -264,34 +264,34 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Line(20, 26, 26, 39, brown);
     };
     r["curtain"] = [](Tile& t) {
-        for (int x = 0; x < 64; ++x) t.VLine(x, 0, 39, (x / 4) % 2 ? red : lRed);
+        for (int x = 0; x < 64; ++x) t.VLine(x, 0, 39, (x / 4) % 2 ? maroon : red);
         t.Rect(0, 0, 63, 4, yellow);
     };
     r["wframe"] = [](Tile& t) {
         t.Rect(0, 0, 63, 39, brown);
-        t.Ellipse(31, 40, 30, 30, dBlue);
-        t.HLine(0, 63, 39, black);
+        t.Ellipse(31, 40, 30, 30, navy);
+        t.HLine(0, 63, 39, ink);
         Star(t, 31, 25, white);
     };
     r["wside"] = [](Tile& t) {
-        t.Box(0, 0, 15, 39, yellow, brown, red);
-        t.Rect(16, 0, 63, 39, dBlue);
+        t.Box(0, 0, 15, 39, yellow, brown, maroon);
+        t.Rect(16, 0, 63, 39, navy);
         Star(t, 40, 20, white);
     };
     r["glass"] = [](Tile& t) {
         t.Rect(0, 0, 63, 39, blue);
-        t.Dither(0, 0, 63, 39, blue, dBlue);
+        t.Dither(0, 0, 63, 39, blue, navy);
         t.Line(8, 36, 30, 4, white);
-        t.Line(14, 36, 34, 8, cyan);
+        t.Line(14, 36, 34, 8, teal);
         t.Rect(0, 0, 3, 39, brown);
         t.Rect(0, 37, 63, 39, brown);
         t.VLine(32, 0, 39, brown);
         t.HLine(0, 63, 19, brown);
     };
     r["glasssill"] = [](Tile& t) {
-        t.Box(0, 0, 63, 6, white, lGrey, dGrey);
+        t.Box(0, 0, 63, 6, white, silver, grey);
         t.Rect(0, 7, 63, 39, blue);
-        t.Dither(0, 7, 63, 39, blue, dBlue);
+        t.Dither(0, 7, 63, 39, blue, navy);
         t.Line(10, 38, 24, 10, white);
     };
     r["shattered"] = [](Tile& t) {
@@ -299,7 +299,7 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Rect(0, 37, 63, 39, brown);
         for (int i = 0; i < 5; ++i) {
             const int y = 4 + i * 7;
-            t.Line(4, y, 4 + 6 + t.Rand(i, 8), y + 3, lGrey);
+            t.Line(4, y, 4 + 6 + t.Rand(i, 8), y + 3, silver);
             t.Line(4, y + 1, 4 + 4 + t.Rand(i + 5, 5), y + 5, blue);
         }
         for (int i = 0; i < 8; ++i) t.P(10 + t.Rand(i, 50), 34 + t.Rand(i + 8, 3), white);
@@ -308,21 +308,21 @@ void AddCastleRecipes(RecipeBook& r) {
         for (int row = 0; row < 5; ++row)
             for (int x = -8; x < 64; x += 16) {
                 const int cx = x + (row % 2) * 8, cy = row * 8;
-                t.Ellipse(cx + 8, cy + 4, 8, 6, red);
-                t.Ellipse(cx + 8, cy + 3, 6, 4, lRed);
-                t.HLine(cx + 2, cx + 14, cy + 9, black);
+                t.Ellipse(cx + 8, cy + 4, 8, 6, maroon);
+                t.Ellipse(cx + 8, cy + 3, 6, 4, red);
+                t.HLine(cx + 2, cx + 14, cy + 9, ink);
             }
     };
     r["ridge"] = [](Tile& t) {
-        t.Rect(0, 8, 63, 39, red);
-        for (int x = 0; x < 64; x += 8) t.Ellipse(x + 4, 20, 4, 8, lRed);
-        t.Box(0, 0, 63, 8, lGrey, dGrey, black);
+        t.Rect(0, 8, 63, 39, maroon);
+        for (int x = 0; x < 64; x += 8) t.Ellipse(x + 4, 20, 4, 8, red);
+        t.Box(0, 0, 63, 8, silver, grey, ink);
     };
     r["chimney"] = [](Tile& t) {
-        t.Rect(20, 10, 43, 39, red);
-        for (int y = 12; y < 40; y += 6) t.HLine(20, 43, y, black);
-        t.Box(17, 6, 46, 11, lGrey, dGrey, black);
-        for (int i = 0; i < 6; ++i) t.Disc(34 + i * 3, 4 - i, 2, lGrey);
+        t.Rect(20, 10, 43, 39, maroon);
+        for (int y = 12; y < 40; y += 6) t.HLine(20, 43, y, ink);
+        t.Box(17, 6, 46, 11, silver, grey, ink);
+        for (int i = 0; i < 6; ++i) t.Disc(34 + i * 3, 4 - i, 2, silver);
     };
 }
 

@@ -8,19 +8,19 @@ namespace tilegen {
 
 void AddCellarRecipes(RecipeBook& r) {
     auto barrelEnd = [](Tile& t, int cx, int cy, int rr, bool dim) {
-        t.Disc(cx, cy, rr, dim ? red : brown);
-        t.Disc(cx, cy, rr - 2, dim ? black : red);
-        t.Disc(cx, cy, rr - 4, dim ? red : brown);
+        t.Disc(cx, cy, rr, dim ? maroon : brown);
+        t.Disc(cx, cy, rr - 2, dim ? ink : maroon);
+        t.Disc(cx, cy, rr - 4, dim ? maroon : brown);
         for (int k = -rr + 3; k < rr - 2; k += 4)
-            t.VLine(cx + k, cy - rr + 4, cy + rr - 4, dim ? black : red);
-        t.Disc(cx, cy, 2, black);
+            t.VLine(cx + k, cy - rr + 4, cy + rr - 4, dim ? ink : maroon);
+        t.Disc(cx, cy, 2, ink);
         if (!dim) t.P(cx - rr + 2, cy - 3, yellow);
     };
     r["barrels"] = [=](Tile& t) {
-        t.Rect(0, 0, 63, 39, black);
+        t.Rect(0, 0, 63, 39, ink);
         barrelEnd(t, 16, 20, 15, false);
         barrelEnd(t, 48, 20, 15, false);
-        t.Rect(0, 36, 63, 39, red);
+        t.Rect(0, 36, 63, 39, maroon);
     };
     r["barrelbg"] = [=](Tile& t) {
         // Two barrels lying in a wooden rack.
@@ -33,7 +33,7 @@ void AddCellarRecipes(RecipeBook& r) {
         t.Rect(62, 8, 63, 35, brown);
     };
     r["cellarfloor"] = [](Tile& t) {
-        Courses(t, 16, 8, lRed, red, black, black);
+        Courses(t, 16, 8, red, maroon, ink, ink);
         t.HLine(0, 63, 0, yellow);
         for (int i = 0; i < 20; ++i) t.P(t.Rand(i, 64), t.Rand(i + 20, 6), yellow);
     };
@@ -43,9 +43,9 @@ void AddCellarRecipes(RecipeBook& r) {
         for (int row = 0; row < 2; ++row)
             for (int x = 4; x < 64; x += 10) {
                 const int y = 8 + row * 18;
-                t.Ellipse(x + 3, y + 5, 3, 5, (x / 10 + row) % 3 ? green : red);
-                t.Rect(x + 2, y - 2, x + 4, y, dGrey);
-                t.P(x + 2, y + 3, lGreen);
+                t.Ellipse(x + 3, y + 5, 3, 5, (x / 10 + row) % 3 ? green : maroon);
+                t.Rect(x + 2, y - 2, x + 4, y, grey);
+                t.P(x + 2, y + 3, lime);
             }
         t.Rect(0, 4, 1, 39, brown);
         t.Rect(62, 4, 63, 39, brown);

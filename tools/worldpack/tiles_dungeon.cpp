@@ -11,11 +11,11 @@ void AddDungeonRecipes(RecipeBook& r) {
         // Bare earth in the gloom: flat dark red strata with a few darker seams, seamless, in
         // less contrast than the rock walls.
         // Dim earth: a dark brown dither with a few darker strata, no courses.
-        t.Dither(0, 0, 63, 39, red, black);
+        t.Dither(0, 0, 63, 39, maroon, ink);
         for (int s = 0; s < 3; ++s) {
             const int y0 = 7 + s * 13;
             for (int x = 0; x < 64; ++x)
-                if ((x + s * 21) % 64 < 24) t.P(x, y0 + ((x / 8 + s) % 2), black);
+                if ((x + s * 21) % 64 < 24) t.P(x, y0 + ((x / 8 + s) % 2), ink);
         }
         for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), brown);
     };
@@ -24,20 +24,20 @@ void AddDungeonRecipes(RecipeBook& r) {
         for (int x = 8; x <= 55; ++x) {
             const int d = x - 32;
             const int y = 14 - static_cast<int>(std::sqrt(std::max(0, 24 * 24 - d * d)) * 0.5);
-            t.VLine(x, y + 2, 39, black);
-            t.P(x, y, lGrey);
-            t.P(x, y + 1, violet);
+            t.VLine(x, y + 2, 39, ink);
+            t.P(x, y, silver);
+            t.P(x, y + 1, purple);
         }
-        t.VLine(8, 8, 39, lGrey);
-        t.VLine(55, 8, 39, violet);
-        t.Dither(10, 30, 53, 39, violet, black);
+        t.VLine(8, 8, 39, silver);
+        t.VLine(55, 8, 39, purple);
+        t.Dither(10, 30, 53, 39, purple, ink);
     };
     r["castle/backwall"] = [](Tile& t) {
         // Plaster in the room's colour: a hairline crack and a few flaws, nothing to stop at.
         if (t.Rand(6, 4) != 0) return;
         int x = 10 + t.Rand(7, 40), y = 4 + t.Rand(8, 10);
         for (int i = 0; i < 5; ++i) {
-            t.P(x, y, dBlue);
+            t.P(x, y, navy);
             x += 1;
             y += t.Rand(i + 20, 3) == 0 ? 1 : 0;
         }
@@ -48,19 +48,19 @@ void AddDungeonRecipes(RecipeBook& r) {
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 64; ++x) {
                 const bool mortar = y % 10 == 9 || (x + (y / 10 % 2) * 8) % 16 == 15;
-                t.P(x, y, mortar ? bg : dGrey);
+                t.P(x, y, mortar ? black0 : grey);
             }
-        for (int i = 0; i < 6; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), bg);
+        for (int i = 0; i < 6; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), black0);
     };
     r["chains"] = [](Tile& t) {
         for (int c = 0; c < 2; ++c) {
             const int x = 20 + c * 22, len = 26 + c * 8;
             for (int y = 0; y < len; y += 4) {
-                t.Rect(x - 1, y, x + 1, y + 2, (y / 4) % 2 ? dGrey : lGrey);
-                t.P(x, y + 1, black);
+                t.Rect(x - 1, y, x + 1, y + 2, (y / 4) % 2 ? grey : silver);
+                t.P(x, y + 1, ink);
             }
-            t.Disc(x, len + 2, 3, dGrey);
-            t.Disc(x, len + 2, 1, black);
+            t.Disc(x, len + 2, 3, grey);
+            t.Disc(x, len + 2, 1, ink);
         }
     };
     r["torch"] = [](Tile& t) {
@@ -70,8 +70,8 @@ void AddDungeonRecipes(RecipeBook& r) {
     };
     r["bracket"] = [](Tile& t) {
         Bracket(t, 32, 20);
-        t.Rect(29, 14, 35, 19, black);
-        t.HLine(29, 35, 14, dGrey);
+        t.Rect(29, 14, 35, 19, ink);
+        t.HLine(29, 35, 14, grey);
     };
     r["torchlit"] = [](Tile& t) {
         Bracket(t, 32, 20);
@@ -82,36 +82,36 @@ void AddDungeonRecipes(RecipeBook& r) {
         }
     };
     r["grate"] = [](Tile& t) {
-        t.Rect(20, 8, 43, 25, black);
-        t.Rect(22, 10, 41, 23, dBlue);
+        t.Rect(20, 8, 43, 25, ink);
+        t.Rect(22, 10, 41, 23, navy);
         Star(t, 28, 14, white);
-        Bars(t, 24, 40, 8, 25, 5, dGrey, black);
-        t.HLine(19, 44, 26, lGrey);
+        Bars(t, 24, 40, 8, 25, 5, grey, ink);
+        t.HLine(19, 44, 26, silver);
     };
     r["skull"] = [](Tile& t) {
-        t.Rect(18, 10, 45, 33, black);
-        t.Ellipse(31, 11, 13, 5, black);
+        t.Rect(18, 10, 45, 33, ink);
+        t.Ellipse(31, 11, 13, 5, ink);
         t.Disc(31, 24, 7, white);
         t.Rect(27, 28, 35, 33, white);
-        t.Disc(28, 23, 2, black);
-        t.Disc(35, 23, 2, black);
-        t.P(31, 27, black);
-        t.VLine(29, 31, 33, dGrey);
-        t.VLine(33, 31, 33, dGrey);
-        t.HLine(17, 46, 34, lGrey);
+        t.Disc(28, 23, 2, ink);
+        t.Disc(35, 23, 2, ink);
+        t.P(31, 27, ink);
+        t.VLine(29, 31, 33, grey);
+        t.VLine(33, 31, 33, grey);
+        t.HLine(17, 46, 34, silver);
     };
     auto cobweb = [](Tile& t, bool left) {
         const int cx = left ? 0 : 63;
         for (int i = 0; i < 5; ++i) {
             const int ex = left ? 6 + i * 9 : 57 - i * 9, ey = 36 - i * 8;
-            t.Line(cx, 0, ex, ey, lGrey);
+            t.Line(cx, 0, ex, ey, silver);
         }
         for (int ring = 8; ring < 40; ring += 8)
             for (int a = 0; a <= 90; a += 3) {
                 const double rad = a * 3.14159 / 180;
                 const int x = static_cast<int>(ring * 1.3 * std::cos(rad)),
                           y = static_cast<int>(ring * std::sin(rad));
-                t.P(left ? x : 63 - x, y, (a % 9) ? lGrey : white);
+                t.P(left ? x : 63 - x, y, (a % 9) ? silver : white);
             }
     };
     r["cobwebl"] = [=](Tile& t) { cobweb(t, true); };
@@ -125,52 +125,52 @@ void AddDungeonRecipes(RecipeBook& r) {
     r["bucket"] = [](Tile& t) {
         t.Rect(24, 24, 41, 39, brown);
         t.VLine(24, 24, 39, yellow);
-        t.VLine(41, 24, 39, red);
-        t.HLine(23, 42, 28, black);
-        t.HLine(23, 42, 35, black);
-        t.Ellipse(32, 16, 10, 8, bg);
+        t.VLine(41, 24, 39, maroon);
+        t.HLine(23, 42, 28, ink);
+        t.HLine(23, 42, 35, ink);
+        t.Ellipse(32, 16, 10, 8, black0);
         for (int a = 180; a <= 360; a += 6) {
             const double rad = a * 3.14159 / 180;
             t.P(32 + static_cast<int>(10 * std::cos(rad)), 24 + static_cast<int>(9 * std::sin(rad)),
-                dGrey);
+                grey);
         }
         t.HLine(25, 40, 24, blue);
     };
     r["rope"] = [](Tile& t) {
         t.Rect(0, 0, 63, 3, brown);
         t.HLine(0, 63, 0, yellow);
-        t.Disc(32, 6, 5, dGrey);
-        t.Disc(32, 6, 2, lGrey);
+        t.Disc(32, 6, 5, grey);
+        t.Disc(32, 6, 2, silver);
         t.VLine(32, 11, 28, yellow);
         t.VLine(33, 11, 28, brown);
         t.Rect(26, 28, 39, 39, brown);
         t.VLine(26, 28, 39, yellow);
-        t.HLine(25, 40, 31, black);
+        t.HLine(25, 40, 31, ink);
         t.HLine(27, 38, 28, blue);
     };
     r["arch"] = [](Tile& t) {
         for (int x = 0; x < 64; ++x) {
             const int d = x < 32 ? 31 - x : x - 32;
             const int y = 39 - static_cast<int>(std::sqrt(std::max(0, 32 * 32 - d * d)) * 0.9);
-            t.VLine(x, std::max(0, y - 6), std::max(0, y), x % 8 == 0 ? black : dGrey);
-            t.P(x, std::max(0, y - 6), lGrey);
+            t.VLine(x, std::max(0, y - 6), std::max(0, y), x % 8 == 0 ? ink : grey);
+            t.P(x, std::max(0, y - 6), silver);
         }
-        t.Rect(0, 0, 63, 2, dGrey);
+        t.Rect(0, 0, 63, 2, grey);
     };
     r["charred"] = [](Tile& t) {
         // Soot and dead brands where the fire was; smoke curling up.
         for (int i = 0; i < 24; ++i)
-            t.P(t.Rand(i, 64), 35 + t.Rand(i + 50, 5), (i % 3) ? black : dGrey);
+            t.P(t.Rand(i, 64), 35 + t.Rand(i + 50, 5), (i % 3) ? ink : grey);
         for (int i = 0; i < 4; ++i) {
             const int x = 8 + i * 15 + t.Rand(i, 4);
-            for (int y = 0; y < 22; y += 2) t.P(x + (y / 4) % 2, 34 - y, dGrey);
+            for (int y = 0; y < 22; y += 2) t.P(x + (y / 4) % 2, 34 - y, grey);
         }
-        t.HLine(0, 63, 39, black);
+        t.HLine(0, 63, 39, ink);
     };
     r["beam"] = [](Tile& t) {
         // The top landing of the stairs, its boards on fire.
-        t.Box(0, 22, 63, 39, lGrey, dGrey, black);
-        t.HLine(0, 63, 30, black);
+        t.Box(0, 22, 63, 39, silver, grey, ink);
+        t.HLine(0, 63, 30, ink);
         Planks(t, 16, 21, 6);
         Flame(t, 1, 15);
     };
@@ -178,36 +178,36 @@ void AddDungeonRecipes(RecipeBook& r) {
         r["flame" + std::to_string(p + 1)] = [p](Tile& t) {
             // Fire burning on the tread below, with glowing brands along its foot.
             Flame(t, p, 37);
-            t.HLine(0, 63, 38, lRed);
-            for (int x = 1 + p; x < 64; x += 5) t.P(x, 39, (x + p) % 2 ? yellow : lRed);
+            t.HLine(0, 63, 38, red);
+            for (int x = 1 + p; x < 64; x += 5) t.P(x, 39, (x + p) % 2 ? yellow : red);
         };
-        r["water" + std::to_string(p + 1)] = [p](Tile& t) { Water(t, p, dBlue, blue, cyan); };
+        r["water" + std::to_string(p + 1)] = [p](Tile& t) { Water(t, p, navy, blue, teal); };
         r["lava" + std::to_string(p + 1)] = [p](Tile& t) { Lava(t, p); };
         r["dials" + std::to_string(p + 1)] = [p](Tile& t) {
             // A narrow dial panel; the machine's open bay shows the wall on either side.
-            t.Box(10, 4, 53, 35, lGrey, dGrey, black);
+            t.Box(10, 4, 53, 35, silver, grey, ink);
             for (int i = 0; i < 3; ++i) {
                 const int cx = 18 + i * 14;
                 t.Disc(cx, 14, 5, white);
-                t.Disc(cx, 14, 4, black);
+                t.Disc(cx, 14, 4, ink);
                 const double a = (p * 2 + i * 3) * 0.9;
                 t.Line(cx, 14, cx + static_cast<int>(4 * std::cos(a)),
-                       14 + static_cast<int>(4 * std::sin(a)), lRed);
-                t.Disc(cx, 28, 2, ((i + p) % 3 == 0) ? lRed : ((i + p) % 3 == 1) ? lGreen : yellow);
+                       14 + static_cast<int>(4 * std::sin(a)), red);
+                t.Disc(cx, 28, 2, ((i + p) % 3 == 0) ? red : ((i + p) % 3 == 1) ? lime : yellow);
             }
         };
         r["piston" + std::to_string(p + 1)] = [p](Tile& t) {
             const int y = p == 0 ? 4 : p == 1 ? 24 : 14;
-            t.Rect(22, 0, 41, 39, black);
-            t.Box(24, 0, 39, y, white, lGrey, dGrey);
-            t.Box(18, y, 45, y + 8, lGrey, dGrey, black);
-            t.Rect(30, y + 9, 33, 39, lGrey);
+            t.Rect(22, 0, 41, 39, ink);
+            t.Box(24, 0, 39, y, white, silver, grey);
+            t.Box(18, y, 45, y + 8, silver, grey, ink);
+            t.Rect(30, y + 9, 33, 39, silver);
             t.VLine(30, y + 9, 39, white);
             if (p == 1) { // down: the ram fills the cell, which is then solid
-                t.Box(0, 0, 63, 39, lGrey, dGrey, black);
-                t.Rect(24, 0, 39, 19, lGrey);
+                t.Box(0, 0, 63, 39, silver, grey, ink);
+                t.Rect(24, 0, 39, 19, silver);
                 t.VLine(24, 0, 19, white);
-                t.Box(12, 20, 51, 32, white, lGrey, dGrey);
+                t.Box(12, 20, 51, 32, white, silver, grey);
             }
         };
     }

@@ -10,7 +10,7 @@ namespace {
 
 // Mine wall: broad lumps of the base colour, lit on their top-left rims, dark joints.
 void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
-    t.Dither(0, 0, 63, 39, dark, dGrey);
+    t.Dither(0, 0, 63, 39, dark, grey);
     for (int i = 0; i < 8; ++i) {
         const int cx = (i * 17 + t.Rand(i, 6)) % 64, cy = (i * 13 + t.Rand(i + 9, 6)) % 40;
         const int rx = 11 + t.Rand(i + 20, 4), ry = 8 + t.Rand(i + 30, 3);
@@ -30,55 +30,55 @@ void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
 } // namespace
 
 void AddMineRecipes(RecipeBook& r) {
-    r["rock"] = [](Tile& t) { MineRock(t, brown, red, black); };
-    r["rock+dark"] = [](Tile& t) { MineRock(t, red, black, black); };
+    r["rock"] = [](Tile& t) { MineRock(t, brown, maroon, ink); };
+    r["rock+dark"] = [](Tile& t) { MineRock(t, maroon, ink, ink); };
     r["minefloor"] = [](Tile& t) {
-        Earth(t, 0, yellow, brown, red);
+        Earth(t, 0, yellow, brown, maroon);
         t.HLine(0, 63, 0, yellow);
         t.Dither(0, 1, 63, 2, yellow, brown);
     };
-    r["earth"] = [](Tile& t) { Earth(t, 0, yellow, brown, red); };
+    r["earth"] = [](Tile& t) { Earth(t, 0, yellow, brown, maroon); };
     r["shored"] = [](Tile& t) {
-        MineRock(t, brown, red, black);
+        MineRock(t, brown, maroon, ink);
         t.Rect(0, 0, 63, 6, brown);
         t.HLine(0, 63, 0, yellow);
-        t.HLine(0, 63, 6, black);
+        t.HLine(0, 63, 6, ink);
         t.Rect(26, 7, 37, 39, brown);
         t.VLine(26, 7, 39, yellow);
-        t.VLine(37, 7, 39, black);
+        t.VLine(37, 7, 39, ink);
     };
     r["roots"] = [](Tile& t) {
-        Earth(t, 0, yellow, brown, red);
+        Earth(t, 0, yellow, brown, maroon);
         for (int i = 0; i < 4; ++i) {
             int x = 6 + i * 16, y = 0;
             while (y < 40) {
                 t.P(x, y, yellow);
-                t.P(x + 1, y, red);
+                t.P(x + 1, y, maroon);
                 ++y;
                 x += t.Rand(y + i * 40, 3) - 1;
             }
         }
     };
     r["ore"] = [](Tile& t) {
-        MineRock(t, brown, red, black);
+        MineRock(t, brown, maroon, ink);
         for (int i = 0; i < 7; ++i) {
             const int x = t.Rand(i, 58) + 3, y = t.Rand(i + 7, 34) + 3;
             t.P(x, y, yellow);
             t.P(x + 1, y, white);
-            t.P(x, y + 1, lGrey);
+            t.P(x, y + 1, silver);
         }
     };
     // The rockfall: grey stones piled on each other, lit from the top left.
     auto stone = [](Tile& t, int cx, int cy, int rx, int ry) {
-        t.Ellipse(cx, cy, rx + 1, ry + 1, black);
-        t.Ellipse(cx, cy, rx, ry, dGrey);
-        t.Ellipse(cx - 1, cy - 1, rx - 2, ry - 2, lGrey);
-        t.Ellipse(cx, cy, rx - 3, ry - 3, dGrey);
+        t.Ellipse(cx, cy, rx + 1, ry + 1, ink);
+        t.Ellipse(cx, cy, rx, ry, grey);
+        t.Ellipse(cx - 1, cy - 1, rx - 2, ry - 2, silver);
+        t.Ellipse(cx, cy, rx - 3, ry - 3, grey);
         t.P(cx - rx / 2, cy - ry / 2, white);
-        t.Line(cx - rx / 3, cy + ry / 3, cx + rx / 3, cy, black);
+        t.Line(cx - rx / 3, cy + ry / 3, cx + rx / 3, cy, ink);
     };
     r["rocks"] = [=](Tile& t) {
-        t.Rect(0, 0, 63, 39, black);
+        t.Rect(0, 0, 63, 39, ink);
         stone(t, 10, 32, 11, 8);
         stone(t, 34, 33, 12, 7);
         stone(t, 56, 31, 9, 9);
@@ -88,43 +88,43 @@ void AddMineRecipes(RecipeBook& r) {
         stone(t, 62, 4, 6, 5);
     };
     r["boulder"] = [=](Tile& t) {
-        t.Rect(0, 0, 63, 39, black);
+        t.Rect(0, 0, 63, 39, ink);
         stone(t, 28, 21, 24, 16);
         stone(t, 57, 33, 7, 6);
         stone(t, 58, 8, 6, 7);
     };
     r["lantern"] = [](Tile& t) {
-        t.VLine(32, 0, 12, black);
-        t.Rect(27, 13, 37, 27, black);
+        t.VLine(32, 0, 12, ink);
+        t.Rect(27, 13, 37, 27, ink);
         t.Rect(28, 15, 36, 25, yellow);
         t.Rect(30, 17, 34, 23, white);
-        t.HLine(26, 38, 13, dGrey);
-        t.HLine(26, 38, 27, dGrey);
+        t.HLine(26, 38, 13, grey);
+        t.HLine(26, 38, 27, grey);
         for (int i = 0; i < 10; ++i) t.P(32 + t.Rand(i, 25) - 12, 10 + t.Rand(i + 4, 22), yellow);
     };
     r["prop"] = [](Tile& t) {
         // An old prop in the gloom behind the hero: dark timber, no highlights.
-        t.Rect(28, 0, 35, 39, dGrey);
-        t.VLine(35, 0, 39, black);
-        t.Line(36, 8, 56, 39, dGrey);
-        t.Rect(20, 0, 43, 4, dGrey);
-        t.HLine(20, 43, 4, black);
+        t.Rect(28, 0, 35, 39, grey);
+        t.VLine(35, 0, 39, ink);
+        t.Line(36, 8, 56, 39, grey);
+        t.Rect(20, 0, 43, 4, grey);
+        t.HLine(20, 43, 4, ink);
     };
     r["rails"] = [](Tile& t) {
         for (int x = 2; x < 64; x += 10) t.Rect(x, 34, x + 5, 39, brown);
-        t.HLine(0, 63, 33, lGrey);
-        t.HLine(0, 63, 34, dGrey);
-        t.HLine(0, 63, 37, lGrey);
+        t.HLine(0, 63, 33, silver);
+        t.HLine(0, 63, 34, grey);
+        t.HLine(0, 63, 37, silver);
     };
     r["spikes"] = [](Tile& t) {
-        t.Rect(0, 30, 63, 39, dGrey);
-        t.HLine(0, 63, 30, lGrey);
+        t.Rect(0, 30, 63, 39, grey);
+        t.HLine(0, 63, 30, silver);
         for (int i = 0; i < 8; ++i) {
             const int x = 4 + i * 8, h = 18 + (i % 3) * 4;
             for (int y = 0; y < h; ++y) {
                 const int w = (h - y) / 6;
-                t.HLine(x - w, x + w, 30 - y, y > h - 4 ? white : lGrey);
-                t.P(x + w, 30 - y, dGrey);
+                t.HLine(x - w, x + w, 30 - y, y > h - 4 ? white : silver);
+                t.P(x + w, 30 - y, grey);
             }
         }
     };

@@ -10,13 +10,13 @@ void AddSkyRecipes(RecipeBook& r) {
     auto cloudBank = [](Tile& t, int edge) {
         t.Rect(0, 10, 63, 39, white);
         for (int x = 0; x < 64; x += 16) CloudPuff(t, x + 8, 10 + (x / 16 % 2) * 3, 10);
-        t.Dither(0, 26, 63, 39, white, lGrey);
+        t.Dither(0, 26, 63, 39, white, silver);
         if (edge == 1) {
-            t.Rect(0, 0, 12, 39, bg);
+            t.Rect(0, 0, 12, 39, black0);
             CloudPuff(t, 16, 24, 13);
         }
         if (edge == 2) {
-            t.Rect(51, 0, 63, 39, bg);
+            t.Rect(51, 0, 63, 39, black0);
             CloudPuff(t, 47, 24, 13);
         }
     };
@@ -25,69 +25,69 @@ void AddSkyRecipes(RecipeBook& r) {
     r["cloud/edger"] = [=](Tile& t) { cloudBank(t, 2); };
     r["cloud/under"] = [](Tile& t) {
         t.Rect(0, 0, 63, 39, white);
-        t.Dither(0, 0, 63, 20, white, lGrey);
-        for (int x = 0; x < 64; x += 16) t.Ellipse(x + 8, 40, 9, 7, bg);
+        t.Dither(0, 0, 63, 20, white, silver);
+        for (int x = 0; x < 64; x += 16) t.Ellipse(x + 8, 40, 9, 7, black0);
         for (int x = 0; x < 64; x += 16) t.HLine(x + 1, x + 15, 32, blue);
     };
     r["cloud/pillar"] = [](Tile& t) {
         t.Rect(14, 0, 49, 39, white);
         for (int y = 4; y < 40; y += 10) CloudPuff(t, 18 + (y / 10 % 2) * 26, y, 7);
-        t.VLine(49, 0, 39, lGrey);
+        t.VLine(49, 0, 39, silver);
     };
     r["cloud/top"] = [](Tile& t) {
         for (int x = 0; x < 64; x += 12) CloudPuff(t, x + 6, 6, 6);
         t.Rect(0, 6, 63, 11, white);
-        t.HLine(0, 63, 12, lGrey);
+        t.HLine(0, 63, 12, silver);
         t.HLine(4, 59, 13, blue);
     };
     r["cloud/small"] = [](Tile& t) {
         CloudPuff(t, 20, 6, 6);
         CloudPuff(t, 36, 5, 8);
         t.Rect(12, 6, 48, 10, white);
-        t.HLine(14, 46, 11, lGrey);
+        t.HLine(14, 46, 11, silver);
     };
     r["cloud/housewall"] = [](Tile& t) {
         t.Rect(0, 0, 63, 39, white);
-        for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, lGrey);
-        t.VLine(63, 0, 39, lGrey);
+        for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
+        t.VLine(63, 0, 39, silver);
     };
     r["cloud/houseroof"] = [](Tile& t) {
-        for (int y = 0; y < 40; ++y) t.HLine(0, 63, y, (y / 5) % 2 ? red : lRed);
-        t.HLine(0, 63, 39, black);
+        for (int y = 0; y < 40; ++y) t.HLine(0, 63, y, (y / 5) % 2 ? maroon : red);
+        t.HLine(0, 63, 39, ink);
     };
     r["cloud/housewin"] = [](Tile& t) {
         t.Rect(0, 0, 63, 39, white);
-        for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, lGrey);
+        for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
         t.Rect(14, 8, 49, 33, yellow);
         t.Rect(17, 11, 46, 30, brown);
         t.Rect(19, 13, 44, 28, yellow);
         t.VLine(31, 13, 28, brown);
         t.HLine(19, 44, 20, brown);
-        t.Rect(12, 34, 51, 36, lRed);
+        t.Rect(12, 34, 51, 36, red);
     };
     for (int k = 0; k < 6; ++k) {
         r["cloud/barrier" + std::to_string(k + 1)] = [k](Tile& t) {
             const bool left = k % 2 == 0;
             const int row = k / 2;
-            t.Rect(0, 0, 63, 39, violet);
+            t.Rect(0, 0, 63, 39, purple);
             for (int x = left ? 6 : 2; x < 62; x += 12) {
-                t.Rect(x, 0, x + 5, 39, purple);
+                t.Rect(x, 0, x + 5, 39, violet);
                 t.VLine(x, 0, 39, white);
-                t.VLine(x + 5, 0, 39, dBlue);
+                t.VLine(x + 5, 0, 39, navy);
             }
             if (row == 0) {
-                t.Rect(0, 0, 63, 6, dGrey);
-                t.HLine(0, 63, 0, lGrey);
+                t.Rect(0, 0, 63, 6, grey);
+                t.HLine(0, 63, 0, silver);
                 for (int x = left ? 8 : 4; x < 64; x += 12) t.Disc(x + 2, 3, 1, yellow);
             }
             if (row == 2) {
-                t.Rect(0, 34, 63, 39, dGrey);
-                t.HLine(0, 63, 34, lGrey);
+                t.Rect(0, 34, 63, 39, grey);
+                t.HLine(0, 63, 34, silver);
             }
             if (left)
-                t.Rect(0, 0, 3, 39, dGrey);
+                t.Rect(0, 0, 3, 39, grey);
             else
-                t.Rect(60, 0, 63, 39, dGrey);
+                t.Rect(60, 0, 63, 39, grey);
             t.Disc(left ? 60 : 3, 20, 3, yellow);
         };
     }
@@ -95,18 +95,18 @@ void AddSkyRecipes(RecipeBook& r) {
         // Where the barrier stood: a faint shimmer left in the air.
         for (int i = 0; i < 14; ++i) {
             const int x = 4 + t.Rand(i, 56), y = 3 + t.Rand(i + 14, 34);
-            t.P(x, y, i % 3 ? purple : white);
-            if (i % 2) t.P(x, y + 1, violet);
+            t.P(x, y, i % 3 ? violet : white);
+            if (i % 2) t.P(x, y + 1, purple);
         }
     };
     r["sky/stars"] = [](Tile& t) {
         for (int i = 0; i < 6; ++i)
             Star(t, 4 + t.Rand(i, 56), 4 + t.Rand(i + 6, 32), i % 2 ? white : yellow);
-        for (int i = 0; i < 6; ++i) t.P(t.Rand(i + 20, 64), t.Rand(i + 30, 40), lGrey);
+        for (int i = 0; i < 6; ++i) t.P(t.Rand(i + 20, 64), t.Rand(i + 30, 40), silver);
     };
     r["sky/moon"] = [](Tile& t) {
         t.Disc(32, 20, 13, yellow);
-        t.Disc(38, 16, 11, bg);
+        t.Disc(38, 16, 11, black0);
         t.P(24, 22, white);
         t.P(27, 28, white);
         Star(t, 52, 30, white);
@@ -116,41 +116,41 @@ void AddSkyRecipes(RecipeBook& r) {
         // along its top-left rim; stacked cells read as layers of cloud.
         for (int x = 0; x < 64; ++x) {
             const int d = x % 16 - 8;
-            const int top = 2 + static_cast<int>(10 - std::sqrt(64.0 - d * d) * 1.2 + 0.5);
-            t.VLine(x, std::max(0, top), 39, dBlue);
-            t.P(x, std::max(0, top), d < 3 ? blue : dBlue);
+            const int top = 2 + static_cast<int>(std::lround(10 - std::sqrt(64.0 - d * d) * 1.2));
+            t.VLine(x, std::max(0, top), 39, navy);
+            t.P(x, std::max(0, top), d < 3 ? blue : navy);
             if (d < 0) t.P(x, std::max(0, top) + 1, blue);
         }
         for (int b = 0; b < 4; ++b) {
             const int cx = b * 16 + 8;
             for (int x = -7; x <= 6; ++x) {
                 const int y = 30 - static_cast<int>(std::sqrt(49.0 - x * x) * 0.9);
-                t.P((cx + x + 64) % 64, y, x < 2 ? blue : dBlue);
+                t.P((cx + x + 64) % 64, y, x < 2 ? blue : navy);
             }
         }
     };
     r["sky/birds"] = [](Tile& t) {
         for (int i = 0; i < 3; ++i) {
             const int x = 12 + i * 17, y = 12 + (i % 2) * 10;
-            t.Line(x - 4, y - 2, x, y, black);
-            t.Line(x, y, x + 4, y - 2, black);
+            t.Line(x - 4, y - 2, x, y, ink);
+            t.Line(x, y, x + 4, y - 2, ink);
         }
     };
     r["sky/puff"] = [](Tile& t) {
         CloudPuff(t, 24, 22, 9);
         CloudPuff(t, 38, 20, 11);
         t.Rect(16, 24, 48, 30, white);
-        t.HLine(16, 48, 31, lGrey);
+        t.HLine(16, 48, 31, silver);
     };
     r["sky/wisps"] = [](Tile& t) {
         for (int y = 8; y < 36; y += 9) {
             const int x0 = 4 + (y * 7) % 20;
             t.HLine(x0, x0 + 26, y, white);
-            t.HLine(x0 + 6, x0 + 34, y + 1, lGrey);
+            t.HLine(x0 + 6, x0 + 34, y + 1, silver);
         }
     };
     r["sky/rainbow"] = [](Tile& t) {
-        static constexpr Colour bands[] = {lRed, yellow, lGreen, blue, purple};
+        static constexpr Colour bands[] = {red, yellow, lime, blue, violet};
         for (int b = 0; b < 5; ++b)
             for (int x = 0; x < 64; ++x) {
                 const int d = x - 32;
@@ -164,10 +164,10 @@ void AddSkyRecipes(RecipeBook& r) {
     r["sky/signpost"] = [](Tile& t) {
         t.Rect(30, 10, 33, 39, brown);
         t.VLine(30, 10, 39, yellow);
-        t.Box(10, 8, 53, 20, yellow, brown, red);
+        t.Box(10, 8, 53, 20, yellow, brown, maroon);
         t.Line(53, 8, 59, 14, brown);
         t.Line(53, 20, 59, 14, brown);
-        for (int x = 14; x < 48; x += 4) t.P(x, 14, black);
+        for (int x = 14; x < 48; x += 4) t.P(x, 14, ink);
     };
     r["sky/shrubs"] = [](Tile& t) {
         for (int i = 0; i < 3; ++i) {
@@ -175,8 +175,8 @@ void AddSkyRecipes(RecipeBook& r) {
             t.Rect(x - 5, 30, x + 5, 39, brown);
             t.HLine(x - 6, x + 6, 30, yellow);
             t.Disc(x, 22, 8, green);
-            t.Disc(x - 2, 20, 5, lGreen);
-            t.P(x + 3, 18, lRed);
+            t.Disc(x - 2, 20, 5, lime);
+            t.P(x + 3, 18, red);
         }
     };
 }

@@ -14,24 +14,24 @@ void AddStructureRecipes(RecipeBook& r) {
         wall(t);
         for (int i = 0; i < 40; ++i) {
             const int x = t.Rand(i, 64), y = 20 + t.Rand(i + 40, 20);
-            t.P(x, y, (i & 1) ? green : lGreen);
+            t.P(x, y, (i & 1) ? green : lime);
         }
         for (int x = 0; x < 64; x += 3) t.VLine(x, 36, 39, green);
     };
     r["blocks+ring"] = [=](Tile& t) {
         wall(t);
-        t.Rect(30, 8, 33, 12, black);
+        t.Rect(30, 8, 33, 12, ink);
         for (int a = 0; a < 360; a += 20) {
             const double rad = a * 3.14159 / 180;
             t.P(32 + static_cast<int>(6 * std::cos(rad)), 20 + static_cast<int>(6 * std::sin(rad)),
-                a < 180 ? black : lGrey);
+                a < 180 ? ink : silver);
         }
     };
     r["blocks+crack"] = [=](Tile& t) {
         wall(t);
         int x = 20 + t.Rand(1, 20), y = 0;
         while (y < 40) {
-            t.P(x, y, black);
+            t.P(x, y, ink);
             t.P(x + 1, y, t.m.dark);
             y += 1;
             x += t.Rand(y, 3) - 1;
@@ -39,55 +39,54 @@ void AddStructureRecipes(RecipeBook& r) {
     };
     r["bigblocks"] = [](Tile& t) {
         // Great blocks whose faces are the room's own stone colour, sharp bevels and joints.
-        Courses(t, 32, 20, t.m.light, bg, t.m.dark, t.m.deep);
+        Courses(t, 32, 20, t.m.light, black0, t.m.dark, t.m.deep);
     };
     r["ashlar"] = [](Tile& t) { Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep); };
     r["ashlar+slit"] = [](Tile& t) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Rect(29, 6, 34, 33, black);
-        t.Rect(24, 17, 39, 21, black);
+        t.Rect(29, 6, 34, 33, ink);
+        t.Rect(24, 17, 39, 21, ink);
         t.VLine(28, 6, 33, t.m.light);
     };
     r["ashlar+moss"] = [](Tile& t) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        for (int i = 0; i < 60; ++i)
-            t.P(t.Rand(i, 64), t.Rand(i + 60, 40), (i % 3) ? green : lGreen);
+        for (int i = 0; i < 60; ++i) t.P(t.Rand(i, 64), t.Rand(i + 60, 40), (i % 3) ? green : lime);
     };
-    r["ashlar+dark"] = [](Tile& t) { Courses(t, 32, 20, t.m.base, t.m.dark, black, black); };
+    r["ashlar+dark"] = [](Tile& t) { Courses(t, 32, 20, t.m.base, t.m.dark, ink, ink); };
     r["ashlar+plaque"] = [](Tile& t) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Box(18, 10, 45, 29, yellow, brown, red);
-        t.Box(21, 13, 42, 26, brown, yellow, red);
-        t.Disc(31, 19, 4, red);
+        t.Box(18, 10, 45, 29, yellow, brown, maroon);
+        t.Box(21, 13, 42, 26, brown, yellow, maroon);
+        t.Disc(31, 19, 4, maroon);
     };
     r["ashlar+sconce"] = [](Tile& t) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
         Bracket(t, 32, 18);
-        t.Rect(29, 13, 35, 17, black);
+        t.Rect(29, 13, 35, 17, ink);
     };
     r["ashlar+window"] = [](Tile& t) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Rect(24, 8, 39, 35, black);
-        t.Ellipse(31, 9, 8, 4, black);
-        t.Rect(26, 10, 37, 34, dBlue);
+        t.Rect(24, 8, 39, 35, ink);
+        t.Ellipse(31, 9, 8, 4, ink);
+        t.Rect(26, 10, 37, 34, navy);
         Star(t, 30, 16, white);
-        t.VLine(31, 10, 34, dGrey);
+        t.VLine(31, 10, 34, grey);
     };
     r["gatehouse"] = [](Tile& t) {
         Courses(t, 21, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        for (int y = 4; y < 40; y += 20) t.Disc(10 + t.Rand(y, 40), y + 6, 1, black);
+        for (int y = 4; y < 40; y += 20) t.Disc(10 + t.Rand(y, 40), y + 6, 1, ink);
     };
     auto floor = [](Tile& t) {
         Courses(t, 32, 13, t.m.light, t.m.base, t.m.dark, t.m.deep);
         t.HLine(0, 63, 0, t.m.light);
-        t.HLine(0, 63, 1, t.m.light == white ? lGrey : t.m.light);
+        t.HLine(0, 63, 1, t.m.light == white ? silver : t.m.light);
         t.Dither(0, 2, 63, 3, t.m.base, t.m.light);
     };
     r["floor"] = floor;
     r["floor+drain"] = [=](Tile& t) {
         floor(t);
-        t.Rect(22, 8, 41, 20, black);
-        Bars(t, 24, 40, 8, 20, 4, dGrey, lGrey);
+        t.Rect(22, 8, 41, 20, ink);
+        Bars(t, 24, 40, 8, 20, 4, grey, silver);
     };
     r["ceiling"] = [=](Tile& t) {
         wall(t);
@@ -96,7 +95,7 @@ void AddStructureRecipes(RecipeBook& r) {
             t.VLine(x, 36, 39, blue);
             t.P(x, 39, white);
         }
-        t.HLine(0, 63, 39, black);
+        t.HLine(0, 63, 39, ink);
     };
     r["pillar"] = [](Tile& t) {
         t.Rect(0, 0, 63, 39, t.m.dark);
@@ -115,37 +114,37 @@ void AddStructureRecipes(RecipeBook& r) {
     };
     r["wellrim"] = [](Tile& t) {
         Courses(t, 12, 8, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Box(0, 0, 63, 7, white, lGrey, dGrey);
+        t.Box(0, 0, 63, 7, white, silver, grey);
     };
     r["doortop"] = [](Tile& t) { Door(t, true, false); };
     r["doorbottom"] = [](Tile& t) { Door(t, false, false); };
     r["castledoor"] = [](Tile& t) {
         Door(t, true, true);
-        t.Rect(0, 30, 63, 33, black);
-        t.Rect(0, 0, 3, 39, dGrey);
-        t.Rect(60, 0, 63, 39, dGrey);
+        t.Rect(0, 30, 63, 33, ink);
+        t.Rect(0, 0, 3, 39, grey);
+        t.Rect(60, 0, 63, 39, grey);
     };
     r["castledoorop"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, black);
-        t.Dither(4, 0, 59, 39, dBlue, black);
-        t.Rect(0, 0, 3, 39, dGrey);
-        t.Rect(60, 0, 63, 39, dGrey);
+        t.Rect(0, 0, 63, 39, ink);
+        t.Dither(4, 0, 59, 39, navy, ink);
+        t.Rect(0, 0, 3, 39, grey);
+        t.Rect(60, 0, 63, 39, grey);
         Planks(t, 0, 39, 40, true);
-        t.Rect(12, 0, 63, 39, black);
-        t.Dither(14, 2, 58, 39, dBlue, black);
+        t.Rect(12, 0, 63, 39, ink);
+        t.Dither(14, 2, 58, 39, navy, ink);
         Star(t, 40, 10, white);
-        t.Rect(0, 30, 11, 33, black);
+        t.Rect(0, 30, 11, 33, ink);
     };
     r["doorway"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, black);
-        t.Dither(6, 0, 57, 39, dGrey, black);
-        t.Rect(0, 0, 5, 39, dGrey);
-        t.VLine(5, 0, 39, lGrey);
-        t.Rect(58, 0, 63, 39, dGrey);
-        t.VLine(58, 0, 39, black);
+        t.Rect(0, 0, 63, 39, ink);
+        t.Dither(6, 0, 57, 39, grey, ink);
+        t.Rect(0, 0, 5, 39, grey);
+        t.VLine(5, 0, 39, silver);
+        t.Rect(58, 0, 63, 39, grey);
+        t.VLine(58, 0, 39, ink);
         // the door swung back against the wall
         t.Rect(6, 0, 13, 39, brown);
-        t.VLine(13, 0, 39, red);
+        t.VLine(13, 0, 39, maroon);
         t.VLine(6, 0, 39, yellow);
     };
     r["ledge"] = [](Tile& t) {
@@ -160,56 +159,56 @@ void AddStructureRecipes(RecipeBook& r) {
     r["shelf"] = [](Tile& t) {
         Planks(t, 0, 5, 6);
         for (int x = 8; x < 64; x += 40) {
-            t.Line(x, 6, x + 8, 14, black);
-            t.VLine(x, 6, 14, black);
+            t.Line(x, 6, x + 8, 14, ink);
+            t.VLine(x, 6, 14, ink);
         }
     };
     r["bunk"] = [](Tile& t) {
         Planks(t, 0, 4, 5);
-        t.Rect(0, 1, 63, 3, dBlue);
+        t.Rect(0, 1, 63, 3, navy);
         t.HLine(0, 63, 1, blue);
-        t.Dither(8, 2, 56, 3, blue, dBlue);
+        t.Dither(8, 2, 56, 3, blue, navy);
         t.Rect(2, 5, 5, 39, brown);
         t.Rect(58, 5, 61, 39, brown);
         t.VLine(2, 5, 39, yellow);
-        t.VLine(61, 5, 39, red);
+        t.VLine(61, 5, 39, maroon);
     };
     r["step"] = [](Tile& t) {
         // A stair tread with its riser, carried by the stringer that climbs from the lower
         // left corner to the upper right, where the next tread sits.
         Planks(t, 0, 5, 6);
-        t.Rect(0, 6, 63, 11, red);
-        t.HLine(0, 63, 11, black);
+        t.Rect(0, 6, 63, 11, maroon);
+        t.HLine(0, 63, 11, ink);
         for (int x = 0; x < 64; ++x) {
             const int y = 39 - x * 33 / 63;
             t.VLine(x, std::max(12, y - 6), y, brown);
             t.P(x, std::max(12, y - 6), yellow);
-            t.P(x, y, black);
+            t.P(x, y, ink);
         }
     };
     r["scaffold"] = [](Tile& t) {
         Planks(t, 0, 5, 6);
         t.Rect(6, 6, 9, 39, brown);
         t.Rect(54, 6, 57, 39, brown);
-        t.Line(9, 8, 54, 37, red);
-        t.Line(9, 37, 54, 8, red);
+        t.Line(9, 8, 54, 37, maroon);
+        t.Line(9, 37, 54, 8, maroon);
     };
     r["rockledge"] = [](Tile& t) {
         for (int x = 0; x < 64; ++x) {
             const int h = 8 + (x * 7 % 5) - (x > 50 ? (x - 50) / 2 : 0);
-            t.VLine(x, 0, h, x % 5 == 0 ? black : dGrey);
-            t.P(x, 0, lGrey);
-            t.P(x, h, black);
+            t.VLine(x, 0, h, x % 5 == 0 ? ink : grey);
+            t.P(x, 0, silver);
+            t.P(x, h, ink);
         }
-        t.Dither(2, 1, 40, 3, lGrey, dGrey);
+        t.Dither(2, 1, 40, 3, silver, grey);
     };
     r["table"] = [](Tile& t) {
         Planks(t, 0, 4, 5);
         t.Rect(0, 5, 63, 16, white);
-        for (int x = 0; x < 64; x += 8) t.Rect(x, 14, x + 3, 17, lGrey);
-        t.HLine(0, 63, 5, lGrey);
+        for (int x = 0; x < 64; x += 8) t.Rect(x, 14, x + 3, 17, silver);
+        t.HLine(0, 63, 5, silver);
         t.Rect(20, 0, 26, 3, yellow);
-        t.Disc(44, 1, 2, lRed);
+        t.Disc(44, 1, 2, red);
     };
 }
 
