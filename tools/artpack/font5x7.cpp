@@ -1,3 +1,4 @@
+// The 5x7 glyphs of the printable ASCII characters.
 #include "font5x7.h"
 
 namespace art {

@@ -1,3 +1,4 @@
+// Drawing primitives: rectangles, ellipses, rings, thick lines, polygons, outlines and bevels.
 #include "canvas.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The figures' shading pass, faces, profiles, limbs and shoes.
 #include "figure.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A standing person drawn from its measurements: legs or robe, torso, arms, head, hair and face.
 #include "person.h"
 
 #include "figure.h"
