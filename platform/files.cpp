@@ -101,6 +101,22 @@ int OpenRegular(const std::string& path, int flags, FileStep step) {
     return fd;
 }
 
+// A regular file opened for writing and emptied, as "create or truncate" does.
+int OpenEmptied(const std::string& path, int flags) {
+    const int fd = OpenRegular(path, O_WRONLY | flags, FileStep::create);
+    if (::ftruncate(fd, 0) != 0) RunError(RunErrorFor(errno, FileStep::write));
+    return fd;
+}
+
+// Makes a change to the folder's entries (a rename, a removal) durable.
+void SyncFolder(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 int folderLock = -1; // the current folder, locked
 
 // Six letters or digits, fresh for every new file.
@@ -252,8 +268,7 @@ void ReadBytes(CheckedFile& file, std::span<std::uint8_t> buffer) {
 CheckedFile Create(std::string_view name) {
     CheckedFile f;
     f.path = WritePath(name);
-    f.fd = OpenRegular(f.path, O_WRONLY | O_CREAT, FileStep::create);
-    if (::ftruncate(f.fd, 0) != 0) RunError(RunErrorFor(errno, FileStep::write));
+    f.fd = OpenEmptied(f.path, O_CREAT);
     return f;
 }
 
@@ -265,13 +280,8 @@ CheckedFile CreateAtomic(std::string_view name, OldFile onFailure) {
     // A file that could not be truncated is not replaced either.
     if (exists && ::access(target.c_str(), W_OK) != 0)
         RunError(RunErrorFor(errno, FileStep::create));
-    if (exists && onFailure == OldFile::removed && ::unlink(target.c_str()) == 0) {
-        const int dir = ::open(Split(target).dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
+    if (exists && onFailure == OldFile::removed && ::unlink(target.c_str()) == 0)
+        SyncFolder(Split(target).dir);
     const bool stillThere = exists && ::access(target.c_str(), F_OK) == 0;
 
     CheckedFile f;
@@ -281,8 +291,7 @@ CheckedFile CreateAtomic(std::string_view name, OldFile onFailure) {
         if ((error == EACCES || error == EPERM) && stillThere) {
             // The folder takes no new file: rewrite the file itself, as a plain create would.
             f.path = target;
-            f.fd = OpenRegular(target, O_WRONLY, FileStep::create);
-            if (::ftruncate(f.fd, 0) != 0) RunError(RunErrorFor(errno, FileStep::write));
+            f.fd = OpenEmptied(target, 0);
             f.emptyOnFailure = onFailure == OldFile::removed;
             return f;
         }
@@ -337,13 +346,7 @@ void Close(CheckedFile& file) {
         if (::close(fd) != 0) AbandonWrite(file, -1, RunErrorFor(errno, FileStep::write));
         if (::rename(file.path.c_str(), file.target.c_str()) != 0)
             AbandonWrite(file, -1, RunErrorFor(errno, FileStep::write));
-        // Make the rename itself durable.
-        const SplitName n = Split(file.target);
-        const int dir = ::open(n.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
+        SyncFolder(Split(file.target).dir); // the rename itself made durable
         return;
     }
     // A file written in place is flushed before it counts as written.

@@ -22,18 +22,10 @@ const std::string savedTable = "Annabe\r\n500\r\nBo\r\n400\r\nCy\r\n300\r\nDi\r\
 // "s" on the title: the front end saves the table and starts a game.
 const std::string startScript = "30 tap s\n";
 
-std::string AsanOptions() {
-    const char* current = std::getenv("ASAN_OPTIONS");
-    return std::string(current != nullptr ? current : "") + ":verify_asan_link_order=0";
-}
-
 // The front end saving its table (or another program writing another file) with the write
-// broken as the variable says (see kill_shim.cpp).
+// broken as the variable says.
 RunPlan Broken(RunPlan plan, const std::string& variable, const std::string& value) {
-    plan.environment.insert(
-        plan.environment.end(),
-        {{variable, value}, {"LD_PRELOAD", KILL_SHIM}, {"ASAN_OPTIONS", AsanOptions()}});
-    return plan;
+    return Shimmed(std::move(plan), {{variable, value}});
 }
 
 RunPlan BrokenSave(const std::string& variable, const std::string& value) {
@@ -94,8 +86,7 @@ using HandOffWrite = StagedRun;
 
 TEST_F(HandOffWrite, AKillWhileTheGameWritesItsScoreLeavesNoHandOffAndTheFrontEndOffersZero) {
     CopyDataFiles();
-    const std::string table = "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\nEd\r\n-5\r\n";
-    WriteFile((folder / "ZUNKGTAB.DAT").string(), table);
+    WriteFile((folder / "ZUNKGTAB.DAT").string(), fiveRowTable);
     for (const char* variable : {"KILL_AT_WRITE", "KILL_AT_RENAME"}) {
         SCOPED_TRACE(variable);
         RunPlan game = Broken(Plan("game", EscapeScript()), variable, "1");
@@ -103,18 +94,15 @@ TEST_F(HandOffWrite, AKillWhileTheGameWritesItsScoreLeavesNoHandOffAndTheFrontEn
         EXPECT_EQ(Run(game).signal, SIGKILL);
         EXPECT_FALSE(std::filesystem::exists(folder / "ZUNKTMP.DAT"));
     }
-    const RunOutcome front =
-        Run(Plan("frontend", "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n", "NEXT"));
+    const RunOutcome front = Run(Plan("frontend", nextScript, "NEXT"));
     EXPECT_EQ(front.exitCode, 0) << front.err;
-    EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()),
-              "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n");
+    EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()), tableWithZero);
 }
 
 // Before, the hand-off of an earlier game survived a failed write and its score was offered again.
 TEST_F(HandOffWrite, AFullDiskLeavesNoHandOffNotEvenAnEarlierOne) {
     CopyDataFiles();
-    const std::string table = "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\nEd\r\n-5\r\n";
-    WriteFile((folder / "ZUNKGTAB.DAT").string(), table);
+    WriteFile((folder / "ZUNKGTAB.DAT").string(), fiveRowTable);
     WriteFile((folder / "ZUNKTMP.DAT").string(), "70\r\n");
     RunPlan game = Broken(Plan("game", EscapeScript()), "FAIL_AT_WRITE", "1");
     game.environment.push_back({"SHIM_FILE", "ZUNKTMP.DAT"});
@@ -122,11 +110,9 @@ TEST_F(HandOffWrite, AFullDiskLeavesNoHandOffNotEvenAnEarlierOne) {
     EXPECT_EQ(o.exitCode, 101) << o.err;
     EXPECT_NE(o.err.find("Runtime error 101"), std::string::npos) << o.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "ZUNKTMP.DAT"));
-    const RunOutcome front =
-        Run(Plan("frontend", "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n", "NEXT"));
+    const RunOutcome front = Run(Plan("frontend", nextScript, "NEXT"));
     EXPECT_EQ(front.exitCode, 0) << front.err;
-    EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()),
-              "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n");
+    EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()), tableWithZero);
 }
 
 using ReadOnlyFolder = StagedRun;
@@ -136,8 +122,7 @@ TEST_F(ReadOnlyFolder, WritesFailWithRunTimeErrorsTheNextFrontEndOffersZeroNothi
         GTEST_SKIP() << "run as root without setpriv: a read-only folder cannot be made";
     CopyDataFiles();
     // Row 5 below 0, so that the score 0 takes its place and shows that 0 was offered.
-    const std::string table = "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\nEd\r\n-5\r\n";
-    WriteFile((folder / "ZUNKGTAB.DAT").string(), table);
+    WriteFile((folder / "ZUNKGTAB.DAT").string(), fiveRowTable);
     const std::vector<std::string> before = Names();
 
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
@@ -149,12 +134,9 @@ TEST_F(ReadOnlyFolder, WritesFailWithRunTimeErrorsTheNextFrontEndOffersZeroNothi
     EXPECT_NE(game.err.find("Runtime error 5"), std::string::npos) << game.err;
     EXPECT_EQ(Names(), before);
 
-    // Enter for the empty name of the new row, a key to leave the table, "s" on the title.
-    const RunOutcome front =
-        Run(Plan("frontend", "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n", "NEXT"));
+    const RunOutcome front = Run(Plan("frontend", nextScript, "NEXT"));
     EXPECT_EQ(front.exitCode, 0) << front.err;
-    EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()),
-              "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n");
+    EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()), tableWithZero);
     EXPECT_EQ(Names(), before);
     for (const char* name : {"ZUNK4DAT.GFX", "ZUNK42.DAT"})
         EXPECT_EQ(ReadFile((folder / name).string()),

@@ -18,23 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string table = "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\nEd\r\n-5\r\n";
-// The table after a "NEXT" run that offered 0 and an empty name for it.
-const std::string tableWithZero = "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n";
 const std::string startScript = "30 tap s\n";
-// Enter for the empty name of the new row, a key to leave the table, "s" on the title.
-const std::string nextScript = "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n";
-
-std::string AsanOptions() {
-    const char* current = std::getenv("ASAN_OPTIONS");
-    return std::string(current != nullptr ? current : "") + ":verify_asan_link_order=0";
-}
-
-RunPlan Shimmed(RunPlan plan, std::vector<std::pair<std::string, std::string>> settings) {
-    settings.insert(settings.end(), {{"LD_PRELOAD", KILL_SHIM}, {"ASAN_OPTIONS", AsanOptions()}});
-    plan.environment.insert(plan.environment.end(), settings.begin(), settings.end());
-    return plan;
-}
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
@@ -67,7 +51,7 @@ using PlantedLinks = Folder;
 // Before, a link at the fixed name of the new file led the write anywhere on the disk.
 TEST_F(PlantedLinks, ALinkAtTheNameOfANewFileIsNeitherFollowedNorInTheWay) {
     CopyDataFiles();
-    WriteFile(At("ZUNKGTAB.DAT"), table);
+    WriteFile(At("ZUNKGTAB.DAT"), fiveRowTable);
     WriteFile(Outside("victim").string(), "precious\n");
     for (const char* name : {"ZUNKGTAB.DAT.new", "ZUNKTMP.DAT.new"})
         fs::create_symlink(Outside("victim"), folder / name);
@@ -187,7 +171,7 @@ using NoDisplay = Folder;
 
 // Before, the front end read and deleted the hand-off, then stopped with 1, the player's quit.
 TEST_F(NoDisplay, ANextRunThatCannotOpenItsWindowTouchesNoFileAndSaysWhy) {
-    WriteFile(At("ZUNKGTAB.DAT"), table);
+    WriteFile(At("ZUNKGTAB.DAT"), fiveRowTable);
     WriteFile(At("ZUNKTMP.DAT"), "70\r\n");
     for (const char* word : {"NEXT", "BEGIN"}) {
         SCOPED_TRACE(word);
@@ -198,7 +182,7 @@ TEST_F(NoDisplay, ANextRunThatCannotOpenItsWindowTouchesNoFileAndSaysWhy) {
         EXPECT_TRUE(Contains(o.err, "Thicket Raid cannot open its window")) << o.err;
         EXPECT_TRUE(Contains(o.err, "set TRAID_VIDEO=headless")) << o.err;
         EXPECT_EQ(ReadFile(At("ZUNKTMP.DAT")), "70\r\n");
-        EXPECT_EQ(ReadFile(At("ZUNKGTAB.DAT")), table);
+        EXPECT_EQ(ReadFile(At("ZUNKGTAB.DAT")), fiveRowTable);
         EXPECT_EQ(Names(), (std::vector<std::string>{"ZUNKGTAB.DAT", "ZUNKTMP.DAT"}));
     }
 }
@@ -231,7 +215,7 @@ TEST_F(UsersTable, LinkedReadOnlyAndInAReadOnlyFolder) {
         ::chmod(folder.c_str(), 0755);
         for (const auto& e : fs::directory_iterator(folder)) fs::remove(e.path());
         const std::string file = c.link ? kept.string() : At("ZUNKGTAB.DAT");
-        WriteFile(file, table);
+        WriteFile(file, fiveRowTable);
         ::chmod(file.c_str(), static_cast<mode_t>(c.fileMode));
         if (c.link) fs::create_symlink(kept, folder / "ZUNKGTAB.DAT");
         if (c.asNobody && !GiveToNobody()) GTEST_SKIP() << "root without setpriv";
@@ -242,7 +226,7 @@ TEST_F(UsersTable, LinkedReadOnlyAndInAReadOnlyFolder) {
         const RunOutcome o = Run(plan);
         ::chmod(folder.c_str(), 0755);
         EXPECT_EQ(o.exitCode, c.exitCode) << o.err;
-        EXPECT_EQ(ReadFile(file), c.saved ? tableWithZero : table);
+        EXPECT_EQ(ReadFile(file), c.saved ? tableWithZero : fiveRowTable);
         struct stat st {};
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
         EXPECT_EQ(static_cast<int>(st.st_mode & 07777), c.fileMode);

@@ -121,6 +121,15 @@ RunPlan Plan(std::string program, std::string script, std::string word) {
     return plan;
 }
 
+RunPlan Shimmed(RunPlan plan, std::vector<std::pair<std::string, std::string>> settings) {
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    settings.insert(settings.end(), {{"LD_PRELOAD", KILL_SHIM},
+                                     {"ASAN_OPTIONS", std::string(asan != nullptr ? asan : "") +
+                                                          ":verify_asan_link_order=0"}});
+    plan.environment.insert(plan.environment.end(), settings.begin(), settings.end());
+    return plan;
+}
+
 std::string EscapeScript() {
     std::string script;
     for (int t = 20; t <= 4000; t += 20) script += std::to_string(t) + " tap Esc\n";

@@ -36,6 +36,17 @@ struct StartedRun {
 };
 
 RunPlan Plan(std::string program, std::string script, std::string word = "BEGIN");
+// The plan with the write-breaking shim preloaded (see kill_shim.cpp) and its settings added.
+RunPlan Shimmed(RunPlan plan, std::vector<std::pair<std::string, std::string>> settings);
+
+// The table most failure tests start from, and the same table after a "NEXT" run of nextScript
+// that offered 0 and took an empty name for it.
+inline const std::string fiveRowTable =
+    "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\nEd\r\n-5\r\n";
+inline const std::string tableWithZero =
+    "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n";
+// Enter for the empty name of the new row, a key to leave the table, "s" on the title.
+inline const std::string nextScript = "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n";
 
 class StagedRun : public ::testing::Test {
   protected:
