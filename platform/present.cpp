@@ -8,6 +8,13 @@
 
 #include "platform/graphics.h"
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TRAID_VECTOR_ROWS 1
+#else
+#define TRAID_VECTOR_ROWS 0
+#endif
+
 static_assert(std::endian::native == std::endian::little, "byte j of a word is pixel j");
 
 void MapSide(int source, std::span<SourceTap> taps) {
@@ -88,7 +95,11 @@ void SetPresentColours(PresentColours& p, std::span<const std::uint32_t, 16> col
     if (p.held && std::equal(colours.begin(), colours.end(), p.rgb.begin())) return;
     p.held = true;
     std::copy(colours.begin(), colours.end(), p.rgb.begin());
-    for (std::size_t i = 0; i < 16; ++i) p.opaque[i] = 0xFF000000u | p.rgb[i];
+    for (std::size_t i = 0; i < 16; ++i) {
+        p.opaque[i] = 0xFF000000u | p.rgb[i];
+        for (std::size_t c = 0; c < 3; ++c)
+            p.planes[c * 16 + i] = static_cast<std::uint8_t>(p.rgb[i] >> (8 * c));
+    }
     p.built.fill(false);
 }
 
@@ -146,13 +157,126 @@ void Repeated(const std::uint8_t* upper, const std::uint8_t* lower, const std::u
         std::fill_n(out, K, table[Mix ? (upper[x] & 15u) << 4 | (lower[x] & 15u) : upper[x] & 15u]);
 }
 
+#if TRAID_VECTOR_ROWS
+bool vectorRows = __builtin_cpu_supports("ssse3") != 0;
+
+// c = (upper * (256 - weight) + lower * weight) >> 8 for each of sixteen bytes, as Blend does for
+// each channel. The colours come in less 128 (signed), so that each pair's sum, 32,768 less
+// than the true one, fits the 16 bits of the multiply-add; weights holds 256 - weight, weight.
+[[gnu::target("ssse3")]] inline __m128i MixBytes(__m128i upper, __m128i lower, __m128i weights) {
+    const __m128i lo =
+        _mm_srai_epi16(_mm_maddubs_epi16(weights, _mm_unpacklo_epi8(upper, lower)), 8);
+    const __m128i hi =
+        _mm_srai_epi16(_mm_maddubs_epi16(weights, _mm_unpackhi_epi8(upper, lower)), 8);
+    return _mm_xor_si128(_mm_packs_epi16(lo, hi), _mm_set1_epi8(-128));
+}
+
+// Four pixels, each K times, as K four-word stores.
+template <int K> [[gnu::target("ssse3")]] inline void StoreSpread(std::uint32_t* out, __m128i p) {
+    const auto put = [&](int at, __m128i v) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), v);
+    };
+    if constexpr (K == 1) {
+        put(0, p);
+    } else if constexpr (K == 2) {
+        put(0, _mm_shuffle_epi32(p, _MM_SHUFFLE(1, 1, 0, 0)));
+        put(4, _mm_shuffle_epi32(p, _MM_SHUFFLE(3, 3, 2, 2)));
+    } else if constexpr (K == 3) {
+        put(0, _mm_shuffle_epi32(p, _MM_SHUFFLE(1, 0, 0, 0)));
+        put(4, _mm_shuffle_epi32(p, _MM_SHUFFLE(2, 2, 1, 1)));
+        put(8, _mm_shuffle_epi32(p, _MM_SHUFFLE(3, 3, 3, 2)));
+    } else {
+        static_assert(K == 4);
+        put(0, _mm_shuffle_epi32(p, _MM_SHUFFLE(0, 0, 0, 0)));
+        put(4, _mm_shuffle_epi32(p, _MM_SHUFFLE(1, 1, 1, 1)));
+        put(8, _mm_shuffle_epi32(p, _MM_SHUFFLE(2, 2, 2, 2)));
+        put(12, _mm_shuffle_epi32(p, _MM_SHUFFLE(3, 3, 3, 3)));
+    }
+}
+
+// Repeated's work sixteen page pixels at a time: each colour's blue, green and red looked up
+// with byte shuffles from the planes, mixed with the lower row's when Mix, then woven into
+// 0xFFRRGGBB words. Returns how many of the n pixels it did (a multiple of 16).
+template <int K, bool Mix>
+[[gnu::target("ssse3")]] std::size_t
+VectorRepeated(const std::uint8_t* upper, const std::uint8_t* lower, const PresentColours& colours,
+               unsigned weight, std::size_t n, std::uint32_t* out) {
+    const auto plane = [&](std::size_t c) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours.planes.data() + 16 * c));
+    };
+    const __m128i blue = plane(0), green = plane(1), red = plane(2);
+    const __m128i low = _mm_set1_epi8(15), opaque = _mm_set1_epi8(-1);
+    const __m128i bias = _mm_set1_epi8(-128);
+    const __m128i blueLess = _mm_xor_si128(blue, bias), greenLess = _mm_xor_si128(green, bias),
+                  redLess = _mm_xor_si128(red, bias);
+    const __m128i weights = _mm_set1_epi16(static_cast<short>((256 - weight) | weight << 8));
+    std::size_t x = 0;
+    for (; x + 16 <= n; x += 16, out += 16 * K) {
+        const __m128i i =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + x)), low);
+        __m128i b{}, g{}, r{};
+        if constexpr (Mix) {
+            const __m128i j =
+                _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x)), low);
+            b = MixBytes(_mm_shuffle_epi8(blueLess, i), _mm_shuffle_epi8(blueLess, j), weights);
+            g = MixBytes(_mm_shuffle_epi8(greenLess, i), _mm_shuffle_epi8(greenLess, j), weights);
+            r = MixBytes(_mm_shuffle_epi8(redLess, i), _mm_shuffle_epi8(redLess, j), weights);
+        } else {
+            b = _mm_shuffle_epi8(blue, i);
+            g = _mm_shuffle_epi8(green, i);
+            r = _mm_shuffle_epi8(red, i);
+        }
+        const __m128i bg0 = _mm_unpacklo_epi8(b, g), bg1 = _mm_unpackhi_epi8(b, g);
+        const __m128i ra0 = _mm_unpacklo_epi8(r, opaque), ra1 = _mm_unpackhi_epi8(r, opaque);
+        StoreSpread<K>(out, _mm_unpacklo_epi16(bg0, ra0));
+        StoreSpread<K>(out + 4 * K, _mm_unpackhi_epi16(bg0, ra0));
+        StoreSpread<K>(out + 8 * K, _mm_unpacklo_epi16(bg1, ra1));
+        StoreSpread<K>(out + 12 * K, _mm_unpackhi_epi16(bg1, ra1));
+    }
+    return x;
+}
+
+template <int K>
+std::size_t VectorRepeated(const std::uint8_t* upper, const std::uint8_t* lower,
+                           const PresentColours& colours, unsigned weight, std::size_t n,
+                           std::uint32_t* out) {
+    if (!vectorRows) return 0;
+    return weight != 0 ? VectorRepeated<K, true>(upper, lower, colours, weight, n, out)
+                       : VectorRepeated<K, false>(upper, lower, colours, weight, n, out);
+}
+#else
+template <int K>
+std::size_t VectorRepeated(const std::uint8_t*, const std::uint8_t*, const PresentColours&,
+                           unsigned, std::size_t, std::uint32_t*) {
+    return 0;
+}
+#endif
+
+// The first n page pixels, K picture pixels each: sixteen at a time where the processor can,
+// the rest through the colour table (built only then).
 template <std::size_t K>
 void Repeated(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
-              const std::uint32_t* table, bool mix, std::size_t n, std::uint32_t* out) {
+              unsigned weight, PresentColours& colours, std::size_t n, std::uint32_t* out) {
+    std::size_t done = 0;
+    if constexpr (K <= 4)
+        done = VectorRepeated<static_cast<int>(K)>(upper.data(), lower.data(), colours, weight, n,
+                                                   out);
+    if (done == n) return;
+    const bool mix = weight != 0;
+    const std::uint32_t* table = mix ? MixingTable(colours, weight).data() : colours.opaque.data();
     if (mix)
-        Repeated<K, true>(upper.data(), lower.data(), table, n, out);
+        Repeated<K, true>(upper.data() + done, lower.data() + done, table, n - done,
+                          out + done * K);
     else
-        Repeated<K, false>(upper.data(), lower.data(), table, n, out);
+        Repeated<K, false>(upper.data() + done, lower.data() + done, table, n - done,
+                           out + done * K);
+}
+
+// One page pixel's colour, or the mix of its pair.
+std::uint32_t ColourOf(PresentColours& colours, std::uint8_t upper, std::uint8_t lower,
+                       unsigned weight) {
+    if (weight == 0) return colours.opaque[upper & 15u];
+    return MixingTable(colours, weight)[(upper & 15u) << 4 | (lower & 15u)];
 }
 
 } // namespace
@@ -163,37 +287,28 @@ void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_
     const std::size_t width = std::min({upper.size(), lower.size(), std::size_t{screenWidth}});
     if (width == 0 || out.empty()) return;
     weight = std::min(weight, 255u);
-    // One look-up a page pixel: the colour, or the mix of the pair.
-    const bool mix = weight != 0;
-    const std::uint32_t* table = mix ? MixingTable(colours, weight).data() : colours.opaque.data();
     if (columns.repeat == 1 || (columns.repeat > 1 && width == screenWidth)) {
         const auto k = static_cast<std::size_t>(columns.repeat);
         const std::size_t whole = std::min(width, out.size() / k);
         std::uint32_t* to = out.data();
         switch (k) {
-        case 1: Repeated<1>(upper, lower, table, mix, whole, to); break;
-        case 2: Repeated<2>(upper, lower, table, mix, whole, to); break;
-        case 3: Repeated<3>(upper, lower, table, mix, whole, to); break;
-        case 4: Repeated<4>(upper, lower, table, mix, whole, to); break;
+        case 1: Repeated<1>(upper, lower, weight, colours, whole, to); break;
+        case 2: Repeated<2>(upper, lower, weight, colours, whole, to); break;
+        case 3: Repeated<3>(upper, lower, weight, colours, whole, to); break;
+        case 4: Repeated<4>(upper, lower, weight, colours, whole, to); break;
         default:
-            for (std::size_t x = 0; x < whole; ++x, to += k) {
-                const std::uint32_t c =
-                    table[mix ? (upper[x] & 15u) << 4 | (lower[x] & 15u) : upper[x] & 15u];
-                std::fill_n(to, k, c);
-            }
+            for (std::size_t x = 0; x < whole; ++x, to += k)
+                std::fill_n(to, k, ColourOf(colours, upper[x], lower[x], weight));
         }
         // A part of a page pixel at the end of a short out.
-        if (whole < width && whole * k < out.size()) {
-            const std::size_t x = whole;
-            const std::uint32_t c =
-                table[mix ? (upper[x] & 15u) << 4 | (lower[x] & 15u) : upper[x] & 15u];
-            std::fill(out.begin() + static_cast<std::ptrdiff_t>(whole * k), out.end(), c);
-        }
+        if (whole < width && whole * k < out.size())
+            std::fill(out.begin() + static_cast<std::ptrdiff_t>(whole * k), out.end(),
+                      ColourOf(colours, upper[whole], lower[whole], weight));
         return;
     }
     // The page row in colour, then spread over the columns.
     std::array<std::uint32_t, screenWidth> row;
-    Repeated<1>(upper, lower, table, mix, width, row.data());
+    Repeated<1>(upper, lower, weight, colours, width, row.data());
     const std::size_t n = std::min(columns.taps.size(), out.size());
     for (std::size_t x = 0; x < n; ++x) {
         const SourceTap& t = columns.taps[x];
@@ -205,4 +320,14 @@ void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_
             out[x] = 0xFF000000u | Blend(row[first], row[second], t.weight);
         }
     }
+}
+
+bool SetVectorRows(bool wanted) {
+#if TRAID_VECTOR_ROWS
+    vectorRows = wanted && __builtin_cpu_supports("ssse3") != 0;
+    return vectorRows;
+#else
+    (void)wanted;
+    return false;
+#endif
 }

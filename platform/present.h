@@ -40,14 +40,15 @@ int ChangedRuns(std::span<const SourceTap> rows, std::span<const bool> changed,
 // a and b (0xRRGGBB) mixed, weight/256 of b.
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, unsigned weight);
 
-// The 16 register colours of the present (0xRRGGBB) and its tables: each colour opaque, and for
-// each share of the lower page row that picture rows use, every pair of colours mixed. A table
-// is built when first used and kept until a colour changes.
+// The 16 register colours of the present (0xRRGGBB) and its tables: each colour opaque, its bytes
+// as planes, and for each share of the lower page row that picture rows use, every pair of
+// colours mixed. A mixing table is built when first used and kept until a colour changes.
 struct PresentColours {
     std::array<std::uint32_t, 16> rgb{};
     std::array<std::uint32_t, 16> opaque{};
     std::array<std::array<std::uint32_t, 256>, 256> mixed{}; // [weight][upper << 4 | lower]
     std::array<bool, 256> built{};
+    std::array<std::uint8_t, 48> planes{}; // blue, green, red of each colour, 16 bytes a plane
     bool held = false; // rgb holds colours
 };
 // Takes these colours; the tables stay when they are the ones already held.
@@ -67,6 +68,10 @@ ColumnPlan PlanColumns(std::span<const SourceTap> taps);
 void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
                 unsigned weight, PresentColours& colours, const ColumnPlan& columns,
                 std::span<std::uint32_t> out);
+
+// Whether rows are made sixteen page pixels at a time with the processor's byte shuffles, where
+// it has them (the default), or a pixel at a time through the tables. Returns which it is.
+bool SetVectorRows(bool wanted);
 
 // What the last present to the window did (tests): the whole window, some rows, or nothing.
 struct PresentReport {

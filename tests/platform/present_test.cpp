@@ -220,9 +220,18 @@ std::uint32_t Noise(std::uint32_t& state) {
     return state >> 24;
 }
 
-// Every row of pictures of many sizes, whole multiples and not, as the plain rows; the mixing
-// tables are kept across sizes and follow a change of colours.
-TEST(PresentRows, EnlargedRowsAreThePlainRowsAtEverySize) {
+// Every row of pictures of many sizes, whole multiples and not, as the plain rows, made sixteen
+// pixels at a time and one at a time; the tables are kept across sizes and follow a change of
+// colours.
+class EnlargedRows : public testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        if (SetVectorRows(GetParam()) != GetParam()) GTEST_SKIP() << "no byte shuffles here";
+    }
+    void TearDown() override { SetVectorRows(true); }
+};
+
+TEST_P(EnlargedRows, AreThePlainRowsAtEverySize) {
     std::vector<std::uint8_t> page(std::size_t{screenWidth} * screenHeight);
     std::uint32_t seed = 5;
     for (auto& p : page) p = static_cast<std::uint8_t>(Noise(seed));
@@ -256,6 +265,11 @@ TEST(PresentRows, EnlargedRowsAreThePlainRowsAtEverySize) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(PresentRows, EnlargedRows, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& p) {
+                             return p.param ? "SixteenAtATime" : "OneAtATime";
+                         });
 
 // A window on the offscreen driver with a picture on the shown page.
 class PresentWindowTest : public testing::Test {
