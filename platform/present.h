@@ -49,7 +49,7 @@ struct PresentColours {
     std::array<std::array<std::uint32_t, 256>, 256> mixed{}; // [weight][upper << 4 | lower]
     std::array<bool, 256> built{};
     std::array<std::uint8_t, 48> planes{}; // blue, green, red of each colour, 16 bytes a plane
-    bool held = false; // rgb holds colours
+    bool held = false;                     // rgb holds colours
 };
 // Takes these colours; the tables stay when they are the ones already held.
 void SetPresentColours(PresentColours& p, std::span<const std::uint32_t, 16> colours);

@@ -111,7 +111,22 @@ for bench in bench_game bench_frontend; do
         --benchmark_report_aggregates_only=true --benchmark_format=csv \
         >"$work/$bench.csv" 2>"$work/$bench.err"
 done
-# Median wall time of a benchmark in microseconds.
+# The same present on SDL's offscreen driver, where sending the pixels costs nothing: the game's
+# own work alone.
+echo "The present on the offscreen driver"
+SDL_VIDEODRIVER=offscreen TRAID_BENCH_WINDOW=1 "$build/bench/bench_game" \
+    --benchmark_filter='PresentWindow/' --benchmark_repetitions=9 \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv \
+    >"$work/offscreen.out" 2>"$work/offscreen.err" || true
+# Median wall time of a benchmark in microseconds (medianIn: from one file of figures).
+medianIn() {
+    awk -F, -v name="\"$2_median\"" '
+        $1 == name {
+            t = $3
+            if ($5 == "ns") t /= 1000; else if ($5 == "ms") t *= 1000; else if ($5 == "s") t *= 1e6
+            printf "%.2f", t
+        }' "$1"
+}
 median() {
     cat "$work"/*.csv | awk -F, -v name="\"$1_median\"" '
         $1 == name {
@@ -225,6 +240,9 @@ frameMedian=$(medianOf "$work/frames.txt" 1)
 frameP99=$(medianOf "$work/frames.txt" 2)
 frameCount=$(medianOf "$work/frames.txt" 3 | awk '{ printf "%.0f", $1 }')
 frameMax=$(medianOf "$work/frames.txt" 4)
+own1=$(medianIn "$work/offscreen.out" BM_PresentWindow/1)
+own2=$(medianIn "$work/offscreen.out" BM_PresentWindow/2)
+own3=$(medianIn "$work/offscreen.out" BM_PresentWindow/3)
 present1="" present2="" present3="" presentCpu1="" presentCpu2="" presentCpu3=""
 serverCpu1="" serverCpu2="" serverCpu3=""
 if [ $presented = yes ]; then
@@ -318,8 +336,10 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
 
 | Measure | Figure | Floors | Target | |
 |---|---|---|---|---|
-| Present of a changed frame to a window at the default size (scale 1) | $(show "$present1" µs) | $(floors "$present1") | ≤ 2.5 floors | $(verdictFloors "$present1" 2.5) |
-| Present of a changed frame to a window at scale 3 | $(show "$present3" µs) | $(floors "$present3") | ≤ 8 floors | $(verdictFloors "$present3" 8) |
+| Present of a changed frame to a window at the default size (scale 1), the game's own work (offscreen driver) | $(show "$own1" µs) | $(floors "$own1") | ≤ 2.5 floors | $(verdictFloors "$own1" 2.5) |
+| Present of a changed frame to a window at scale 3, the game's own work (offscreen driver) | $(show "$own3" µs) | $(floors "$own3") | ≤ 8 floors | $(verdictFloors "$own3" 8) |
+| Present of a changed frame to a window at the default size (scale 1), under Xvfb: wall time, the X server's copy included | $(show "$present1" µs) | $(floors "$present1") | ≤ 2.5 floors | $(verdictFloors "$present1" 2.5) |
+| Present of a changed frame to a window at scale 3, under Xvfb: wall time, the X server's copy included | $(show "$present3" µs) | $(floors "$present3") | ≤ 8 floors | $(verdictFloors "$present3" 8) |
 | \`DrawRoom\` of the busiest room ($room) | $(show "$drawRoom" µs) | $(floors "$drawRoom") | ≤ 0.2 floors | $(verdictFloors "$drawRoom" 0.2) |
 | Every frame of the walkthrough, 99th percentile | $(show "$frameP99" µs) | $(floors "$frameP99") | ≤ 0.35 floors | $(verdictFloors "$frameP99" 0.35) |
 | OutTextXY of a 60-character line in font 8 | $(show "$text" µs) | $(floors "$text") | ≤ 0.15 floors | $(verdictFloors "$text" 0.15) |
@@ -336,8 +356,8 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
 
 | Measure | Figure | Floors |
 |---|---|---|
-| Present of a changed frame to a window at scale 2 | $(show "$present2" µs) | $(floors "$present2") |
-| The same presents, the game's own CPU time alone: scale 1, 2, 3 | $(show "$presentCpu1" µs), $(show "$presentCpu2" µs), $(show "$presentCpu3" µs) | $(floors "$presentCpu1"), $(floors "$presentCpu2"), $(floors "$presentCpu3") |
+| Present of a changed frame to a window at scale 2: the game's own work, under Xvfb | $(show "$own2" µs), $(show "$present2" µs) | $(floors "$own2"), $(floors "$present2") |
+| The presents under Xvfb, the game's own CPU time alone (its X client and the kernel included): scale 1, 2, 3 | $(show "$presentCpu1" µs), $(show "$presentCpu2" µs), $(show "$presentCpu3" µs) | $(floors "$presentCpu1"), $(floors "$presentCpu2"), $(floors "$presentCpu3") |
 | The same presents, the X server's CPU time (Xvfb taking the pixels in): scale 1, 2, 3 | $(show "$serverCpu1" µs), $(show "$serverCpu2" µs), $(show "$serverCpu3" µs) | $(floors "$serverCpu1"), $(floors "$serverCpu2"), $(floors "$serverCpu3") |
 | Windowed game at 70 Hz, a text window waiting in a run with an input script (a wake each retrace) | $(show "$cpuWaitingScripted" "% of a core") | |
 | Every frame of the walkthrough, median ($frameCount frames) | $(show "$frameMedian" µs) | $(floors "$frameMedian") |
@@ -365,7 +385,9 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
   the changed rows enlarged into the window's surface and sent, the X server's copy included as
   far as SDL waits for it (wall time; the CPU time of the game alone is a further figure). The
   X server's CPU time is read from its process over the runs of each scale (opening and closing
-  the windows included) and divided by the presents made.
+  the windows included) and divided by the presents made. The game's own work is the same
+  benchmark on SDL's offscreen driver, whose window surface is plain memory that nothing sends
+  anywhere: the page compared, the changed rows enlarged into the surface, and SDL's update.
 - Walkthrough frames: \`game\` headless with \`content/walkthrough.txt\` (the whole game, won, with
   its room changes, menus, text windows, lift and ending) and \`TRAID_FRAME_TIMES\`, which writes
   each frame's working time: from the return of one retrace wait to the start of the next.
@@ -387,6 +409,8 @@ EOF
     missed=no
     check() { if [ -n "$1" ] && [ "$(verdict "$1" "$2" "$3")" != met ]; then missed=yes; fi; }
     checkFloors() { if [ -n "$1" ] && [ "$(verdictFloors "$1" "$2")" != met ]; then missed=yes; fi; }
+    checkFloors "$own1" 2.5
+    checkFloors "$own3" 8
     checkFloors "$present1" 2.5
     checkFloors "$present3" 8
     checkFloors "$drawRoom" 0.2
