@@ -118,32 +118,21 @@ SDL_VIDEODRIVER=offscreen TRAID_BENCH_WINDOW=1 "$build/bench/bench_game" \
     --benchmark_filter='PresentWindow/' --benchmark_repetitions=9 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv \
     >"$work/offscreen.out" 2>"$work/offscreen.err" || true
-# Median wall time of a benchmark in microseconds (medianIn: from one file of figures).
-medianIn() {
-    awk -F, -v name="\"$2_median\"" '
+# Column COLUMN (3: wall, 4: CPU time) of benchmark NAME's median in microseconds, from the
+# figures on standard input.
+medianColumn() {
+    awk -F, -v name="\"$1_median\"" -v column="$2" '
         $1 == name {
-            t = $3
-            if ($5 == "ns") t /= 1000; else if ($5 == "ms") t *= 1000; else if ($5 == "s") t *= 1e6
-            printf "%.2f", t
-        }' "$1"
-}
-median() {
-    cat "$work"/*.csv | awk -F, -v name="\"$1_median\"" '
-        $1 == name {
-            t = $3
+            t = $column
             if ($5 == "ns") t /= 1000; else if ($5 == "ms") t *= 1000; else if ($5 == "s") t *= 1e6
             printf "%.2f", t
         }'
 }
+# Median wall time of a benchmark in microseconds; medianIn FILE NAME: from one file of figures.
+median() { cat "$work"/*.csv | medianColumn "$1" 3; }
+medianIn() { medianColumn "$2" 3 <"$1"; }
 # Median CPU time of a benchmark in microseconds.
-cpuMedian() {
-    cat "$work"/*.csv | awk -F, -v name="\"$1_median\"" '
-        $1 == name {
-            t = $4
-            if ($5 == "ns") t /= 1000; else if ($5 == "ms") t *= 1000; else if ($5 == "s") t *= 1e6
-            printf "%.2f", t
-        }'
-}
+cpuMedian() { cat "$work"/*.csv | medianColumn "$1" 4; }
 label() {
     awk -F, -v name="\"$1\"" '$1 == name { gsub(/"/, "", $8); print $8; exit }' "$work/bench_game.csv"
 }
