@@ -172,7 +172,8 @@ bool vectorRows = __builtin_cpu_supports("ssse3") != 0;
 }
 
 // Four pixels, each K times, as K four-word stores.
-template <int K> [[gnu::target("ssse3")]] inline void StoreSpread(std::uint32_t* out, __m128i p) {
+template <std::size_t K>
+[[gnu::target("ssse3")]] inline void StoreSpread(std::uint32_t* out, __m128i p) {
     const auto put = [&](int at, __m128i v) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at), v);
     };
@@ -197,7 +198,7 @@ template <int K> [[gnu::target("ssse3")]] inline void StoreSpread(std::uint32_t*
 // Repeated's work sixteen page pixels at a time: each colour's blue, green and red looked up
 // with byte shuffles from the planes, mixed with the lower row's when Mix, then woven into
 // 0xFFRRGGBB words. Returns how many of the n pixels it did (a multiple of 16).
-template <int K, bool Mix>
+template <std::size_t K, bool Mix>
 [[gnu::target("ssse3")]] std::size_t
 VectorRepeated(const std::uint8_t* upper, const std::uint8_t* lower, const PresentColours& colours,
                unsigned weight, std::size_t n, std::uint32_t* out) {
@@ -236,7 +237,7 @@ VectorRepeated(const std::uint8_t* upper, const std::uint8_t* lower, const Prese
     return x;
 }
 
-template <int K>
+template <std::size_t K>
 std::size_t VectorRepeated(const std::uint8_t* upper, const std::uint8_t* lower,
                            const PresentColours& colours, unsigned weight, std::size_t n,
                            std::uint32_t* out) {
@@ -245,7 +246,7 @@ std::size_t VectorRepeated(const std::uint8_t* upper, const std::uint8_t* lower,
                        : VectorRepeated<K, false>(upper, lower, colours, weight, n, out);
 }
 #else
-template <int K>
+template <std::size_t K>
 std::size_t VectorRepeated(const std::uint8_t*, const std::uint8_t*, const PresentColours&,
                            unsigned, std::size_t, std::uint32_t*) {
     return 0;
@@ -257,10 +258,7 @@ std::size_t VectorRepeated(const std::uint8_t*, const std::uint8_t*, const Prese
 template <std::size_t K>
 void Repeated(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
               unsigned weight, PresentColours& colours, std::size_t n, std::uint32_t* out) {
-    std::size_t done = 0;
-    if constexpr (K <= 4)
-        done = VectorRepeated<static_cast<int>(K)>(upper.data(), lower.data(), colours, weight, n,
-                                                   out);
+    const std::size_t done = VectorRepeated<K>(upper.data(), lower.data(), colours, weight, n, out);
     if (done == n) return;
     const bool mix = weight != 0;
     const std::uint32_t* table = mix ? MixingTable(colours, weight).data() : colours.opaque.data();
