@@ -89,8 +89,9 @@ std::string FollowLinks(std::string path) {
 }
 
 // Opens without blocking (a FIFO or a device never stalls the open) and insists on a regular file.
+// A file it creates gets 0666 less the umask.
 int OpenRegular(const std::string& path, int flags, FileStep step) {
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) RunError(RunErrorFor(errno, step));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -155,8 +155,11 @@ TEST_F(Files, TheReplacedFileKeepsItsPermissionsANewOneFollowsTheUmask) {
     }
     const mode_t mask = ::umask(027);
     EXPECT_EQ(Saved("FRESH.DAT", "new"), "new");
+    CheckedFile made = Create("MADE.DAT");
+    Close(made);
     ::umask(mask);
     EXPECT_EQ(fs::status("FRESH.DAT").permissions(), fs::perms(0640));
+    EXPECT_EQ(fs::status("MADE.DAT").permissions(), fs::perms(0640));
 }
 
 TEST_F(Files, AnOldFileToBeRemovedGoesBeforeTheNewOneIsWritten) {
