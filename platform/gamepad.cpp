@@ -60,9 +60,8 @@ bool HandleGamepadEvent(const SDL_Event& e) {
         return true;
     case SDL_CONTROLLERAXISMOTION:
         if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
-            MovePadStick(e.caxis.value, padLeft, padRight, 0, 1);
-        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
-            MovePadStick(e.caxis.value, padUp, padDown, 2, 3);
+            MovePadStick(e.caxis.value, padLeft, padRight);
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) MovePadStick(e.caxis.value, padUp, padDown);
         return true;
     default: return false;
     }

@@ -2,6 +2,7 @@
 #include "platform/pad_keys.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -28,8 +29,8 @@ constexpr std::array<PadScanCode, padKeys> padScanCodes = [] {
 
 // How many buttons and stick directions hold each key.
 std::array<int, padKeys> holders{};
-// Stick directions now held: left, right, up, down.
-std::array<bool, 4> stickHeld{};
+// Stick directions now held, by their key (padLeft to padDown).
+std::array<bool, padDown + 1> stickHeld{};
 constexpr int stickPress = 16000;
 constexpr int stickRelease = 8000;
 
@@ -46,8 +47,10 @@ void HoldPadKey(int key, bool down) {
     }
 }
 
-void MovePadStick(int value, int negative, int positive, std::size_t negIndex,
-                  std::size_t posIndex) {
+void MovePadStick(int value, int negative, int positive) {
+    if (negative < 0 || positive < 0) return;
+    const auto negIndex = static_cast<std::size_t>(negative);
+    const auto posIndex = static_cast<std::size_t>(positive);
     if (negIndex >= stickHeld.size() || posIndex >= stickHeld.size()) return;
     const auto update = [](bool& held, bool pressNow, bool releaseNow, int key) {
         if (!held && pressNow) {

@@ -3,8 +3,6 @@
 // Start are Enter, Back is Esc.
 #pragma once
 
-#include <cstddef>
-
 enum PadKey {
     padLeft,
     padRight,
@@ -21,9 +19,8 @@ enum PadKey {
 // A button or stick direction takes hold of a key or lets go of it: the key goes down with the
 // first holder and up with the last.
 void HoldPadKey(int key, bool down);
-// One stick axis (-32768..32767): the negative and positive direction with some play between
-// press and release; the indices (0..3: left, right, up, down) keep which directions are held.
-void MovePadStick(int value, int negative, int positive, std::size_t negIndex,
-                  std::size_t posIndex);
+// One stick axis (-32768..32767): the negative and positive direction (the cursor keys padLeft to
+// padDown) with some play between press and release.
+void MovePadStick(int value, int negative, int positive);
 // Every held key goes up (the controllers are closed).
 void ReleasePadKeys();

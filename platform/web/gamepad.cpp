@@ -74,6 +74,6 @@ void PollGamepads() {
             if ((changed & (1 << b.bit)) != 0) HoldPadKey(b.key, (buttons & (1 << b.bit)) != 0);
         heldButtons = buttons;
     }
-    MovePadStick(axes[0], padLeft, padRight, 0, 1);
-    MovePadStick(axes[1], padUp, padDown, 2, 3);
+    MovePadStick(axes[0], padLeft, padRight);
+    MovePadStick(axes[1], padUp, padDown);
 }
