@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/game_palette.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -371,8 +372,8 @@ std::uint64_t PageWrites() {
 
 std::uint32_t RegisterRgb(int reg) {
     const DacColour c = dac[paletteRegs[static_cast<std::size_t>(reg & 15)]];
-    auto level = [](std::uint8_t v) { return static_cast<std::uint32_t>((v * 255 + 31) / 63); };
-    return level(c.red) << 16 | level(c.green) << 8 | level(c.blue);
+    return std::uint32_t{Level8(c.red)} << 16 | std::uint32_t{Level8(c.green)} << 8 |
+           Level8(c.blue);
 }
 
 std::uint32_t OverscanRgb() {

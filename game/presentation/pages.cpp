@@ -50,11 +50,7 @@ void SetBorderColour(int colour) {
 }
 
 PaletteEntry BackgroundColour(int mode) {
-    switch (mode) {
-    case 1: return {20, 20, 20};
-    case 2: return {0, 40, 40};
-    default: return {0, 0, 0};
-    }
+    return roomBackgrounds[mode == 1 || mode == 2 ? static_cast<std::size_t>(mode) : 0];
 }
 
 namespace {
