@@ -55,15 +55,13 @@ constexpr int maxWindowSide = 16384;
 // The picture fills this share of the 4:3 screen area; the border colour shows around it.
 constexpr int pictureShare = 94; // percent
 
-// what failed, then SDL's reason unless one is given. The exit code is neither a front end's
-// choice (0, 1) nor its wrong-start code (2).
-constexpr int noWindowExit = 3;
+// No window: says what failed, then SDL's reason unless one is given, and stops the run.
 [[noreturn]] void NoWindow(const char* what, const char* reason = nullptr) {
     std::fprintf(stderr,
                  "Thicket Raid cannot open its window: %s (%s).\n"
                  "To run without a window, set TRAID_VIDEO=headless.\n",
                  what, reason != nullptr ? reason : SDL_GetError());
-    std::exit(noWindowExit);
+    std::exit(startFailureExit);
 }
 
 // The picture at a whole multiple of 640 columns, 4:3, with its border: the chosen multiple, or

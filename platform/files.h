@@ -19,6 +19,7 @@ enum RunErrorCode {
     diskWriteError = 101,
     fileNotOpen = 103,
     invalidNumericFormat = 106,
+    heapOverflow = 203, // an allocation that fails
 };
 
 [[noreturn]] void RunError(int code);

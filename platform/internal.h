@@ -10,6 +10,10 @@
 
 #include "platform/key_table.h"
 
+// The exit code of a run the platform cannot carry on (no window, a spent input script, a lost
+// recording, a bad setting): neither a front end's choice (0, 1) nor its wrong-start code (2).
+constexpr int startFailureExit = 3;
+
 // --- Display (display.cpp): the window, when one is open.
 bool WindowOpen();
 void OpenWindow(); // exits with a clear message when no window can be opened

@@ -24,11 +24,9 @@ bool headless = false;
 bool scripted = false; // an input script or a recording: the run must repeat
 std::uint32_t runSeed = defaultSeed;
 
-constexpr int heapOverflow = 203; // the run-time's error for an allocation that fails
-
 [[noreturn]] void StartFailure(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
-    std::exit(3);
+    std::exit(startFailureExit);
 }
 
 // No allocation failure ends a program as a crash: it is the run-time's error stop.

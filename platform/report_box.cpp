@@ -35,7 +35,7 @@ const char* Meaning(int code) {
     case diskWriteError: return "disk write error";
     case fileNotOpen: return "file not open";
     case invalidNumericFormat: return "invalid numeric format";
-    case 203: return "not enough memory";
+    case heapOverflow: return "not enough memory";
     default: return "input or output failed";
     }
 }

@@ -286,7 +286,7 @@ namespace {
 [[noreturn]] void RecordingFailed(int reason) {
     std::fprintf(stderr, "TRAID_RECORD: cannot write %s: %s\n", Printable(recordPath).c_str(),
                  std::strerror(reason));
-    std::exit(3);
+    std::exit(startFailureExit);
 }
 
 // Writes the first n characters of line to the recording and sends them to the file at once.
@@ -349,5 +349,5 @@ void RecordClose() {
 void ScriptExhausted() {
     std::fprintf(stderr, "input script exhausted at retrace %llu\n",
                  static_cast<unsigned long long>(RetraceCount()));
-    std::exit(3);
+    std::exit(startFailureExit);
 }
