@@ -285,6 +285,19 @@ void DrawRow(SDL_Surface& surface, int y, bool aboveDrawn, bool direct) {
                       picture.width * 4, surface.format->format, line + offset, surface.pitch);
 }
 
+// The sixteen register colours and the border colour as the window shows them.
+std::array<std::uint32_t, 17> CurrentColours() {
+    std::array<std::uint32_t, 17> colours{};
+    for (int i = 0; i < 16; ++i) colours[static_cast<std::size_t>(i)] = RegisterRgb(i);
+    colours[16] = OverscanRgb();
+    return colours;
+}
+
+// No page written since the last comparison, and the same page shown.
+bool NoPageWritten() {
+    return PageWrites() == comparedWrites && GetVisualPage() == comparedPage;
+}
+
 } // namespace
 
 // Draws what changed since the last present into the window's surface and sends those rows: the
@@ -300,16 +313,13 @@ void PresentWindow() {
         wholeNext = true;
         return;
     }
-    std::array<std::uint32_t, 17> colours{};
-    for (int i = 0; i < 16; ++i) colours[static_cast<std::size_t>(i)] = RegisterRgb(i);
-    colours[16] = OverscanRgb();
+    const std::array<std::uint32_t, 17> colours = CurrentColours();
     const bool resized = surface->w != shownWidth || surface->h != shownHeight;
     const bool whole = wholeNext || resized || colours != shownColours;
     if (resized) LayOut(surface->w, surface->h);
     lastPresent = {};
-    const std::uint64_t writes = PageWrites();
-    if (!whole && writes == comparedWrites && GetVisualPage() == comparedPage) return;
-    comparedWrites = writes;
+    if (!whole && NoPageWritten()) return;
+    comparedWrites = PageWrites();
     comparedPage = GetVisualPage();
     const int changed = TakeChangedRows(ReadPage(GetVisualPage()), shownPage, whole, changedRows);
     lastPresent.compared = true;
@@ -415,18 +425,15 @@ void PumpWindowEvents() {
 }
 
 bool WindowShowsAll() {
-    if (window == nullptr || wholeNext || eventHeld) return false;
-    if (PageWrites() != comparedWrites || GetVisualPage() != comparedPage) return false;
+    if (window == nullptr || wholeNext || eventHeld || !NoPageWritten()) return false;
     const SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr || surface->w != shownWidth || surface->h != shownHeight) return false;
-    for (int i = 0; i < 16; ++i)
-        if (RegisterRgb(i) != shownColours[static_cast<std::size_t>(i)]) return false;
-    return OverscanRgb() == shownColours[16];
+    return CurrentColours() == shownColours;
 }
 
 bool EventWaitSleeps() {
     if (window == nullptr) return false;
-    // Drivers without a wait of their own, and any open joystick (read by polling), make SDL's
+    // Drivers without a wait of their own, and any attached joystick (read by polling), make SDL's
     // event wait poll every millisecond: far dearer than a wake-up each retrace.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "x11" || driver == "wayland") && SDL_NumJoysticks() == 0;

@@ -24,7 +24,7 @@ void PumpWindowEvents();                   // key events to the scan-code stream
 // True when the next present would draw and send nothing: no page written, the same shown page,
 // colours and size, no expose or event waiting to be handled.
 bool WindowShowsAll();
-// True when WaitWindowEvent sleeps in the system's wait (x11, wayland, no joystick open).
+// True when WaitWindowEvent sleeps in the system's wait (x11, wayland, no joystick attached).
 bool EventWaitSleeps();
 // Sleeps until the window has an event or the time has passed; the next PumpWindowEvents
 // handles that event first.
