@@ -251,8 +251,7 @@ void LayOut(int width, int height) {
     const auto columns = std::span(columnTaps).first(static_cast<std::size_t>(picture.width));
     MapSide(screenWidth, columns);
     MapSide(screenHeight, std::span(rowTaps).first(static_cast<std::size_t>(picture.height)));
-    // As wide as the page, the columns are the page's own.
-    columnPlan = PlanColumns(picture.width == screenWidth ? std::span<const SourceTap>() : columns);
+    columnPlan = PlanColumns(columns);
 }
 
 // Picture row y of the shown copy into the locked surface; a row that shows the same as the one
