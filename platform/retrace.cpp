@@ -45,6 +45,16 @@ void WaitRealRetrace() {
     lastRealRetrace = next;
 }
 
+// After a wait for a real retrace: counts the retraces that passed, takes the window's events and
+// the script's due ones, shows the page.
+void FinishRealRetraces(std::uint64_t retraces) {
+    retraceCount += retraces;
+    if (WindowOpen()) PumpWindowEvents();
+    DeliverDueEvents();
+    if (WindowOpen()) PresentWindow();
+    FrameBegins();
+}
+
 } // namespace
 
 void AdvanceRetrace() {
@@ -58,11 +68,7 @@ void AdvanceRetrace() {
         return;
     }
     WaitRealRetrace();
-    ++retraceCount;
-    if (WindowOpen()) PumpWindowEvents();
-    DeliverDueEvents();
-    if (WindowOpen()) PresentWindow();
-    FrameBegins();
+    FinishRealRetraces(1);
 }
 
 void AdvanceKeyWaitRetrace() {
@@ -80,11 +86,7 @@ void AdvanceKeyWaitRetrace() {
         std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
     WaitWindowEvent(static_cast<int>(std::clamp<std::int64_t>(milliseconds, 0, 1000)));
     WaitRealRetrace();
-    retraceCount += static_cast<std::uint64_t>(lastRealRetrace - before);
-    PumpWindowEvents();
-    DeliverDueEvents();
-    PresentWindow();
-    FrameBegins();
+    FinishRealRetraces(static_cast<std::uint64_t>(lastRealRetrace - before));
 }
 
 void WaitVerticalRetrace() {
