@@ -181,7 +181,7 @@ __extension__ using Wide = __int128;
 // Steps a line along its major axis: at major coordinate m the minor one is
 // minor1 + floor(((m - major1) * 2 * dMinor + dMajor) / (2 * dMajor)), the exact line rounded
 // half up, for any int endpoints. The quotient and remainder advance by integers; only a line
-// that starts off the page divides once (in 128 bits when its sides are too long for 64).
+// that starts off the page divides, once, in 128 bits (its sides may be too long for 64).
 struct LineStep {
     std::int64_t minor;     // minor coordinate at the current major one
     std::int64_t remainder; // of the division, 0 .. den - 1
@@ -191,18 +191,6 @@ struct LineStep {
              std::int64_t dMinor)
         : minor(minor1), remainder(dMajor), den(2 * dMajor), step(2 * dMinor) {
         if (major == major1) return; // the usual start: on the page
-        constexpr std::int64_t narrow = std::int64_t{1} << 30;
-        if (dMajor < narrow && dMinor < narrow && dMinor > -narrow) {
-            const std::int64_t num = (major - major1) * step + dMajor;
-            std::int64_t q = num / den, r = num % den;
-            if (r < 0) {
-                r += den;
-                --q;
-            }
-            minor = minor1 + q;
-            remainder = r;
-            return;
-        }
         const Wide num = static_cast<Wide>(major - major1) * step + dMajor;
         Wide q = num / den, r = num % den;
         if (r < 0) {
