@@ -109,6 +109,24 @@ struct Clip {
     std::int64_t colFirst, colEnd, rowFirst, rowEnd;
 };
 
+// The columns and rows of a width x height picture at (x, y) that fall on the page; false when
+// none do.
+bool ClipAt(int x, int y, int width, int height, Clip& c) {
+    c.x = x;
+    c.y = y;
+    c.colFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(x));
+    c.colEnd = std::min<std::int64_t>(width, std::int64_t{screenWidth} - x);
+    c.rowFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(y));
+    c.rowEnd = std::min<std::int64_t>(height, std::int64_t{screenHeight} - y);
+    return c.colFirst < c.colEnd && c.rowFirst < c.rowEnd;
+}
+
+// Eight pixels of a record row (group g of its four planes), a colour byte each.
+Word ExpandGroup(const std::uint8_t* planes, std::size_t planeBytes, std::size_t g) {
+    return expandPlane[planes[g]] << 3 | expandPlane[planes[planeBytes + g]] << 2 |
+           expandPlane[planes[2 * planeBytes + g]] << 1 | expandPlane[planes[3 * planeBytes + g]];
+}
+
 template <int Mode> void DrawRows(const Clip& c, ImageRecord image, std::span<std::uint8_t> page) {
     const int planeBytes = c.planeBytes;
     const auto groupFirst = static_cast<int>(c.colFirst / 8);
@@ -117,10 +135,8 @@ template <int Mode> void DrawRows(const Clip& c, ImageRecord image, std::span<st
         const std::uint8_t* planes = image.data() + imageHeaderBytes + r * 4 * planeBytes;
         std::uint8_t* row = page.data() + (c.y + r) * screenWidth + c.colFirst + c.x;
         for (int g = groupFirst; g < groupEnd; ++g) {
-            const Word src = expandPlane[planes[g]] << 3 |
-                             expandPlane[planes[planeBytes + g]] << 2 |
-                             expandPlane[planes[2 * planeBytes + g]] << 1 |
-                             expandPlane[planes[3 * planeBytes + g]];
+            const Word src = ExpandGroup(planes, static_cast<std::size_t>(planeBytes),
+                                         static_cast<std::size_t>(g));
             const std::int64_t c0 = 8 * std::int64_t{g};
             if (c0 >= c.colFirst && c0 + 8 <= c.colEnd) {
                 std::uint8_t* at = row + (c0 - c.colFirst);
@@ -151,14 +167,8 @@ void PutImage(int x, int y, ImageRecord image, int mode) {
 
     // Visible columns and rows of the picture.
     Clip c{};
-    c.x = x;
-    c.y = y;
+    if (!ClipAt(x, y, width, height, c)) return;
     c.planeBytes = PlaneRowBytes(width);
-    c.colFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(x));
-    c.colEnd = std::min<std::int64_t>(width, std::int64_t{screenWidth} - x);
-    c.rowFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(y));
-    c.rowEnd = std::min<std::int64_t>(height, std::int64_t{screenHeight} - y);
-    if (c.colFirst >= c.colEnd || c.rowFirst >= c.rowEnd) return;
 
     const std::span<std::uint8_t> page = PagePixels(GetActivePage());
     switch (mode) {
@@ -182,10 +192,7 @@ bool UnpackImage(ImageRecord image, std::span<std::uint8_t> pixels) {
         const std::uint8_t* planes = image.data() + imageHeaderBytes + r * 4 * planeBytes;
         std::uint8_t* row = pixels.data() + r * w;
         for (std::size_t g = 0; g < planeBytes; ++g) {
-            const Word src = expandPlane[planes[g]] << 3 |
-                             expandPlane[planes[planeBytes + g]] << 2 |
-                             expandPlane[planes[2 * planeBytes + g]] << 1 |
-                             expandPlane[planes[3 * planeBytes + g]];
+            const Word src = ExpandGroup(planes, planeBytes, g);
             std::memcpy(row + 8 * g, &src, std::min<std::size_t>(8, w - 8 * g));
         }
     }
@@ -196,17 +203,14 @@ void PutPixels(int x, int y, int width, int height, std::span<const std::uint8_t
     if (width <= 0 || height <= 0) return;
     const auto w = static_cast<std::size_t>(width);
     if (pixels.size() < w * static_cast<std::size_t>(height)) return;
-    const std::int64_t colFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(x));
-    const std::int64_t colEnd = std::min<std::int64_t>(width, std::int64_t{screenWidth} - x);
-    const std::int64_t rowFirst = std::max<std::int64_t>(0, -static_cast<std::int64_t>(y));
-    const std::int64_t rowEnd = std::min<std::int64_t>(height, std::int64_t{screenHeight} - y);
-    if (colFirst >= colEnd || rowFirst >= rowEnd) return;
+    Clip c{};
+    if (!ClipAt(x, y, width, height, c)) return;
     const std::span<std::uint8_t> page = PagePixels(GetActivePage());
-    const auto n = static_cast<std::size_t>(colEnd - colFirst);
-    for (std::int64_t r = rowFirst; r < rowEnd; ++r) {
+    const auto n = static_cast<std::size_t>(c.colEnd - c.colFirst);
+    for (std::int64_t r = c.rowFirst; r < c.rowEnd; ++r) {
         const std::uint8_t* from =
-            pixels.data() + static_cast<std::size_t>(r) * w + static_cast<std::size_t>(colFirst);
-        std::uint8_t* to = page.data() + (y + r) * screenWidth + x + colFirst;
+            pixels.data() + static_cast<std::size_t>(r) * w + static_cast<std::size_t>(c.colFirst);
+        std::uint8_t* to = page.data() + (y + r) * screenWidth + x + c.colFirst;
         std::size_t i = 0;
         for (; i + 16 <= n; i += 16) { // sixteen pixels at a time, through a block of our own
             std::array<std::uint8_t, 16> block;
