@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/internal.h"
+
 namespace {
 DisplayChoices chosen;
 std::string statePath; // the launcher's session file, or empty
@@ -20,7 +22,7 @@ bool ParseDisplayChoices(const char* fullScreen, const char* scale, DisplayChoic
     if (fullScreen != nullptr && *fullScreen != '\0') {
         const std::string_view v = fullScreen;
         if (v != "0" && v != "1") {
-            error = "TRAID_FULLSCREEN=" + std::string(v) + ": use 1 (full screen) or 0 (a window)";
+            error = "TRAID_FULLSCREEN=" + Printable(v) + ": use 1 (full screen) or 0 (a window)";
             return false;
         }
         c.fullScreen = v == "1";
@@ -30,7 +32,7 @@ bool ParseDisplayChoices(const char* fullScreen, const char* scale, DisplayChoic
         int n = 0;
         const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
         if (ec != std::errc{} || end != v.data() + v.size() || n < 1 || n > largestScale) {
-            error = "TRAID_SCALE=" + std::string(v) + ": use a whole number from 1 to " +
+            error = "TRAID_SCALE=" + Printable(v) + ": use a whole number from 1 to " +
                     std::to_string(largestScale);
             return false;
         }

@@ -1,8 +1,10 @@
 // The working time of each frame, for measurement: from the return of one retrace wait to the
 // start of the next, in microseconds, one a line, into the file TRAID_FRAME_TIMES names.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/internal.h"
@@ -25,7 +27,7 @@ void CloseFrameTimes() {
 bool StartFrameTimes(const char* path, std::string& error) {
     timesFile = std::fopen(path, "w");
     if (timesFile == nullptr) {
-        error = path;
+        error = Printable(path) + ": " + std::strerror(errno);
         return false;
     }
     std::atexit(CloseFrameTimes);

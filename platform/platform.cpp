@@ -70,9 +70,7 @@ std::string ReadScript(const char* path) {
 bool ParseSeed(std::string_view text, std::uint32_t& seed) {
     std::uint32_t value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || text.front() < '0' || text.front() > '9' || ec != std::errc() ||
-        end != text.data() + text.size())
-        return false;
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
     seed = value;
     return true;
 }
@@ -101,8 +99,7 @@ void PlatformStart(int argc, char** argv) {
     (void)argv;
     std::set_new_handler(OutOfMemory);
     const char* video = std::getenv("TRAID_VIDEO");
-    if (video != nullptr && *video != '\0' && std::string_view(video) != "headless" &&
-        std::string_view(video) != "window")
+    if (Set(video) && std::string_view(video) != "headless" && std::string_view(video) != "window")
         StartFailure("TRAID_VIDEO=" + Printable(video) + ": use headless (no window) or window");
     headlessKnown = false;
     Headless();
