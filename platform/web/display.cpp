@@ -81,7 +81,7 @@ void Present(bool whole) {
     }
     whole = whole || colours != shownColours;
     shownColours = colours;
-    if (TakeChangedRows(PagePixels(GetVisualPage()), shownPage, whole, changedRows) == 0) return;
+    if (TakeChangedRows(ReadPage(GetVisualPage()), shownPage, whole, changedRows) == 0) return;
     int first = 0, last = screenHeight - 1;
     while (!changedRows[static_cast<std::size_t>(first)]) ++first;
     while (!changedRows[static_cast<std::size_t>(last)]) --last;
