@@ -2,7 +2,8 @@
 // after the prefix 224, the window's physical key (an SDL scan code, kept as a plain number so
 // that the table needs no SDL header) and what the BIOS-like handler types for it without and
 // with Shift, Ctrl and Alt. The window's translation, the script's key names and typed text, the
-// BIOS translation and the controller mapping are all read from it.
+// BIOS translation and the controller mapping are all read from it; the browser's key codes reach
+// it through the script names (web/dom_keys.cpp).
 #pragma once
 
 #include <array>

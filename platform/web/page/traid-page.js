@@ -344,6 +344,8 @@
     let result = await step('frontend', 'BEGIN');
     while (result.exit === 0) {
       result = await step('game', 'BEGIN');
+      // A failed game stops the chain so that its message stays on the page (the launcher
+      // reports it on standard error and goes on to the front end).
       if (result.exit !== 0) break;
       result = await step('frontend', 'NEXT');
     }
