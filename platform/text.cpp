@@ -84,14 +84,9 @@ bool Visible() {
     return text.xNum > 0 && text.yNum > 0;
 }
 
-// units * num / den, nearest, halves away from zero (den > 0).
-std::int64_t Scale(std::int64_t units, std::int64_t num, std::int64_t den) {
-    const std::int64_t twice = 2 * units * num;
-    return twice >= 0 ? (twice + den) / (2 * den) : -((-twice + den) / (2 * den));
-}
-
-// Scale with num and den fixed for a whole text: the division by 2 * den done as a
-// multiplication by its reciprocal, which falls short of the quotient by at most one.
+// units * num / den, nearest, halves away from zero (den > 0), with num and den fixed for a whole
+// text: the division by 2 * den done as a multiplication by its reciprocal, which falls short of
+// the quotient by at most one.
 class Scaler {
   public:
     Scaler(std::int64_t num, std::int64_t den)
@@ -159,7 +154,7 @@ Extent Measure(const FaceData& face, std::string_view s) {
 }
 
 std::int64_t LineHeight(const FaceData& face) {
-    return Scale(face.bottom - face.top, text.yNum, text.yDen) + 1;
+    return Scaler(text.yNum, text.yDen)(face.bottom - face.top) + 1;
 }
 
 int ClampToInt(std::int64_t v) {
