@@ -21,16 +21,16 @@ std::size_t Page() {
     return static_cast<std::size_t>(g.activePage & 1);
 }
 
-bool GhostAbout() {
-    return g.currentRoom == Room::graveyard && worldState.rooms[Room::graveyard].solved == 0;
-}
-
 std::int16_t GhostHeight() {
     return static_cast<std::int16_t>(
         RoundHalfAway(120.0 * std::cos(std::abs(320 - g.ghostX) / 200.0)));
 }
 
 } // namespace
+
+bool GhostAbout() {
+    return g.currentRoom == Room::graveyard && worldState.rooms[Room::graveyard].solved == 0;
+}
 
 void FireShot() {
     if (!g.frameKeys[keyFire] || g.shotState != 0) return;

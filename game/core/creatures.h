@@ -1,6 +1,8 @@
 // The shot, the patrolling creature, the ghost of room 32, hazards and recoil.
 #pragma once
 
+// The ghost haunts the graveyard until it is laid to rest there.
+bool GhostAbout();
 void FireShot();
 void WalkCreature();
 void FlyShot();

@@ -106,8 +106,7 @@ void RestoreBackgrounds() {
     if (g.shotState > 0) RestoreBackground(g.prev2ShotX, g.shotY, g.shotBackground[Page()]);
     if (g.creaturePresent > 0)
         RestoreBackground(g.prev2CreatureX, 135, g.creatureBackground[Page()]);
-    if (g.currentRoom == Room::graveyard && worldState.rooms[Room::graveyard].solved == 0)
-        RestoreBackground(g.prev2GhostX, g.prev2GhostY, g.ghostBackground[Page()]);
+    if (GhostAbout()) RestoreBackground(g.prev2GhostX, g.prev2GhostY, g.ghostBackground[Page()]);
     RestoreHeroBackground();
 }
 

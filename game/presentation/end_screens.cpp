@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int endingBonus = 110;
-constexpr int houseRoom = Room::bodwinsHouse;
 
 // Moves every pixel row y of page 0 (0..347) to row y + 2.
 void ScrollPageDownTwoRows() {
@@ -100,11 +99,11 @@ void ShowEnding() {
     gameState.score += endingBonus;
     ShowText(endingText, false);
 
-    DrawRoom(houseRoom);
+    DrawRoom(Room::bodwinsHouse);
     ShowStatusPanel(true, false, false);
     WaitForRetrace();
     FlipPages(gameState.activePage);
-    DrawRoom(houseRoom);
+    DrawRoom(Room::bodwinsHouse);
     WaitForRetrace();
     FlipPages(gameState.activePage);
 

@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int darkRoom = Room::darkness, houseRoom = Room::bodwinsHouse,
-              hiddenObjectRoom = Room::josAtari;
-
 // Entry index of a table indexed from 1; an empty record for an index with no picture.
 template <std::size_t M> ImageRecord Picture(const std::array<ImageRecord, M>& table, int index) {
     if (index < 1 || index >= static_cast<int>(M)) return {};
@@ -55,7 +52,7 @@ void DrawRoom(int room) {
     const PaletteEntry background = BackgroundColour(roomBackground[r]);
     SetDacColour(0, background.red, background.green, background.blue);
 
-    if (room == darkRoom && !Solved(darkRoom)) {
+    if (room == Room::darkness && !Solved(Room::darkness)) {
         SetFillStyle(solidFill, 11);
         Bar(0, 0, 639, 239);
         SetFillStyle(solidFill, 0);
@@ -65,13 +62,13 @@ void DrawRoom(int room) {
                 DrawCell(column, row, TileAt(room, column, row, false));
     }
 
-    if (room == houseRoom) PutImage(200, 90, Picture(scenePictures, 2), copyPut);
+    if (room == Room::bodwinsHouse) PutImage(200, 90, Picture(scenePictures, 2), copyPut);
 
     const RoomState& state = worldState.rooms[r];
     for (int place = 1; place <= 3; ++place) {
         const ObjectPlace& p = state.places[static_cast<std::size_t>(place)];
         if (p.object == 0) continue;
-        if (room == hiddenObjectRoom && place == 1 && !Solved(hiddenObjectRoom)) continue;
+        if (room == Room::josAtari && place == 1 && !Solved(Room::josAtari)) continue;
         PutImage(p.x, p.y, Picture(objectPictures, p.object), copyPut);
     }
 

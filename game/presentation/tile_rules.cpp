@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/core/game_state.h"
+#include "game/core/lift.h"
 #include "game/world/world_state.h"
 
 namespace {
@@ -58,10 +59,8 @@ constexpr Animation animations[] = {
     {57, 58, 66}, {132, 133, 134}, {145, 146, 147}, {148, 149, 152}, {150, 153, 162},
 };
 
-constexpr int liftRoomTop = Room::lift, liftRoomBottom = Room::crypt;
-
 int LiftTopRow(int room) {
-    const int y = gameState.liftY + (room == liftRoomTop ? 40 : 196);
+    const int y = gameState.liftY + (room == Room::lift ? 40 : 196);
     return y / 40 + 1; // integer division truncates toward zero
 }
 
@@ -107,9 +106,8 @@ std::uint8_t TileAt(int room, int column, int row, bool skipStateRules) {
 
     if (t != stored) tileChanged = true;
 
-    const bool liftRunning = worldState.rooms[liftRoomTop].solved != 0;
-    if (liftRunning && (column == 2 || column == 3)) {
-        if ((room == liftRoomTop && row <= 5) || room == liftRoomBottom)
+    if (LiftRunning() && (column == 2 || column == 3)) {
+        if ((room == Room::lift && row <= 5) || room == Room::crypt)
             if (row >= LiftTopRow(room)) t = column + 167;
     }
     return static_cast<std::uint8_t>(t);

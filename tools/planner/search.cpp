@@ -9,7 +9,9 @@
 #include <unordered_set>
 
 #include "content/world_tables.h"
+#include "game/core/creatures.h"
 #include "game/core/game_state.h"
+#include "game/core/lift.h"
 #include "game/world/world_state.h"
 #include "platform/keyboard.h"
 #include "session.h"
@@ -58,10 +60,6 @@ std::array<int, roomCount + 1> RoomDistances(int target,
 
 namespace {
 
-bool Solved(int room) {
-    return worldState.rooms[static_cast<std::size_t>(room)].solved != 0;
-}
-
 // What decides the future of a state (the pictures' clocks do not).
 std::uint64_t StateKey() {
     std::uint64_t h = 1469598103934665603ull;
@@ -91,12 +89,12 @@ std::uint64_t StateKey() {
     }
     mix(g.shotState > 0);
     if (g.shotState > 0) mix(g.shotDirection);
-    if (Solved(Room::lift) && (g.currentRoom == Room::lift || g.currentRoom == Room::crypt) &&
+    if (LiftRunning() && (g.currentRoom == Room::lift || g.currentRoom == Room::crypt) &&
         g.heroX < 240) {
         mix(g.liftY);
         mix(g.liftStep);
     }
-    if (g.currentRoom == Room::graveyard && !Solved(Room::graveyard)) {
+    if (GhostAbout()) {
         mix(g.ghostX);
         mix(g.ghostDirection);
     }
