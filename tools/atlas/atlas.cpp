@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/game_palette.h"
 #include "content/pictures.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
@@ -31,16 +32,11 @@ namespace {
 constexpr int cellW = 320, cellH = 134; // half-size room and its label strip
 constexpr int gap = 8;
 
-struct Rgb8 {
-    std::uint8_t r, g, b;
-};
-
+// Colour 0 is the room's background, which may also be black.
 Rgb8 Colour8(int index, int backgroundMode) {
-    PaletteEntry p = index == 0 ? BackgroundColour(backgroundMode)
-                                : gamePalette[static_cast<std::size_t>(index & 15)];
-    if (index == 11) p = {0, 0, 0};
-    auto level = [](int v) { return static_cast<std::uint8_t>((v * 255 + 31) / 63); };
-    return {level(p.red), level(p.green), level(p.blue)};
+    if (index != 0) return PlayRgb8(index, false);
+    const PaletteEntry p = BackgroundColour(backgroundMode);
+    return {Level8(p.red), Level8(p.green), Level8(p.blue)};
 }
 
 struct Canvas {
