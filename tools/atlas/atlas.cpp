@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common/game_palette.h"
-#include "content/pictures.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/core/lift.h"
@@ -118,19 +117,30 @@ void SetSolved(bool solved) {
     worldState.swordStrikes = 2;
 }
 
-// Draws one room on page 0 and copies it, halved, into the canvas.
-void PutRoom(Canvas& canvas, int room, int left, int top) {
+// Draws the room on page 0, over the screen's frame if asked.
+void DrawOnPage(int room, bool frame) {
     gameState.currentRoom = static_cast<std::int16_t>(room);
     gameState.activePage = 0;
     SetActivePage(0);
+    if (frame) DrawScreenFrame();
     DrawRoom(room);
-    if (room == Room::lift || room == Room::crypt) DrawLift();
+    DrawLift();
+}
+
+// Copies the top rows of page 0 into the canvas, every step-th pixel, in the room's colours.
+void CopyPage(Canvas& canvas, int room, int left, int top, int rows, int step) {
     const auto pixels = PagePixels(0);
     const int mode = roomBackground[static_cast<std::size_t>(room)];
-    for (int y = 0; y < 240; y += 2)
-        for (int x = 0; x < 640; x += 2)
-            canvas.Set(left + x / 2, top + y / 2,
+    for (int y = 0; y < rows; y += step)
+        for (int x = 0; x < screenWidth; x += step)
+            canvas.Set(left + x / step, top + y / step,
                        Colour8(pixels[static_cast<std::size_t>(y) * screenWidth + x], mode));
+}
+
+// Draws one room on page 0 and copies it, halved, into the canvas.
+void PutRoom(Canvas& canvas, int room, int left, int top) {
+    DrawOnPage(room, false);
+    CopyPage(canvas, room, left, top, 240, 2);
     const std::string number = std::to_string(room);
     Text(canvas, left + 1, top + 123, number, 1, labelNumber);
     Text(canvas, left + 1 + art::TextWidth(number, 1, 1) + 6, top + 123, RoomName(room), 1,
@@ -164,22 +174,10 @@ bool WriteAtlas(const std::string& path, bool solved) {
 // The whole screen of a room as the game leaves it after a full redraw: the frame and panel
 // picture, the room with its name in the strip, the status panel.
 void PutScreen(Canvas& canvas, int room, int left, int top) {
-    gameState.currentRoom = static_cast<std::int16_t>(room);
-    gameState.activePage = 0;
-    SetActivePage(0);
-    SetFillStyle(solidFill, 11);
-    Bar(0, 0, 639, 349);
-    PutImage(10, 255, scenePictures[1], copyPut);
-    DrawRoom(room);
-    if (room == Room::lift || room == Room::crypt) DrawLift();
+    DrawOnPage(room, true);
     ShowStatusPanel(true, true, true);
     SetActivePage(0);
-    const auto pixels = PagePixels(0);
-    const int mode = roomBackground[static_cast<std::size_t>(room)];
-    for (int y = 0; y < screenHeight; ++y)
-        for (int x = 0; x < screenWidth; ++x)
-            canvas.Set(left + x, top + y,
-                       Colour8(pixels[static_cast<std::size_t>(y) * screenWidth + x], mode));
+    CopyPage(canvas, room, left, top, screenHeight, 1);
 }
 
 // One room at the start and solved, side by side, under its number and name.
