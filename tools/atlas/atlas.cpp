@@ -50,6 +50,13 @@ struct Canvas {
     }
 };
 
+bool Save(const std::string& path, const Canvas& canvas) {
+    std::string error;
+    if (WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) return true;
+    std::fprintf(stderr, "atlas: %s\n", error.c_str());
+    return false;
+}
+
 // 3x5 digits for the room and tile numbers.
 constexpr std::array<const char*, 10> digits = {
     "111101101101111", "010110010010111", "111001111100111", "111001111001111", "101101111001001",
@@ -163,12 +170,7 @@ bool WriteAtlas(const std::string& path, bool solved) {
     for (int r = 1; r <= roomCount; ++r)
         PutRoom(canvas, r, (gx[static_cast<std::size_t>(r)] - minX) * (cellW + gap),
                 (gy[static_cast<std::size_t>(r)] - minY) * (cellH + gap));
-    std::string error;
-    if (!WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
-        std::fprintf(stderr, "atlas: %s\n", error.c_str());
-        return false;
-    }
-    return true;
+    return Save(path, canvas);
 }
 
 // The whole screen of a room as the game leaves it after a full redraw: the frame and panel
@@ -195,12 +197,7 @@ bool WriteRoomSheet(const std::string& path, int room) {
              solved ? "solved" : "at the start", 1, {170, 170, 170});
         PutScreen(canvas, room, left, 14);
     }
-    std::string error;
-    if (!WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
-        std::fprintf(stderr, "atlas: %s\n", error.c_str());
-        return false;
-    }
-    return true;
+    return Save(path, canvas);
 }
 
 // Every tile at full size on the grey and on the dark cyan background, with its code.
@@ -218,12 +215,7 @@ bool WriteContactSheet(const std::string& path) {
                                Colour8(ImagePixel(rec, x, y), mode));
         Number(canvas, left + 1, top + 2, code, 1, {255, 255, 255});
     }
-    std::string error;
-    if (!WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
-        std::fprintf(stderr, "atlas: %s\n", error.c_str());
-        return false;
-    }
-    return true;
+    return Save(path, canvas);
 }
 
 } // namespace
