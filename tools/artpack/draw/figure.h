@@ -8,6 +8,13 @@ namespace art {
 // Outlines the figure in ink, then shades every colour for light from the top left: a pixel
 // facing up takes the colour's light shade, one facing right or down its dark shade.
 void Finish(Canvas& c);
+// A layer drawn, outlined and shaded on its own, then laid over c: a part in front of the rest.
+template <class Draw> void FinishedLayer(Canvas& c, Draw draw) {
+    Canvas layer(c.width, c.height);
+    draw(layer);
+    Finish(layer);
+    Stamp(c, layer, 0, 0);
+}
 // Only the shading pass of Finish (ink and colours listed in keep are left alone).
 void Shade(Canvas& c, std::initializer_list<int> keep = {});
 

@@ -413,11 +413,10 @@ void Household(Canvas& c, int object) {
             const double dx = (x + 0.5 - k.x) / rx, dy = (y + 0.5 - k.y) / ry;
             return Pt{dx, dy};
         };
-        Canvas pot(w, h);
-        Poly(pot, {{18, 19}, {38, 19}, {35, h - 1.0}, {21, h - 1.0}}, red);
-        Rect(pot, 16, 17, 40, 20, red); // the rim
-        Finish(pot);
-        Stamp(c, pot, 0, 0);
+        FinishedLayer(c, [&](Canvas& pot) {
+            Poly(pot, {{18, 19}, {38, 19}, {35, h - 1.0}, {21, h - 1.0}}, red);
+            Rect(pot, 16, 17, 40, 20, red); // the rim
+        });
         Canvas bush(w, h);
         for (const Pt& k : clusters) Ellipse(bush, k.x, k.y, rx, ry, green);
         Outline(bush, ink);
@@ -444,13 +443,8 @@ void Household(Canvas& c, int object) {
         Rect(c, 10, 4, 16, 5, maroon), Rect(c, 22, 4, 28, 5, maroon);
         break;
     case 18: { // Comfy chair: a buttoned wing chair, its arms rolled, a plump cushion
-        auto part = [&](auto draw) { // each part outlined on its own, laid over the one behind
-            Canvas p(w, h);
-            draw(p);
-            Finish(p);
-            Stamp(c, p, 0, 0);
-        };
-        part([&](Canvas& p) { // the back, its top curved
+        // Each part is outlined on its own and laid over the one behind.
+        FinishedLayer(c, [&](Canvas& p) { // the back, its top curved
             Ellipse(p, w / 2.0, 7, 13.5, 7, violet);
             Rect(p, 4, 7, w - 5, 27, violet);
             for (int y = 6; y <= 20; y += 7) // deep buttoning
@@ -458,17 +452,17 @@ void Household(Canvas& c, int object) {
                     p.Set(x, y, purple), p.Set(x + 1, y + 1, purple);
                 }
         });
-        part([&](Canvas& p) { Rect(p, 5, 23, w - 6, 31, violet); }); // the cushion
-        part([&](Canvas& p) { Rect(p, 2, 32, w - 3, 35, purple); }); // the skirt
+        FinishedLayer(c, [&](Canvas& p) { Rect(p, 5, 23, w - 6, 31, violet); }); // the cushion
+        FinishedLayer(c, [&](Canvas& p) { Rect(p, 2, 32, w - 3, 35, purple); }); // the skirt
         for (int k : {0, 1}) { // the arms, rolled over at the top
             const int x0 = k ? w - 9 : 0;
-            part([&](Canvas& p) {
+            FinishedLayer(c, [&](Canvas& p) {
                 Rect(p, x0, 16, x0 + 8, 34, violet);
                 Ellipse(p, x0 + 4.5, 16, 4.5, 4, violet);
             });
             c.Set(x0 + 3, 14, white), c.Set(x0 + 4, 13, white); // the light on the roll
         }
-        part([&](Canvas& p) { // turned legs
+        FinishedLayer(c, [&](Canvas& p) { // turned legs
             Rect(p, 4, 36, 6, h - 1, brown), Rect(p, w - 7, 36, w - 5, h - 1, brown);
         });
         c.Set(7, 3, white), c.Set(9, 2, white); // the light on the back
