@@ -23,8 +23,6 @@ void Shade(Canvas& c, std::initializer_list<int> keep = {});
 void ShadeSide(Canvas& c, int colour, int shade, int width, bool lit = false);
 // A front-facing face inside the head oval centred on cx: eyes at eyeY, nose and mouth below.
 void Face(Canvas& c, int cx, int eyeY, int eyeGap, int skin, bool smile = false);
-// A face in profile looking right (dir 1) or left (dir -1); nose tip at noseX.
-void Profile(Canvas& c, int noseX, int eyeY, int dir, int skin);
 // A limb from a to b, rounded at both ends.
 void Limb(Canvas& c, Pt a, Pt b, double width, int colour);
 // A foot or shoe: a flattened oval with its sole on bottom, toe pointing dir.
