@@ -1,6 +1,7 @@
 // The packed picture record of GetImage and PutImage: words width - 1 and height - 1 (little
 // endian), then per pixel row four plane rows (plane 3, 2, 1, 0; leftmost pixel in the high bit),
-// then two trailing bytes. Every packer and reader of the layout uses these routines.
+// then two trailing bytes. The tools and tests use every routine here; the platform takes the
+// header and sizes from here and moves the pixels its own faster way.
 #pragma once
 
 #include <array>
@@ -32,6 +33,11 @@ constexpr int ImageWidth(ImageRecord rec) {
 }
 constexpr int ImageHeight(ImageRecord rec) {
     return rec.size() < imageHeaderBytes ? 0 : (rec[2] | (rec[3] << 8)) + 1;
+}
+
+// True when the record holds a header and every pixel row it declares.
+constexpr bool WholeImage(ImageRecord rec) {
+    return ImageWidth(rec) > 0 && rec.size() >= ImageRecordBytes(ImageWidth(rec), ImageHeight(rec));
 }
 
 // Offset of the plane row of pixel row y (plane 3 comes first in each row).

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "content/pictures.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/core/hand_off.h"
@@ -23,12 +22,6 @@
 namespace {
 
 GameState& g = gameState;
-
-// The status panel's backdrop and frame on the page being drawn.
-void DrawScreenFrame() {
-    Bar(0, 0, 639, 349);
-    PutImage(10, 255, scenePictures[1], copyPut);
-}
 
 } // namespace
 
@@ -92,7 +85,6 @@ void BeginNewGame() {
     g.airborne = 0;
     g.redrawCountdown = 2;
 
-    SetFillStyle(solidFill, 11);
     SetActivePage(1 - g.activePage);
     DrawScreenFrame();
     SetActivePage(g.activePage);

@@ -64,6 +64,12 @@ void DrawPanel(bool showScore, bool showEnergy, bool showInventory) {
 
 } // namespace
 
+void DrawScreenFrame() {
+    SetFillStyle(solidFill, 11);
+    Bar(0, 0, 639, 349);
+    PutImage(10, 255, scenePictures[1], copyPut);
+}
+
 void ShowStatusPanel(bool showScore, bool showEnergy, bool showInventory) {
     SetActivePage(1 - gameState.activePage);
     DrawPanel(showScore, showEnergy, showInventory);

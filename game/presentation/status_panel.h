@@ -2,3 +2,6 @@
 #pragma once
 
 void ShowStatusPanel(bool showScore, bool showEnergy, bool showInventory);
+
+// The panel's backdrop in colour 11 and its frame picture on the page being drawn.
+void DrawScreenFrame();

@@ -60,7 +60,7 @@ std::vector<Picture> DrawRoomAndList(int room) {
     gameState.activePage = 0;
     SetActivePage(0);
     DrawRoom(room);
-    if (room == 14 || room == 15) DrawLift();
+    DrawLift();
     std::vector<Picture> list;
     const RoomState& state = worldState.rooms[static_cast<std::size_t>(room)];
     for (int place = 1; place <= 3; ++place) {

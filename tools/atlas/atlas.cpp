@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "content/pictures.h"
+#include "common/game_palette.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/core/lift.h"
@@ -31,16 +31,11 @@ namespace {
 constexpr int cellW = 320, cellH = 134; // half-size room and its label strip
 constexpr int gap = 8;
 
-struct Rgb8 {
-    std::uint8_t r, g, b;
-};
-
+// Colour 0 is the room's background, which may also be black.
 Rgb8 Colour8(int index, int backgroundMode) {
-    PaletteEntry p = index == 0 ? BackgroundColour(backgroundMode)
-                                : gamePalette[static_cast<std::size_t>(index & 15)];
-    if (index == 11) p = {0, 0, 0};
-    auto level = [](int v) { return static_cast<std::uint8_t>((v * 255 + 31) / 63); };
-    return {level(p.red), level(p.green), level(p.blue)};
+    if (index != 0) return PlayRgb8(index, false);
+    const PaletteEntry p = BackgroundColour(backgroundMode);
+    return {Level8(p.red), Level8(p.green), Level8(p.blue)};
 }
 
 struct Canvas {
@@ -54,6 +49,13 @@ struct Canvas {
         rgb[at + 2] = c.b;
     }
 };
+
+bool Save(const std::string& path, const Canvas& canvas) {
+    std::string error;
+    if (WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) return true;
+    std::fprintf(stderr, "atlas: %s\n", error.c_str());
+    return false;
+}
 
 // 3x5 digits for the room and tile numbers.
 constexpr std::array<const char*, 10> digits = {
@@ -122,19 +124,30 @@ void SetSolved(bool solved) {
     worldState.swordStrikes = 2;
 }
 
-// Draws one room on page 0 and copies it, halved, into the canvas.
-void PutRoom(Canvas& canvas, int room, int left, int top) {
+// Draws the room on page 0, over the screen's frame if asked.
+void DrawOnPage(int room, bool frame) {
     gameState.currentRoom = static_cast<std::int16_t>(room);
     gameState.activePage = 0;
     SetActivePage(0);
+    if (frame) DrawScreenFrame();
     DrawRoom(room);
-    if (room == Room::lift || room == Room::crypt) DrawLift();
+    DrawLift();
+}
+
+// Copies the top rows of page 0 into the canvas, every step-th pixel, in the room's colours.
+void CopyPage(Canvas& canvas, int room, int left, int top, int rows, int step) {
     const auto pixels = PagePixels(0);
     const int mode = roomBackground[static_cast<std::size_t>(room)];
-    for (int y = 0; y < 240; y += 2)
-        for (int x = 0; x < 640; x += 2)
-            canvas.Set(left + x / 2, top + y / 2,
+    for (int y = 0; y < rows; y += step)
+        for (int x = 0; x < screenWidth; x += step)
+            canvas.Set(left + x / step, top + y / step,
                        Colour8(pixels[static_cast<std::size_t>(y) * screenWidth + x], mode));
+}
+
+// Draws one room on page 0 and copies it, halved, into the canvas.
+void PutRoom(Canvas& canvas, int room, int left, int top) {
+    DrawOnPage(room, false);
+    CopyPage(canvas, room, left, top, 240, 2);
     const std::string number = std::to_string(room);
     Text(canvas, left + 1, top + 123, number, 1, labelNumber);
     Text(canvas, left + 1 + art::TextWidth(number, 1, 1) + 6, top + 123, RoomName(room), 1,
@@ -157,33 +170,16 @@ bool WriteAtlas(const std::string& path, bool solved) {
     for (int r = 1; r <= roomCount; ++r)
         PutRoom(canvas, r, (gx[static_cast<std::size_t>(r)] - minX) * (cellW + gap),
                 (gy[static_cast<std::size_t>(r)] - minY) * (cellH + gap));
-    std::string error;
-    if (!WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
-        std::fprintf(stderr, "atlas: %s\n", error.c_str());
-        return false;
-    }
-    return true;
+    return Save(path, canvas);
 }
 
 // The whole screen of a room as the game leaves it after a full redraw: the frame and panel
 // picture, the room with its name in the strip, the status panel.
 void PutScreen(Canvas& canvas, int room, int left, int top) {
-    gameState.currentRoom = static_cast<std::int16_t>(room);
-    gameState.activePage = 0;
-    SetActivePage(0);
-    SetFillStyle(solidFill, 11);
-    Bar(0, 0, 639, 349);
-    PutImage(10, 255, scenePictures[1], copyPut);
-    DrawRoom(room);
-    if (room == Room::lift || room == Room::crypt) DrawLift();
+    DrawOnPage(room, true);
     ShowStatusPanel(true, true, true);
     SetActivePage(0);
-    const auto pixels = PagePixels(0);
-    const int mode = roomBackground[static_cast<std::size_t>(room)];
-    for (int y = 0; y < screenHeight; ++y)
-        for (int x = 0; x < screenWidth; ++x)
-            canvas.Set(left + x, top + y,
-                       Colour8(pixels[static_cast<std::size_t>(y) * screenWidth + x], mode));
+    CopyPage(canvas, room, left, top, screenHeight, 1);
 }
 
 // One room at the start and solved, side by side, under its number and name.
@@ -201,12 +197,7 @@ bool WriteRoomSheet(const std::string& path, int room) {
              solved ? "solved" : "at the start", 1, {170, 170, 170});
         PutScreen(canvas, room, left, 14);
     }
-    std::string error;
-    if (!WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
-        std::fprintf(stderr, "atlas: %s\n", error.c_str());
-        return false;
-    }
-    return true;
+    return Save(path, canvas);
 }
 
 // Every tile at full size on the grey and on the dark cyan background, with its code.
@@ -224,12 +215,7 @@ bool WriteContactSheet(const std::string& path) {
                                Colour8(ImagePixel(rec, x, y), mode));
         Number(canvas, left + 1, top + 2, code, 1, {255, 255, 255});
     }
-    std::string error;
-    if (!WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) {
-        std::fprintf(stderr, "atlas: %s\n", error.c_str());
-        return false;
-    }
-    return true;
+    return Save(path, canvas);
 }
 
 } // namespace

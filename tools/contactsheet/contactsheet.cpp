@@ -36,10 +36,6 @@ struct Sheet {
     }
 };
 
-bool Valid(ImageRecord rec) {
-    return ImageWidth(rec) > 0 && rec.size() >= ImageRecordBytes(ImageWidth(rec), ImageHeight(rec));
-}
-
 // One showing of the picture: itself, and beside it through its mask.
 int ShowingWidth(const Cell& c) {
     return ImageWidth(c.picture) * c.scale * (c.mask.empty() ? 1 : 2) + (c.mask.empty() ? 0 : 4);
@@ -62,7 +58,7 @@ void DrawShowing(Sheet& s, const Cell& c, int x, int y, bool play, bool cyanRoom
             for (int k = 0; k < c.scale * c.scale; ++k)
                 s.Put(x + px * c.scale + k % c.scale, y + py * c.scale + k / c.scale,
                       colourOf(ImagePixel(c.picture, px, py)));
-    if (c.mask.empty() || !Valid(c.mask)) return;
+    if (c.mask.empty() || !WholeImage(c.mask)) return;
     // Through the mask: AND with the mask, then OR with the picture, over stripes of 8 and 6.
     const int ox = x + w * c.scale + 4;
     const int mw = ImageWidth(c.mask), mh = ImageHeight(c.mask);
@@ -81,7 +77,7 @@ void DrawShowing(Sheet& s, const Cell& c, int x, int y, bool play, bool cyanRoom
 void DrawCell(Sheet& s, const Cell& c, int x, int y, bool play) {
     art::DrawText(c.label, x, y, 1, 1, 1, [&](int px, int py) { s.Put(px, py, {255, 255, 255}); });
     y += 12;
-    if (!Valid(c.picture)) {
+    if (!WholeImage(c.picture)) {
         art::DrawText("BAD RECORD", x, y, 1, 1, 1, [&](int px, int py) {
             s.Put(px, py, {255, 0, 0});
         });

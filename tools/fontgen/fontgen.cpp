@@ -172,13 +172,16 @@ int main(int argc, char** argv) {
     if (argc < 3)
         Fail("usage: fontgen <output.cpp> <name>[:<characters>]=<file.jhf> | <name>+<units> ...");
     std::vector<Face> faces;
+    auto findFace = [&](const std::string& name) -> Face* {
+        for (Face& f : faces)
+            if (f.name == name) return &f;
+        return nullptr;
+    };
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         const auto plus = arg.find('+');
         if (plus != std::string::npos && arg.find('=') == std::string::npos) {
-            Face* face = nullptr;
-            for (Face& f : faces)
-                if (f.name == arg.substr(0, plus)) face = &f;
+            Face* face = findFace(arg.substr(0, plus));
             if (!face) Fail("tracking for " + arg.substr(0, plus) + " given before the face");
             int units = 0;
             try {
@@ -198,9 +201,7 @@ int main(int argc, char** argv) {
         const std::string head = arg.substr(0, eq), file = arg.substr(eq + 1);
         const auto colon = head.find(':');
         const std::string name = head.substr(0, colon);
-        Face* face = nullptr;
-        for (Face& f : faces)
-            if (f.name == name) face = &f;
+        Face* face = findFace(name);
         if (colon == std::string::npos) {
             if (face) Fail("face " + name + " given twice");
             faces.push_back({name, ReadFace(file)});

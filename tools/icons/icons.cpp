@@ -33,13 +33,9 @@ struct Sprite {
     const Rgba& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
 };
 
-bool Valid(ImageRecord rec) {
-    return ImageWidth(rec) > 0 && rec.size() >= ImageRecordBytes(ImageWidth(rec), ImageHeight(rec));
-}
-
 // Picture drawn through its mask: the mask keeps the background where it is all ones.
 bool CropSprite(ImageRecord picture, ImageRecord mask, Sprite& out) {
-    if (!Valid(picture) || !Valid(mask) || ImageWidth(picture) != ImageWidth(mask) ||
+    if (!WholeImage(picture) || !WholeImage(mask) || ImageWidth(picture) != ImageWidth(mask) ||
         ImageHeight(picture) != ImageHeight(mask))
         return false;
     const int w = ImageWidth(picture), h = ImageHeight(picture);

@@ -209,7 +209,7 @@ void Door(Tile& t, bool top, bool castle) {
     }
 }
 
-// The castle's hall wall behind the hero: dark dressed stone.
+// The castle's hall wall behind the hero: plaster in the room's own colour, a few flaws.
 void CastleWall(Tile& t) {
     if (t.Rand(300, 3) != 0) return;
     const int x = 4 + t.Rand(301, 54), y = 4 + t.Rand(302, 30);

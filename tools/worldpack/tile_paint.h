@@ -32,11 +32,6 @@ struct Tile {
     void P(int x, int y, Colour c) {
         if (x >= 0 && x < 64 && y >= 0 && y < 40) sheet.Set(ox + x, oy + y, c);
     }
-    Colour Get(int x, int y) const {
-        x = (x % 64 + 64) % 64;
-        y = (y % 40 + 40) % 40;
-        return sheet.At(ox + x, oy + y);
-    }
     void Rect(int x0, int y0, int x1, int y1, Colour c) {
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) P(x, y, c);

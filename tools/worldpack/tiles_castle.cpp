@@ -7,6 +7,16 @@
 namespace tilegen {
 
 void AddCastleRecipes(RecipeBook& r) {
+    r["castle/backwall"] = [](Tile& t) {
+        // Plaster in the room's colour: a hairline crack and a few flaws, nothing to stop at.
+        if (t.Rand(6, 4) != 0) return;
+        int x = 10 + t.Rand(7, 40), y = 4 + t.Rand(8, 10);
+        for (int i = 0; i < 5; ++i) {
+            t.P(x, y, navy);
+            x += 1;
+            y += t.Rand(i + 20, 3) == 0 ? 1 : 0;
+        }
+    };
     r["battlement"] = [](Tile& t) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
         t.Rect(12, 0, 27, 11, black0);

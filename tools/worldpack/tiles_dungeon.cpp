@@ -8,8 +8,6 @@ namespace tilegen {
 
 void AddDungeonRecipes(RecipeBook& r) {
     r["mine/backwall"] = [](Tile& t) {
-        // Bare earth in the gloom: flat dark red strata with a few darker seams, seamless, in
-        // less contrast than the rock walls.
         // Dim earth: a dark brown dither with a few darker strata, no courses.
         t.Dither(0, 0, 63, 39, maroon, ink);
         for (int s = 0; s < 3; ++s) {
@@ -31,16 +29,6 @@ void AddDungeonRecipes(RecipeBook& r) {
         t.VLine(8, 8, 39, silver);
         t.VLine(55, 8, 39, purple);
         t.Dither(10, 30, 53, 39, purple, ink);
-    };
-    r["castle/backwall"] = [](Tile& t) {
-        // Plaster in the room's colour: a hairline crack and a few flaws, nothing to stop at.
-        if (t.Rand(6, 4) != 0) return;
-        int x = 10 + t.Rand(7, 40), y = 4 + t.Rand(8, 10);
-        for (int i = 0; i < 5; ++i) {
-            t.P(x, y, navy);
-            x += 1;
-            y += t.Rand(i + 20, 3) == 0 ? 1 : 0;
-        }
     };
     r["backwall"] = [](Tile& t) {
         // Dim masonry behind the hero: dark grey faces, joints in the background colour, no

@@ -291,18 +291,6 @@ std::vector<std::uint8_t> PackMaps(const RoomMaps& maps) {
     return out;
 }
 
-bool UnpackMaps(const std::vector<std::uint8_t>& bytes, RoomMaps& maps) {
-    if (bytes.size() < mapFileBytes) return false;
-    maps = {};
-    for (int r = 1; r <= mapRooms; ++r)
-        for (int c = 1; c <= mapColumns; ++c)
-            for (int w = 1; w <= mapRows; ++w)
-                maps[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
-                    [static_cast<std::size_t>(w)] =
-                        bytes[static_cast<std::size_t>(MapOffset(r, c, w))];
-    return true;
-}
-
 bool ReadFile(const std::string& path, std::string& contents) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;

@@ -55,7 +55,6 @@ using RoomMaps =
 // Parses the room text. Errors carry line numbers; false when there is any.
 bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>& errors);
 std::vector<std::uint8_t> PackMaps(const RoomMaps& maps);
-bool UnpackMaps(const std::vector<std::uint8_t>& bytes, RoomMaps& maps);
 
 bool ReadFile(const std::string& path, std::string& contents);
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);

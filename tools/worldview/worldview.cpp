@@ -9,7 +9,6 @@
 #include <string>
 #include <system_error>
 
-#include "content/pictures.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/presentation/data_files.h"
@@ -58,9 +57,7 @@ bool haveRoom = false;
 void Backdrop() {
     for (int page : {0, 1}) {
         SetActivePage(page);
-        SetFillStyle(solidFill, 11);
-        Bar(0, 0, 639, 349);
-        PutImage(10, 255, scenePictures[1], copyPut);
+        DrawScreenFrame();
         if (haveRoom) DrawRoom(gameState.currentRoom);
     }
     ShowStatusPanel(true, true, true);

@@ -91,19 +91,6 @@ void Outline(Canvas& c, int colour) {
     }
 }
 
-void Bevel(Canvas& c, int colour, int light, int dark) {
-    const Canvas src = c;
-    for (int y = 0; y < c.height; ++y) {
-        for (int x = 0; x < c.width; ++x) {
-            if (src.At(x, y) != colour) continue;
-            if (src.At(x - 1, y) != colour || src.At(x, y - 1) != colour)
-                c.Set(x, y, light);
-            else if (src.At(x + 1, y) != colour || src.At(x, y + 1) != colour)
-                c.Set(x, y, dark);
-        }
-    }
-}
-
 void Dither(Canvas& c, int x0, int y0, int x1, int y1, int colour, int other, int phase) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
@@ -136,18 +123,6 @@ void PixelMap(Canvas& c, int x, int y, std::initializer_list<std::string_view> r
             for (const Swatch& k : legend)
                 if (k.symbol == r[i]) c.Set(x + static_cast<int>(i), y + row, k.colour);
         ++row;
-    }
-}
-
-void Halo(Canvas& c, int colour) {
-    const Canvas src = c;
-    for (int y = 0; y < c.height; ++y) {
-        for (int x = 0; x < c.width; ++x) {
-            if (src.At(x, y) != none) continue;
-            const bool near = src.At(x - 1, y) != none || src.At(x + 1, y) != none ||
-                              src.At(x, y - 1) != none || src.At(x, y + 1) != none;
-            if (near) c.Set(x, y, colour);
-        }
     }
 }
 

@@ -28,8 +28,6 @@ void Poly(Canvas& c, std::initializer_list<Pt> points, int colour);
 void PolyLine(Canvas& c, std::initializer_list<Pt> points, int colour, double width = 1);
 // Every figure pixel next to a transparent one (or the picture's edge) becomes colour.
 void Outline(Canvas& c, int colour);
-// Pixels of colour facing up/left become light, those facing down/right dark.
-void Bevel(Canvas& c, int colour, int light, int dark);
 // Within the rectangle, pixels of colour in a checker pattern become other.
 void Dither(Canvas& c, int x0, int y0, int x1, int y1, int colour, int other, int phase = 0);
 void Replace(Canvas& c, int from, int to);
@@ -44,7 +42,5 @@ struct Swatch {
 };
 void PixelMap(Canvas& c, int x, int y, std::initializer_list<std::string_view> rows,
               std::initializer_list<Swatch> legend);
-// Adds a one-pixel figure border of colour around everything drawn (grows the figure).
-void Halo(Canvas& c, int colour);
 
 } // namespace art

@@ -269,19 +269,15 @@ void KnightDetails(Canvas& c, const Person& p) {
 // Black armour: the shaded grey of the figure drawn so far turns black, its lit edges dark grey
 // and its glints silver, so the knight is a black silhouette with the light catching his plates.
 void Blacken(Canvas& c) {
-    for (auto& px : c.pixels) {
-        if (px == grey)
-            px = ink;
-        else if (px == silver)
-            px = grey;
-    }
+    Replace(c, grey, ink);
+    Replace(c, silver, grey);
 }
-// Parts held in front of the armour (sword, shield), outlined on their own and laid over it.
-template <typename Draw> void InFront(Canvas& c, Draw draw) {
-    Canvas p(c.width, c.height);
-    draw(p);
-    Finish(p);
-    Stamp(c, p, 0, 0);
+// The armoured figure with its helmet, finished and blackened.
+void KnightBody(Canvas& c, const Person& p) {
+    DrawPerson(c, p);
+    KnightHelmet(c, p);
+    Finish(c);
+    Blacken(c);
 }
 void BloodStump(Canvas& c, int x, int y) {
     Ellipse(c, x, y, 3, 3, red);
@@ -294,11 +290,9 @@ void Knight(Canvas& c) {
     KnightArmour(p);
     p.rightElbow = {36, 30}, p.rightHand = {38, 22};
     p.leftElbow = {9, 32}, p.leftHand = {10, 40};
-    DrawPerson(c, p);
-    KnightHelmet(c, p);
-    Finish(c);
-    Blacken(c);
-    InFront(c, [](Canvas& q) {
+    KnightBody(c, p);
+    // Sword and shield, outlined on their own, in front of the armour.
+    FinishedLayer(c, [](Canvas& q) {
         Limb(q, {40, 21}, {49, 1}, 3.5, white); // sword raised
         Rect(q, 34, 20, 43, 22, yellow);
         Poly(q, {{2, 32}, {16, 32}, {16, 44}, {9, 52}, {2, 44}}, navy); // shield
@@ -313,11 +307,8 @@ void KnightOneArm(Canvas& c) {
     KnightArmour(p);
     p.rightElbow = {33, 30}, p.rightHand = {35, 22};
     p.leftElbow = {9, 21}, p.leftHand = {9, 21};
-    DrawPerson(c, p);
-    KnightHelmet(c, p);
-    Finish(c);
-    Blacken(c);
-    InFront(c, [](Canvas& q) {
+    KnightBody(c, p);
+    FinishedLayer(c, [](Canvas& q) { // the sword, in front of the armour
         Limb(q, {37, 21}, {44, 1}, 3.5, white);
         Rect(q, 31, 20, 40, 22, yellow);
     });
@@ -333,10 +324,7 @@ void KnightCutDown(Canvas& c) {
     KnightArmour(p);
     p.leftElbow = {9, 21}, p.leftHand = {9, 21}, p.rightElbow = {31, 21}, p.rightHand = {31, 21};
     p.footGap = 10;
-    DrawPerson(c, p);
-    KnightHelmet(c, p);
-    Finish(c);
-    Blacken(c);
+    KnightBody(c, p);
     KnightDetails(c, p);
     BloodStump(c, 8, 22), BloodStump(c, 32, 22);
     for (int y = 54; y <= 58; ++y) // bloody stumps where the legs were

@@ -83,16 +83,6 @@ void Face(Canvas& c, int cx, int eyeY, int eyeGap, int skin, bool smile) {
     }
 }
 
-void Profile(Canvas& c, int noseX, int eyeY, int dir, int skin) {
-    c.Set(noseX - 3 * dir, eyeY, ink);
-    c.Set(noseX - 2 * dir, eyeY, white);
-    c.Set(noseX + dir, eyeY + 2, skin);
-    c.Set(noseX + dir, eyeY + 3, skin);
-    c.Set(noseX, eyeY + 4, maroon);
-    c.Set(noseX - dir, eyeY + 6, maroon);
-    c.Set(noseX - 2 * dir, eyeY + 6, maroon);
-}
-
 void Limb(Canvas& c, Pt a, Pt b, double width, int colour) {
     Line(c, a.x, a.y, b.x, b.y, colour, width);
 }

@@ -8,6 +8,13 @@ namespace art {
 // Outlines the figure in ink, then shades every colour for light from the top left: a pixel
 // facing up takes the colour's light shade, one facing right or down its dark shade.
 void Finish(Canvas& c);
+// A layer drawn, outlined and shaded on its own, then laid over c: a part in front of the rest.
+template <class Draw> void FinishedLayer(Canvas& c, Draw draw) {
+    Canvas layer(c.width, c.height);
+    draw(layer);
+    Finish(layer);
+    Stamp(c, layer, 0, 0);
+}
 // Only the shading pass of Finish (ink and colours listed in keep are left alone).
 void Shade(Canvas& c, std::initializer_list<int> keep = {});
 
@@ -16,8 +23,6 @@ void Shade(Canvas& c, std::initializer_list<int> keep = {});
 void ShadeSide(Canvas& c, int colour, int shade, int width, bool lit = false);
 // A front-facing face inside the head oval centred on cx: eyes at eyeY, nose and mouth below.
 void Face(Canvas& c, int cx, int eyeY, int eyeGap, int skin, bool smile = false);
-// A face in profile looking right (dir 1) or left (dir -1); nose tip at noseX.
-void Profile(Canvas& c, int noseX, int eyeY, int dir, int skin);
 // A limb from a to b, rounded at both ends.
 void Limb(Canvas& c, Pt a, Pt b, double width, int colour);
 // A foot or shoe: a flattened oval with its sole on bottom, toe pointing dir.

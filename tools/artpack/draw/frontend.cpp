@@ -13,21 +13,6 @@ namespace {
 
 constexpr double pi = 3.14159265358979;
 
-// Text in the 5x7 font, thickened by one pixel to the right, with a shadow down-right.
-void Lettering(Canvas& c, std::string_view text, int x, int y, int scaleX, int scaleY, int gap,
-               int colour, int shadow, int shadowOffset) {
-    if (shadow >= 0)
-        DrawText(text, x + shadowOffset, y + shadowOffset, scaleX, scaleY, gap,
-                 [&](int px, int py) {
-                     c.Set(px, py, shadow);
-                     c.Set(px + 1, py, shadow);
-                 });
-    DrawText(text, x, y, scaleX, scaleY, gap, [&](int px, int py) {
-        c.Set(px, py, colour);
-        c.Set(px + 1, py, colour);
-    });
-}
-
 // Text in the 5x7 font in colour, ringed by a one-pixel border of edge that deepens into a
 // shadow one pixel further down and right: the lettering of the headings.
 void RingedLettering(Canvas& c, std::string_view text, int x, int y, int scaleX, int scaleY,
@@ -47,13 +32,21 @@ void RingedLettering(Canvas& c, std::string_view text, int x, int y, int scaleX,
 }
 
 // A help line whose parts in brackets-and-capitals stand out: segments alternate plain, key.
+// The 5x7 font at 1x2, thickened by one pixel to the right, over a maroon shadow down-right.
 void HelpLine(Canvas& c, std::initializer_list<std::string_view> segments, int y) {
+    auto letters = [&](std::string_view s, int x, int top, int colour) {
+        DrawText(s, x, top, 1, 2, 3, [&](int px, int py) {
+            c.Set(px, py, colour);
+            c.Set(px + 1, py, colour);
+        });
+    };
     int length = 0;
     for (std::string_view s : segments) length += static_cast<int>(s.size());
     int x = (c.width - (length * 8 - 2)) / 2;
     bool key = false;
     for (std::string_view s : segments) {
-        Lettering(c, s, x, y, 1, 2, 3, key ? brown : lime, maroon, 1);
+        letters(s, x + 1, y + 1, maroon);
+        letters(s, x, y, key ? brown : lime);
         x += static_cast<int>(s.size()) * 8;
         key = !key;
     }

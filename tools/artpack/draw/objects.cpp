@@ -120,7 +120,7 @@ void Papers(Canvas& c, int object) {
         Line(c, 10, 18, w - 5, 18, yellow);
         Text(c, "!", 14, 21, red);
         break;
-    default: // 28: Plot: a manuscript tied with string
+    case 28: // Plot: a manuscript tied with string
         Paper(c, 1, 0, w - 2, h - 1);
         Finish(c);
         Text(c, "THE", 3, 3, ink);
@@ -128,6 +128,7 @@ void Papers(Canvas& c, int object) {
         for (int y = 12; y < 20; y += 2) Line(c, 3, y, w - 5, y, grey);
         Line(c, w / 2, 0, w / 2, h - 1, red);
         break;
+    default: break;
     }
 }
 
@@ -142,9 +143,10 @@ void Keys(Canvas& c, int object) {
     case 11: // Skeleton key
         Key(c, true, silver, true);
         break;
-    default: // 15: Castle key, long and iron
+    case 15: // Castle key, long and iron
         Key(c, false, silver, false);
         break;
+    default: break;
     }
 }
 
@@ -214,7 +216,7 @@ void Arms(Canvas& c, int object) {
         c.Set(40, 5, lime), c.Set(43, 5, yellow);
         Line(c, 9, 12, 13, 12, ink);
         break;
-    default: // 31: Burning torch
+    case 31: // Burning torch
         Limb(c, {11.5, 14}, {11.5, h - 2.0}, 4, brown);
         Rect(c, 7, 13, 16, 17, grey);
         Poly(c, {{5, 13}, {4, 7}, {8, 8}, {9, 1}, {12, 6}, {15, 0}, {18, 7}, {19, 13}}, red);
@@ -222,6 +224,7 @@ void Arms(Canvas& c, int object) {
         Poly(c, {{8, 12}, {9, 8}, {11, 9}, {12, 4}, {14, 9}, {16, 12}}, yellow);
         c.Set(12, 10, white), c.Set(11, 11, white);
         break;
+    default: break;
     }
 }
 
@@ -275,7 +278,7 @@ void Wear(Canvas& c, int object) {
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
-    default: // 22: Wig: a powdered wig, closed crown and side lappets in rows of round curls,
+    case 22: // Wig: a powdered wig, closed crown and side lappets in rows of round curls,
              // each lit from the top left (white above, light grey below, a dark pixel at its
              // lower right); the lappets hang lower than the crown
         PixelMap(c, 0, 0,
@@ -288,6 +291,7 @@ void Wear(Canvas& c, int object) {
                   "..kwwsswk................kwwsswk..", "...kkkkk..................kkkkk..."},
                  {{'k', ink}, {'w', white}, {'s', silver}, {'g', grey}});
         break;
+    default: break;
     }
 }
 
@@ -305,7 +309,7 @@ void Vessels(Canvas& c, int object) {
         Text(c, "XXX", 6, 18, red);
         Dither(c, 6, 13, 7, h - 3, green, lime);
         break;
-    default: // 21: Can of oil with a long spout
+    case 21: // Can of oil with a long spout
         Rect(c, 2, 18, 28, h - 1, red);
         Ellipse(c, 15, 18, 13, 4, red);
         Poly(c, {{22, 16}, {w - 2.0, 2}, {w - 1.0, 4}, {26, 20}}, silver); // spout
@@ -316,6 +320,7 @@ void Vessels(Canvas& c, int object) {
         Text(c, "OIL", 6, 27, ink);
         c.Set(w - 1, 6, ink), c.Set(w - 1, 8, ink);
         break;
+    default: break;
     }
 }
 
@@ -347,7 +352,7 @@ void Machines(Canvas& c, int object) {
         Rect(c, 4, h - 6, 10, h - 4, lime), Rect(c, 20, h - 8, 24, h - 4, lime); // slime
         for (int i = 0; i < 6; ++i) c.Set(10 + i * 4, 0 + (i % 2), lime);
         break;
-    default: // 30: Cog
+    case 30: // Cog
         for (int k = 0; k < 10; ++k) {
             const double a = k * pi / 5;
             Ellipse(c, w / 2.0 + std::cos(a) * 14, h / 2.0 + std::sin(a) * 10.5, 3.2, 2.6, silver);
@@ -358,6 +363,7 @@ void Machines(Canvas& c, int object) {
         Ring(c, w / 2.0, h / 2.0, 5, 4, 1, ink);
         Ring(c, w / 2.0, h / 2.0, 10, 7.5, 1, grey);
         break;
+    default: break;
     }
 }
 
@@ -373,7 +379,7 @@ void Animals(Canvas& c, int object) {
         Line(c, 4, 9, 8, 10, ink);
         for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
         break;
-    default: // 29: Mr. Rat, brown with a pink tail, sniffing to the left
+    case 29: // Mr. Rat, brown with a pink tail, sniffing to the left
         PixelMap(c, 0, 0,
                  {".......kkk...kkkkkkk.......", "......kmmk.kkbbbbbbbkk.....",
                   "....kkkmmkkbbbbbbbbbbbkk...", "..kkbbbkkbbbbbbbbbbbbbbbk..",
@@ -383,6 +389,7 @@ void Animals(Canvas& c, int object) {
         PolyLine(c, {{26, 5}, {29, 6}, {32, 6}, {34, 5}, {w - 1.0, 3}}, red); // tail
         c.Set(0, 3, silver), c.Set(1, 2, silver);                             // whiskers
         break;
+    default: break;
     }
 }
 
@@ -413,11 +420,10 @@ void Household(Canvas& c, int object) {
             const double dx = (x + 0.5 - k.x) / rx, dy = (y + 0.5 - k.y) / ry;
             return Pt{dx, dy};
         };
-        Canvas pot(w, h);
-        Poly(pot, {{18, 19}, {38, 19}, {35, h - 1.0}, {21, h - 1.0}}, red);
-        Rect(pot, 16, 17, 40, 20, red); // the rim
-        Finish(pot);
-        Stamp(c, pot, 0, 0);
+        FinishedLayer(c, [&](Canvas& pot) {
+            Poly(pot, {{18, 19}, {38, 19}, {35, h - 1.0}, {21, h - 1.0}}, red);
+            Rect(pot, 16, 17, 40, 20, red); // the rim
+        });
         Canvas bush(w, h);
         for (const Pt& k : clusters) Ellipse(bush, k.x, k.y, rx, ry, green);
         Outline(bush, ink);
@@ -444,13 +450,8 @@ void Household(Canvas& c, int object) {
         Rect(c, 10, 4, 16, 5, maroon), Rect(c, 22, 4, 28, 5, maroon);
         break;
     case 18: { // Comfy chair: a buttoned wing chair, its arms rolled, a plump cushion
-        auto part = [&](auto draw) { // each part outlined on its own, laid over the one behind
-            Canvas p(w, h);
-            draw(p);
-            Finish(p);
-            Stamp(c, p, 0, 0);
-        };
-        part([&](Canvas& p) { // the back, its top curved
+        // Each part is outlined on its own and laid over the one behind.
+        FinishedLayer(c, [&](Canvas& p) { // the back, its top curved
             Ellipse(p, w / 2.0, 7, 13.5, 7, violet);
             Rect(p, 4, 7, w - 5, 27, violet);
             for (int y = 6; y <= 20; y += 7) // deep buttoning
@@ -458,23 +459,23 @@ void Household(Canvas& c, int object) {
                     p.Set(x, y, purple), p.Set(x + 1, y + 1, purple);
                 }
         });
-        part([&](Canvas& p) { Rect(p, 5, 23, w - 6, 31, violet); }); // the cushion
-        part([&](Canvas& p) { Rect(p, 2, 32, w - 3, 35, purple); }); // the skirt
+        FinishedLayer(c, [&](Canvas& p) { Rect(p, 5, 23, w - 6, 31, violet); }); // the cushion
+        FinishedLayer(c, [&](Canvas& p) { Rect(p, 2, 32, w - 3, 35, purple); }); // the skirt
         for (int k : {0, 1}) { // the arms, rolled over at the top
             const int x0 = k ? w - 9 : 0;
-            part([&](Canvas& p) {
+            FinishedLayer(c, [&](Canvas& p) {
                 Rect(p, x0, 16, x0 + 8, 34, violet);
                 Ellipse(p, x0 + 4.5, 16, 4.5, 4, violet);
             });
             c.Set(x0 + 3, 14, white), c.Set(x0 + 4, 13, white); // the light on the roll
         }
-        part([&](Canvas& p) { // turned legs
+        FinishedLayer(c, [&](Canvas& p) { // turned legs
             Rect(p, 4, 36, 6, h - 1, brown), Rect(p, w - 7, 36, w - 5, h - 1, brown);
         });
         c.Set(7, 3, white), c.Set(9, 2, white); // the light on the back
         break;
     }
-    default: // 27: Coins: a pile of gold
+    case 27: // Coins: a pile of gold
         for (int row = 0; row < 4; ++row) {
             for (int k = 0; k <= row; ++k) {
                 const double x = w / 2.0 + (k - row / 2.0) * 11.5, y = 6 + row * 8.3;
@@ -485,6 +486,7 @@ void Household(Canvas& c, int object) {
             }
         }
         break;
+    default: break;
     }
 }
 
