@@ -200,7 +200,8 @@ void GiveObject() {
                                      Offer(inventory[3])};
     int coinsLine = 0;
     if (worldState.coinsCollected >= coinsToGive) {
-        coinsLine = line[1] == notOffered ? 1 : line[2] == notOffered ? 2 : 3;
+        coinsLine =
+            CoinsLine({false, line[1] != notOffered, line[2] != notOffered, line[3] != notOffered});
         line[coinsLine] = Object::coins;
     }
     const int l = ChooseObject(AskAbout("Give which object to ", c), line[1], line[2], line[3]);

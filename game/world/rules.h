@@ -79,6 +79,11 @@ constexpr int coinsToGive = 45;
 constexpr int choiceQuitLine = 4;
 using OfferedLines = std::array<bool, 4>; // entries 1..3
 
+// The line the coins take: the first not offered, or the last line over the object there.
+constexpr int CoinsLine(const OfferedLines& offered) {
+    return !offered[1] ? 1 : !offered[2] ? 2 : 3;
+}
+
 constexpr int FirstChoice(const OfferedLines& offered) {
     for (int i = 1; i <= 3; ++i)
         if (offered[static_cast<std::size_t>(i)]) return i;

@@ -319,7 +319,7 @@ void Run(const Goal& goal) {
             int line = InventoryPlace(goal.object);
             if (goal.verb == Verb::giveCoins) {
                 if (w.coinsCollected < coinsToGive) Stop(goal, "fewer than 45 coins collected");
-                line = !offered[1] ? 1 : !offered[2] ? 2 : 3;
+                line = CoinsLine(offered);
                 offered[Index(line)] = true;
             } else if (line == 0) {
                 Stop(goal, "the hero does not carry the object");
