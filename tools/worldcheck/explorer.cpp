@@ -124,13 +124,19 @@ HeroState Read(bool liftKnown) {
     return s;
 }
 
-// A guard throws the hero back in his next frame (the rule of the guards, without the text).
-bool BarredByGuard(const HeroState& s) {
+// The guard who throws the hero back in his next frame (the rule of the guards, without the
+// text), with where he stands; none when nobody bars the way.
+struct Barring {
+    const GuardRecord* guard = nullptr;
+    int x = 0;
+};
+Barring BarringGuard(const HeroState& s) {
     const int c = worldState.roomCharacter[static_cast<std::size_t>(s.room)];
-    if (c == 0 || worldState.characters[static_cast<std::size_t>(c)].satisfied) return false;
+    if (c == 0 || worldState.characters[static_cast<std::size_t>(c)].satisfied) return {};
     const int x = characters[static_cast<std::size_t>(c)].x;
     const GuardRecord* guard = GuardOf(c);
-    return guard != nullptr && GuardBars(*guard, s.x, x);
+    if (guard == nullptr || !GuardBars(*guard, s.x, x)) return {};
+    return {guard, x};
 }
 
 // Keys: bit 0 left, 1 right, 2 jump.
@@ -156,14 +162,12 @@ bool Step(const HeroState& in, int keys, bool allowHurts, HeroState& out) {
     // After a room change the hero stands still for one frame while the lift moves on.
     if (g.redrawCountdown > 0 && liftKnown) MoveLift();
     out = Read(liftKnown);
-    if (BarredByGuard(out)) {
+    if (const Barring b = BarringGuard(out); b.guard != nullptr) {
         // Thrown back beside the guard, hurt, onto the floor: reachable only by being hurt.
         if (!allowHurts) return false;
-        const int c = worldState.roomCharacter[static_cast<std::size_t>(out.room)];
-        const int x = characters[static_cast<std::size_t>(c)].x;
-        const GuardRecord& guard = *GuardOf(c);
+        const GuardRecord& guard = *b.guard;
         out = HeroState{
-            out.room, ThrownBackX(guard, x), 156, ThrownBackFacing(guard), false, 0, 0, true,
+            out.room, ThrownBackX(guard, b.x), 156, ThrownBackFacing(guard), false, 0, 0, true,
             liftAny};
     }
     return true;
