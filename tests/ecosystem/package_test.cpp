@@ -69,12 +69,7 @@ TEST_F(Package, UnpackedTreePlaysAHeadlessCycle) {
 
     // Title, "s", a game closed at once, the score's title closed: the table is made in the
     // player's folder.
-    WriteText(root / "keys.txt", "30 tap s\n200 close\n");
-    const Outcome r =
-        Shell("cd / && env -u TRAID_FULLSCREEN -u TRAID_SCALE -u TRAID_RECORD "
-              "XDG_DATA_HOME=" +
-              Quoted((root / "data").string()) + " TRAID_VIDEO=headless TRAID_INPUT=" +
-              Quoted((root / "keys.txt").string()) + " " + Quoted(traid.string()));
+    const Outcome r = PlayHeadlessCycle(traid);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_TRUE(fs::is_regular_file(root / "data/thicket-raid/ZUNKGTAB.DAT"));
     EXPECT_FALSE(fs::exists(root / "data/thicket-raid/ZUNKTMP.DAT"));
