@@ -113,19 +113,6 @@ function decodePng(bytes) {
   return { width, height, rgb };
 }
 
-// Pixels of the page's canvas that differ from a 640x350 RGB picture.
-function canvasDifference(page, rgb) {
-  return page.evaluate((picture) => {
-    const ref = Uint8Array.from(atob(picture), (c) => c.charCodeAt(0));
-    const canvas = document.getElementById('screen');
-    const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let differ = 0;
-    for (let i = 0; i < 640 * 350; ++i)
-      if (d[i * 4] !== ref[i * 3] || d[i * 4 + 1] !== ref[i * 3 + 1] || d[i * 4 + 2] !== ref[i * 3 + 2]) ++differ;
-    return differ;
-  }, rgb.toString('base64'));
-}
-
 // The canvas as RGB with the retrace it shows and the key events so far, taken at one moment.
 async function capture(page) {
   const moment = await page.evaluate(() => {
@@ -180,10 +167,16 @@ function launch(profile) {
 }
 let base = '';
 
-async function runPage(context, query) {
-  const page = await context.newPage();
+// Collects a page's uncaught errors.
+function watchErrors(page) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  return errors;
+}
+
+async function runPage(context, query) {
+  const page = await context.newPage();
+  const errors = watchErrors(page);
   await page.goto(`${base}/?${query}`);
   await page.waitForFunction(() => document.getElementById('result').textContent !== '', null, { timeout: 300000 });
   const result = JSON.parse(await page.textContent('#result'));
@@ -319,7 +312,7 @@ test('the canvas equals the native headless shot of the same moment', async (con
     check(native.files[shot], `native ${shot} missing`);
     const picture = decodePng(native.files[shot]);
     same(`${picture.width}x${picture.height}`, '640x350', 'native shot size');
-    same(await canvasDifference(page, picture.rgb), 0, `${shot}: canvas pixels unlike the native shot`);
+    same(pixelsApart((await capture(page)).rgb, picture.rgb), 0, `${shot}: canvas pixels unlike the native shot`);
     check(decodePng(result.files[shot]).rgb.equals(picture.rgb), `${shot}: the page's PNG differs`);
     await page.close();
   }
@@ -332,13 +325,6 @@ test('a scripted run in real time (no headless) shoots what the native headless 
   check(decodePng(result.files['room.png']).rgb.equals(decodePng(native.files['room.png']).rgb), 'room.png differs');
   same(result.files['ZUNKTMP.DAT'], native.files['ZUNKTMP.DAT'], 'hand-off');
 });
-
-// Collects a page's uncaught errors.
-function watchErrors(page) {
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  return errors;
-}
 
 test('the whole chain by keyboard, the name kept through a reload and a browser restart', async (context, profile) => {
   // A worn table whose last row a single coin beats.
