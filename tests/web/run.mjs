@@ -4,6 +4,7 @@
 //   node tests/web/run.mjs [--stage DIR] [--native DIR] [--only WORD]
 //
 // Chromium is found on the PATH (chromium, chromium-browser) or named by TRAID_CHROMIUM.
+// TRAID_WEB_TIMING=1 times the walkthrough as the best of three runs instead of one.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -261,10 +262,10 @@ test('walkthrough plays to the end in the page, its shots equal to the native on
   for (const shot of shots)
     check(decodePng(result.files[shot]).rgb.equals(decodePng(native.files[shot]).rgb), `${shot} differs`);
 
-  // The cost of play: the whole headless walkthrough (every frame drawn, no sleeping), the best of
-  // three runs on either side, so that a busy machine counts less.
+  // The cost of play: the whole headless walkthrough (every frame drawn, no sleeping); with
+  // TRAID_WEB_TIMING set, the best of three runs on either side, so that a busy machine counts less.
   let webBest = ms, nativeBest = native.ms;
-  for (let run = 0; run < 2; ++run) {
+  for (let run = 0; process.env.TRAID_WEB_TIMING && run < 2; ++run) {
     await page.reload();
     await page.waitForFunction(() => document.getElementById('result').textContent !== '', null, { timeout: 300000 });
     webBest = Math.min(webBest, await page.evaluate(() => window.thicketRaid.runMs));
