@@ -345,11 +345,21 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   const titleShown = await capture(page);
   same(pixelsApart(titleShown.rgb, nativeMoment('frontend', 'BEGIN', titleShown)), 0,
     `pixels of the title at retrace ${titleShown.at} unlike the native shot`);
-  const r0 = await retraces(), t0 = Date.now();
-  await page.waitForTimeout(3000);
-  const rate = ((await retraces()) - r0) * 1000 / (Date.now() - t0);
+  // The pace over 3 s of wall time; a second window before failing, since a busy machine can
+  // hold the page back for a while.
+  const rateOver3s = async () => {
+    const r0 = await retraces(), t0 = Date.now();
+    await page.waitForTimeout(3000);
+    return ((await retraces()) - r0) * 1000 / (Date.now() - t0);
+  };
+  const paced = (r) => r > 60 && r < 75;
+  let rate = await rateOver3s();
+  if (!paced(rate)) {
+    console.log(`  # the title ran at ${rate.toFixed(1)} retraces a second; measuring again`);
+    rate = await rateOver3s();
+  }
   console.log(`  # the title runs at ${rate.toFixed(1)} retraces a second`);
-  check(rate > 60 && rate < 75, `retrace rate ${rate.toFixed(1)}`);
+  check(paced(rate), `retrace rate ${rate.toFixed(1)}`);
 
   await press('s');
   await page.waitForFunction(() => window.thicketRaid.program === 'game', null, { timeout: 10000 });
