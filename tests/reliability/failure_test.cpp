@@ -109,7 +109,7 @@ TEST_F(HandOffWrite, AFullDiskLeavesNoHandOffNotEvenAnEarlierOne) {
 using ReadOnlyFolder = StagedRun;
 
 TEST_F(ReadOnlyFolder, WritesFailWithRunTimeErrorsTheNextFrontEndOffersZeroNothingIsLost) {
-    if (::geteuid() == 0 && ::access("/usr/bin/setpriv", X_OK) != 0)
+    if (!CanRunAsNobody())
         GTEST_SKIP() << "run as root without setpriv: a read-only folder cannot be made";
     CopyDataFiles();
     // Row 5 below 0, so that the score 0 takes its place and shows that 0 was offered.

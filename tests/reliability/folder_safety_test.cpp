@@ -35,11 +35,11 @@ class Folder : public StagedRun {
     }
     // Whether runs as an unprivileged user are possible, and the folder and its files theirs.
     bool GiveToNobody() const {
+        if (!CanRunAsNobody()) return false;
         if (::geteuid() != 0) return true;
-        if (::access("/usr/bin/setpriv", X_OK) != 0) return false;
-        ::chown(folder.c_str(), 65534, 65534);
+        EXPECT_EQ(::chown(folder.c_str(), nobodyId, nobodyId), 0) << folder;
         for (const auto& e : fs::directory_iterator(folder))
-            ::lchown(e.path().c_str(), 65534, 65534);
+            EXPECT_EQ(::lchown(e.path().c_str(), nobodyId, nobodyId), 0) << e.path();
         return true;
     }
 };

@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+// The user and group of runs as nobody when the tests run as root.
+inline constexpr uid_t nobodyId = 65534;
+
 struct RunOutcome {
     int exitCode = -1; // -1 when killed
     int signal = 0;
@@ -64,6 +67,9 @@ class StagedRun : public ::testing::Test {
     RunOutcome Run(const RunPlan& plan);
     StartedRun Start(const RunPlan& plan);
     static RunOutcome Finish(const StartedRun& run);
+    // Whether a plan's asNobody really runs unprivileged: the tests do not run as root, or root
+    // has setpriv to give the run up to nobodyId.
+    static bool CanRunAsNobody();
     void CopyDataFiles();
 
     static void WriteFile(const std::string& name, std::string_view bytes);
