@@ -20,18 +20,19 @@ if(NOT EXISTS ${TRAID_HOST_DIR}/CMakeCache.txt)
   endif()
 endif()
 
-# Rebuilt at every build; the content that depends on a tool is remade when the tool changes.
+# Rebuilt at every build, on every core; the content that depends on a tool is remade when the
+# tool changes.
+cmake_host_system_information(RESULT host_cores QUERY NUMBER_OF_LOGICAL_CORES)
 add_custom_target(
   host_tools
-  COMMAND ${CMAKE_COMMAND} --build ${TRAID_HOST_DIR} --target ${TRAID_HOST_TOOLS} -j 8
+  COMMAND ${CMAKE_COMMAND} --build ${TRAID_HOST_DIR} --target ${TRAID_HOST_TOOLS} --parallel
+          ${host_cores}
   COMMENT "Building the content tools for this machine"
   VERBATIM)
 
-set(tool_folders fontgen artpack worldpack icons)
-foreach(tool folder IN ZIP_LISTS TRAID_HOST_TOOLS tool_folders)
+foreach(tool IN LISTS TRAID_HOST_TOOLS)
   add_executable(${tool} IMPORTED GLOBAL)
-  set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION
-                                           ${TRAID_HOST_DIR}/tools/${folder}/${tool})
+  set_target_properties(${tool} PROPERTIES IMPORTED_LOCATION ${TRAID_HOST_DIR}/tools/${tool}/${tool})
 endforeach()
 
 set(CMAKE_EXECUTABLE_SUFFIX ".js")
@@ -47,19 +48,15 @@ add_subdirectory(content)
 add_subdirectory(game)
 add_subdirectory(frontend)
 
-# The launcher is a shell script: the page plays its chain instead.
-file(REMOVE ${STAGE_DIR}/traid)
-
 foreach(target face_tables content_game_pictures content_frontend_pictures world_data)
   add_dependencies(${target} host_tools)
 endforeach()
 
 # Each program is a module of its own that the page instantiates afresh for every run; the page
 # calls main with the program's arguments, and the program's exit reaches the page.
-foreach(program game frontend)
-  string(SUBSTRING ${program} 0 1 first)
-  string(TOUPPER ${first} first)
-  string(SUBSTRING ${program} 1 -1 rest)
+set(web_programs game frontend)
+set(web_exports ThicketGame ThicketFrontend)
+foreach(program export IN ZIP_LISTS web_programs web_exports)
   target_link_options(
     ${program}
     PRIVATE
@@ -69,7 +66,7 @@ foreach(program game frontend)
     -sTOTAL_STACK=1048576
     -sALLOW_MEMORY_GROWTH
     -sMODULARIZE
-    -sEXPORT_NAME=Thicket${first}${rest}
+    -sEXPORT_NAME=${export}
     -sENVIRONMENT=web
     -sEXIT_RUNTIME
     -sINVOKE_RUN=0
@@ -102,11 +99,9 @@ list(APPEND page_outputs ${STAGE_DIR}/walkthrough.txt)
 set(icon_dir ${CMAKE_BINARY_DIR}/icons)
 set(icon_sizes 32 192 512)
 set(icon_outputs)
-foreach(size ${icon_sizes})
-  list(APPEND icon_outputs ${STAGE_DIR}/icon-${size}.png)
-endforeach()
 set(icon_copies)
 foreach(size ${icon_sizes})
+  list(APPEND icon_outputs ${STAGE_DIR}/icon-${size}.png)
   list(APPEND icon_copies COMMAND ${CMAKE_COMMAND} -E copy
        ${icon_dir}/${size}x${size}/thicket-raid.png ${STAGE_DIR}/icon-${size}.png)
 endforeach()

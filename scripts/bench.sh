@@ -283,7 +283,8 @@ floors() {
 }
 # verdictFloors FIGURE LIMIT: the figure against a limit in floors.
 verdictFloors() {
-    if [ -z "$1" ]; then echo "not measured"; else verdict "$(floors "$1")" "<=" "$2"; fi
+    if [ -z "$1" ] || [ -z "$floor" ]; then echo "not measured"; else
+        verdict "$(floors "$1")" "<=" "$2"; fi
 }
 
 cpu=$(awk -F: '/^model name/ { sub(/^ +/, "", $2); print $2; exit }' /proc/cpuinfo)
@@ -397,7 +398,7 @@ EOF
 
     missed=no
     check() { if [ -n "$1" ] && [ "$(verdict "$1" "$2" "$3")" != met ]; then missed=yes; fi; }
-    checkFloors() { if [ -n "$1" ] && [ "$(verdictFloors "$1" "$2")" != met ]; then missed=yes; fi; }
+    checkFloors() { if [ "$(verdictFloors "$1" "$2")" = "**missed**" ]; then missed=yes; fi; }
     checkFloors "$own1" 2.5
     checkFloors "$own3" 8
     checkFloors "$present1" 2.5

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/game_palette.h"
+#include "common/image_record.h"
 #include "content/frontend_pictures.h"
 #include "content/pictures.h"
 #include "frontend/title.h"
@@ -20,21 +21,11 @@ struct Expected {
     int width, height;
 };
 
-int Pixel(ImageRecord rec, int x, int y) {
-    const int rowBytes = (ImageWidth(rec) + 7) / 8;
-    int colour = 0;
-    for (int plane = 3; plane >= 0; --plane) {
-        const std::size_t row = 4 + static_cast<std::size_t>((y * 4 + (3 - plane)) * rowBytes);
-        if ((rec[row + static_cast<std::size_t>(x / 8)] >> (7 - x % 8)) & 1) colour |= 1 << plane;
-    }
-    return colour;
-}
-
 std::bitset<16> ColoursUsed(ImageRecord rec) {
     std::bitset<16> used;
     for (int y = 0; y < ImageHeight(rec); ++y)
         for (int x = 0; x < ImageWidth(rec); ++x)
-            used.set(static_cast<std::size_t>(Pixel(rec, x, y)));
+            used.set(static_cast<std::size_t>(ImagePixel(rec, x, y)));
     return used;
 }
 
@@ -100,12 +91,12 @@ void ExpectMaskFits(const std::string& name, ImageRecord mask, ImageRecord pictu
     int figure = 0;
     for (int y = 0; y < ImageHeight(picture); ++y) {
         for (int x = 0; x < ImageWidth(picture); ++x) {
-            const int p = Pixel(picture, x, y);
+            const int p = ImagePixel(picture, x, y);
             if (x >= ImageWidth(mask)) {
                 ASSERT_EQ(p, 0) << "picture outside its mask at " << x << "," << y;
                 continue;
             }
-            const int m = Pixel(mask, x, y);
+            const int m = ImagePixel(mask, x, y);
             if (m == 15 && !(ownColours && p == 15)) {
                 ASSERT_EQ(p, 0) << "picture shows through a clear mask at " << x << "," << y;
             } else {
@@ -163,7 +154,7 @@ TEST(Pictures, ObjectsAndCharactersAreDrawings) {
         const ImageRecord c = characterPictures[i];
         EXPECT_GE(ColoursUsed(c).count(), 4u);
         int feet = 0;
-        for (int x = 0; x < ImageWidth(c); ++x) feet += Pixel(c, x, ImageHeight(c) - 1) != 0;
+        for (int x = 0; x < ImageWidth(c); ++x) feet += ImagePixel(c, x, ImageHeight(c) - 1) != 0;
         EXPECT_GT(feet, 2) << "nothing stands on the bottom row";
     }
 }
@@ -190,7 +181,7 @@ TEST(Pictures, FiguresStandOutOnBothRoomBackgrounds) {
             int figure = 0, blending = 0;
             for (int y = 0; y < ImageHeight(rec); ++y)
                 for (int x = 0; x < ImageWidth(rec); ++x) {
-                    const int p = Pixel(rec, x, y);
+                    const int p = ImagePixel(rec, x, y);
                     if (p == 0) continue;
                     ++figure;
                     blending += blends(p, ground);
@@ -211,7 +202,7 @@ TEST(Pictures, LogoLettersStandOnOneLine) {
         int lowest = -1;
         for (int y = 0; y < ImageHeight(rec); ++y)
             for (int x = 0; x < ImageWidth(rec); ++x)
-                if (Pixel(rec, x, y) != 0) lowest = letter.y + y;
+                if (ImagePixel(rec, x, y) != 0) lowest = letter.y + y;
         ASSERT_GE(lowest, 0);
         if (letter.picture == 4) continue;
         if (line < 0) line = lowest;

@@ -172,13 +172,8 @@ TEST_F(Installed, ManPageFormatsWithoutWarnings) {
 
 // A whole headless cycle: title, "s", a game closed at once, the score's title run closed.
 TEST_F(Installed, LauncherPlaysInTheUserFolderAndLeavesTheTreeAlone) {
-    WriteText(root / "keys.txt", "30 tap s\n200 close\n");
     const fs::path user = root / "data/thicket-raid";
-    const Outcome r =
-        Shell("cd / && env -u TRAID_FULLSCREEN -u TRAID_SCALE -u TRAID_RECORD "
-              "XDG_DATA_HOME=" +
-              Quoted((root / "data").string()) + " TRAID_VIDEO=headless TRAID_INPUT=" +
-              Quoted((root / "keys.txt").string()) + " " + Quoted((prefix / "bin/traid").string()));
+    const Outcome r = PlayHeadlessCycle(prefix / "bin/traid");
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_EQ(r.err, "");
     // Only the quitting banner: no fatal report of a missing data file.

@@ -1,6 +1,6 @@
-// The Debian package made by `cpack -G DEB` from this build: its name and control fields, its
-// tree unpacked into a scratch root, the unpacked launcher's version and a headless cycle, and
-// lintian's verdict.
+// The Debian package made by `cpack -G DEB` from this build (the ctest package_build): its name and
+// control fields, its tree unpacked into a scratch root, the unpacked launcher's version and a
+// headless cycle, and lintian's verdict.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,13 +24,9 @@ class Package : public ScratchFolder {
                                 "scripts/setup.sh installs them)";
         const Outcome arch = Shell("dpkg --print-architecture");
         ASSERT_EQ(arch.status, 0);
-        deb = root / ("out/thicket-raid_" + std::string(PROJECT_VERSION_TEXT) + "_" +
-                      arch.out.substr(0, arch.out.find('\n')) + ".deb");
-        const Outcome r = Shell(Quoted(CPACK_PROGRAM) + " -G DEB --config " +
-                                Quoted(std::string(BUILD_DIR) + "/CPackConfig.cmake") + " -B " +
-                                Quoted((root / "out").string()));
-        ASSERT_EQ(r.status, 0) << r.out << r.err;
-        ASSERT_TRUE(fs::is_regular_file(deb)) << r.out;
+        deb = fs::path(PACKAGE_DIR) / ("thicket-raid_" + std::string(PROJECT_VERSION_TEXT) + "_" +
+                                       arch.out.substr(0, arch.out.find('\n')) + ".deb");
+        ASSERT_TRUE(fs::is_regular_file(deb)) << deb << " (made by the ctest package_build)";
     }
     std::string Field(const std::string& name) const {
         const Outcome r = Shell("dpkg-deb -f " + Quoted(deb.string()) + " " + name);
@@ -69,12 +65,7 @@ TEST_F(Package, UnpackedTreePlaysAHeadlessCycle) {
 
     // Title, "s", a game closed at once, the score's title closed: the table is made in the
     // player's folder.
-    WriteText(root / "keys.txt", "30 tap s\n200 close\n");
-    const Outcome r =
-        Shell("cd / && env -u TRAID_FULLSCREEN -u TRAID_SCALE -u TRAID_RECORD "
-              "XDG_DATA_HOME=" +
-              Quoted((root / "data").string()) + " TRAID_VIDEO=headless TRAID_INPUT=" +
-              Quoted((root / "keys.txt").string()) + " " + Quoted(traid.string()));
+    const Outcome r = PlayHeadlessCycle(traid);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_TRUE(fs::is_regular_file(root / "data/thicket-raid/ZUNKGTAB.DAT"));
     EXPECT_FALSE(fs::exists(root / "data/thicket-raid/ZUNKTMP.DAT"));

@@ -69,5 +69,16 @@ class ScratchFolder : public ::testing::Test {
         return r;
     }
 
+    // The launcher through a whole headless cycle from the root folder, keys from keys.txt
+    // (title, "s", a game closed at once, the score's title closed), the player's folder under
+    // data/.
+    Outcome PlayHeadlessCycle(const fs::path& launcher) const {
+        WriteText(root / "keys.txt", "30 tap s\n200 close\n");
+        return Shell("cd / && env -u TRAID_FULLSCREEN -u TRAID_SCALE -u TRAID_RECORD "
+                     "XDG_DATA_HOME=" +
+                     Quoted((root / "data").string()) + " TRAID_VIDEO=headless TRAID_INPUT=" +
+                     Quoted((root / "keys.txt").string()) + " " + Quoted(launcher.string()));
+    }
+
     fs::path root;
 };

@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include "tests/sanitizer.h"
+
+#if defined(TRAID_ADDRESS_SANITIZER) && __has_include(<sanitizer/lsan_interface.h>)
 #include <sanitizer/lsan_interface.h>
 #define TRAID_LEAK_CHECKS 1
 #endif

@@ -86,10 +86,16 @@ void WorldTest::PlaceHero(int room, int x, int y, int facing) {
 }
 
 std::string WorldTest::DownsTo(const std::array<bool, 4>& offered, int line) {
+    // The frame starts on the first offered line and each down arrow moves it to the next one;
+    // the quit line is always offered.
+    auto on = [&offered](int i) {
+        return i == choiceQuitLine || offered[static_cast<std::size_t>(i)];
+    };
+    if (line < 1 || line > choiceQuitLine || !on(line))
+        ADD_FAILURE() << "line " << line << " is not offered";
     std::string keys;
-    for (int s = FirstChoice(offered); s != line && keys.size() < 4;
-         s = StepChoice(s, true, offered))
-        keys += 'D';
+    for (int i = 1; i < line && i < choiceQuitLine; ++i)
+        if (on(i)) keys += 'D';
     return keys;
 }
 

@@ -1,6 +1,7 @@
 // The PNG writer: what it writes reads back, and pictures it cannot write are refused.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <stdlib.h>
 
 #include <array>
 #include <filesystem>
@@ -27,10 +28,10 @@ std::vector<std::uint8_t> ReadRgba(const std::string& path, int& width, int& hei
 class PngWriter : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("traid_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "traid_png_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
     std::filesystem::path dir;

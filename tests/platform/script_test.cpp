@@ -17,6 +17,7 @@
 #include "platform/internal.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "tests/sanitizer.h"
 
 namespace fs = std::filesystem;
 
@@ -133,12 +134,6 @@ TEST(SeedSetting, TheStartDecidesTheSeedOfAHeadlessRun) {
     SetRandomSeed(777);
     EXPECT_EQ(Random(1000000), a);
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitizer = true; // its allocator answers a failed allocation itself
-#else
-constexpr bool addressSanitizer = false;
-#endif
 
 char* volatile keptAllocation = nullptr;
 

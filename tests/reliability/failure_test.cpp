@@ -13,15 +13,6 @@
 
 namespace {
 
-// A table file as a person might have edited it: the first name is longer than six characters,
-// so the front end writes it back shorter and the two files can be told apart.
-const std::string editedTable = "Annabelle\r\n500\r\nBo\r\n400\r\nCy\r\n300\r\nDi\r\n200\r\n"
-                                "Ed\r\n100\r\n";
-const std::string savedTable = "Annabe\r\n500\r\nBo\r\n400\r\nCy\r\n300\r\nDi\r\n200\r\n"
-                               "Ed\r\n100\r\n";
-// "s" on the title: the front end saves the table and starts a game.
-const std::string startScript = "30 tap s\n";
-
 // The front end saving its table (or another program writing another file) with the write
 // broken as the variable says.
 RunPlan Broken(RunPlan plan, const std::string& variable, const std::string& value) {
@@ -118,7 +109,7 @@ TEST_F(HandOffWrite, AFullDiskLeavesNoHandOffNotEvenAnEarlierOne) {
 using ReadOnlyFolder = StagedRun;
 
 TEST_F(ReadOnlyFolder, WritesFailWithRunTimeErrorsTheNextFrontEndOffersZeroNothingIsLost) {
-    if (::geteuid() == 0 && ::access("/usr/bin/setpriv", X_OK) != 0)
+    if (!CanRunAsNobody())
         GTEST_SKIP() << "run as root without setpriv: a read-only folder cannot be made";
     CopyDataFiles();
     // Row 5 below 0, so that the score 0 takes its place and shows that 0 was offered.

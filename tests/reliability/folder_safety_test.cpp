@@ -18,8 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string startScript = "30 tap s\n";
-
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -37,11 +35,11 @@ class Folder : public StagedRun {
     }
     // Whether runs as an unprivileged user are possible, and the folder and its files theirs.
     bool GiveToNobody() const {
+        if (!CanRunAsNobody()) return false;
         if (::geteuid() != 0) return true;
-        if (::access("/usr/bin/setpriv", X_OK) != 0) return false;
-        ::chown(folder.c_str(), 65534, 65534);
+        EXPECT_EQ(::chown(folder.c_str(), nobodyId, nobodyId), 0) << folder;
         for (const auto& e : fs::directory_iterator(folder))
-            ::lchown(e.path().c_str(), 65534, 65534);
+            EXPECT_EQ(::lchown(e.path().c_str(), nobodyId, nobodyId), 0) << e.path();
         return true;
     }
 };
@@ -113,11 +111,7 @@ using TwoRuns = Folder;
 // Two launchers in one folder: the second front end stops at once with a code of its own and
 // touches nothing, while the first saves its table whole. Before, both wrote the same new file.
 TEST_F(TwoRuns, ASecondFrontEndInTheFolderStopsAndTheFirstSavesItsTable) {
-    const std::string edited = "Annabelle\r\n500\r\nBo\r\n400\r\nCy\r\n300\r\nDi\r\n200\r\n"
-                               "Ed\r\n100\r\n";
-    const std::string saved = "Annabe\r\n500\r\nBo\r\n400\r\nCy\r\n300\r\nDi\r\n200\r\n"
-                              "Ed\r\n100\r\n";
-    WriteFile(At("ZUNKGTAB.DAT"), edited);
+    WriteFile(At("ZUNKGTAB.DAT"), editedTable);
     WriteFile(At("ZUNKTMP.DAT"), "70\r\n");
     const StartedRun first =
         Start(Shimmed(Plan("frontend", startScript), {{"SLOW_WRITE_MS", "150"}}));
@@ -140,7 +134,7 @@ TEST_F(TwoRuns, ASecondFrontEndInTheFolderStopsAndTheFirstSavesItsTable) {
     }
     const RunOutcome done = Finish(first);
     EXPECT_EQ(done.exitCode, 0) << done.err;
-    EXPECT_EQ(ReadFile(At("ZUNKGTAB.DAT")), saved);
+    EXPECT_EQ(ReadFile(At("ZUNKGTAB.DAT")), savedTable);
     EXPECT_EQ(Names(), (std::vector<std::string>{"ZUNKGTAB.DAT", "ZUNKTMP.DAT"}));
 }
 

@@ -15,20 +15,9 @@
 #include <thread>
 
 #include "staged_run.h"
+#include "tests/sanitizer.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool addressSanitizer = true;
-#else
-constexpr bool addressSanitizer = false;
-#endif
-#else
-constexpr bool addressSanitizer = false;
-#endif
 
 // The game, within 2 GB of address space where that can be set (not beside the sanitizer's
 // shadow memory), so that a script that would take more fails instead of taking the machine.

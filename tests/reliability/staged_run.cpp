@@ -26,6 +26,14 @@ void StagedRun::TearDown() {
     std::filesystem::remove_all(folder);
 }
 
+namespace {
+const char* const setpriv = "/usr/bin/setpriv";
+}
+
+bool StagedRun::CanRunAsNobody() {
+    return ::geteuid() != 0 || ::access(setpriv, X_OK) == 0;
+}
+
 void StagedRun::CopyDataFiles() {
     for (const char* name : {"ZUNK4DAT.GFX", "ZUNK42.DAT"})
         std::filesystem::copy_file(std::filesystem::path(TRAID_STAGE_DIR) / name, folder / name);
@@ -65,10 +73,11 @@ StartedRun StagedRun::Start(const RunPlan& plan) {
     const std::string program = plan.program.front() == '/'
                                     ? plan.program
                                     : std::string(TRAID_STAGE_DIR) + "/" + plan.program;
+    const std::string reuid = "--reuid=" + std::to_string(nobodyId);
+    const std::string regid = "--regid=" + std::to_string(nobodyId);
     std::vector<const char*> argv;
     if (plan.asNobody && ::geteuid() == 0)
-        for (const char* a :
-             {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"})
+        for (const char* a : {setpriv, reuid.c_str(), regid.c_str(), "--clear-groups"})
             argv.push_back(a);
     argv.push_back(program.c_str());
     argv.push_back(plan.word.c_str());

@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+// The user and group of runs as nobody when the tests run as root.
+inline constexpr uid_t nobodyId = 65534;
+
 struct RunOutcome {
     int exitCode = -1; // -1 when killed
     int signal = 0;
@@ -47,6 +50,14 @@ inline const std::string tableWithZero =
     "Ann\r\n50\r\nBo\r\n40\r\nCy\r\n30\r\nDi\r\n20\r\n\r\n0\r\n";
 // Enter for the empty name of the new row, a key to leave the table, "s" on the title.
 inline const std::string nextScript = "40 tap Enter\n100 tap Space\n200 tap s\n260 tap s\n";
+// A table file as a person might have edited it: the first name is longer than six characters,
+// so the front end writes it back shorter and the two files can be told apart.
+inline const std::string editedTable =
+    "Annabelle\r\n500\r\nBo\r\n400\r\nCy\r\n300\r\nDi\r\n200\r\nEd\r\n100\r\n";
+inline const std::string savedTable =
+    "Annabe\r\n500\r\nBo\r\n400\r\nCy\r\n300\r\nDi\r\n200\r\nEd\r\n100\r\n";
+// "s" on the title: the front end saves the table and starts a game.
+inline const std::string startScript = "30 tap s\n";
 
 class StagedRun : public ::testing::Test {
   protected:
@@ -56,6 +67,9 @@ class StagedRun : public ::testing::Test {
     RunOutcome Run(const RunPlan& plan);
     StartedRun Start(const RunPlan& plan);
     static RunOutcome Finish(const StartedRun& run);
+    // Whether a plan's asNobody really runs unprivileged: the tests do not run as root, or root
+    // has setpriv to give the run up to nobodyId.
+    static bool CanRunAsNobody();
     void CopyDataFiles();
 
     static void WriteFile(const std::string& name, std::string_view bytes);

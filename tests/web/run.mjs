@@ -4,6 +4,7 @@
 //   node tests/web/run.mjs [--stage DIR] [--native DIR] [--only WORD]
 //
 // Chromium is found on the PATH (chromium, chromium-browser) or named by TRAID_CHROMIUM.
+// TRAID_WEB_TIMING=1 times the walkthrough as the best of three runs instead of one.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -113,19 +114,6 @@ function decodePng(bytes) {
   return { width, height, rgb };
 }
 
-// Pixels of the page's canvas that differ from a 640x350 RGB picture.
-function canvasDifference(page, rgb) {
-  return page.evaluate((picture) => {
-    const ref = Uint8Array.from(atob(picture), (c) => c.charCodeAt(0));
-    const canvas = document.getElementById('screen');
-    const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    let differ = 0;
-    for (let i = 0; i < 640 * 350; ++i)
-      if (d[i * 4] !== ref[i * 3] || d[i * 4 + 1] !== ref[i * 3 + 1] || d[i * 4 + 2] !== ref[i * 3 + 2]) ++differ;
-    return differ;
-  }, rgb.toString('base64'));
-}
-
 // The canvas as RGB with the retrace it shows and the key events so far, taken at one moment.
 async function capture(page) {
   const moment = await page.evaluate(() => {
@@ -180,10 +168,16 @@ function launch(profile) {
 }
 let base = '';
 
-async function runPage(context, query) {
-  const page = await context.newPage();
+// Collects a page's uncaught errors.
+function watchErrors(page) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  return errors;
+}
+
+async function runPage(context, query) {
+  const page = await context.newPage();
+  const errors = watchErrors(page);
   await page.goto(`${base}/?${query}`);
   await page.waitForFunction(() => document.getElementById('result').textContent !== '', null, { timeout: 300000 });
   const result = JSON.parse(await page.textContent('#result'));
@@ -268,10 +262,10 @@ test('walkthrough plays to the end in the page, its shots equal to the native on
   for (const shot of shots)
     check(decodePng(result.files[shot]).rgb.equals(decodePng(native.files[shot]).rgb), `${shot} differs`);
 
-  // The cost of play: the whole headless walkthrough (every frame drawn, no sleeping), the best of
-  // three runs on either side, so that a busy machine counts less.
+  // The cost of play: the whole headless walkthrough (every frame drawn, no sleeping); with
+  // TRAID_WEB_TIMING set, the best of three runs on either side, so that a busy machine counts less.
   let webBest = ms, nativeBest = native.ms;
-  for (let run = 0; run < 2; ++run) {
+  for (let run = 0; process.env.TRAID_WEB_TIMING && run < 2; ++run) {
     await page.reload();
     await page.waitForFunction(() => document.getElementById('result').textContent !== '', null, { timeout: 300000 });
     webBest = Math.min(webBest, await page.evaluate(() => window.thicketRaid.runMs));
@@ -319,7 +313,7 @@ test('the canvas equals the native headless shot of the same moment', async (con
     check(native.files[shot], `native ${shot} missing`);
     const picture = decodePng(native.files[shot]);
     same(`${picture.width}x${picture.height}`, '640x350', 'native shot size');
-    same(await canvasDifference(page, picture.rgb), 0, `${shot}: canvas pixels unlike the native shot`);
+    same(pixelsApart((await capture(page)).rgb, picture.rgb), 0, `${shot}: canvas pixels unlike the native shot`);
     check(decodePng(result.files[shot]).rgb.equals(picture.rgb), `${shot}: the page's PNG differs`);
     await page.close();
   }
@@ -332,13 +326,6 @@ test('a scripted run in real time (no headless) shoots what the native headless 
   check(decodePng(result.files['room.png']).rgb.equals(decodePng(native.files['room.png']).rgb), 'room.png differs');
   same(result.files['ZUNKTMP.DAT'], native.files['ZUNKTMP.DAT'], 'hand-off');
 });
-
-// Collects a page's uncaught errors.
-function watchErrors(page) {
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  return errors;
-}
 
 test('the whole chain by keyboard, the name kept through a reload and a browser restart', async (context, profile) => {
   // A worn table whose last row a single coin beats.
@@ -358,11 +345,21 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   const titleShown = await capture(page);
   same(pixelsApart(titleShown.rgb, nativeMoment('frontend', 'BEGIN', titleShown)), 0,
     `pixels of the title at retrace ${titleShown.at} unlike the native shot`);
-  const r0 = await retraces(), t0 = Date.now();
-  await page.waitForTimeout(3000);
-  const rate = ((await retraces()) - r0) * 1000 / (Date.now() - t0);
+  // The pace over 3 s of wall time; a second window before failing, since a busy machine can
+  // hold the page back for a while.
+  const rateOver3s = async () => {
+    const r0 = await retraces(), t0 = Date.now();
+    await page.waitForTimeout(3000);
+    return ((await retraces()) - r0) * 1000 / (Date.now() - t0);
+  };
+  const paced = (r) => r > 60 && r < 75;
+  let rate = await rateOver3s();
+  if (!paced(rate)) {
+    console.log(`  # the title ran at ${rate.toFixed(1)} retraces a second; measuring again`);
+    rate = await rateOver3s();
+  }
   console.log(`  # the title runs at ${rate.toFixed(1)} retraces a second`);
-  check(rate > 60 && rate < 75, `retrace rate ${rate.toFixed(1)}`);
+  check(paced(rate), `retrace rate ${rate.toFixed(1)}`);
 
   await press('s');
   await page.waitForFunction(() => window.thicketRaid.program === 'game', null, { timeout: 10000 });

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "content/pictures.h"
+#include "content/world_names.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/core/lift.h"
@@ -38,15 +39,10 @@ void SetStage(Stage stage) {
     gameState.liftStep = -2;
     if (stage == Stage::start) return;
     for (int r = 1; r <= roomCount; ++r) worldState.rooms[static_cast<std::size_t>(r)].solved = 1;
-    worldState.roomCharacter[23] = 0; // Conman has run away
-    worldState.characters[18].held = {0, 22, 0, 0};
-    if (stage == Stage::solvedFirstLooks) {
-        worldState.swordStrikes = 1;
-        worldState.characters[9].held = {0, 13, 0, 0};
-    } else {
-        worldState.swordStrikes = 2;
-        worldState.characters[9].held = {0, 13, 0, 0};
-    }
+    worldState.roomCharacter[Room::conman] = 0; // Conman has run away
+    worldState.characters[Character::ricardo].held = {0, Object::wig, 0, 0};
+    worldState.characters[Character::gumbi].held = {0, Object::knottedHandkerchief, 0, 0};
+    worldState.swordStrikes = stage == Stage::solvedFirstLooks ? 1 : 2;
 }
 
 struct Picture {
@@ -65,7 +61,7 @@ std::vector<Picture> DrawRoomAndList(int room) {
     const RoomState& state = worldState.rooms[static_cast<std::size_t>(room)];
     for (int place = 1; place <= 3; ++place) {
         const ObjectPlace& p = state.places[static_cast<std::size_t>(place)];
-        if (p.object == 0 || (room == 11 && place == 1 && state.solved == 0)) continue;
+        if (p.object == 0 || (room == Room::josAtari && place == 1 && state.solved == 0)) continue;
         const ObjectRecord& o = objects[static_cast<std::size_t>(p.object)];
         list.push_back(
             {"object " + std::to_string(p.object), p.x, p.y, o.iconExtentX + 1, o.iconExtentY + 1});
