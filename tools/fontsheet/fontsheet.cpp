@@ -238,10 +238,10 @@ void LargeSheet() {
     OutTextXY(320, 75, "GAME");
     OutTextXY(320, 175, "OVER");
     Frame(0, 0, 639, 239, 8); // the play area
-    // The ending's title at its widest step.
+    // The ending's title at its widest step (the game picks its colour at random each step).
     SetTextStyle(tripleScriptFont, 0, 1);
     SetUserCharSize(70, 20, 3, 1);
-    SetColor(11);
+    SetColor(15);
     OutTextXY(160, 290, "Thicket");
     OutTextXY(480, 290, "Raid");
 }
