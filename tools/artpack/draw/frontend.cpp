@@ -87,11 +87,11 @@ void TitlePicture(Canvas& c) {
         c.Set(x, 0, teal), c.Set(x, c.height - 1, teal); // border rules
     HelpLine(c,
              {"Press ", "(S)", " to start, ", "(H)", " to see hi-scores, or ", "(ESC)", " to quit"},
-             7);
+             5);
     HelpLine(c,
              {"In the game: ", "Cursor keys", " move, ", "CTRL", " jumps, ", "ALT", " fires and ",
               "SPACE", " for menu"},
-             31);
+             29);
 }
 
 void LogoLetter(Canvas& c, int letter) {
