@@ -142,7 +142,7 @@ void LogoLetter(Canvas& c, int letter) {
 void ScoresHeading(Canvas& c) {
     Rect(c, 0, 0, c.width - 1, c.height - 1, black0);
     const int width = TextWidth("Hi-Scores", 3, 1);
-    RingedLettering(c, "Hi-Scores", (c.width - width) / 2, 1, 3, 2, teal, maroon);
+    RingedLettering(c, "Hi-Scores", (c.width - width) / 2, 1, 3, 2, white, maroon);
 }
 
 void EnterNameHeading(Canvas& c) {
