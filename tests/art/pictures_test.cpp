@@ -132,7 +132,7 @@ TEST(Pictures, FrontEndPicturesKeepToTheirColours) {
         return b;
     };
     std::vector<Case> cases{{"title", titlePicture, set({1, 3, 4, 6, 10})},
-                            {"scores", scoresPicture, set({0, 3, 4})},
+                            {"scores", scoresPicture, set({0, 4, 15})},
                             {"enter name", enterNamePicture, set({0, 1, 14})}};
     for (std::size_t i = 1; i <= 7; ++i) cases.push_back({"logo", logoLetters[i], set({0, 2})});
     for (const Case& c : cases) {

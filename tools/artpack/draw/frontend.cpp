@@ -87,11 +87,11 @@ void TitlePicture(Canvas& c) {
         c.Set(x, 0, teal), c.Set(x, c.height - 1, teal); // border rules
     HelpLine(c,
              {"Press ", "(S)", " to start, ", "(H)", " to see hi-scores, or ", "(ESC)", " to quit"},
-             7);
+             5);
     HelpLine(c,
              {"In the game: ", "Cursor keys", " move, ", "CTRL", " jumps, ", "ALT", " fires and ",
               "SPACE", " for menu"},
-             31);
+             29);
 }
 
 void LogoLetter(Canvas& c, int letter) {
@@ -142,7 +142,7 @@ void LogoLetter(Canvas& c, int letter) {
 void ScoresHeading(Canvas& c) {
     Rect(c, 0, 0, c.width - 1, c.height - 1, black0);
     const int width = TextWidth("Hi-Scores", 3, 1);
-    RingedLettering(c, "Hi-Scores", (c.width - width) / 2, 1, 3, 2, teal, maroon);
+    RingedLettering(c, "Hi-Scores", (c.width - width) / 2, 1, 3, 2, white, maroon);
 }
 
 void EnterNameHeading(Canvas& c) {

@@ -33,10 +33,9 @@ void HeroBody(Canvas& c, bool stride) {
     // Tunic with a flared skirt and a belt.
     Poly(c, {{14, 14}, {26, 14}, {27, 22}, {29, 31}, {12, 31}, {14, 22}}, lime);
     Rect(c, 13, 24, 27, 25, maroon);
-    // Neck and head, nose pointing right.
+    // Neck and head, facing right.
     Rect(c, 19, 12, 22, 14, skin);
     Ellipse(c, 21, 7.5, 5.5, 6, skin);
-    Rect(c, 25, 6, 27, 9, skin);
     Rect(c, 24, 10, 25, 12, skin); // chin
     // Hair: a mop over the crown and down the back of the head.
     Ellipse(c, 20, 3.5, 6.5, 3.5, brown);
@@ -56,9 +55,14 @@ void HeroBody(Canvas& c, bool stride) {
 void Hero(Canvas& c, bool stride) {
     HeroBody(c, stride);
     Finish(c);
+    // The far leg below the belt stays in shadow: dark red hose without a lit edge.
+    for (int y = 26; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+            if (c.At(x, y) == red) c.Set(x, y, maroon);
     c.Set(23, 7, ink); // eye under a dark brow
     Rect(c, 22, 5, 24, 5, maroon);
-    c.Set(27, 8, brown);             // nose tip
+    // A short nose in the skin's shade, one pixel ahead of the face, under the outline.
+    PixelMap(c, 24, 6, {"..k.", ".y6k", "y66k", "..k."}, {{'k', ink}, {'6', brown}, {'y', skin}});
     Rect(c, 23, 11, 24, 11, maroon); // mouth
     c.Set(25, 10, maroon);
     c.Set(19, 7, brown); // ear
