@@ -110,6 +110,17 @@ void AddMineRecipes(RecipeBook& r) {
         t.Rect(20, 0, 43, 4, grey);
         t.HLine(20, 43, 4, ink);
     };
+    // A trestle narrower than its cell, so that a picture standing in front of it hides all of it.
+    r["mine/scaffold"] = [](Tile& t) {
+        t.Box(3, 0, 51, 5, yellow, brown, maroon);
+        t.VLine(19 + t.Rand(1, 16), 1, 5, maroon);
+        t.Rect(7, 6, 10, 39, brown);
+        t.Rect(44, 6, 47, 39, brown);
+        t.VLine(7, 6, 39, yellow);
+        t.VLine(47, 6, 39, maroon);
+        t.Line(11, 8, 43, 37, maroon);
+        t.Line(11, 37, 43, 8, maroon);
+    };
     r["rails"] = [](Tile& t) {
         for (int x = 2; x < 64; x += 10) t.Rect(x, 34, x + 5, 39, brown);
         t.HLine(0, 63, 33, silver);
