@@ -103,12 +103,15 @@ void AddMineRecipes(RecipeBook& r) {
         for (int i = 0; i < 10; ++i) t.P(32 + t.Rand(i, 25) - 12, 10 + t.Rand(i + 4, 22), yellow);
     };
     r["prop"] = [](Tile& t) {
-        // An old prop in the gloom behind the hero: dark timber, no highlights.
-        t.Rect(28, 0, 35, 39, grey);
-        t.VLine(35, 0, 39, ink);
-        t.Line(36, 8, 56, 39, grey);
-        t.Rect(20, 0, 43, 4, grey);
-        t.HLine(20, 43, 4, ink);
+        // A timber post standing on the floor, its head block on top and a brace at its foot.
+        t.Rect(28, 5, 35, 39, brown);
+        t.VLine(28, 5, 39, yellow);
+        t.VLine(35, 5, 39, maroon);
+        for (int i = 0; i < 4; ++i) t.VLine(31 + i % 2 * 2, 9 + i * 8, 12 + i * 8, maroon);
+        t.Box(20, 0, 43, 5, yellow, brown, maroon);
+        t.HLine(21, 42, 6, ink);
+        for (int d = 0; d < 3; ++d) t.Line(36 + d, 20, 52 + d, 39, d == 2 ? maroon : brown);
+        t.P(36, 20, yellow);
     };
     // A trestle narrower than its cell, so that a picture standing in front of it hides all of it.
     r["mine/scaffold"] = [](Tile& t) {
