@@ -48,14 +48,25 @@ void AddMineRecipes(RecipeBook& r) {
         t.VLine(37, 7, 39, ink);
     };
     r["roots"] = [](Tile& t) {
-        Earth(t, 0, yellow, brown, maroon);
-        for (int i = 0; i < 4; ++i) {
-            int x = 6 + i * 16, y = 0;
-            while (y < 40) {
+        // Dark earth, roots coming down through it from above: thick where they enter, thinning,
+        // with side roots splitting off at a slant.
+        t.Dither(0, 0, 63, 39, brown, maroon);
+        for (int i = 0; i < 18; ++i) t.P(t.Rand(i, 64), t.Rand(i + 18, 40), ink);
+        for (int i = 0; i < 3; ++i) {
+            int x = 9 + i * 21 + t.Rand(i, 6);
+            const int length = 24 + t.Rand(i + 3, 14), drift = i == 1 ? 0 : (i == 0 ? 1 : -1);
+            for (int y = 0; y < length; ++y) {
                 t.P(x, y, yellow);
-                t.P(x + 1, y, maroon);
-                ++y;
-                x += t.Rand(y + i * 40, 3) - 1;
+                if (y < length / 2) t.P(x + 1, y, brown);
+                t.P(x + (y < length / 2 ? 2 : 1), y, ink);
+                if (y % 3 == 2) x += t.Rand(y + i * 40, 3) - 1 + (y % 9 == 2 ? drift : 0);
+                if (y % 11 == 7) {
+                    const int dir = (y / 11 + i) % 2 ? 1 : -1, n = 6 + t.Rand(y + i, 6);
+                    for (int k = 1; k <= n; ++k) {
+                        t.P(x + dir * k, y + k * 2 / 3, k < n / 2 ? yellow : brown);
+                        t.P(x + dir * k, y + k * 2 / 3 + 1, ink);
+                    }
+                }
             }
         }
     };
