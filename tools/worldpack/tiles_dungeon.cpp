@@ -54,6 +54,18 @@ void AddDungeonRecipes(RecipeBook& r) {
         t.VLine(0, 24, 39, ink);
         for (int x = 2; x < 64; x += 2) t.P(x, 24, ink);
     };
+    // The cell's plank bunk, two cells long: each half has one leg, set in from its ends.
+    r["dungeon/bunk"] = [](Tile& t) {
+        Planks(t, 0, 4, 5);
+        t.Rect(0, 5, 63, 9, brown);
+        t.HLine(0, 63, 5, maroon);
+        t.HLine(0, 63, 9, maroon);
+        for (int x = 4; x < 64; x += 16) t.P(x, 7, ink);
+        t.Rect(28, 10, 32, 39, brown);
+        t.VLine(28, 10, 39, yellow);
+        t.VLine(32, 10, 39, maroon);
+        t.HLine(28, 32, 10, ink);
+    };
     r["chains"] = [](Tile& t) {
         for (int c = 0; c < 2; ++c) {
             const int x = 20 + c * 22, len = 26 + c * 8;
