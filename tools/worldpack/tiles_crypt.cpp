@@ -7,11 +7,17 @@
 namespace tilegen {
 
 void AddCryptRecipes(RecipeBook& r) {
-    r["tomb"] = [](Tile& t) {
-        t.Box(0, 8, 63, 39, silver, grey, purple);
-        t.Box(4, 0, 59, 10, white, silver, grey);
-        t.VLine(31, 14, 34, purple);
-        t.HLine(22, 40, 20, purple);
+    // The wall over a passage: the lowest course ends three rows short, so that a picture
+    // reaching up into it cuts only the room's own colour.
+    r["blocks+short"] = [](Tile& t) {
+        Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
+        for (int x0 = -8; x0 < 64; x0 += 16) {
+            t.Box(x0, 30, x0 + 14, 35, t.m.light, t.m.base, t.m.dark);
+            t.P(x0 + 3 + t.Rand(x0 + 8, 9), 32, t.m.light);
+            t.VLine(x0 + 15, 30, 36, t.m.deep);
+        }
+        t.HLine(0, 63, 36, t.m.deep);
+        t.Rect(0, 37, 63, 39, black0);
     };
     r["urn"] = [](Tile& t) {
         t.Rect(16, 6, 47, 39, ink);

@@ -30,15 +30,41 @@ void AddDungeonRecipes(RecipeBook& r) {
         t.VLine(55, 8, 39, purple);
         t.Dither(10, 30, 53, 39, purple, ink);
     };
-    r["backwall"] = [](Tile& t) {
-        // Dim masonry behind the hero: dark grey faces, joints in the background colour, no
-        // bevels, so it stays behind the walls; a stunned creature shows on it as a dark shape.
-        for (int y = 0; y < 40; ++y)
+    // Dim masonry behind the hero: dark grey faces, joints in the background colour, no
+    // bevels, so it stays behind the walls; a stunned creature shows on it as a dark shape.
+    auto masonry = [](Tile& t, int y1) {
+        for (int y = 0; y <= y1; ++y)
             for (int x = 0; x < 64; ++x) {
                 const bool mortar = y % 10 == 9 || (x + (y / 10 % 2) * 8) % 16 == 15;
                 t.P(x, y, mortar ? black0 : grey);
             }
+    };
+    r["backwall"] = [=](Tile& t) {
+        masonry(t, 39);
         for (int i = 0; i < 6; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), black0);
+    };
+    // The head of a niche in the dim masonry, over a thing lying in it: a stone lintel, the
+    // niche below in the room's colour with a shadow under the lintel and at its left.
+    r["backwall+lintel"] = [=](Tile& t) {
+        masonry(t, 16);
+        t.Rect(0, 18, 63, 21, silver);
+        t.Dither(1, 20, 62, 21, silver, grey);
+        t.HLine(0, 63, 22, grey);
+        t.HLine(0, 63, 23, ink);
+        t.VLine(0, 24, 39, ink);
+        for (int x = 2; x < 64; x += 2) t.P(x, 24, ink);
+    };
+    // The cell's plank bunk, two cells long: each half has one leg, set in from its ends.
+    r["dungeon/bunk"] = [](Tile& t) {
+        Planks(t, 0, 4, 5);
+        t.Rect(0, 5, 63, 9, brown);
+        t.HLine(0, 63, 5, maroon);
+        t.HLine(0, 63, 9, maroon);
+        for (int x = 4; x < 64; x += 16) t.P(x, 7, ink);
+        t.Rect(28, 10, 32, 39, brown);
+        t.VLine(28, 10, 39, yellow);
+        t.VLine(32, 10, 39, maroon);
+        t.HLine(28, 32, 10, ink);
     };
     r["chains"] = [](Tile& t) {
         for (int c = 0; c < 2; ++c) {

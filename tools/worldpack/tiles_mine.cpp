@@ -48,14 +48,25 @@ void AddMineRecipes(RecipeBook& r) {
         t.VLine(37, 7, 39, ink);
     };
     r["roots"] = [](Tile& t) {
-        Earth(t, 0, yellow, brown, maroon);
-        for (int i = 0; i < 4; ++i) {
-            int x = 6 + i * 16, y = 0;
-            while (y < 40) {
+        // Dark earth, roots coming down through it from above: thick where they enter, thinning,
+        // with side roots splitting off at a slant.
+        t.Dither(0, 0, 63, 39, brown, maroon);
+        for (int i = 0; i < 18; ++i) t.P(t.Rand(i, 64), t.Rand(i + 18, 40), ink);
+        for (int i = 0; i < 3; ++i) {
+            int x = 9 + i * 21 + t.Rand(i, 6);
+            const int length = 24 + t.Rand(i + 3, 14), drift = i == 1 ? 0 : (i == 0 ? 1 : -1);
+            for (int y = 0; y < length; ++y) {
                 t.P(x, y, yellow);
-                t.P(x + 1, y, maroon);
-                ++y;
-                x += t.Rand(y + i * 40, 3) - 1;
+                if (y < length / 2) t.P(x + 1, y, brown);
+                t.P(x + (y < length / 2 ? 2 : 1), y, ink);
+                if (y % 3 == 2) x += t.Rand(y + i * 40, 3) - 1 + (y % 9 == 2 ? drift : 0);
+                if (y % 11 == 7) {
+                    const int dir = (y / 11 + i) % 2 ? 1 : -1, n = 6 + t.Rand(y + i, 6);
+                    for (int k = 1; k <= n; ++k) {
+                        t.P(x + dir * k, y + k * 2 / 3, k < n / 2 ? yellow : brown);
+                        t.P(x + dir * k, y + k * 2 / 3 + 1, ink);
+                    }
+                }
             }
         }
     };
@@ -103,12 +114,26 @@ void AddMineRecipes(RecipeBook& r) {
         for (int i = 0; i < 10; ++i) t.P(32 + t.Rand(i, 25) - 12, 10 + t.Rand(i + 4, 22), yellow);
     };
     r["prop"] = [](Tile& t) {
-        // An old prop in the gloom behind the hero: dark timber, no highlights.
-        t.Rect(28, 0, 35, 39, grey);
-        t.VLine(35, 0, 39, ink);
-        t.Line(36, 8, 56, 39, grey);
-        t.Rect(20, 0, 43, 4, grey);
-        t.HLine(20, 43, 4, ink);
+        // A timber post standing on the floor, its head block on top and a brace at its foot.
+        t.Rect(28, 5, 35, 39, brown);
+        t.VLine(28, 5, 39, yellow);
+        t.VLine(35, 5, 39, maroon);
+        for (int i = 0; i < 4; ++i) t.VLine(31 + i % 2 * 2, 9 + i * 8, 12 + i * 8, maroon);
+        t.Box(20, 0, 43, 5, yellow, brown, maroon);
+        t.HLine(21, 42, 6, ink);
+        for (int d = 0; d < 3; ++d) t.Line(36 + d, 20, 52 + d, 39, d == 2 ? maroon : brown);
+        t.P(36, 20, yellow);
+    };
+    // A trestle narrower than its cell, so that a picture standing in front of it hides all of it.
+    r["mine/scaffold"] = [](Tile& t) {
+        t.Box(3, 0, 51, 5, yellow, brown, maroon);
+        t.VLine(19 + t.Rand(1, 16), 1, 5, maroon);
+        t.Rect(7, 6, 10, 39, brown);
+        t.Rect(44, 6, 47, 39, brown);
+        t.VLine(7, 6, 39, yellow);
+        t.VLine(47, 6, 39, maroon);
+        t.Line(11, 8, 43, 37, maroon);
+        t.Line(11, 37, 43, 8, maroon);
     };
     r["rails"] = [](Tile& t) {
         for (int x = 2; x < 64; x += 10) t.Rect(x, 34, x + 5, 39, brown);
