@@ -17,6 +17,20 @@ void AddCastleRecipes(RecipeBook& r) {
             y += t.Rand(i + 20, 3) == 0 ? 1 : 0;
         }
     };
+    r["castle/ceiling"] = [](Tile& t) {
+        // Three courses of ceiling stone, a thin cornice, and an oak beam along the bottom.
+        Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
+        t.HLine(0, 63, 30, ink);
+        t.HLine(0, 63, 31, silver);
+        t.HLine(0, 63, 32, grey);
+        t.HLine(0, 63, 33, ink);
+        t.Rect(0, 34, 63, 39, brown);
+        t.HLine(0, 63, 34, yellow);
+        t.HLine(0, 63, 39, maroon);
+        t.Line(6, 36, 22, 36, maroon);
+        t.Line(34, 37, 52, 37, maroon);
+        t.VLine(63, 34, 39, ink);
+    };
     r["battlement"] = [](Tile& t) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
         t.Rect(12, 0, 27, 11, black0);
