@@ -343,6 +343,7 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Box(0, 0, 63, 8, silver, grey, ink);
     };
     r["chimney"] = [](Tile& t) {
+        FarCloudBank(t);
         t.Rect(20, 10, 43, 39, maroon);
         for (int y = 12; y < 40; y += 6) t.HLine(20, 43, y, ink);
         t.Box(17, 6, 46, 11, silver, grey, ink);

@@ -111,24 +111,7 @@ void AddSkyRecipes(RecipeBook& r) {
         t.P(27, 28, white);
         Star(t, 52, 30, white);
     };
-    r["sky/faint"] = [](Tile& t) {
-        // A bank of clouds far off, dim against the sky so that nothing reads as a wall: dark
-        // grey billows under a scalloped top, their top-left rims in the sky's own colour and
-        // their folds in navy; stacked cells read as layers of cloud.
-        for (int x = 0; x < 64; ++x) {
-            const int d = x % 16 - 8;
-            const int top = 2 + static_cast<int>(std::lround(10 - std::sqrt(64.0 - d * d) * 1.2));
-            t.VLine(x, std::max(0, top), 39, grey);
-            t.P(x, std::max(0, top), d < 3 ? teal : grey);
-        }
-        for (int b = 0; b < 4; ++b) {
-            const int cx = b * 16 + 8;
-            for (int x = -7; x <= 6; ++x) {
-                const int y = 30 - static_cast<int>(std::sqrt(49.0 - x * x) * 0.9);
-                t.P((cx + x + 64) % 64, y, x < 2 ? navy : grey);
-            }
-        }
-    };
+    r["sky/faint"] = [](Tile& t) { FarCloudBank(t); };
     r["sky/birds"] = [](Tile& t) {
         for (int i = 0; i < 3; ++i) {
             const int x = 12 + i * 17, y = 12 + (i % 2) * 10;
