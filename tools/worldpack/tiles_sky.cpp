@@ -92,12 +92,9 @@ void AddSkyRecipes(RecipeBook& r) {
         };
     }
     r["cloud/slot"] = [](Tile& t) {
-        // Where the barrier stood: a faint shimmer left in the air.
-        for (int i = 0; i < 14; ++i) {
-            const int x = 4 + t.Rand(i, 56), y = 3 + t.Rand(i + 14, 34);
-            t.P(x, y, i % 3 ? violet : white);
-            if (i % 2) t.P(x, y + 1, purple);
-        }
+        // Where the barrier stood: open sky, one fading glint left in the air.
+        t.P(40, 14, white);
+        t.P(17, 31, silver);
     };
     r["sky/stars"] = [](Tile& t) {
         for (int i = 0; i < 6; ++i)
