@@ -292,10 +292,15 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Rect(0, 0, 63, 4, yellow);
     };
     r["wframe"] = [](Tile& t) {
+        // The window's arched head: a clear fanlight on the day sky, leaded in three lights.
         t.Rect(0, 0, 63, 39, brown);
-        t.Ellipse(31, 40, 30, 30, navy);
+        t.Ellipse(31, 40, 30, 30, black0);
+        t.Line(31, 39, 31, 10, brown);
+        t.Line(31, 39, 12, 18, brown);
+        t.Line(31, 39, 50, 18, brown);
+        t.Line(40, 33, 47, 22, white);
+        t.Line(42, 34, 49, 24, teal);
         t.HLine(0, 63, 39, ink);
-        Star(t, 31, 25, white);
     };
     r["wside"] = [](Tile& t) {
         t.Box(0, 0, 15, 39, yellow, brown, maroon);
@@ -319,14 +324,43 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Line(10, 38, 24, 10, white);
     };
     r["shattered"] = [](Tile& t) {
+        // The smashed pane: the day sky through the frame, stubs of the glazing bars and
+        // jagged glass left in the corners, each piece its own shape.
+        auto shard = [&t](int ax, int ay, int bx, int by, int cx, int cy) {
+            const int x0 = std::min({ax, bx, cx}), x1 = std::max({ax, bx, cx});
+            const int y0 = std::min({ay, by, cy}), y1 = std::max({ay, by, cy});
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    const int d1 = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+                    const int d2 = (cx - bx) * (y - by) - (cy - by) * (x - bx);
+                    const int d3 = (ax - cx) * (y - cy) - (ay - cy) * (x - cx);
+                    const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+                    if (!(neg && pos)) t.P(x, y, ((x + y) & 1) ? blue : navy);
+                }
+            t.Line(ax, ay, bx, by, white);
+            t.Line(bx, by, cx, cy, teal);
+        };
+        shard(4, 0, 12, 0, 7, 17);
+        shard(10, 0, 20, 0, 16, 9);
+        shard(18, 0, 27, 0, 21, 4);
+        shard(43, 0, 50, 0, 47, 5);
+        shard(49, 0, 62, 0, 56, 14);
+        shard(60, 0, 63, 0, 63, 21);
+        shard(4, 36, 4, 19, 9, 36);
+        shard(7, 36, 15, 36, 12, 26);
+        shard(38, 36, 46, 36, 41, 31);
         t.Rect(0, 0, 3, 39, brown);
+        t.VLine(3, 0, 39, maroon);
         t.Rect(0, 37, 63, 39, brown);
-        for (int i = 0; i < 5; ++i) {
-            const int y = 4 + i * 7;
-            t.Line(4, y, 4 + 6 + t.Rand(i, 8), y + 3, silver);
-            t.Line(4, y + 1, 4 + 4 + t.Rand(i + 5, 5), y + 5, blue);
-        }
-        for (int i = 0; i < 8; ++i) t.P(10 + t.Rand(i, 50), 34 + t.Rand(i + 8, 3), white);
+        t.HLine(0, 63, 37, yellow);
+        t.Rect(32, 0, 33, 5, brown);
+        t.P(33, 6, brown);
+        t.Rect(32, 33, 33, 36, brown);
+        t.P(32, 32, brown);
+        t.Rect(4, 19, 10, 20, brown);
+        t.P(11, 19, brown);
+        t.Rect(57, 19, 63, 20, brown);
+        t.P(56, 20, brown);
     };
     r["tiles"] = [](Tile& t) {
         for (int row = 0; row < 5; ++row)
