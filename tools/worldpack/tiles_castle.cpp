@@ -261,23 +261,23 @@ void AddCastleRecipes(RecipeBook& r) {
         t.HLine(1, 62, 39, grey);
     };
     r["rubblebg"] = [](Tile& t) {
-        // What is left of the staircase behind the hero: a broken flight climbing to the right,
-        // in dim stone with a jagged underside.
-        // Both ends are broken off: the flight stops short of the cell's corners.
-        for (int s = 1; s < 7; ++s) {
-            const int x0 = s * 8, top = 34 - s * 5;
-            const int bottom = top + 13 + t.Rand(s, 4);
-            t.Rect(x0, top, x0 + 7, bottom, grey);
-            t.HLine(x0, x0 + 7, top, silver);
-            t.VLine(x0, top, top + 4, silver);
-            t.HLine(x0, x0 + 7, bottom, ink);
+        // What is left of the staircase behind the hero: the treads of the winding stairs
+        // climbing to the right, the last one snapped off in a jagged edge, a piece falling.
+        for (int i = 0; i < 4; ++i)
+            t.Box(i * 10, 33 - i * 6, i * 10 + 14, 39 - i * 6, silver, grey, ink);
+        t.Line(23, 22, 27, 26, ink);
+        t.Box(40, 9, 50, 15, silver, grey, ink);
+        for (int y = 9; y <= 15; ++y) {
+            const int cut = 44 + (y * 5) % 4 + (y - 9) / 2;
+            t.HLine(cut, 50, y, black0);
+            t.P(cut - 1, y, ink);
         }
-        t.Line(8, 29, 12, 42, ink);
-        t.Line(9, 30, 13, 42, grey);
-        t.Line(55, 4, 51, 22, ink);
-        t.Rect(2, 36, 6, 38, grey);
-        t.HLine(2, 6, 36, silver);
-        t.Rect(58, 12, 61, 14, grey);
+        t.Box(51, 24, 57, 28, silver, grey, ink);
+        t.P(55, 24, black0);
+        t.Box(46, 33, 49, 35, silver, grey, ink);
+        t.P(42, 20, grey);
+        t.P(53, 31, grey);
+        t.P(58, 36, grey);
     };
     r["outerwall"] = [](Tile& t) {
         // The castle's outer wall in shadow behind the hero: dark blocks, no bevels.
