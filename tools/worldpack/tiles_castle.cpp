@@ -70,7 +70,7 @@ void AddCastleRecipes(RecipeBook& r) {
             t.VLine(x + 23, 7, 32, maroon);
         }
     };
-    r["wainscot"] = [](Tile& t) {
+    auto arras = [](Tile& t) {
         // A woven arras behind the hero: deep red ground, a dim black lozenge pattern with a
         // brown knot in each lozenge, seamless.
         t.Rect(0, 0, 63, 39, maroon);
@@ -84,6 +84,25 @@ void AddCastleRecipes(RecipeBook& r) {
                 t.HLine(x - 1, x + 1, y, brown);
                 t.VLine(x, y - 1, y + 1, brown);
             }
+    };
+    r["wainscot"] = arras;
+    r["banquet+arras"] = [=](Tile& t) {
+        // Top of the banqueting table before the arras: the board, laid for the feast, under
+        // a long white cloth that hangs almost to the floor in soft folds, a lace hem below.
+        arras(t);
+        Planks(t, 0, 4, 5);
+        t.Rect(20, 0, 26, 3, yellow);
+        t.Disc(44, 1, 2, red);
+        t.Rect(0, 5, 63, 31, white);
+        t.HLine(0, 63, 5, silver);
+        for (const int x : {9, 26, 41, 57}) {
+            t.Dither(x, 9, x + 1, 31, silver, white);
+            t.VLine(x + 2, 14, 31, silver);
+        }
+        for (int x = 0; x < 64; x += 8) {
+            t.Rect(x, 32, x + 5, 33, white);
+            t.Rect(x + 1, 34, x + 4, 35, silver);
+        }
     };
 
     r["shaft"] = [](Tile& t) {
