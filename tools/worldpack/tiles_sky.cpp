@@ -7,33 +7,17 @@
 namespace tilegen {
 
 void AddSkyRecipes(RecipeBook& r) {
-    auto cloudBank = [](Tile& t, int edge) {
+    auto cloudBank = [](Tile& t, bool rightEdge) {
         t.Rect(0, 10, 63, 39, white);
         for (int x = 0; x < 64; x += 16) CloudPuff(t, x + 8, 10 + (x / 16 % 2) * 3, 10);
         t.Dither(0, 26, 63, 39, white, silver);
-        if (edge == 1) {
-            t.Rect(0, 0, 12, 39, black0);
-            CloudPuff(t, 16, 24, 13);
-        }
-        if (edge == 2) {
+        if (rightEdge) {
             t.Rect(51, 0, 63, 39, black0);
             CloudPuff(t, 47, 24, 13);
         }
     };
-    r["cloud/bank"] = [=](Tile& t) { cloudBank(t, 0); };
-    r["cloud/edgel"] = [=](Tile& t) { cloudBank(t, 1); };
-    r["cloud/edger"] = [=](Tile& t) { cloudBank(t, 2); };
-    r["cloud/under"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, white);
-        t.Dither(0, 0, 63, 20, white, silver);
-        for (int x = 0; x < 64; x += 16) t.Ellipse(x + 8, 40, 9, 7, black0);
-        for (int x = 0; x < 64; x += 16) t.HLine(x + 1, x + 15, 32, blue);
-    };
-    r["cloud/pillar"] = [](Tile& t) {
-        t.Rect(14, 0, 49, 39, white);
-        for (int y = 4; y < 40; y += 10) CloudPuff(t, 18 + (y / 10 % 2) * 26, y, 7);
-        t.VLine(49, 0, 39, silver);
-    };
+    r["cloud/bank"] = [=](Tile& t) { cloudBank(t, false); };
+    r["cloud/edger"] = [=](Tile& t) { cloudBank(t, true); };
     r["cloud/top"] = [](Tile& t) {
         for (int x = 0; x < 64; x += 12) CloudPuff(t, x + 6, 6, 6);
         t.Rect(0, 6, 63, 11, white);
@@ -51,9 +35,33 @@ void AddSkyRecipes(RecipeBook& r) {
         for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
         t.VLine(63, 0, 39, silver);
     };
-    r["cloud/houseroof"] = [](Tile& t) {
-        for (int y = 0; y < 40; ++y) t.HLine(0, 63, y, (y / 5) % 2 ? maroon : red);
-        t.HLine(0, 63, 39, ink);
+    // The sky house's roof, a low pitch: red tiles in courses under a ridge at y 6, the sky
+    // above it; the end cells slope down to the eaves. slope: 0 flat, 1 left end, 2 right end.
+    auto houseRoof = [](Tile& t, int slope) {
+        for (int x = 0; x < 64; ++x) {
+            const int run = slope == 1 ? 63 - x : slope == 2 ? x : 0;
+            const int ridge = 6 + run * 31 / 63;
+            for (int y = ridge; y < 39; ++y) {
+                Colour c = (y - 10) % 5 == 4 ? maroon : red;
+                if ((x + ((y - 10) / 5) * 4) % 8 == 0 && y >= 10) c = maroon;
+                if (y < ridge + 4) c = y == ridge ? red : maroon;
+                t.P(x, y, c);
+            }
+            t.P(x, 39, ink);
+        }
+    };
+    r["cloud/houseroof"] = [=](Tile& t) { houseRoof(t, 0); };
+    r["cloud/roofl"] = [=](Tile& t) { houseRoof(t, 1); };
+    r["cloud/roofr"] = [=](Tile& t) { houseRoof(t, 2); };
+    r["cloud/housedoor"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 39, white);
+        for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
+        t.Rect(21, 6, 42, 39, yellow);
+        t.Rect(24, 9, 39, 39, brown);
+        for (int x = 28; x < 39; x += 4) t.VLine(x, 9, 39, maroon);
+        t.VLine(24, 9, 39, maroon);
+        t.Disc(36, 25, 1, yellow);
+        t.HLine(20, 43, 5, maroon);
     };
     r["cloud/housewin"] = [](Tile& t) {
         t.Rect(0, 0, 63, 39, white);
