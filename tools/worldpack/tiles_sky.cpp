@@ -104,17 +104,32 @@ void AddSkyRecipes(RecipeBook& r) {
         t.P(40, 14, white);
         t.P(17, 31, silver);
     };
-    r["sky/stars"] = [](Tile& t) {
-        for (int i = 0; i < 6; ++i)
-            Star(t, 4 + t.Rand(i, 56), 4 + t.Rand(i + 6, 32), i % 2 ? white : yellow);
-        for (int i = 0; i < 6; ++i) t.P(t.Rand(i + 20, 64), t.Rand(i + 30, 40), silver);
+    r["sky/farclouds"] = [](Tile& t) {
+        // Small clouds far off, white tops over a grey underside, each its own size.
+        for (int i = 0; i < 3; ++i) {
+            const int x = 8 + i * 18 + t.Rand(i, 8), y = 8 + t.Rand(i + 3, 24),
+                      w = 4 + t.Rand(i + 6, 5);
+            t.HLine(x - w, x + w, y, white);
+            t.HLine(x - w + 2, x + w - 1, y - 1, white);
+            t.HLine(x - w / 2, x + w / 2 - 1, y - 2, white);
+            t.HLine(x - w + 1, x + w + 1, y + 1, silver);
+        }
     };
-    r["sky/moon"] = [](Tile& t) {
-        t.Disc(32, 20, 13, yellow);
-        t.Disc(38, 16, 11, black0);
-        t.P(24, 22, white);
-        t.P(27, 28, white);
-        Star(t, 52, 30, white);
+    r["sky/sun"] = [](Tile& t) {
+        // The sun, drawn wider than tall so that it shows round, with short rays.
+        for (int a = 0; a < 12; ++a) {
+            const double r = a * 3.14159265 / 6;
+            const int x0 = 32 + static_cast<int>(std::lround(std::cos(r) * 15));
+            const int y0 = 20 + static_cast<int>(std::lround(std::sin(r) * 11));
+            const int x1 = 32 + static_cast<int>(std::lround(std::cos(r) * 19));
+            const int y1 = 20 + static_cast<int>(std::lround(std::sin(r) * 14));
+            t.Line(x0, y0, x1, y1, yellow);
+        }
+        t.Ellipse(32, 20, 12, 9, yellow);
+        t.Ellipse(30, 18, 8, 6, white);
+        t.Ellipse(32, 20, 8, 6, yellow);
+        t.P(28, 16, white);
+        t.P(29, 16, white);
     };
     r["sky/faint"] = [](Tile& t) { FarCloudBank(t); };
     r["sky/birds"] = [](Tile& t) {
