@@ -168,9 +168,19 @@ void AddSkyRecipes(RecipeBook& r) {
         t.Rect(30, 10, 33, 39, brown);
         t.VLine(30, 10, 39, yellow);
         t.Box(10, 8, 53, 20, yellow, brown, maroon);
-        t.Line(53, 8, 59, 14, brown);
-        t.Line(53, 20, 59, 14, brown);
-        for (int x = 14; x < 48; x += 4) t.P(x, 14, ink);
+        // pointing back the way to the castle, on the left
+        for (int y = 8; y <= 20; ++y) t.HLine(4 + std::abs(y - 14), 10, y, brown);
+        t.Line(10, 8, 4, 14, yellow);
+        t.Line(10, 20, 4, 14, maroon);
+        // "CASTLE" in letters three pixels wide, five high.
+        static constexpr const char* glyphs[6][5] = {
+            {"###", "#..", "#..", "#..", "###"}, {".#.", "#.#", "###", "#.#", "#.#"},
+            {"###", "#..", "###", "..#", "###"}, {"###", ".#.", ".#.", ".#.", ".#."},
+            {"#..", "#..", "#..", "#..", "###"}, {"###", "#..", "##.", "#..", "###"}};
+        for (int g = 0; g < 6; ++g)
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 3; ++x)
+                    if (glyphs[g][y][x] == '#') t.P(20 + g * 4 + x, 12 + y, ink);
     };
     r["sky/shrubs"] = [](Tile& t) {
         for (int i = 0; i < 3; ++i) {
