@@ -146,13 +146,17 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Disc(31, 18, 5, maroon);
         for (int x = 10; x < 56; x += 4) t.VLine(x, 36, 39, yellow);
     };
+    // Openings to the outside show the day sky in the room's own colour, as outdoors.
     r["window"] = [](Tile& t) {
         t.Rect(18, 6, 45, 39, grey);
         t.Ellipse(31, 8, 13, 7, grey);
-        t.Rect(21, 9, 42, 36, navy);
-        t.Ellipse(31, 9, 10, 5, navy);
-        Star(t, 26, 14, white);
-        Star(t, 37, 24, white);
+        t.Rect(21, 9, 42, 36, black0);
+        t.Ellipse(31, 9, 10, 5, black0);
+        t.HLine(24, 29, 15, white);
+        t.HLine(23, 30, 16, white);
+        t.HLine(24, 31, 17, silver);
+        t.HLine(34, 40, 27, white);
+        t.HLine(35, 41, 28, silver);
         t.VLine(31, 6, 36, ink);
         t.HLine(21, 42, 22, ink);
         t.HLine(16, 47, 37, silver);
