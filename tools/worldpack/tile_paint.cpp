@@ -209,6 +209,40 @@ void Door(Tile& t, bool top, bool castle) {
     }
 }
 
+// A far bank of cloud, a dim grey haze of billows that tiles seamlessly both ways; the gaps
+// above the billow tops let the sky show through.
+void FarCloudBank(Tile& t) {
+    // Two rows of rounded billows of uneven widths; the lower row laps over the upper one.
+    static constexpr int widths[2][4] = {{14, 20, 11, 19}, {18, 12, 22, 12}};
+    static constexpr int peaks[2][4] = {{1, 0, 2, 0}, {21, 23, 20, 22}};
+    static constexpr int start[2] = {5, 13}, base[2] = {8, 29};
+    int top[2][64];
+    for (int row = 0; row < 2; ++row)
+        for (int x0 = start[row], k = 0; k < 4; x0 += widths[row][k++]) {
+            const int w = widths[row][k];
+            for (int i = 0; i < w; ++i) {
+                const double d = (i + 0.5) / w * 2 - 1;
+                const double lift = (base[row] - peaks[row][k]) * std::sqrt(1 - d * d);
+                top[row][(x0 + i) % 64] = base[row] - static_cast<int>(std::lround(lift));
+            }
+        }
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 40; ++y) {
+            const int row = y >= top[1][x] ? 1 : 0;
+            const int depth = y - top[row][x];
+            Colour c = grey;
+            if (depth < 0)
+                c = ((x + y) & 1) ? grey : black0;
+            else if (depth == 0)
+                c = (x * 5 + row * 7) % 13 < 3 ? white : silver;
+            else if (depth < 4)
+                c = ((x + y) & 1) ? silver : grey;
+            else if (depth < 7)
+                c = (x + y * 2) % 4 == 0 ? silver : grey;
+            t.P(x, y, c);
+        }
+}
+
 // The castle's hall wall behind the hero: plaster in the room's own colour, a few flaws.
 void CastleWall(Tile& t) {
     if (t.Rand(300, 3) != 0) return;

@@ -123,6 +123,10 @@ void Bars(Tile& t, int x0, int x1, int y0, int y1, int gap, Colour c, Colour sha
 
 void Door(Tile& t, bool top, bool castle);
 
+// A far bank of cloud, a dim grey haze of billows that tiles seamlessly both ways; the gaps
+// above the billow tops let the sky show through.
+void FarCloudBank(Tile& t);
+
 // The castle's hall wall behind the hero: plaster in the room's own colour, a few flaws.
 void CastleWall(Tile& t);
 

@@ -1,5 +1,6 @@
 // Tile recipes. The castle.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -16,6 +17,20 @@ void AddCastleRecipes(RecipeBook& r) {
             x += 1;
             y += t.Rand(i + 20, 3) == 0 ? 1 : 0;
         }
+    };
+    r["castle/ceiling"] = [](Tile& t) {
+        // Three courses of ceiling stone, a thin cornice, and an oak beam along the bottom.
+        Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
+        t.HLine(0, 63, 30, ink);
+        t.HLine(0, 63, 31, silver);
+        t.HLine(0, 63, 32, grey);
+        t.HLine(0, 63, 33, ink);
+        t.Rect(0, 34, 63, 39, brown);
+        t.HLine(0, 63, 34, yellow);
+        t.HLine(0, 63, 39, maroon);
+        t.Line(6, 36, 22, 36, maroon);
+        t.Line(34, 37, 52, 37, maroon);
+        t.VLine(63, 34, 39, ink);
     };
     r["battlement"] = [](Tile& t) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
@@ -55,7 +70,7 @@ void AddCastleRecipes(RecipeBook& r) {
             t.VLine(x + 23, 7, 32, maroon);
         }
     };
-    r["wainscot"] = [](Tile& t) {
+    auto arras = [](Tile& t) {
         // A woven arras behind the hero: deep red ground, a dim black lozenge pattern with a
         // brown knot in each lozenge, seamless.
         t.Rect(0, 0, 63, 39, maroon);
@@ -69,6 +84,25 @@ void AddCastleRecipes(RecipeBook& r) {
                 t.HLine(x - 1, x + 1, y, brown);
                 t.VLine(x, y - 1, y + 1, brown);
             }
+    };
+    r["wainscot"] = arras;
+    r["banquet+arras"] = [=](Tile& t) {
+        // Top of the banqueting table before the arras: the board, laid for the feast, under
+        // a long white cloth that hangs almost to the floor in soft folds, a lace hem below.
+        arras(t);
+        Planks(t, 0, 4, 5);
+        t.Rect(20, 0, 26, 3, yellow);
+        t.Disc(44, 1, 2, red);
+        t.Rect(0, 5, 63, 31, white);
+        t.HLine(0, 63, 5, silver);
+        for (const int x : {9, 26, 41, 57}) {
+            t.Dither(x, 9, x + 1, 31, silver, white);
+            t.VLine(x + 2, 14, 31, silver);
+        }
+        for (int x = 0; x < 64; x += 8) {
+            t.Rect(x, 32, x + 5, 33, white);
+            t.Rect(x + 1, 34, x + 4, 35, silver);
+        }
     };
 
     r["shaft"] = [](Tile& t) {
@@ -112,13 +146,17 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Disc(31, 18, 5, maroon);
         for (int x = 10; x < 56; x += 4) t.VLine(x, 36, 39, yellow);
     };
+    // Openings to the outside show the day sky in the room's own colour, as outdoors.
     r["window"] = [](Tile& t) {
         t.Rect(18, 6, 45, 39, grey);
         t.Ellipse(31, 8, 13, 7, grey);
-        t.Rect(21, 9, 42, 36, navy);
-        t.Ellipse(31, 9, 10, 5, navy);
-        Star(t, 26, 14, white);
-        Star(t, 37, 24, white);
+        t.Rect(21, 9, 42, 36, black0);
+        t.Ellipse(31, 9, 10, 5, black0);
+        t.HLine(24, 29, 15, white);
+        t.HLine(23, 30, 16, white);
+        t.HLine(24, 31, 17, silver);
+        t.HLine(34, 40, 27, white);
+        t.HLine(35, 41, 28, silver);
         t.VLine(31, 6, 36, ink);
         t.HLine(21, 42, 22, ink);
         t.HLine(16, 47, 37, silver);
@@ -209,30 +247,60 @@ void AddCastleRecipes(RecipeBook& r) {
         t.VLine(20, 0, 22, yellow);
     };
     r["fireplace"] = [](Tile& t) {
-        t.Box(4, 0, 59, 39, white, silver, grey);
-        t.Rect(12, 10, 51, 39, ink);
-        Flame(t, 2, 39);
-        t.Rect(0, 0, 3, 39, black0);
-        t.Rect(60, 0, 63, 39, black0);
+        // Stone surround and mantel; in the firebox a low fire on two logs on an iron grate,
+        // embers glowing on the back wall, a hearth slab in front.
+        t.Box(4, 3, 59, 39, white, silver, grey);
+        t.Box(1, 0, 62, 3, white, silver, grey);
+        t.Rect(12, 10, 51, 36, ink);
+        t.HLine(12, 51, 10, grey);
+        t.VLine(12, 10, 36, grey);
+        t.Dither(13, 26, 50, 35, maroon, ink);
+        static constexpr int flames[][2] = {{19, 11}, {26, 17}, {33, 14}, {40, 18}, {46, 10}};
+        for (const auto& f : flames)
+            for (int y = 0; y < f[1]; ++y) {
+                const int w = (f[1] - y) * 4 / f[1] + 1, sway = (y / 4 + f[0]) % 2;
+                for (int x = -w; x <= w; ++x) {
+                    Colour c = red;
+                    if (std::abs(x) < w / 2 + 1 && y < f[1] * 2 / 3) c = yellow;
+                    if (std::abs(x) == w) c = maroon;
+                    const int px = f[0] + x + sway;
+                    if (px > 13 && px < 51) t.P(px, 28 - y, c);
+                }
+            }
+        for (const auto& log : {std::array<int, 3>{16, 39, 27}, std::array<int, 3>{27, 48, 29}}) {
+            t.Rect(log[0], log[2], log[1], log[2] + 3, maroon);
+            t.HLine(log[0], log[1], log[2], brown);
+            t.HLine(log[0], log[1], log[2] + 3, ink);
+            const int end = log[0] == 16 ? log[0] : log[1];
+            t.Rect(end - 1, log[2], end + 1, log[2] + 3, brown);
+            t.P(end, log[2] + 1, yellow);
+            t.P(end, log[2] + 2, maroon);
+        }
+        t.HLine(14, 49, 33, ink);
+        t.HLine(15, 48, 34, grey);
+        for (int x = 16; x < 50; x += 8) t.VLine(x, 33, 36, ink);
+        t.Rect(1, 37, 62, 39, silver);
+        t.HLine(1, 62, 37, white);
+        t.HLine(1, 62, 39, grey);
     };
     r["rubblebg"] = [](Tile& t) {
-        // What is left of the staircase behind the hero: a broken flight climbing to the right,
-        // in dim stone with a jagged underside.
-        // Both ends are broken off: the flight stops short of the cell's corners.
-        for (int s = 1; s < 7; ++s) {
-            const int x0 = s * 8, top = 34 - s * 5;
-            const int bottom = top + 13 + t.Rand(s, 4);
-            t.Rect(x0, top, x0 + 7, bottom, grey);
-            t.HLine(x0, x0 + 7, top, silver);
-            t.VLine(x0, top, top + 4, silver);
-            t.HLine(x0, x0 + 7, bottom, ink);
+        // What is left of the staircase behind the hero: the treads of the winding stairs
+        // climbing to the right, the last one snapped off in a jagged edge, a piece falling.
+        for (int i = 0; i < 4; ++i)
+            t.Box(i * 10, 33 - i * 6, i * 10 + 14, 39 - i * 6, silver, grey, ink);
+        t.Line(23, 22, 27, 26, ink);
+        t.Box(40, 9, 50, 15, silver, grey, ink);
+        for (int y = 9; y <= 15; ++y) {
+            const int cut = 44 + (y * 5) % 4 + (y - 9) / 2;
+            t.HLine(cut, 50, y, black0);
+            t.P(cut - 1, y, ink);
         }
-        t.Line(8, 29, 12, 42, ink);
-        t.Line(9, 30, 13, 42, grey);
-        t.Line(55, 4, 51, 22, ink);
-        t.Rect(2, 36, 6, 38, grey);
-        t.HLine(2, 6, 36, silver);
-        t.Rect(58, 12, 61, 14, grey);
+        t.Box(51, 24, 57, 28, silver, grey, ink);
+        t.P(55, 24, black0);
+        t.Box(46, 33, 49, 35, silver, grey, ink);
+        t.P(42, 20, grey);
+        t.P(53, 31, grey);
+        t.P(58, 36, grey);
     };
     r["outerwall"] = [](Tile& t) {
         // The castle's outer wall in shadow behind the hero: dark blocks, no bevels.
@@ -278,10 +346,15 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Rect(0, 0, 63, 4, yellow);
     };
     r["wframe"] = [](Tile& t) {
+        // The window's arched head: a clear fanlight on the day sky, leaded in three lights.
         t.Rect(0, 0, 63, 39, brown);
-        t.Ellipse(31, 40, 30, 30, navy);
+        t.Ellipse(31, 40, 30, 30, black0);
+        t.Line(31, 39, 31, 10, brown);
+        t.Line(31, 39, 12, 18, brown);
+        t.Line(31, 39, 50, 18, brown);
+        t.Line(40, 33, 47, 22, white);
+        t.Line(42, 34, 49, 24, teal);
         t.HLine(0, 63, 39, ink);
-        Star(t, 31, 25, white);
     };
     r["wside"] = [](Tile& t) {
         t.Box(0, 0, 15, 39, yellow, brown, maroon);
@@ -305,14 +378,43 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Line(10, 38, 24, 10, white);
     };
     r["shattered"] = [](Tile& t) {
+        // The smashed pane: the day sky through the frame, stubs of the glazing bars and
+        // jagged glass left in the corners, each piece its own shape.
+        auto shard = [&t](int ax, int ay, int bx, int by, int cx, int cy) {
+            const int x0 = std::min({ax, bx, cx}), x1 = std::max({ax, bx, cx});
+            const int y0 = std::min({ay, by, cy}), y1 = std::max({ay, by, cy});
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) {
+                    const int d1 = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+                    const int d2 = (cx - bx) * (y - by) - (cy - by) * (x - bx);
+                    const int d3 = (ax - cx) * (y - cy) - (ay - cy) * (x - cx);
+                    const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+                    if (!(neg && pos)) t.P(x, y, ((x + y) & 1) ? blue : navy);
+                }
+            t.Line(ax, ay, bx, by, white);
+            t.Line(bx, by, cx, cy, teal);
+        };
+        shard(4, 0, 12, 0, 7, 17);
+        shard(10, 0, 20, 0, 16, 9);
+        shard(18, 0, 27, 0, 21, 4);
+        shard(43, 0, 50, 0, 47, 5);
+        shard(49, 0, 62, 0, 56, 14);
+        shard(60, 0, 63, 0, 63, 21);
+        shard(4, 36, 4, 19, 9, 36);
+        shard(7, 36, 15, 36, 12, 26);
+        shard(38, 36, 46, 36, 41, 31);
         t.Rect(0, 0, 3, 39, brown);
+        t.VLine(3, 0, 39, maroon);
         t.Rect(0, 37, 63, 39, brown);
-        for (int i = 0; i < 5; ++i) {
-            const int y = 4 + i * 7;
-            t.Line(4, y, 4 + 6 + t.Rand(i, 8), y + 3, silver);
-            t.Line(4, y + 1, 4 + 4 + t.Rand(i + 5, 5), y + 5, blue);
-        }
-        for (int i = 0; i < 8; ++i) t.P(10 + t.Rand(i, 50), 34 + t.Rand(i + 8, 3), white);
+        t.HLine(0, 63, 37, yellow);
+        t.Rect(32, 0, 33, 5, brown);
+        t.P(33, 6, brown);
+        t.Rect(32, 33, 33, 36, brown);
+        t.P(32, 32, brown);
+        t.Rect(4, 19, 10, 20, brown);
+        t.P(11, 19, brown);
+        t.Rect(57, 19, 63, 20, brown);
+        t.P(56, 20, brown);
     };
     r["tiles"] = [](Tile& t) {
         for (int row = 0; row < 5; ++row)
@@ -329,6 +431,7 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Box(0, 0, 63, 8, silver, grey, ink);
     };
     r["chimney"] = [](Tile& t) {
+        FarCloudBank(t);
         t.Rect(20, 10, 43, 39, maroon);
         for (int y = 12; y < 40; y += 6) t.HLine(20, 43, y, ink);
         t.Box(17, 6, 46, 11, silver, grey, ink);

@@ -7,33 +7,17 @@
 namespace tilegen {
 
 void AddSkyRecipes(RecipeBook& r) {
-    auto cloudBank = [](Tile& t, int edge) {
+    auto cloudBank = [](Tile& t, bool rightEdge) {
         t.Rect(0, 10, 63, 39, white);
         for (int x = 0; x < 64; x += 16) CloudPuff(t, x + 8, 10 + (x / 16 % 2) * 3, 10);
         t.Dither(0, 26, 63, 39, white, silver);
-        if (edge == 1) {
-            t.Rect(0, 0, 12, 39, black0);
-            CloudPuff(t, 16, 24, 13);
-        }
-        if (edge == 2) {
+        if (rightEdge) {
             t.Rect(51, 0, 63, 39, black0);
             CloudPuff(t, 47, 24, 13);
         }
     };
-    r["cloud/bank"] = [=](Tile& t) { cloudBank(t, 0); };
-    r["cloud/edgel"] = [=](Tile& t) { cloudBank(t, 1); };
-    r["cloud/edger"] = [=](Tile& t) { cloudBank(t, 2); };
-    r["cloud/under"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, white);
-        t.Dither(0, 0, 63, 20, white, silver);
-        for (int x = 0; x < 64; x += 16) t.Ellipse(x + 8, 40, 9, 7, black0);
-        for (int x = 0; x < 64; x += 16) t.HLine(x + 1, x + 15, 32, blue);
-    };
-    r["cloud/pillar"] = [](Tile& t) {
-        t.Rect(14, 0, 49, 39, white);
-        for (int y = 4; y < 40; y += 10) CloudPuff(t, 18 + (y / 10 % 2) * 26, y, 7);
-        t.VLine(49, 0, 39, silver);
-    };
+    r["cloud/bank"] = [=](Tile& t) { cloudBank(t, false); };
+    r["cloud/edger"] = [=](Tile& t) { cloudBank(t, true); };
     r["cloud/top"] = [](Tile& t) {
         for (int x = 0; x < 64; x += 12) CloudPuff(t, x + 6, 6, 6);
         t.Rect(0, 6, 63, 11, white);
@@ -51,9 +35,33 @@ void AddSkyRecipes(RecipeBook& r) {
         for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
         t.VLine(63, 0, 39, silver);
     };
-    r["cloud/houseroof"] = [](Tile& t) {
-        for (int y = 0; y < 40; ++y) t.HLine(0, 63, y, (y / 5) % 2 ? maroon : red);
-        t.HLine(0, 63, 39, ink);
+    // The sky house's roof, a low pitch: red tiles in courses under a ridge at y 6, the sky
+    // above it; the end cells slope down to the eaves. slope: 0 flat, 1 left end, 2 right end.
+    auto houseRoof = [](Tile& t, int slope) {
+        for (int x = 0; x < 64; ++x) {
+            const int run = slope == 1 ? 63 - x : slope == 2 ? x : 0;
+            const int ridge = 6 + run * 31 / 63;
+            for (int y = ridge; y < 39; ++y) {
+                Colour c = (y - 10) % 5 == 4 ? maroon : red;
+                if ((x + ((y - 10) / 5) * 4) % 8 == 0 && y >= 10) c = maroon;
+                if (y < ridge + 4) c = y == ridge ? red : maroon;
+                t.P(x, y, c);
+            }
+            t.P(x, 39, ink);
+        }
+    };
+    r["cloud/houseroof"] = [=](Tile& t) { houseRoof(t, 0); };
+    r["cloud/roofl"] = [=](Tile& t) { houseRoof(t, 1); };
+    r["cloud/roofr"] = [=](Tile& t) { houseRoof(t, 2); };
+    r["cloud/housedoor"] = [](Tile& t) {
+        t.Rect(0, 0, 63, 39, white);
+        for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
+        t.Rect(21, 6, 42, 39, yellow);
+        t.Rect(24, 9, 39, 39, brown);
+        for (int x = 28; x < 39; x += 4) t.VLine(x, 9, 39, maroon);
+        t.VLine(24, 9, 39, maroon);
+        t.Disc(36, 25, 1, yellow);
+        t.HLine(20, 43, 5, maroon);
     };
     r["cloud/housewin"] = [](Tile& t) {
         t.Rect(0, 0, 63, 39, white);
@@ -92,43 +100,38 @@ void AddSkyRecipes(RecipeBook& r) {
         };
     }
     r["cloud/slot"] = [](Tile& t) {
-        // Where the barrier stood: a faint shimmer left in the air.
-        for (int i = 0; i < 14; ++i) {
-            const int x = 4 + t.Rand(i, 56), y = 3 + t.Rand(i + 14, 34);
-            t.P(x, y, i % 3 ? violet : white);
-            if (i % 2) t.P(x, y + 1, purple);
+        // Where the barrier stood: open sky, one fading glint left in the air.
+        t.P(40, 14, white);
+        t.P(17, 31, silver);
+    };
+    r["sky/farclouds"] = [](Tile& t) {
+        // Small clouds far off, white tops over a grey underside, each its own size.
+        for (int i = 0; i < 3; ++i) {
+            const int x = 8 + i * 18 + t.Rand(i, 8), y = 8 + t.Rand(i + 3, 24),
+                      w = 4 + t.Rand(i + 6, 5);
+            t.HLine(x - w, x + w, y, white);
+            t.HLine(x - w + 2, x + w - 1, y - 1, white);
+            t.HLine(x - w / 2, x + w / 2 - 1, y - 2, white);
+            t.HLine(x - w + 1, x + w + 1, y + 1, silver);
         }
     };
-    r["sky/stars"] = [](Tile& t) {
-        for (int i = 0; i < 6; ++i)
-            Star(t, 4 + t.Rand(i, 56), 4 + t.Rand(i + 6, 32), i % 2 ? white : yellow);
-        for (int i = 0; i < 6; ++i) t.P(t.Rand(i + 20, 64), t.Rand(i + 30, 40), silver);
-    };
-    r["sky/moon"] = [](Tile& t) {
-        t.Disc(32, 20, 13, yellow);
-        t.Disc(38, 16, 11, black0);
-        t.P(24, 22, white);
-        t.P(27, 28, white);
-        Star(t, 52, 30, white);
-    };
-    r["sky/faint"] = [](Tile& t) {
-        // A bank of clouds far off, dim against the sky so that nothing reads as a wall: dark
-        // grey billows under a scalloped top, their top-left rims in the sky's own colour and
-        // their folds in navy; stacked cells read as layers of cloud.
-        for (int x = 0; x < 64; ++x) {
-            const int d = x % 16 - 8;
-            const int top = 2 + static_cast<int>(std::lround(10 - std::sqrt(64.0 - d * d) * 1.2));
-            t.VLine(x, std::max(0, top), 39, grey);
-            t.P(x, std::max(0, top), d < 3 ? teal : grey);
+    r["sky/sun"] = [](Tile& t) {
+        // The sun, drawn wider than tall so that it shows round, with short rays.
+        for (int a = 0; a < 12; ++a) {
+            const double r = a * 3.14159265 / 6;
+            const int x0 = 32 + static_cast<int>(std::lround(std::cos(r) * 15));
+            const int y0 = 20 + static_cast<int>(std::lround(std::sin(r) * 11));
+            const int x1 = 32 + static_cast<int>(std::lround(std::cos(r) * 19));
+            const int y1 = 20 + static_cast<int>(std::lround(std::sin(r) * 14));
+            t.Line(x0, y0, x1, y1, yellow);
         }
-        for (int b = 0; b < 4; ++b) {
-            const int cx = b * 16 + 8;
-            for (int x = -7; x <= 6; ++x) {
-                const int y = 30 - static_cast<int>(std::sqrt(49.0 - x * x) * 0.9);
-                t.P((cx + x + 64) % 64, y, x < 2 ? navy : grey);
-            }
-        }
+        t.Ellipse(32, 20, 12, 9, yellow);
+        t.Ellipse(30, 18, 8, 6, white);
+        t.Ellipse(32, 20, 8, 6, yellow);
+        t.P(28, 16, white);
+        t.P(29, 16, white);
     };
+    r["sky/faint"] = [](Tile& t) { FarCloudBank(t); };
     r["sky/birds"] = [](Tile& t) {
         for (int i = 0; i < 3; ++i) {
             const int x = 12 + i * 17, y = 12 + (i % 2) * 10;
@@ -165,9 +168,19 @@ void AddSkyRecipes(RecipeBook& r) {
         t.Rect(30, 10, 33, 39, brown);
         t.VLine(30, 10, 39, yellow);
         t.Box(10, 8, 53, 20, yellow, brown, maroon);
-        t.Line(53, 8, 59, 14, brown);
-        t.Line(53, 20, 59, 14, brown);
-        for (int x = 14; x < 48; x += 4) t.P(x, 14, ink);
+        // pointing back the way to the castle, on the left
+        for (int y = 8; y <= 20; ++y) t.HLine(4 + std::abs(y - 14), 10, y, brown);
+        t.Line(10, 8, 4, 14, yellow);
+        t.Line(10, 20, 4, 14, maroon);
+        // "CASTLE" in letters three pixels wide, five high.
+        static constexpr const char* glyphs[6][5] = {
+            {"###", "#..", "#..", "#..", "###"}, {".#.", "#.#", "###", "#.#", "#.#"},
+            {"###", "#..", "###", "..#", "###"}, {"###", ".#.", ".#.", ".#.", ".#."},
+            {"#..", "#..", "#..", "#..", "###"}, {"###", "#..", "##.", "#..", "###"}};
+        for (int g = 0; g < 6; ++g)
+            for (int y = 0; y < 5; ++y)
+                for (int x = 0; x < 3; ++x)
+                    if (glyphs[g][y][x] == '#') t.P(20 + g * 4 + x, 12 + y, ink);
     };
     r["sky/shrubs"] = [](Tile& t) {
         for (int i = 0; i < 3; ++i) {

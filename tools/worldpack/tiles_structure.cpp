@@ -68,8 +68,9 @@ void AddStructureRecipes(RecipeBook& r) {
         Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
         t.Rect(24, 8, 39, 35, ink);
         t.Ellipse(31, 9, 8, 4, ink);
-        t.Rect(26, 10, 37, 34, navy);
-        Star(t, 30, 16, white);
+        t.Rect(26, 10, 37, 34, black0);
+        t.HLine(27, 30, 17, white);
+        t.HLine(28, 31, 18, silver);
         t.VLine(31, 10, 34, grey);
     };
     r["gatehouse"] = [](Tile& t) {
@@ -125,15 +126,16 @@ void AddStructureRecipes(RecipeBook& r) {
         t.Rect(60, 0, 63, 39, grey);
     };
     r["castledoorop"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, ink);
-        t.Dither(4, 0, 59, 39, navy, ink);
+        // The door swung open against the left jamb, the day outside.
+        t.Rect(0, 0, 63, 39, black0);
         t.Rect(0, 0, 3, 39, grey);
         t.Rect(60, 0, 63, 39, grey);
-        Planks(t, 0, 39, 40, true);
-        t.Rect(12, 0, 63, 39, ink);
-        t.Dither(14, 2, 58, 39, navy, ink);
-        Star(t, 40, 10, white);
-        t.Rect(0, 30, 11, 33, ink);
+        t.VLine(60, 0, 39, silver);
+        t.Box(4, 0, 11, 39, yellow, brown, maroon);
+        t.VLine(7, 2, 37, maroon);
+        t.Rect(4, 6, 11, 9, ink);
+        t.Rect(4, 30, 11, 33, ink);
+        t.VLine(12, 0, 39, ink);
     };
     r["doorway"] = [](Tile& t) {
         t.Rect(0, 0, 63, 39, ink);
