@@ -118,11 +118,11 @@ void AddSkyRecipes(RecipeBook& r) {
     r["sky/sun"] = [](Tile& t) {
         // The sun, drawn wider than tall so that it shows round, with short rays.
         for (int a = 0; a < 12; ++a) {
-            const double r = a * 3.14159265 / 6;
-            const int x0 = 32 + static_cast<int>(std::lround(std::cos(r) * 15));
-            const int y0 = 20 + static_cast<int>(std::lround(std::sin(r) * 11));
-            const int x1 = 32 + static_cast<int>(std::lround(std::cos(r) * 19));
-            const int y1 = 20 + static_cast<int>(std::lround(std::sin(r) * 14));
+            const double angle = a * 3.14159265 / 6;
+            const int x0 = 32 + static_cast<int>(std::lround(std::cos(angle) * 15));
+            const int y0 = 20 + static_cast<int>(std::lround(std::sin(angle) * 11));
+            const int x1 = 32 + static_cast<int>(std::lround(std::cos(angle) * 19));
+            const int y1 = 20 + static_cast<int>(std::lround(std::sin(angle) * 14));
             t.Line(x0, y0, x1, y1, yellow);
         }
         t.Ellipse(32, 20, 12, 9, yellow);
