@@ -231,8 +231,8 @@ void FarCloudBank(Tile& t) {
             const int row = y >= top[1][x] ? 1 : 0;
             const int depth = y - top[row][x];
             Colour c = grey;
-            if (depth < 0)
-                c = ((x + y) & 1) ? grey : black0;
+            if (depth < 0) // haze between the upper billows: it meets a bank stacked above
+                c = ((x + y) & 1) ? grey : silver;
             else if (depth == 0)
                 c = (x * 5 + row * 7) % 13 < 3 ? white : silver;
             else if (depth < 4)

@@ -83,8 +83,10 @@ int main(int argc, char** argv) {
             continue;
         }
         Tile tile{sheet, world::SheetX(code), world::SheetY(code), code, SetMaterial(set)};
-        // Castle furnishings hang on the hall's wall, not on the open sky of colour 0.
-        if (set == "castle" && attribute != 1 && kind != "shattered" && kind != "castledoorop")
+        // Castle furnishings hang on the hall's wall, not on the open sky of colour 0; the
+        // broken stairs stand out in the hall, where a flaw would float beside them.
+        if (set == "castle" && attribute != 1 && kind != "shattered" && kind != "castledoorop" &&
+            kind != "rubblebg")
             CastleWall(tile);
         recipe->second(tile);
         drawn[static_cast<std::size_t>(code)] = true;

@@ -22,7 +22,7 @@ void AddSkyRecipes(RecipeBook& r) {
         for (int x = 0; x < 64; x += 12) CloudPuff(t, x + 6, 6, 6);
         t.Rect(0, 6, 63, 11, white);
         t.HLine(0, 63, 12, silver);
-        t.HLine(4, 59, 13, blue);
+        t.HLine(0, 63, 13, blue);
     };
     r["cloud/small"] = [](Tile& t) {
         CloudPuff(t, 20, 6, 6);
