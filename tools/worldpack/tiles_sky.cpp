@@ -99,11 +99,9 @@ void AddSkyRecipes(RecipeBook& r) {
             t.Disc(left ? 60 : 3, 20, 3, yellow);
         };
     }
-    r["cloud/slot"] = [](Tile& t) {
-        // Where the barrier stood: open sky, one fading glint left in the air.
-        t.P(40, 14, white);
-        t.P(17, 31, silver);
-    };
+    // Where the barrier stood: open sky with one faint glint (one tile fills all six cells, so
+    // more marks would make a grid).
+    r["cloud/slot"] = [](Tile& t) { t.P(40, 14, silver); };
     r["sky/farclouds"] = [](Tile& t) {
         // Small clouds far off, white tops over a grey underside, each its own size.
         for (int i = 0; i < 3; ++i) {
