@@ -378,8 +378,8 @@ void AddCastleRecipes(RecipeBook& r) {
         t.Line(10, 38, 24, 10, white);
     };
     r["shattered"] = [](Tile& t) {
-        // The smashed pane: the day sky through the frame, stubs of the glazing bars and
-        // jagged glass left in the corners, each piece its own shape.
+        // The smashed panes: the leads whole, jagged glass left in the corners of each light,
+        // and the day sky beyond with a far cloud drifting behind the bars.
         auto shard = [&t](int ax, int ay, int bx, int by, int cx, int cy) {
             const int x0 = std::min({ax, bx, cx}), x1 = std::max({ax, bx, cx});
             const int y0 = std::min({ay, by, cy}), y1 = std::max({ay, by, cy});
@@ -394,27 +394,38 @@ void AddCastleRecipes(RecipeBook& r) {
             t.Line(ax, ay, bx, by, white);
             t.Line(bx, by, cx, cy, teal);
         };
-        shard(4, 0, 12, 0, 7, 17);
-        shard(10, 0, 20, 0, 16, 9);
-        shard(18, 0, 27, 0, 21, 4);
-        shard(43, 0, 50, 0, 47, 5);
-        shard(49, 0, 62, 0, 56, 14);
-        shard(60, 0, 63, 0, 63, 21);
-        shard(4, 36, 4, 19, 9, 36);
-        shard(7, 36, 15, 36, 12, 26);
-        shard(38, 36, 46, 36, 41, 31);
+        // a far cloud with a flat grey underside, seen through both lower lights
+        for (const auto& [cx, cy, rx, ry] : {std::array{20, 31, 5, 3}, std::array{27, 29, 6, 5},
+                                             std::array{36, 28, 7, 6}, std::array{45, 30, 6, 4}}) {
+            t.Ellipse(cx, cy, rx, ry, silver);
+            t.Ellipse(cx - 1, cy - 1, rx - 1, ry - 1, white);
+        }
+        t.Rect(14, 33, 52, 36, black0);
+        t.HLine(16, 50, 32, silver);
+        // a wisp in the upper right light
+        t.HLine(44, 56, 9, white);
+        t.HLine(47, 54, 8, white);
+        t.HLine(46, 57, 10, silver);
+        // glass left in the corners of the four lights
+        shard(4, 0, 12, 0, 6, 13);
+        shard(11, 0, 19, 0, 16, 6);
+        shard(24, 0, 31, 0, 31, 8);
+        shard(4, 18, 4, 11, 10, 18);
+        shard(33, 0, 39, 0, 33, 7);
+        shard(52, 0, 63, 0, 59, 12);
+        shard(56, 18, 63, 18, 63, 12);
+        shard(4, 20, 11, 20, 5, 30);
+        shard(55, 20, 63, 20, 63, 29);
+        shard(7, 36, 15, 36, 12, 28);
+        shard(33, 36, 33, 31, 37, 36);
+        shard(57, 36, 63, 36, 63, 32);
+        // the frame and the leads, unbroken
         t.Rect(0, 0, 3, 39, brown);
         t.VLine(3, 0, 39, maroon);
+        t.VLine(32, 0, 36, brown);
+        t.HLine(4, 63, 19, brown);
         t.Rect(0, 37, 63, 39, brown);
         t.HLine(0, 63, 37, yellow);
-        t.Rect(32, 0, 33, 5, brown);
-        t.P(33, 6, brown);
-        t.Rect(32, 33, 33, 36, brown);
-        t.P(32, 32, brown);
-        t.Rect(4, 19, 10, 20, brown);
-        t.P(11, 19, brown);
-        t.Rect(57, 19, 63, 20, brown);
-        t.P(56, 20, brown);
     };
     r["tiles"] = [](Tile& t) {
         for (int row = 0; row < 5; ++row)
