@@ -7,19 +7,27 @@ namespace art {
 namespace {
 
 constexpr int skin = yellow;
+constexpr int farLeg = purple;
+
+// The near hand: a round fist of skin in a black outline, centred on (x, y).
+void Fist(Canvas& c, int x, int y) {
+    PixelMap(c, x - 2, y - 2, {".kkk.", "kyyyk", "kyyyk", "kyyyk", ".kkk."},
+             {{'k', ink}, {'y', skin}});
+}
 
 void HeroBody(Canvas& c, bool stride) {
-    // Legs, the far one first: hose and boots.
+    // Legs, the far one first: hose and boots. The far leg is laid in a stand-in colour that
+    // the shadow replaces once the figure is shaded.
     if (stride) {
-        Limb(c, {18, 29}, {13, 36}, 5, maroon);
-        Limb(c, {13, 36}, {12, 39}, 4.5, maroon);
+        Limb(c, {18, 29}, {13, 36}, 5.5, farLeg);
+        Limb(c, {13, 36}, {12, 39}, 5, farLeg);
         Shoe(c, 11, 42, 8, 4, 1, ink);
         Limb(c, {22, 29}, {27, 35}, 5.5, brown);
         Limb(c, {27, 35}, {28, 39}, 5, brown);
         Shoe(c, 28, 42, 9, 5, 1, grey);
     } else {
-        Limb(c, {19, 29}, {17, 35}, 5, maroon);
-        Limb(c, {17, 35}, {15, 39}, 4.5, maroon);
+        Limb(c, {19, 29}, {17, 35}, 5.5, farLeg);
+        Limb(c, {17, 35}, {15, 39}, 5, farLeg);
         Shoe(c, 15, 42, 8, 4, 1, ink);
         Limb(c, {21, 29}, {23, 35}, 5.5, brown);
         Limb(c, {23, 35}, {21, 39}, 5, brown);
@@ -42,23 +50,21 @@ void HeroBody(Canvas& c, bool stride) {
     Rect(c, 15, 3, 18, 11, brown);
     c.Set(14, 9, brown), c.Set(14, 10, brown);
     Rect(c, 24, 3, 26, 4, brown); // fringe
-    // Near arm, swinging against the stride.
-    if (stride) {
+    // Near arm, swinging against the stride; the fist is put on after shading.
+    if (stride)
         Limb(c, {20, 16}, {14, 23}, 4, lime);
-        Ellipse(c, 13, 24, 2.2, 2.2, skin);
-    } else {
+    else
         Limb(c, {20, 16}, {24, 23}, 4, lime);
-        Ellipse(c, 24.5, 24.5, 2.2, 2.2, skin);
-    }
 }
 
 void Hero(Canvas& c, bool stride) {
     HeroBody(c, stride);
     Finish(c);
-    // The far leg below the belt stays in shadow: dark red hose without a lit edge.
-    for (int y = 26; y < c.height; ++y)
+    // The far leg is the same brown hose as the near one, in shadow: dithered with dark grey.
+    for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x)
-            if (c.At(x, y) == red) c.Set(x, y, maroon);
+            if (c.At(x, y) == farLeg || c.At(x, y) == violet)
+                c.Set(x, y, (x + y) % 2 ? brown : grey);
     c.Set(23, 7, ink); // eye under a dark brow
     Rect(c, 22, 5, 24, 5, maroon);
     // A short nose in the skin's shade, one pixel ahead of the face, under the outline.
@@ -69,6 +75,10 @@ void Hero(Canvas& c, bool stride) {
     c.Set(19, 8, brown);
     c.Set(20, 8, brown);
     c.Set(21, 24, yellow); // buckle
+    if (stride)
+        Fist(c, 13, 24);
+    else
+        Fist(c, 25, 24);
     for (int x = 14; x <= 27; x += 3) c.Set(x, 29, green);
 }
 
