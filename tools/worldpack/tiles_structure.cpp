@@ -1,5 +1,6 @@
 // Tile recipes. Walls, floors, doors and ledges shared by several sets.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -126,16 +127,44 @@ void AddStructureRecipes(RecipeBook& r) {
         t.Rect(60, 0, 63, 39, grey);
     };
     r["castledoorop"] = [](Tile& t) {
-        // The door swung open against the left jamb, the day outside.
+        // The gate open on the day outside: a far cloud beyond, the leaf swung back against a
+        // jamb of long and short quoins, the outer jamb on the right.
         t.Rect(0, 0, 63, 39, black0);
-        t.Rect(0, 0, 3, 39, grey);
-        t.Rect(60, 0, 63, 39, grey);
-        t.VLine(60, 0, 39, silver);
-        t.Box(4, 0, 11, 39, yellow, brown, maroon);
-        t.VLine(7, 2, 37, maroon);
-        t.Rect(4, 6, 11, 9, ink);
-        t.Rect(4, 30, 11, 33, ink);
-        t.VLine(12, 0, 39, ink);
+        for (const auto& [cx, cy, rx, ry] : {std::array{29, 13, 4, 2}, std::array{35, 11, 6, 4},
+                                             std::array{43, 10, 6, 5}, std::array{50, 12, 4, 3}}) {
+            t.Ellipse(cx, cy, rx, ry, silver);
+            t.Ellipse(cx - 1, cy - 1, rx - 1, ry - 1, white);
+        }
+        t.Rect(22, 15, 55, 17, black0);
+        t.HLine(26, 53, 14, silver);
+        t.HLine(30, 40, 29, white);
+        t.HLine(33, 44, 30, silver);
+        // quoins of the inner jamb, toothed into the plaster
+        t.Box(0, 0, 9, 18, white, silver, grey);
+        t.HLine(0, 10, 19, ink);
+        t.Box(4, 20, 9, 38, white, silver, grey);
+        t.VLine(3, 20, 39, ink);
+        t.HLine(3, 10, 39, ink);
+        t.VLine(10, 0, 39, ink);
+        // the leaf: oak planks and iron straps
+        t.Rect(11, 0, 22, 39, brown);
+        t.VLine(11, 0, 39, yellow);
+        t.VLine(15, 0, 39, maroon);
+        t.VLine(19, 0, 39, maroon);
+        t.VLine(22, 0, 39, maroon);
+        t.Rect(11, 6, 22, 9, ink);
+        t.Rect(11, 30, 22, 33, ink);
+        for (int x = 13; x < 23; x += 6) {
+            t.P(x, 7, silver);
+            t.P(x, 31, silver);
+        }
+        t.VLine(23, 0, 39, ink);
+        // the outer jamb
+        t.VLine(56, 0, 39, ink);
+        t.Box(57, 0, 63, 18, white, silver, grey);
+        t.Box(57, 20, 63, 38, white, silver, grey);
+        t.HLine(57, 63, 19, ink);
+        t.HLine(57, 63, 39, ink);
     };
     r["doorway"] = [](Tile& t) {
         t.Rect(0, 0, 63, 39, ink);
