@@ -8,22 +8,30 @@ namespace tilegen {
 
 namespace {
 
+// A lump of rock of the given size: the base colour, lit on its top-left rim, a dark rim at its
+// bottom right. A wrapped lump carries on at the opposite edge, so the tile repeats.
+void Lump(Tile& t, int cx, int cy, int rx, int ry, Colour light, Colour base, Colour dark,
+          bool wrap) {
+    for (int dy = -ry; dy <= ry; ++dy)
+        for (int dx = -rx; dx <= rx; ++dx) {
+            const int q = dx * dx * ry * ry + dy * dy * rx * rx, n = rx * rx * ry * ry;
+            if (q > n) continue;
+            const int x = wrap ? (cx + dx + 64) % 64 : cx + dx;
+            const int y = wrap ? (cy + dy + 40) % 40 : cy + dy;
+            Colour c = base;
+            if (q > n * 7 / 10 && dx + dy < 0) c = ((x + y) & 1) ? light : base;
+            if (q > n * 8 / 10 && dx + dy > 0) c = dark;
+            t.P(x, y, c);
+        }
+}
+
 // Mine wall: broad lumps of the base colour, lit on their top-left rims, dark joints.
 void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
     t.Dither(0, 0, 63, 39, dark, grey);
     for (int i = 0; i < 8; ++i) {
         const int cx = (i * 17 + t.Rand(i, 6)) % 64, cy = (i * 13 + t.Rand(i + 9, 6)) % 40;
         const int rx = 11 + t.Rand(i + 20, 4), ry = 8 + t.Rand(i + 30, 3);
-        for (int dy = -ry; dy <= ry; ++dy)
-            for (int dx = -rx; dx <= rx; ++dx) {
-                const int q = dx * dx * ry * ry + dy * dy * rx * rx, n = rx * rx * ry * ry;
-                if (q > n) continue;
-                const int x = (cx + dx + 64) % 64, y = (cy + dy + 40) % 40;
-                Colour c = base;
-                if (q > n * 7 / 10 && dx + dy < 0) c = ((x + y) & 1) ? light : base;
-                if (q > n * 8 / 10 && dx + dy > 0) c = dark;
-                t.P(x, y, c);
-            }
+        Lump(t, cx, cy, rx, ry, light, base, dark, true);
     }
 }
 
@@ -48,12 +56,13 @@ void AddMineRecipes(RecipeBook& r) {
         t.VLine(37, 7, 39, ink);
     };
     r["roots"] = [](Tile& t) {
-        // Dark earth, roots coming down through it from above: thick where they enter, thinning,
-        // with side roots splitting off at a slant.
-        t.Dither(0, 0, 63, 39, brown, maroon);
-        for (int i = 0; i < 18; ++i) t.P(t.Rand(i, 64), t.Rand(i + 18, 40), ink);
+        // Dark earth, as behind the hero, roots coming down through it from above: thick where
+        // they enter, thinning, with side roots splitting off at a slant. Lumps of rock at its
+        // sides run on into the wall beside it.
+        t.Dither(0, 0, 63, 39, maroon, ink);
+        for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 18, 40), brown);
         for (int i = 0; i < 3; ++i) {
-            int x = 9 + i * 21 + t.Rand(i, 6);
+            int x = 14 + i * 18 + t.Rand(i, 5);
             const int length = 24 + t.Rand(i + 3, 14), drift = i == 1 ? 0 : (i == 0 ? 1 : -1);
             for (int y = 0; y < length; ++y) {
                 t.P(x, y, yellow);
@@ -68,6 +77,12 @@ void AddMineRecipes(RecipeBook& r) {
                     }
                 }
             }
+        }
+        static constexpr int lumps[][4] = {
+            {-2, 8, 11, 8}, {0, 30, 9, 8}, {65, 16, 12, 9}, {63, 36, 8, 6}, {32, 42, 10, 4}};
+        for (const auto& l : lumps) {
+            t.Ellipse(l[0], l[1], l[2] + 1, l[3] + 1, ink);
+            Lump(t, l[0], l[1], l[2], l[3], brown, maroon, ink, false);
         }
     };
     r["ore"] = [](Tile& t) {
