@@ -129,15 +129,31 @@ void AddMineRecipes(RecipeBook& r) {
         for (int i = 0; i < 10; ++i) t.P(32 + t.Rand(i, 25) - 12, 10 + t.Rand(i + 4, 22), yellow);
     };
     r["prop"] = [](Tile& t) {
-        // A timber post standing on the floor, its head block on top and a brace at its foot.
-        t.Rect(28, 5, 35, 39, brown);
-        t.VLine(28, 5, 39, yellow);
-        t.VLine(35, 5, 39, maroon);
-        for (int i = 0; i < 4; ++i) t.VLine(31 + i % 2 * 2, 9 + i * 8, 12 + i * 8, maroon);
-        t.Box(20, 0, 43, 5, yellow, brown, maroon);
-        t.HLine(21, 42, 6, ink);
-        for (int d = 0; d < 3; ++d) t.Line(36 + d, 20, 52 + d, 39, d == 2 ? maroon : brown);
-        t.P(36, 20, yellow);
+        // A pile of spare pit props lying on the floor, their sawn ends to the room: bark round
+        // the rim, growth rings and a check in the end grain, lit from the top left.
+        auto oval = [&](int cx, int cy, int rx, int ry, Colour c) {
+            const int a = 2 * rx + 1, b = 2 * ry + 1;
+            for (int y = -ry; y <= ry; ++y)
+                for (int x = -rx; x <= rx; ++x)
+                    if (4 * (x * x * b * b + y * y * a * a) <= a * a * b * b)
+                        t.P(cx + x, cy + y, c);
+        };
+        auto end = [&](int cx, int cy, int i) {
+            oval(cx, cy, 8, 6, ink);
+            oval(cx, cy, 7, 5, maroon);
+            oval(cx, cy, 6, 4, brown);
+            t.HLine(cx - 4, cx + 1, cy - 4, yellow);
+            t.VLine(cx - 6, cy - 2, cy + 1, yellow);
+            t.P(cx - 5, cy - 3, yellow);
+            oval(cx, cy, 3, 2, maroon);
+            oval(cx, cy, 2, 1, brown);
+            t.P(cx, cy, ink);
+            const int d = i % 2 ? 1 : -1;
+            t.Line(cx + d, cy + 1, cx + d * 4, cy + 3, ink);
+        };
+        for (int i = 0; i < 3; ++i) end(14 + i * 16, 33, i);
+        for (int i = 0; i < 2; ++i) end(22 + i * 16, 22, i + 3);
+        end(30, 11, 5);
     };
     // A trestle narrower than its cell, so that a picture standing in front of it hides all of it.
     r["mine/scaffold"] = [](Tile& t) {
