@@ -8,22 +8,30 @@ namespace tilegen {
 
 namespace {
 
+// A lump of rock of the given size: the base colour, lit on its top-left rim, a dark rim at its
+// bottom right. A wrapped lump carries on at the opposite edge, so the tile repeats.
+void Lump(Tile& t, int cx, int cy, int rx, int ry, Colour light, Colour base, Colour dark,
+          bool wrap) {
+    for (int dy = -ry; dy <= ry; ++dy)
+        for (int dx = -rx; dx <= rx; ++dx) {
+            const int q = dx * dx * ry * ry + dy * dy * rx * rx, n = rx * rx * ry * ry;
+            if (q > n) continue;
+            const int x = wrap ? (cx + dx + 64) % 64 : cx + dx;
+            const int y = wrap ? (cy + dy + 40) % 40 : cy + dy;
+            Colour c = base;
+            if (q > n * 7 / 10 && dx + dy < 0) c = ((x + y) & 1) ? light : base;
+            if (q > n * 8 / 10 && dx + dy > 0) c = dark;
+            t.P(x, y, c);
+        }
+}
+
 // Mine wall: broad lumps of the base colour, lit on their top-left rims, dark joints.
 void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
     t.Dither(0, 0, 63, 39, dark, grey);
     for (int i = 0; i < 8; ++i) {
         const int cx = (i * 17 + t.Rand(i, 6)) % 64, cy = (i * 13 + t.Rand(i + 9, 6)) % 40;
         const int rx = 11 + t.Rand(i + 20, 4), ry = 8 + t.Rand(i + 30, 3);
-        for (int dy = -ry; dy <= ry; ++dy)
-            for (int dx = -rx; dx <= rx; ++dx) {
-                const int q = dx * dx * ry * ry + dy * dy * rx * rx, n = rx * rx * ry * ry;
-                if (q > n) continue;
-                const int x = (cx + dx + 64) % 64, y = (cy + dy + 40) % 40;
-                Colour c = base;
-                if (q > n * 7 / 10 && dx + dy < 0) c = ((x + y) & 1) ? light : base;
-                if (q > n * 8 / 10 && dx + dy > 0) c = dark;
-                t.P(x, y, c);
-            }
+        Lump(t, cx, cy, rx, ry, light, base, dark, true);
     }
 }
 
@@ -48,12 +56,13 @@ void AddMineRecipes(RecipeBook& r) {
         t.VLine(37, 7, 39, ink);
     };
     r["roots"] = [](Tile& t) {
-        // Dark earth, roots coming down through it from above: thick where they enter, thinning,
-        // with side roots splitting off at a slant.
-        t.Dither(0, 0, 63, 39, brown, maroon);
-        for (int i = 0; i < 18; ++i) t.P(t.Rand(i, 64), t.Rand(i + 18, 40), ink);
+        // Dark earth, as behind the hero, roots coming down through it from above: thick where
+        // they enter, thinning, with side roots splitting off at a slant. Lumps of rock at its
+        // sides run on into the wall beside it.
+        t.Dither(0, 0, 63, 39, maroon, ink);
+        for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 18, 40), brown);
         for (int i = 0; i < 3; ++i) {
-            int x = 9 + i * 21 + t.Rand(i, 6);
+            int x = 14 + i * 18 + t.Rand(i, 5);
             const int length = 24 + t.Rand(i + 3, 14), drift = i == 1 ? 0 : (i == 0 ? 1 : -1);
             for (int y = 0; y < length; ++y) {
                 t.P(x, y, yellow);
@@ -68,6 +77,12 @@ void AddMineRecipes(RecipeBook& r) {
                     }
                 }
             }
+        }
+        static constexpr int lumps[][4] = {
+            {-2, 8, 11, 8}, {0, 30, 9, 8}, {65, 16, 12, 9}, {63, 36, 8, 6}, {32, 42, 10, 4}};
+        for (const auto& l : lumps) {
+            t.Ellipse(l[0], l[1], l[2] + 1, l[3] + 1, ink);
+            Lump(t, l[0], l[1], l[2], l[3], brown, maroon, ink, false);
         }
     };
     r["ore"] = [](Tile& t) {
@@ -114,15 +129,31 @@ void AddMineRecipes(RecipeBook& r) {
         for (int i = 0; i < 10; ++i) t.P(32 + t.Rand(i, 25) - 12, 10 + t.Rand(i + 4, 22), yellow);
     };
     r["prop"] = [](Tile& t) {
-        // A timber post standing on the floor, its head block on top and a brace at its foot.
-        t.Rect(28, 5, 35, 39, brown);
-        t.VLine(28, 5, 39, yellow);
-        t.VLine(35, 5, 39, maroon);
-        for (int i = 0; i < 4; ++i) t.VLine(31 + i % 2 * 2, 9 + i * 8, 12 + i * 8, maroon);
-        t.Box(20, 0, 43, 5, yellow, brown, maroon);
-        t.HLine(21, 42, 6, ink);
-        for (int d = 0; d < 3; ++d) t.Line(36 + d, 20, 52 + d, 39, d == 2 ? maroon : brown);
-        t.P(36, 20, yellow);
+        // A pile of spare pit props lying on the floor, their sawn ends to the room: bark round
+        // the rim, growth rings and a check in the end grain, lit from the top left.
+        auto oval = [&](int cx, int cy, int rx, int ry, Colour c) {
+            const int a = 2 * rx + 1, b = 2 * ry + 1;
+            for (int y = -ry; y <= ry; ++y)
+                for (int x = -rx; x <= rx; ++x)
+                    if (4 * (x * x * b * b + y * y * a * a) <= a * a * b * b)
+                        t.P(cx + x, cy + y, c);
+        };
+        auto end = [&](int cx, int cy, int i) {
+            oval(cx, cy, 8, 6, ink);
+            oval(cx, cy, 7, 5, maroon);
+            oval(cx, cy, 6, 4, brown);
+            t.HLine(cx - 4, cx + 1, cy - 4, yellow);
+            t.VLine(cx - 6, cy - 2, cy + 1, yellow);
+            t.P(cx - 5, cy - 3, yellow);
+            oval(cx, cy, 3, 2, maroon);
+            oval(cx, cy, 2, 1, brown);
+            t.P(cx, cy, ink);
+            const int d = i % 2 ? 1 : -1;
+            t.Line(cx + d, cy + 1, cx + d * 4, cy + 3, ink);
+        };
+        for (int i = 0; i < 3; ++i) end(14 + i * 16, 33, i);
+        for (int i = 0; i < 2; ++i) end(22 + i * 16, 22, i + 3);
+        end(30, 11, 5);
     };
     // A trestle narrower than its cell, so that a picture standing in front of it hides all of it.
     r["mine/scaffold"] = [](Tile& t) {
