@@ -174,6 +174,13 @@ void CloudPuff(Tile& t, int cx, int cy, int r) {
     t.Disc(cx - r / 4, cy - r / 4, r - 2, white);
 }
 
+void CloudLobes(Tile& t, std::initializer_list<std::array<int, 4>> lobes) {
+    for (const auto& [cx, cy, rx, ry] : lobes) {
+        t.Ellipse(cx, cy, rx, ry, silver);
+        t.Ellipse(cx - 1, cy - 1, rx - 1, ry - 1, white);
+    }
+}
+
 void Star(Tile& t, int x, int y, Colour c) {
     t.P(x, y, c);
     t.P(x - 1, y, silver);

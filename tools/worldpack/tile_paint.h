@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -116,6 +117,8 @@ void Bracket(Tile& t, int x, int y);
 void TorchFire(Tile& t, int x, int y);
 
 void CloudPuff(Tile& t, int cx, int cy, int r);
+// A far cloud seen through an opening: lobes {cx, cy, rx, ry}, each silver with white up and left.
+void CloudLobes(Tile& t, std::initializer_list<std::array<int, 4>> lobes);
 
 void Star(Tile& t, int x, int y, Colour c);
 

@@ -37,7 +37,6 @@ RecipeBook Recipes() {
     };
     r["ledge+masonry"] = over(r.at("backwall"), r.at("ledge"));
     r["ledge+arras"] = over(r.at("wainscot"), r.at("ledge"));
-    r["table+arras"] = over(r.at("wainscot"), r.at("table"));
     r["tablebg+arras"] = over(r.at("wainscot"), r.at("tablebg"));
     r["chair+arras"] = over(r.at("wainscot"), r.at("chair"));
     r["top+bank"] = over(r.at("sky/faint"), r.at("cloud/top"));

@@ -211,23 +211,6 @@ void AddCastleRecipes(RecipeBook& r) {
         }
         t.Rect(24, 36, 39, 39, brown);
     };
-    r["archl"] = [](Tile& t) {
-        for (int x = 0; x < 64; ++x) {
-            const int d = 63 - x;
-            const int y = static_cast<int>(std::sqrt(std::max(0, 64 * 64 - d * d)) * 0.55);
-            t.VLine(x, 0, std::max(0, 39 - y), silver);
-            t.P(x, std::max(0, 39 - y), grey);
-        }
-        t.Rect(0, 0, 7, 39, grey);
-    };
-    r["archr"] = [](Tile& t) {
-        for (int x = 0; x < 64; ++x) {
-            const int y = static_cast<int>(std::sqrt(std::max(0, 64 * 64 - x * x)) * 0.55);
-            t.VLine(x, 0, std::max(0, 39 - y), silver);
-            t.P(x, std::max(0, 39 - y), grey);
-        }
-        t.Rect(56, 0, 63, 39, grey);
-    };
     r["stairbg"] = [](Tile& t) {
         for (int i = 0; i < 6; ++i)
             t.Box(i * 10, 33 - i * 6, i * 10 + 14, 39 - i * 6, silver, grey, ink);
@@ -395,11 +378,7 @@ void AddCastleRecipes(RecipeBook& r) {
             t.Line(bx, by, cx, cy, teal);
         };
         // a far cloud with a flat grey underside, seen through both lower lights
-        for (const auto& [cx, cy, rx, ry] : {std::array{20, 31, 5, 3}, std::array{27, 29, 6, 5},
-                                             std::array{36, 28, 7, 6}, std::array{45, 30, 6, 4}}) {
-            t.Ellipse(cx, cy, rx, ry, silver);
-            t.Ellipse(cx - 1, cy - 1, rx - 1, ry - 1, white);
-        }
+        CloudLobes(t, {{20, 31, 5, 3}, {27, 29, 6, 5}, {36, 28, 7, 6}, {45, 30, 6, 4}});
         t.Rect(14, 33, 52, 36, black0);
         t.HLine(16, 50, 32, silver);
         // a wisp in the upper right light

@@ -114,22 +114,16 @@ void AddDungeonRecipes(RecipeBook& r) {
         t.VLine(33, 31, 33, grey);
         t.HLine(17, 46, 34, silver);
     };
-    auto cobweb = [](Tile& t, bool left) {
-        const int cx = left ? 0 : 63;
-        for (int i = 0; i < 5; ++i) {
-            const int ex = left ? 6 + i * 9 : 57 - i * 9, ey = 36 - i * 8;
-            t.Line(cx, 0, ex, ey, silver);
-        }
+    r["cobwebl"] = [](Tile& t) {
+        for (int i = 0; i < 5; ++i) t.Line(0, 0, 6 + i * 9, 36 - i * 8, silver);
         for (int ring = 8; ring < 40; ring += 8)
             for (int a = 0; a <= 90; a += 3) {
                 const double rad = a * 3.14159 / 180;
                 const int x = static_cast<int>(ring * 1.3 * std::cos(rad)),
                           y = static_cast<int>(ring * std::sin(rad));
-                t.P(left ? x : 63 - x, y, (a % 9) ? silver : white);
+                t.P(x, y, (a % 9) ? silver : white);
             }
     };
-    r["cobwebl"] = [=](Tile& t) { cobweb(t, true); };
-    r["cobwebr"] = [=](Tile& t) { cobweb(t, false); };
     r["straw"] = [](Tile& t) {
         for (int i = 0; i < 90; ++i) {
             const int x = t.Rand(i, 60) + 2, y = 28 + t.Rand(i + 90, 12);

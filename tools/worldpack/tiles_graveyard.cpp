@@ -87,12 +87,6 @@ void AddGraveyardRecipes(RecipeBook& r) {
         t.Rect(28, 12, 35, 26, grey);
         t.Rect(22, 16, 41, 19, grey);
     };
-    r["slab"] = [](Tile& t) {
-        t.Box(0, 0, 63, 7, white, silver, grey);
-        t.Rect(4, 8, 11, 39, grey);
-        t.Rect(52, 8, 59, 39, grey);
-        t.HLine(20, 44, 3, grey);
-    };
 }
 
 } // namespace tilegen

@@ -132,15 +132,6 @@ void AddOutdoorRecipes(RecipeBook& r) {
             t.P(x, y, yellow);
         }
     };
-    r["mushrooms"] = [](Tile& t) {
-        for (int i = 0; i < 3; ++i) {
-            const int x = 14 + i * 18, s = 5 + i % 2 * 3;
-            t.Rect(x - 1, 39 - s, x + 1, 39, white);
-            t.Ellipse(x, 39 - s, s, s / 2 + 1, red);
-            t.P(x - 2, 38 - s, white);
-            t.P(x + 2, 39 - s, white);
-        }
-    };
     r["thicket"] = [](Tile& t) {
         // Tall ferns in the dark behind the hero: dim green fronds on black, seamless, so the
         // hero and the creature stand out in front of them.
@@ -167,13 +158,6 @@ void AddOutdoorRecipes(RecipeBook& r) {
         t.Rect(0, 20, 63, 22, white);
         t.Rect(0, 32, 63, 34, white);
     };
-    r["gardenpath"] = [](Tile& t) {
-        for (int i = 0; i < 16; ++i) {
-            const int x = 2 + i * 4, y = 30 + (i % 3) * 3;
-            t.VLine(x, y, 39, green);
-            t.Disc(x, y, 1, i % 2 ? red : yellow);
-        }
-    };
     r["canopy"] = [](Tile& t) {
         for (int i = 0; i < 40; ++i) {
             const int x = t.Rand(i, 64), y = t.Rand(i + 40, 26);
@@ -197,11 +181,6 @@ void AddOutdoorRecipes(RecipeBook& r) {
         t.HLine(0, 63, 5, maroon);
         for (int i = 0; i < 12; ++i)
             t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 3, i % 3 ? green : lime);
-    };
-    r["treetop"] = [](Tile& t) {
-        for (int i = 0; i < 30; ++i)
-            t.Disc(t.Rand(i, 64), 4 + t.Rand(i + 30, 20), 5, i % 3 ? green : lime);
-        t.HLine(0, 63, 0, lime);
     };
 }
 

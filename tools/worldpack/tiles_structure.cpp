@@ -130,11 +130,7 @@ void AddStructureRecipes(RecipeBook& r) {
         // The gate open on the day outside: a far cloud beyond, the leaf swung back against a
         // jamb of long and short quoins, the outer jamb on the right.
         t.Rect(0, 0, 63, 39, black0);
-        for (const auto& [cx, cy, rx, ry] : {std::array{29, 13, 4, 2}, std::array{35, 11, 6, 4},
-                                             std::array{43, 10, 6, 5}, std::array{50, 12, 4, 3}}) {
-            t.Ellipse(cx, cy, rx, ry, silver);
-            t.Ellipse(cx - 1, cy - 1, rx - 1, ry - 1, white);
-        }
+        CloudLobes(t, {{29, 13, 4, 2}, {35, 11, 6, 4}, {43, 10, 6, 5}, {50, 12, 4, 3}});
         t.Rect(22, 15, 55, 17, black0);
         t.HLine(26, 53, 14, silver);
         t.HLine(30, 40, 29, white);
@@ -194,16 +190,6 @@ void AddStructureRecipes(RecipeBook& r) {
             t.VLine(x, 6, 14, ink);
         }
     };
-    r["bunk"] = [](Tile& t) {
-        Planks(t, 0, 4, 5);
-        t.Rect(0, 1, 63, 3, navy);
-        t.HLine(0, 63, 1, blue);
-        t.Dither(8, 2, 56, 3, blue, navy);
-        t.Rect(2, 5, 5, 39, brown);
-        t.Rect(58, 5, 61, 39, brown);
-        t.VLine(2, 5, 39, yellow);
-        t.VLine(61, 5, 39, maroon);
-    };
     r["step"] = [](Tile& t) {
         // A stair tread with its riser, carried by the stringer that climbs from the lower
         // left corner to the upper right, where the next tread sits.
@@ -217,13 +203,6 @@ void AddStructureRecipes(RecipeBook& r) {
             t.P(x, y, ink);
         }
     };
-    r["scaffold"] = [](Tile& t) {
-        Planks(t, 0, 5, 6);
-        t.Rect(6, 6, 9, 39, brown);
-        t.Rect(54, 6, 57, 39, brown);
-        t.Line(9, 8, 54, 37, maroon);
-        t.Line(9, 37, 54, 8, maroon);
-    };
     r["rockledge"] = [](Tile& t) {
         for (int x = 0; x < 64; ++x) {
             const int h = 8 + (x * 7 % 5) - (x > 50 ? (x - 50) / 2 : 0);
@@ -232,14 +211,6 @@ void AddStructureRecipes(RecipeBook& r) {
             t.P(x, h, ink);
         }
         t.Dither(2, 1, 40, 3, silver, grey);
-    };
-    r["table"] = [](Tile& t) {
-        Planks(t, 0, 4, 5);
-        t.Rect(0, 5, 63, 16, white);
-        for (int x = 0; x < 64; x += 8) t.Rect(x, 14, x + 3, 17, silver);
-        t.HLine(0, 63, 5, silver);
-        t.Rect(20, 0, 26, 3, yellow);
-        t.Disc(44, 1, 2, red);
     };
 }
 
