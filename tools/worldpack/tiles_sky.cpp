@@ -19,10 +19,11 @@ void AddSkyRecipes(RecipeBook& r) {
     r["cloud/bank"] = [=](Tile& t) { cloudBank(t, false); };
     r["cloud/edger"] = [=](Tile& t) { cloudBank(t, true); };
     r["cloud/top"] = [](Tile& t) {
+        // The cloud the sky house stands on: its puffs close up under the wall.
         for (int x = 0; x < 64; x += 12) CloudPuff(t, x + 6, 6, 6);
-        t.Rect(0, 6, 63, 11, white);
+        t.Rect(0, 2, 63, 11, white);
         t.HLine(0, 63, 12, silver);
-        t.HLine(0, 63, 13, blue);
+        t.HLine(0, 63, 13, grey);
     };
     r["cloud/small"] = [](Tile& t) {
         CloudPuff(t, 20, 6, 6);
@@ -99,9 +100,10 @@ void AddSkyRecipes(RecipeBook& r) {
             t.Disc(left ? 60 : 3, 20, 3, yellow);
         };
     }
-    // Where the barrier stood: open sky with one faint glint (one tile fills all six cells, so
-    // more marks would make a grid).
-    r["cloud/slot"] = [](Tile& t) { t.P(40, 14, silver); };
+    // Where the barrier stood: open sky (one tile fills all six cells, so any glint would make a
+    // grid). Its one pixel is teal, the very colour of the sky rooms' background, so the picture
+    // stays its own and shows as plain sky.
+    r["cloud/slot"] = [](Tile& t) { t.P(40, 14, teal); };
     r["sky/farclouds"] = [](Tile& t) {
         // Small clouds far off, white tops over a grey underside, each its own size.
         for (int i = 0; i < 3; ++i) {
