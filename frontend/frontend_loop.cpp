@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/signals.h"
 
 std::int16_t drawPage = 0;
 bool startChosen = false;
@@ -37,7 +38,10 @@ void OpenFrontEndDisplay() {
 }
 
 void ShowNewScore(std::int32_t score) {
-    InsertNewScore(score);
+    // The hand-off goes only once its score is in the saved table (or beat no row): a run that
+    // fails or is killed before then leaves it for the next front end to offer again.
+    if (InsertNewScore(score)) SaveHighScores();
+    ReleaseHandOff();
     entryMode = false;
     if (!QuitRequested()) ShowScoresUntilKey();
     ClearChoices();
@@ -68,6 +72,8 @@ void RunFrontEnd(int argc, const char* const* argv) {
     if (word == StartWord::next) ReadHandOff();
 
     OpenFrontEndDisplay();
+    // From here the table is loaded: a signal from outside ends the run as a quit does.
+    CatchEndingSignals();
     if (word == StartWord::next) ShowNewScore(handOffScore);
 
     if (RunScreens() == Choice::start) StartExit();

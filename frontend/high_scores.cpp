@@ -1,6 +1,8 @@
 // The five best scores: defaults, loading and saving ZUNKGTAB.DAT.
 #include "frontend/high_scores.h"
 
+#include <optional>
+
 #include "frontend/name_entry.h"
 #include "frontend/number_text.h"
 #include "frontend/score_scene.h"
@@ -10,6 +12,12 @@
 std::array<HighScoreEntry, highScoreRows + 1> highScores{};
 
 namespace {
+// The table file as this run last read or wrote it, to tell whether another front end sharing
+// it through a link saved since.
+FileStamp tableSeen;
+// The row a name was typed for, until a save has it in the file.
+std::optional<HighScoreEntry> unsavedRow;
+
 struct DefaultRow {
     std::string_view name;
     std::int32_t score;
@@ -50,9 +58,19 @@ void LoadHighScores() {
         entry.score = ScoreOfText(entry.scoreText);
     }
     CloseTextInput(input);
+    tableSeen = StampOf(highScoreFile);
 }
 
 void SaveHighScores() {
+    // Under the lock of the file itself: a front end in another folder that reaches the same
+    // file through a link may have saved it since this run read it; its rows are read again and
+    // the unsaved new row goes among them, so neither score is lost.
+    FileLock lock = LockSharedFile(highScoreFile);
+    const FileStamp now = StampOf(highScoreFile);
+    if (now.exists && now != tableSeen) {
+        LoadHighScores();
+        if (unsavedRow) PlaceRow(*unsavedRow);
+    }
     CheckedFile file = CreateAtomic(highScoreFile);
     for (int row = 1; row <= highScoreRows; ++row) {
         const HighScoreEntry& entry = highScores[static_cast<std::size_t>(row)];
@@ -62,30 +80,39 @@ void SaveHighScores() {
         WriteText(file, "\r\n");
     }
     Close(file);
+    tableSeen = StampOf(highScoreFile);
+    unsavedRow.reset();
+    Unlock(lock);
 }
 
-int PlaceNewScore(std::int32_t score) {
+int PlaceRow(const HighScoreEntry& row) {
     int place = 0;
-    for (int row = 1; row <= highScoreRows; ++row) {
-        if (score > highScores[static_cast<std::size_t>(row)].score) {
-            place = row;
+    for (int r = 1; r <= highScoreRows; ++r) {
+        if (row.score > highScores[static_cast<std::size_t>(r)].score) {
+            place = r;
             break;
         }
     }
     if (place == 0) return 0;
-    for (int row = highScoreRows; row > place; --row)
-        highScores[static_cast<std::size_t>(row)] = highScores[static_cast<std::size_t>(row - 1)];
-    HighScoreEntry& entry = highScores[static_cast<std::size_t>(place)];
-    entry.score = score;
-    entry.scoreText.Assign(NumberText(score)); // cut to the field
-    entry.name.Assign("");
+    for (int r = highScoreRows; r > place; --r)
+        highScores[static_cast<std::size_t>(r)] = highScores[static_cast<std::size_t>(r - 1)];
+    highScores[static_cast<std::size_t>(place)] = row;
     return place;
 }
 
-void InsertNewScore(std::int32_t score) {
+int PlaceNewScore(std::int32_t score) {
+    HighScoreEntry entry;
+    entry.score = score;
+    entry.scoreText.Assign(NumberText(score)); // cut to the field
+    return PlaceRow(entry);
+}
+
+bool InsertNewScore(std::int32_t score) {
     PrepareScoreScene();
     const int place = PlaceNewScore(score);
-    if (place == 0) return;
+    if (place == 0) return false;
     editRow = place;
     EnterName();
+    unsavedRow = highScores[static_cast<std::size_t>(place)];
+    return true;
 }

@@ -12,8 +12,13 @@
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/signals.h"
 
 std::int32_t handOffScore = 0;
+
+namespace {
+FileStamp handOffRead; // the hand-off file this run read, until its score is kept
+} // namespace
 
 StartWord CheckStartWord(int argc, const char* const* argv) {
     if (argc < 2 || argv == nullptr || argv[1] == nullptr) return StartWord::wrong;
@@ -53,12 +58,23 @@ void ReadHandOff() {
         handOffScore = *value;
     }
     SkipLine(input);
+    handOffRead = StampOf(input.file);
     CloseTextInput(input);
-    Erase(handOffFile);
+}
+
+void ReleaseHandOff() {
+    EraseIfSame(handOffFile, handOffRead);
+    handOffRead = {};
 }
 
 void QuitExit() {
     CloseGraph();
+    if (const int signal = EndingSignal(); signal != 0) {
+        // Ended from outside (a logout, a closed terminal, Ctrl-C): the table is saved, the
+        // banner goes to no one, and the parent learns which signal it was.
+        SaveHighScores();
+        EndBySignal(signal);
+    }
     TextMode();
     WriteLine(bannerLine);
     SaveHighScores();

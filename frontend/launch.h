@@ -24,9 +24,12 @@ constexpr int alreadyRunningExit = 75;
 // the program with alreadyRunningExit before any file is touched.
 void TakeFolder();
 
-// When ZUNKTMP.DAT exists: its number becomes handOffScore and the file is deleted. A word that
-// is no number ends the program with run-time error 106.
+// When ZUNKTMP.DAT exists: its number becomes handOffScore. A word that is no number ends the
+// program with run-time error 106. The file stays until ReleaseHandOff.
 void ReadHandOff();
+// Deletes the hand-off file read, once its score is safely in the saved table or beat no row; a
+// file that has come in its place since is left alone.
+void ReleaseHandOff();
 
 // Esc: graphics off, the banner on a cleared screen, the table saved; exit code 1.
 [[noreturn]] void QuitExit();

@@ -1,6 +1,7 @@
 // Scan-code delivery through the interrupt slot, the BIOS-like default handler and the
 // 15-character typed-key buffer.
 #include "platform/keyboard.h"
+#include "platform/signals.h"
 
 #include <algorithm>
 #include <array>
@@ -160,7 +161,7 @@ void RequestQuit() {
 }
 
 bool QuitRequested() {
-    return quitRequested;
+    return quitRequested || EndingSignal() != 0;
 }
 
 bool KeyBufferEmpty() {

@@ -65,13 +65,14 @@ bool ReportBoxWanted(int fd) {
     return !Headless() && ::isatty(fd) == 0 && (Set("DISPLAY") || Set("WAYLAND_DISPLAY"));
 }
 
-std::string_view RunErrorReport(int code) {
+std::string_view RunErrorReport(int code, std::string_view detail) {
     std::array<char, 1024> folder{};
     if (::getcwd(folder.data(), folder.size()) == nullptr) folder[0] = '\0';
-    const int n =
-        std::snprintf(errorText.data(), errorText.size(),
-                      "Runtime error %d (%s)\nThicket Raid works with its files in %s.", code,
-                      Meaning(code), folder[0] != '\0' ? folder.data() : "an unknown folder");
+    const int n = std::snprintf(
+        errorText.data(), errorText.size(),
+        "Runtime error %d (%s)\n%.*s%sThicket Raid works with its files in %s.", code,
+        Meaning(code), static_cast<int>(std::min<std::size_t>(detail.size(), 512)), detail.data(),
+        detail.empty() ? "" : "\n", folder[0] != '\0' ? folder.data() : "an unknown folder");
     return {errorText.data(),
             static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(reportCapacity)))};
 }

@@ -15,5 +15,6 @@ bool ReportBoxWanted(int fd);
 // Shows the box when wanted; waits until the player closes it.
 void ShowReportBox(int fd, std::string_view text);
 
-// The message of a run-time error: its number, what it means and the folder the files are in.
-std::string_view RunErrorReport(int code);
+// The message of a run-time error: its number, what it means, the file and cause (detail, when
+// known) and the folder the files are in.
+std::string_view RunErrorReport(int code, std::string_view detail = {});

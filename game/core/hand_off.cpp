@@ -4,8 +4,36 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <string>
 
 #include "platform/files.h"
+#include "platform/signals.h"
+
+namespace {
+
+bool StopAsked() {
+    return EndingSignal() != 0;
+}
+
+// A front end of another launcher in this folder holds the lock for its whole run; the score
+// waits for it a while instead of racing its reading of the file. That front end read its own
+// hand-off when it started and removes only the file it read, so past the wait the score is
+// written without the lock rather than kept waiting on a run that may never end.
+void WaitForFolder(std::int32_t score) {
+    if (LockFolder(false) != FolderLock::busy) return;
+    std::string holder = FolderLockHolder();
+    if (holder.empty()) holder = "Another run of Thicket Raid";
+    std::fprintf(stderr,
+                 "%s holds this folder; the score %d is handed over when it ends, or in %d s "
+                 "at the latest (Ctrl-C hands it over at once).\n",
+                 holder.c_str(), static_cast<int>(score), handOffWaitSeconds);
+    CatchEndingSignals();
+    if (LockFolderWithin(handOffWaitSeconds * 1000, StopAsked) == FolderLock::busy)
+        std::fprintf(stderr, "The score %d is handed over without waiting longer.\n",
+                     static_cast<int>(score));
+}
+
+} // namespace
 
 void WriteHandOff(std::int32_t score) {
     std::array<char, 16> line{};
@@ -13,17 +41,10 @@ void WriteHandOff(std::int32_t score) {
     (void)error; // eleven characters always fit
     *end++ = '\r';
     *end++ = '\n';
-    // A front end of another launcher in this folder holds the lock for its whole run; the score
-    // waits for it instead of racing its reading and deleting of the file.
-    if (LockFolder(false) == FolderLock::busy) {
-        std::fprintf(stderr,
-                     "Thicket Raid is running elsewhere in this folder; the score %d is "
-                     "handed over when it ends.\n",
-                     static_cast<int>(score));
-        LockFolder(true);
-    }
+    WaitForFolder(score);
     // An earlier game's score never survives a failed write of this one.
     CheckedFile file = CreateAtomic(handOffFileName, OldFile::removed);
     WriteText(file, std::string_view(line.data(), static_cast<std::size_t>(end - line.data())));
     Close(file);
+    if (const int signal = EndingSignal(); signal != 0) EndBySignal(signal);
 }

@@ -6,6 +6,10 @@
 
 constexpr std::string_view handOffFileName = "ZUNKTMP.DAT";
 
-// Writes the file whole or not at all, under the folder's lock; an I/O failure ends the program
-// with its run-time error and leaves no hand-off file, not even an earlier one.
+// How long the score waits for a front end of another launcher that holds the folder.
+constexpr int handOffWaitSeconds = 20;
+
+// Writes the file whole or not at all, under the folder's lock when it comes within
+// handOffWaitSeconds; an I/O failure ends the program with its run-time error and leaves no
+// hand-off file, not even an earlier one.
 void WriteHandOff(std::int32_t score);

@@ -174,6 +174,7 @@ TEST_F(HighScoreFile, CutFieldsAndEmptyNamesWrittenBack) {
 
 TEST_F(HighScoreFile, SaveReplacesTheOldFile) {
     WriteFile("ZUNKGTAB.DAT", std::string(5000, 'x'));
+    LoadHighScores();
     SetDefaultScores();
     SaveHighScores();
     EXPECT_EQ(ReadFile("ZUNKGTAB.DAT"), defaultFile);

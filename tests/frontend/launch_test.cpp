@@ -30,7 +30,7 @@ TEST(CheckStartWord, FirstWordOnlyAndCaseSensitive) {
 
 using HandOff = InTempFolder;
 
-TEST_F(HandOff, NumberReadAndFileDeleted) {
+TEST_F(HandOff, NumberReadFileKeptUntilReleased) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -65,8 +65,21 @@ TEST_F(HandOff, NumberReadAndFileDeleted) {
         handOffScore = 12345;
         ReadHandOff();
         EXPECT_EQ(handOffScore, c.score);
+        EXPECT_TRUE(std::filesystem::exists("ZUNKTMP.DAT"));
+        ReleaseHandOff();
         EXPECT_FALSE(std::filesystem::exists("ZUNKTMP.DAT"));
     }
+}
+
+// A hand-off written in the place of the one read (by a game that could not wait for the
+// folder) is another score: releasing the first leaves it.
+TEST_F(HandOff, AFileThatCameInItsPlaceIsNotReleased) {
+    WriteFile("ZUNKTMP.DAT", "60\r\n");
+    ReadHandOff();
+    std::filesystem::remove("ZUNKTMP.DAT");
+    WriteFile("ZUNKTMP.DAT", "80\r\n");
+    ReleaseHandOff();
+    EXPECT_EQ(ReadFile("ZUNKTMP.DAT"), "80\r\n");
 }
 
 TEST_F(HandOff, NoFileLeavesTheScore) {

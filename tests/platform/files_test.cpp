@@ -218,21 +218,25 @@ TEST_F(Files, FailuresEndTheProgramWithTheRunTimeErrorNumber) {
         const char* what;
         std::function<void()> run;
         int code;
+        const char* named = nullptr; // the second line: the file and the cause
     };
     const Case cases[] = {
-        {"open a missing file", [] { OpenRead("missing.dat"); }, 2},
-        {"open in a missing folder", [] { OpenRead("nowhere/x.dat"); }, 3},
-        {"create in a missing folder", [] { Create("nowhere/x.dat"); }, 3},
-        {"atomic create in a missing folder", [] { CreateAtomic("nowhere/x.dat"); }, 3},
-        {"open a folder", [] { OpenRead("SUBDIR"); }, 5},
-        {"create over a folder", [] { Create("subdir"); }, 5},
+        {"open a missing file", [] { OpenRead("missing.dat"); }, 2, "missing.dat: no such file"},
+        {"open in a missing folder", [] { OpenRead("nowhere/x.dat"); }, 3,
+         "nowhere: no such folder"},
+        {"create in a missing folder", [] { Create("nowhere/x.dat"); }, 3,
+         "nowhere: no such folder"},
+        {"atomic create in a missing folder", [] { CreateAtomic("nowhere/x.dat"); }, 3,
+         "nowhere: no such folder"},
+        {"open a folder", [] { OpenRead("SUBDIR"); }, 5, "SubDir: not a regular file"},
+        {"create over a folder", [] { Create("subdir"); }, 5, "SubDir: Is a directory"},
         {"read past the end",
          [] {
              CheckedFile f = OpenRead("data.bin");
              std::array<std::uint8_t, 6> buf{};
              ReadBytes(f, buf);
          },
-         100},
+         100, "Data.BIN: the file ends too soon"},
         {"write to a full disk",
          [] {
              CheckedFile f;
@@ -245,7 +249,7 @@ TEST_F(Files, FailuresEndTheProgramWithTheRunTimeErrorNumber) {
              CheckedFile f = OpenRead("data.bin");
              WriteText(f, "x");
          },
-         101},
+         101, "Data.BIN: Bad file descriptor"},
         {"read a closed file",
          [] {
              CheckedFile f = OpenRead("data.bin");
@@ -261,13 +265,14 @@ TEST_F(Files, FailuresEndTheProgramWithTheRunTimeErrorNumber) {
              Close(f);
          },
          103},
-        {"erase a missing file", [] { Erase("missing.dat"); }, 2},
-        {"erase a folder", [] { Erase("subdir"); }, 5},
+        {"erase a missing file", [] { Erase("missing.dat"); }, 2, "missing.dat: no such file"},
+        {"erase a folder", [] { Erase("subdir"); }, 5, "SubDir: Is a directory"},
         {"numeric format", [] { RunError(invalidNumericFormat); }, 106},
     };
     for (const Case& c : cases)
         EXPECT_EXIT(c.run(), ::testing::ExitedWithCode(c.code),
-                    "^Runtime error " + std::to_string(c.code) + "\n$")
+                    "^Runtime error " + std::to_string(c.code) + "\n" +
+                        (c.named != nullptr ? std::string(c.named) + "\n" : "") + "$")
             << c.what;
 }
 

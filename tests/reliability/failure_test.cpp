@@ -145,10 +145,11 @@ TEST_F(ReadOnlyFolder, WritesFailWithRunTimeErrorsTheNextFrontEndOffersZeroNothi
     EXPECT_EQ(ReadFile((folder / "ZUNKGTAB.DAT").string()), saved);
     EXPECT_EQ(Names(), before);
 
-    // A hand-off that cannot be deleted stops the front end before anything else happens.
+    // A table that cannot be saved stops the front end once the name is typed; the hand-off
+    // stays for the next front end to offer again.
     WriteFile((folder / "ZUNKTMP.DAT").string(), "70\r\n");
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-    RunPlan next = Plan("frontend", startScript, "NEXT");
+    RunPlan next = Plan("frontend", nextScript, "NEXT");
     next.asNobody = true;
     const RunOutcome stuck = Run(next);
     ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -138,27 +139,50 @@ TEST_F(TwoRuns, ASecondFrontEndInTheFolderStopsAndTheFirstSavesItsTable) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"ZUNKGTAB.DAT", "ZUNKTMP.DAT"}));
 }
 
-// A game ending while a front end holds the folder waits for it before it hands over its score.
-TEST_F(TwoRuns, TheGameHandsOverItsScoreOnlyWhenTheFolderIsFree) {
+// A game ending while a front end holds the folder waits for it before it hands over its score,
+// says what it waits for, and waits only so long: Ctrl-C or the end of the wait hand the score
+// over at once (the front end holding the folder removes only the hand-off it read itself).
+TEST_F(TwoRuns, TheGameHandsOverItsScoreWhenTheFolderIsFreeOrItsWaitEnds) {
+    enum class Then { release, interrupt, keep };
+    struct Case {
+        const char* what;
+        Then then;
+        int exitCode, signal;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"the holder ends", Then::release, 0, 0, nullptr},
+        {"Ctrl-C", Then::interrupt, -1, SIGINT, nullptr},
+        {"the holder never ends", Then::keep, 0, 0, "handed over without waiting longer"},
+    };
     CopyDataFiles();
-    WriteFile(At("ZUNKTMP.DAT"), "70\r\n");
-    const int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_GE(lock, 0);
-    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
-    const StartedRun game = Start(Plan("game", EscapeScript()));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    std::string err;
-    while (!Contains(err, "running elsewhere") && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        err = ReadFile(game.err);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile(At("ZUNKTMP.DAT"), "70\r\n");
+        const int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(lock, 0);
+        ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+        const StartedRun game = Start(Plan("game", EscapeScript()));
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        std::string err;
+        while (!Contains(err, "holds this folder") && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            err = ReadFile(game.err);
+        }
+        EXPECT_TRUE(Contains(err, "(process " + std::to_string(::getpid()) +
+                                      ") holds this folder; the score 0 is handed over when it "
+                                      "ends, or in 20 s at the latest"))
+            << err;
+        EXPECT_EQ(ReadFile(At("ZUNKTMP.DAT")), "70\r\n");
+        if (c.then == Then::release) ::close(lock);
+        if (c.then == Then::interrupt) ::kill(game.pid, SIGINT);
+        const RunOutcome o = Finish(game);
+        if (c.then != Then::release) ::close(lock);
+        EXPECT_EQ(o.exitCode, c.exitCode) << o.err;
+        EXPECT_EQ(o.signal, c.signal) << o.err;
+        if (c.said != nullptr) EXPECT_TRUE(Contains(o.err, c.said)) << o.err;
+        EXPECT_EQ(ReadFile(At("ZUNKTMP.DAT")), "0\r\n");
     }
-    EXPECT_TRUE(Contains(err, "running elsewhere in this folder; the score 0 is handed over"))
-        << err;
-    EXPECT_EQ(ReadFile(At("ZUNKTMP.DAT")), "70\r\n");
-    ::close(lock);
-    const RunOutcome o = Finish(game);
-    EXPECT_EQ(o.exitCode, 0) << o.err;
-    EXPECT_EQ(ReadFile(At("ZUNKTMP.DAT")), "0\r\n");
 }
 
 using NoDisplay = Folder;

@@ -135,12 +135,13 @@ void PlayRound(const std::string& script, const std::string& what, std::int32_t 
     handOffScore = 0;
     ReadHandOff();
     if (handOffScore != score) Fail("the hand-off gave " + std::to_string(handOffScore));
-    if (FileExists(handOffFile)) Fail("the hand-off file is still there after reading");
+    if (!FileExists(handOffFile)) Fail("the hand-off file went before its score was kept");
 
     OpenFrontEndDisplay();
     checking = true;
 
     ShowNewScore(handOffScore);
+    if (FileExists(handOffFile)) Fail("the hand-off file is still there after the score was kept");
     RunScreens();
     ClearChoices();
     CloseGraph();
