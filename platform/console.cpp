@@ -25,9 +25,32 @@ termios terminalMode{};
 volatile std::sig_atomic_t terminalChanged = 0;
 constexpr std::array<int, 4> endingSignals = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 
+termios keyWaitMode{};
+
 void RestoreTerminalAndEnd(int signal) {
     if (terminalChanged != 0) ::tcsetattr(STDIN_FILENO, TCSANOW, &terminalMode);
     ::raise(signal); // the default action again, once this handler returns
+}
+
+// Ctrl-Z: the shell gets its terminal mode back while the program is stopped, and the key wait
+// takes its own again when it goes on.
+void RestoreTerminalAndStop(int /*signal*/) {
+    const int savedErrno = errno;
+    if (terminalChanged != 0) ::tcsetattr(STDIN_FILENO, TCSANOW, &terminalMode);
+    struct sigaction plain {
+    }, previous{};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    ::sigaction(SIGTSTP, &plain, &previous);
+    sigset_t only{};
+    sigemptyset(&only);
+    sigaddset(&only, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(SIGTSTP); // stopped here until SIGCONT
+    ::sigprocmask(SIG_BLOCK, &only, nullptr);
+    ::sigaction(SIGTSTP, &previous, nullptr);
+    if (terminalChanged != 0) ::tcsetattr(STDIN_FILENO, TCSANOW, &keyWaitMode);
+    errno = savedErrno;
 }
 
 void WriteAll(int fd, std::string_view text) {
@@ -59,6 +82,7 @@ void WaitConsoleKey() {
     if (Headless() || !::isatty(STDIN_FILENO)) return;
     const bool keyMode = ::tcgetattr(STDIN_FILENO, &terminalMode) == 0;
     std::array<struct sigaction, endingSignals.size()> previous{};
+    struct sigaction previousStop {};
     if (keyMode) {
         // A key without Enter, not echoed; Ctrl-C and the like put the mode back before ending.
         struct sigaction restore {};
@@ -67,11 +91,15 @@ void WaitConsoleKey() {
         sigemptyset(&restore.sa_mask);
         for (std::size_t i = 0; i < endingSignals.size(); ++i)
             ::sigaction(endingSignals[i], &restore, &previous[i]);
-        termios t = terminalMode;
-        t.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-        t.c_cc[VMIN] = 1;
-        t.c_cc[VTIME] = 0;
-        terminalChanged = ::tcsetattr(STDIN_FILENO, TCSANOW, &t) == 0 ? 1 : 0;
+        struct sigaction stop {};
+        stop.sa_handler = RestoreTerminalAndStop;
+        sigemptyset(&stop.sa_mask);
+        ::sigaction(SIGTSTP, &stop, &previousStop);
+        keyWaitMode = terminalMode;
+        keyWaitMode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        keyWaitMode.c_cc[VMIN] = 1;
+        keyWaitMode.c_cc[VTIME] = 0;
+        terminalChanged = ::tcsetattr(STDIN_FILENO, TCSANOW, &keyWaitMode) == 0 ? 1 : 0;
     }
     // The key is not read: it stays in the terminal's input for whatever reads next.
     pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -82,6 +110,7 @@ void WaitConsoleKey() {
         terminalChanged = 0;
         for (std::size_t i = 0; i < endingSignals.size(); ++i)
             ::sigaction(endingSignals[i], &previous[i], nullptr);
+        ::sigaction(SIGTSTP, &previousStop, nullptr);
     }
 }
 

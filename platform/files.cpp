@@ -511,6 +511,41 @@ void EraseIfSame(std::string_view name, const FileStamp& read) {
     if (::unlink(found.c_str()) != 0) FailOn(found, errno, FileStep::erase);
 }
 
+int OpenSettingFile(const std::string& path, bool forWriting, bool& created, std::string& error) {
+    constexpr int common = O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    created = false;
+    int fd = -1;
+    if (forWriting) {
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | common, 0666);
+        created = fd >= 0;
+        if (fd < 0 && errno == EEXIST) fd = ::open(path.c_str(), O_WRONLY | common);
+    } else {
+        fd = ::open(path.c_str(), O_RDONLY | common);
+    }
+    if (fd < 0) {
+        const int reason = errno;
+        struct stat st {};
+        // A FIFO without a reader refuses a write-only open (ENXIO): say what it is instead.
+        error = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)
+                    ? (S_ISDIR(st.st_mode) ? "it is a folder" : "not a regular file")
+                    : std::strerror(reason);
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? "it is a folder" : "not a regular file";
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (forWriting && !created && ::ftruncate(fd, 0) != 0) {
+        error = std::strerror(errno);
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 FolderLock LockFolder(bool wait) {
     if (folderLock >= 0) return FolderLock::taken;
     const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);

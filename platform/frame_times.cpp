@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/internal.h"
 
 namespace {
@@ -14,22 +16,40 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::FILE* timesFile = nullptr;
+std::string timesPath;
+bool timesCreated = false;
 bool frameOpen = false;
 Clock::time_point frameStart;
 
+// Lost frame times are reported as a lost recording is, and their file goes if this run made it.
+[[noreturn]] void FrameTimesFailed(int reason) {
+    std::fprintf(stderr, "TRAID_FRAME_TIMES: cannot write %s: %s\n", Printable(timesPath).c_str(),
+                 std::strerror(reason));
+    if (timesCreated) ::unlink(timesPath.c_str());
+    std::fflush(nullptr);
+    std::_Exit(startFailureExit); // also from the handler at exit, where exit may not be called
+}
+
 void CloseFrameTimes() {
-    if (timesFile != nullptr) std::fclose(timesFile);
+    if (timesFile == nullptr) return;
+    std::FILE* file = timesFile;
     timesFile = nullptr;
+    if (std::fflush(file) != 0 || std::ferror(file) != 0) FrameTimesFailed(errno);
+    if (std::fclose(file) != 0) FrameTimesFailed(errno);
 }
 
 } // namespace
 
 bool StartFrameTimes(const char* path, std::string& error) {
-    timesFile = std::fopen(path, "w");
+    std::string why;
+    const int fd = OpenSettingFile(path, true, timesCreated, why);
+    timesFile = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
     if (timesFile == nullptr) {
-        error = Printable(path) + ": " + std::strerror(errno);
+        error = "cannot create " + Printable(path) + ": " + (fd >= 0 ? std::strerror(errno) : why);
+        if (fd >= 0) ::close(fd);
         return false;
     }
+    timesPath = path;
     std::atexit(CloseFrameTimes);
     return true;
 }
@@ -37,7 +57,8 @@ bool StartFrameTimes(const char* path, std::string& error) {
 void FrameEnds() {
     if (timesFile == nullptr || !frameOpen) return;
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - frameStart);
-    std::fprintf(timesFile, "%.3f\n", static_cast<double>(ns.count()) / 1000.0);
+    if (std::fprintf(timesFile, "%.3f\n", static_cast<double>(ns.count()) / 1000.0) < 0)
+        FrameTimesFailed(errno);
     frameOpen = false;
 }
 

@@ -103,6 +103,12 @@ void RecordKeyEvent(std::uint8_t code, bool extended, bool down);
 void RecordClose();
 [[noreturn]] void ScriptExhausted();
 
+// --- Files named by settings (files.cpp): TRAID_INPUT, TRAID_RECORD, TRAID_FRAME_TIMES.
+// Opens without blocking (a FIFO or a device never stalls the open) and takes only a regular
+// file; for writing, an existing one is emptied and a missing one created (created says which).
+// Returns the descriptor, or -1 with the reason in error.
+int OpenSettingFile(const std::string& path, bool forWriting, bool& created, std::string& error);
+
 // --- Start-up (platform.cpp).
 void SetHeadless(bool headless); // tests
 bool ScriptedRun();              // an input script or a recording: the run must repeat exactly

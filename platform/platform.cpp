@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
@@ -47,9 +46,11 @@ bool Set(const char* value) {
 // The whole script, or its first maxScriptBytes + 1 bytes for the parser to refuse.
 std::string ReadScript(const char* path) {
     const std::string name = "TRAID_INPUT: cannot read " + Printable(path);
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) StartFailure(name + ": it is a folder");
-    std::FILE* in = std::fopen(path, "rb");
+    bool created = false;
+    std::string why;
+    const int fd = OpenSettingFile(path, false, created, why);
+    if (fd < 0) StartFailure(name + ": " + why);
+    std::FILE* in = ::fdopen(fd, "rb");
     if (in == nullptr) StartFailure(name + ": " + std::strerror(errno));
     std::string text;
     std::array<char, 65536> chunk{};
@@ -124,7 +125,6 @@ void PlatformStart(int argc, char** argv) {
     DecideRepeat();
     if (const char* times = std::getenv("TRAID_FRAME_TIMES"); Set(times)) {
         std::string error;
-        if (!StartFrameTimes(times, error))
-            StartFailure("TRAID_FRAME_TIMES: cannot create " + error);
+        if (!StartFrameTimes(times, error)) StartFailure("TRAID_FRAME_TIMES: " + error);
     }
 }

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include <unistd.h>
+
 #include "platform/graphics.h"
 #include "platform/internal.h"
 
@@ -35,6 +37,7 @@ std::vector<std::string> shotFiles;
 std::size_t nextEvent = 0;
 std::FILE* recordFile = nullptr;
 std::string recordPath;
+bool recordCreated = false; // the recording's file was made by this run
 
 ScriptAction ActionOf(const ScriptEvent& e) {
     return static_cast<ScriptAction>(e.action);
@@ -283,9 +286,11 @@ std::uint64_t LastScriptEventTime() {
 namespace {
 
 // A recording that lost events is worth nothing: say so and stop, like a spent script.
+// A file this run made for it goes too, so no empty or broken recording is left behind.
 [[noreturn]] void RecordingFailed(int reason) {
     std::fprintf(stderr, "TRAID_RECORD: cannot write %s: %s\n", Printable(recordPath).c_str(),
                  std::strerror(reason));
+    if (recordCreated) ::unlink(recordPath.c_str());
     std::exit(startFailureExit);
 }
 
@@ -304,9 +309,13 @@ void RecordLine(std::span<const char> line, int n) {
 
 bool StartRecording(const std::string& path, std::string& error) {
     StopRecording();
-    recordFile = std::fopen(path.c_str(), "w");
+    std::string why;
+    const int fd = OpenSettingFile(path, true, recordCreated, why);
+    recordFile = fd >= 0 ? ::fdopen(fd, "w") : nullptr;
     if (recordFile == nullptr) {
-        error = "cannot create " + Printable(path) + ": " + std::strerror(errno);
+        error = "cannot create " + Printable(path) + ": " + (fd >= 0 ? std::strerror(errno) : why);
+        if (fd >= 0) ::close(fd);
+        if (fd >= 0 && recordCreated) ::unlink(path.c_str());
         return false;
     }
     if (std::fputs("# Thicket Raid key events: retrace, action, key\n", recordFile) < 0 ||
@@ -314,6 +323,7 @@ bool StartRecording(const std::string& path, std::string& error) {
         error = "cannot write " + Printable(path) + ": " + std::strerror(errno);
         std::fclose(recordFile);
         recordFile = nullptr;
+        if (recordCreated) ::unlink(path.c_str());
         return false;
     }
     recordPath = path;

@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -243,7 +244,7 @@ TEST_F(ScriptedRun, ARecordingThatCannotBeWrittenStopsTheRun) {
     Write("keys.txt", "10 type " + std::string(200, 'a') + "\n+10 tap Esc\n");
     DemoRun r = Demo("echo", "TRAID_INPUT=keys.txt TRAID_RECORD=/dev/full");
     EXPECT_EQ(r.code, 3);
-    EXPECT_EQ(r.err, "TRAID_RECORD: cannot write /dev/full: No space left on device\n");
+    EXPECT_EQ(r.err, "TRAID_RECORD: cannot create /dev/full: not a regular file\n");
     EXPECT_EQ(r.out, "");
 
     // The disk fills during the run: files may grow to 512 bytes.
@@ -254,6 +255,43 @@ TEST_F(ScriptedRun, ARecordingThatCannotBeWrittenStopsTheRun) {
     const int status = std::system(cmd.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
     EXPECT_EQ(Read("err.txt"), "TRAID_RECORD: cannot write rec.txt: File too large\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "rec.txt")); // no broken recording left behind
+}
+
+// Before, a FIFO named by a setting hung the program for ever in its open, and frame times lost
+// to a full disk ended as a normal quit with an empty file.
+TEST_F(ScriptedRun, SettingFilesThatAreNoRegularFileOrFillTheDiskStopTheRunWithAMessage) {
+    Write("keys.txt", "10 type " + std::string(200, 'a') + "\n+10 tap Esc\n");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    struct Case {
+        const char* settings;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"TRAID_INPUT=fifo", "TRAID_INPUT: cannot read fifo: not a regular file\n"},
+        {"TRAID_INPUT=keys.txt TRAID_RECORD=fifo",
+         "TRAID_RECORD: cannot create fifo: not a regular file\n"},
+        {"TRAID_INPUT=keys.txt TRAID_FRAME_TIMES=fifo",
+         "TRAID_FRAME_TIMES: cannot create fifo: not a regular file\n"},
+        {"TRAID_INPUT=keys.txt TRAID_FRAME_TIMES=/dev/full",
+         "TRAID_FRAME_TIMES: cannot create /dev/full: not a regular file\n"},
+    };
+    for (const Case& c : cases) {
+        const DemoRun r = Demo("frames", c.settings);
+        EXPECT_EQ(r.code, 3) << c.settings;
+        EXPECT_EQ(r.err, c.err) << c.settings;
+    }
+    // The disk fills while the frame times are written: files may grow to 512 bytes, a thousand
+    // frames write more.
+    Write("keys.txt", "10 tap a\n+1000 tap Esc\n");
+    const std::string cmd = "cd '" + dir.string() +
+                            "' && trap '' XFSZ && ulimit -f 1 && env TRAID_VIDEO=headless "
+                            "TRAID_INPUT=keys.txt TRAID_FRAME_TIMES=times.txt '" +
+                            REPLAY_DEMO + "' frames >/dev/null 2>err.txt";
+    const int status = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3);
+    EXPECT_EQ(Read("err.txt"), "TRAID_FRAME_TIMES: cannot write times.txt: File too large\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "times.txt"));
 }
 
 TEST_F(ScriptedRun, ARunStopsWhenTheScriptIsExhausted) {

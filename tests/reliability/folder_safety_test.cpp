@@ -180,7 +180,9 @@ TEST_F(TwoRuns, TheGameHandsOverItsScoreWhenTheFolderIsFreeOrItsWaitEnds) {
         if (c.then != Then::release) ::close(lock);
         EXPECT_EQ(o.exitCode, c.exitCode) << o.err;
         EXPECT_EQ(o.signal, c.signal) << o.err;
-        if (c.said != nullptr) EXPECT_TRUE(Contains(o.err, c.said)) << o.err;
+        if (c.said != nullptr) {
+            EXPECT_TRUE(Contains(o.err, c.said)) << o.err;
+        }
         EXPECT_EQ(ReadFile(At("ZUNKTMP.DAT")), "0\r\n");
     }
 }

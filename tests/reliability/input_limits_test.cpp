@@ -47,8 +47,9 @@ TEST_F(InputLimits, AHugeTypeLineOrAnEndlessScriptIsRefusedWithItsLine) {
         // NOLINTNEXTLINE(bugprone-string-constructor)
         {"a 40 MB type line", "10 tap a\n20 type " + std::string(40'000'000, 'a') + "\n", nullptr,
          "TRAID_INPUT line 2: the line is longer than 4096 bytes\n"},
+        // A device or a FIFO would never end (or never start): only a regular file is read.
         {"a script without end", "", "/dev/zero",
-         "TRAID_INPUT line 1: the line is longer than 4096 bytes\n"},
+         "TRAID_INPUT: cannot read /dev/zero: not a regular file\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -75,9 +75,13 @@ StartedRun StagedRun::Start(const RunPlan& plan) {
                                     : std::string(TRAID_STAGE_DIR) + "/" + plan.program;
     const std::string reuid = "--reuid=" + std::to_string(nobodyId);
     const std::string regid = "--regid=" + std::to_string(nobodyId);
+    std::string groups = "--groups=";
+    for (const gid_t g : plan.groups)
+        groups += (groups.back() == '=' ? "" : ",") + std::to_string(g);
     std::vector<const char*> argv;
     if (plan.asNobody && ::geteuid() == 0)
-        for (const char* a : {setpriv, reuid.c_str(), regid.c_str(), "--clear-groups"})
+        for (const char* a : {setpriv, reuid.c_str(), regid.c_str(),
+                              plan.groups.empty() ? "--clear-groups" : groups.c_str()})
             argv.push_back(a);
     argv.push_back(program.c_str());
     argv.push_back(plan.word.c_str());
@@ -86,7 +90,7 @@ StartedRun StagedRun::Start(const RunPlan& plan) {
 
     started.pid = ::fork();
     if (started.pid == 0) {
-        if (::chdir(folder.c_str()) != 0) ::_exit(120);
+        if (::chdir(plan.in.empty() ? folder.c_str() : plan.in.c_str()) != 0) ::_exit(120);
         ::setenv("TRAID_VIDEO", "headless", 1);
         ::setenv("TRAID_INPUT", started.keys.c_str(), 1);
         ::unsetenv("TRAID_RECORD");

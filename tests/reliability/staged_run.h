@@ -27,6 +27,8 @@ struct RunPlan {
     std::vector<std::pair<std::string, std::string>> environment;
     std::vector<std::string> unset; // environment variables taken away
     bool asNobody = false;          // as an unprivileged user, so that folder permissions count
+    std::vector<gid_t> groups;      // its supplementary groups (none by default)
+    std::string in;                 // the folder to run in, when not the fixture's own
     std::vector<std::string> arguments;
     int timeoutSeconds = 300; // then the run is killed (a hang shows as SIGKILL)
 };
