@@ -11,7 +11,7 @@
 #include <string>
 
 #include "common/colour_names.h"
-#include "tools/worldpack/world_format.h"
+#include "tools/artkit/image.h"
 
 namespace tilegen {
 
@@ -26,7 +26,7 @@ struct Material {
 
 // The tile being drawn: 64x40 pixels at (ox, oy) of the sheet.
 struct Tile {
-    world::IndexedImage& sheet;
+    art::Image& sheet;
     int ox, oy, code;
     Material m;
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "tools/artkit/png_io.h"
 #include "tools/worldpack/tile_paint.h"
 #include "tools/worldpack/world_format.h"
 
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto recipes = Recipes();
-    world::IndexedImage sheet = world::MakeImage(world::sheetWidth, world::sheetHeight, black0);
+    art::Image sheet(world::sheetWidth, world::sheetHeight, black0);
     std::istringstream lines(text);
     std::string line;
     std::array<bool, world::tileCodes + 1> drawn{};
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
         }
     if (failures > 0) return 1;
     std::string error;
-    if (!world::WriteIndexedPng(argv[2], sheet, world::GamePalette8(false), error)) {
+    if (!art::WriteSheet(argv[2], sheet, error)) {
         std::fprintf(stderr, "tilegen: %s\n", error.c_str());
         return 1;
     }
