@@ -1,46 +1,27 @@
-// Converts the picture sources listed in a manifest into image records, written as a C++ file.
-//
-// Manifest lines (blank lines and lines starting with # are skipped):
-//   include <header>                          the header that declares what is defined
-//   table <name> <count>                      a PictureTable<count>, entries 1..count
-//   entry <name> <index> <png> <kind> <W>x<H> one entry of a table
-//   single <name> <png> <kind> <W>x<H>        one ImageRecord
-// Kinds: picture (transparent -> 0), mask (transparent -> 15, figure -> 0),
-//        ownmask (transparent -> 15, figure keeps its colours).
-// A record narrower than its source takes the left columns; the cut-off ones must be transparent.
+// Converts the picture sources named by a picture list (tools/artkit/picture_list.h) into
+// image records, written as a C++ file: artpack <pictures.txt> <source folder> <output.cpp>.
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/image_record.h"
-#include "tools/artpack/png_io.h"
+#include "tools/artkit/picture_list.h"
+#include "tools/artkit/png_io.h"
 
 namespace {
-
-struct Table {
-    std::string name;
-    int count = 0;
-    std::vector<std::string> entries; // array names, "" where missing
-};
 
 std::string ArrayName(const std::string& name, int index) {
     return index < 0 ? name + "Data" : name + "_" + std::to_string(index);
 }
 
-bool ParseSize(const std::string& text, int& w, int& h) {
-    return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 1024 &&
-           h <= 1024;
-}
-
 bool Convert(const std::string& file, const std::string& kind, int w, int h,
              std::vector<std::uint8_t>& rec, std::string& error) {
-    art::Pixmap pic;
-    if (!art::ReadPixmap(file, pic, error)) return false;
+    art::Image pic;
+    if (!art::ReadPicture(file, pic, error)) return false;
     if (pic.height != h || pic.width < w) {
         error = file + ": is " + std::to_string(pic.width) + "x" + std::to_string(pic.height) +
                 ", needs " + std::to_string(w) + "x" + std::to_string(h);
@@ -107,78 +88,31 @@ int main(int argc, char** argv) {
     }
     const std::string manifest = argv[1];
     const std::string folder = argv[2];
-    std::ifstream in(manifest);
-    if (!in) return Fail(manifest, "cannot open");
-
-    std::string header;
-    std::vector<Table> tables;
-    std::map<std::string, std::size_t> tableIndex;
-    std::vector<std::string> singles;
-    std::ostringstream arrays;
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        const std::string where = manifest + ":" + std::to_string(lineNo);
-        std::istringstream words(line);
-        std::string verb;
-        if (!(words >> verb) || verb[0] == '#') continue;
-        if (verb == "include") {
-            words >> header;
-        } else if (verb == "table") {
-            Table t;
-            words >> t.name >> t.count;
-            if (t.name.empty() || t.count < 1 || t.count > 1000)
-                return Fail(where, "bad table line");
-            t.entries.assign(static_cast<std::size_t>(t.count) + 1, "");
-            tableIndex[t.name] = tables.size();
-            tables.push_back(t);
-        } else if (verb == "entry" || verb == "single") {
-            std::string name, file, kind, size;
-            int index = -1;
-            words >> name;
-            if (verb == "entry") words >> index;
-            words >> file >> kind >> size;
-            int w = 0, h = 0;
-            if (!ParseSize(size, w, h)) return Fail(where, "bad size '" + size + "'");
-            if (verb == "entry") {
-                auto found = tableIndex.find(name);
-                if (found == tableIndex.end())
-                    return Fail(where, "table " + name + " not declared");
-                Table& t = tables[found->second];
-                if (index < 1 || index > t.count) return Fail(where, "index out of range");
-                if (!t.entries[static_cast<std::size_t>(index)].empty())
-                    return Fail(where, "entry given twice");
-                t.entries[static_cast<std::size_t>(index)] = ArrayName(name, index);
-            } else {
-                singles.push_back(name);
-            }
-            std::vector<std::uint8_t> rec;
-            std::string error;
-            if (!Convert(folder + "/" + file, kind, w, h, rec, error)) return Fail(where, error);
-            WriteArray(arrays, ArrayName(name, index), rec);
-        } else {
-            return Fail(where, "unknown line '" + verb + "'");
-        }
+    art::PictureList list;
+    std::string error;
+    if (!art::ReadPictureList(manifest, list, error)) {
+        std::cerr << "artpack: " << error << "\n";
+        return 1;
     }
-    if (header.empty()) return Fail(manifest, "no include line");
-    for (const Table& t : tables) {
-        for (int i = 1; i <= t.count; ++i) {
-            if (t.entries[static_cast<std::size_t>(i)].empty())
-                return Fail(manifest, t.name + " has no entry " + std::to_string(i));
-        }
+    std::ostringstream arrays;
+    for (const art::PictureEntry& e : list.entries) {
+        std::vector<std::uint8_t> rec;
+        if (!Convert(folder + "/" + e.file, e.kind, e.width, e.height, rec, error))
+            return Fail(manifest + ":" + std::to_string(e.line), error);
+        WriteArray(arrays, ArrayName(e.name, e.index), rec);
     }
 
     std::ostringstream out;
     out << "// Generated by artpack from " << manifest << "; edit the pictures, not this file.\n";
-    out << "#include \"" << header << "\"\n\n#include <cstdint>\n\nnamespace {\n\n"
+    out << "#include \"" << list.header << "\"\n\n#include <cstdint>\n\nnamespace {\n\n"
         << arrays.str() << "\n}\n\n";
-    for (const std::string& s : singles)
-        out << "const ImageRecord " << s << "{" << ArrayName(s, -1) << "};\n";
-    for (const Table& t : tables) {
+    for (const art::PictureEntry& e : list.entries)
+        if (e.index < 0)
+            out << "const ImageRecord " << e.name << "{" << ArrayName(e.name, -1) << "};\n";
+    for (const art::PictureTable& t : list.tables) {
         out << "const PictureTable<" << t.count << "> " << t.name << "{\n    ImageRecord{},\n";
         for (int i = 1; i <= t.count; ++i)
-            out << "    ImageRecord{" << t.entries[static_cast<std::size_t>(i)] << "},\n";
+            out << "    ImageRecord{" << ArrayName(t.name, i) << "},\n";
         out << "};\n";
     }
     const std::string target = argv[3];

@@ -23,7 +23,7 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/png.h"
-#include "tools/artpack/font5x7.h"
+#include "tools/artkit/font5x7.h"
 #include "tools/worldpack/world_format.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "content/frontend_pictures.h"
 #include "content/pictures.h"
 #include "platform/png.h"
-#include "tools/artpack/font5x7.h"
+#include "tools/artkit/font5x7.h"
 
 namespace {
 

@@ -1,17 +1,15 @@
 // The painting kit of the tile sheet: palette colours, set materials, the tile being drawn,
-// shared building blocks, and the recipe book that each tile set fills.
+// shared building blocks, and the recipes of the tile sets.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <initializer_list>
-#include <map>
 #include <string>
 
 #include "common/colour_names.h"
-#include "tools/worldpack/world_format.h"
+#include "tools/artkit/image.h"
 
 namespace tilegen {
 
@@ -26,7 +24,7 @@ struct Material {
 
 // The tile being drawn: 64x40 pixels at (ox, oy) of the sheet.
 struct Tile {
-    world::IndexedImage& sheet;
+    art::Image& sheet;
     int ox, oy, code;
     Material m;
 
@@ -133,20 +131,245 @@ void FarCloudBank(Tile& t);
 // The castle's hall wall behind the hero: plaster in the room's own colour, a few flaws.
 void CastleWall(Tile& t);
 
-using Recipe = std::function<void(Tile&)>;
-using RecipeBook = std::map<std::string, Recipe>;
+// ---- The recipes, one per drawing of the tile list (tiles_<set>.cpp) ----
 
-void AddStructureRecipes(RecipeBook& r); // Walls, floors, doors and ledges shared by several sets.
-void AddDungeonRecipes(RecipeBook& r);   // Backgrounds of the dungeon.
-void AddMachineRecipes(RecipeBook& r);   // The machine of room 11 and the lift.
-void AddCryptRecipes(RecipeBook& r);     // The crypt.
-void AddMineRecipes(RecipeBook& r);      // Earth and rock of the mines.
-void AddVolcanoRecipes(RecipeBook& r);   // The volcano.
-void AddCastleRecipes(RecipeBook& r);    // The castle.
-void AddOutdoorRecipes(RecipeBook& r);   // Outdoors.
-void AddGraveyardRecipes(RecipeBook& r); // The graveyard.
-void AddSkyRecipes(RecipeBook& r);       // Clouds and sky.
-void AddCellarRecipes(RecipeBook& r);    // The wine cellar.
-void AddSetRecipes(RecipeBook& r);       // Recipes whose look depends on the set.
+// tiles_structure.cpp: Walls, floors, doors and ledges shared by several sets.
+void Blocks(Tile& t);
+void BlocksMoss(Tile& t);
+void BlocksRing(Tile& t);
+void BlocksCrack(Tile& t);
+void BigBlocks(Tile& t);
+void Ashlar(Tile& t);
+void AshlarSlit(Tile& t);
+void AshlarMoss(Tile& t);
+void AshlarDark(Tile& t);
+void AshlarPlaque(Tile& t);
+void AshlarSconce(Tile& t);
+void AshlarWindow(Tile& t);
+void Gatehouse(Tile& t);
+void Floor(Tile& t);
+void FloorDrain(Tile& t);
+void Ceiling(Tile& t);
+void Pillar(Tile& t);
+void StairBlock(Tile& t);
+void WellWall(Tile& t);
+void WellRim(Tile& t);
+void DoorTop(Tile& t);
+void DoorBottom(Tile& t);
+void CastleDoor(Tile& t);
+void CastleDoorOpen(Tile& t);
+void Doorway(Tile& t);
+void Ledge(Tile& t);
+void Shelf(Tile& t);
+void Step(Tile& t);
+void RockLedge(Tile& t);
+
+// tiles_dungeon.cpp: Backgrounds of the dungeon.
+void MineBackwall(Tile& t);
+void CryptBackwall(Tile& t);
+void Backwall(Tile& t);
+void BackwallLintel(Tile& t);
+void DungeonBunk(Tile& t);
+void Chains(Tile& t);
+void Torch(Tile& t);
+void EmptyBracket(Tile& t);
+void TorchLit(Tile& t);
+void Grate(Tile& t);
+void Skull(Tile& t);
+void CobwebLeft(Tile& t);
+void Straw(Tile& t);
+void Bucket(Tile& t);
+void Rope(Tile& t);
+void Arch(Tile& t);
+void Charred(Tile& t);
+void Beam(Tile& t);
+void Flame1(Tile& t);
+void Flame2(Tile& t);
+void Flame3(Tile& t);
+void Water1(Tile& t);
+void Water2(Tile& t);
+void Water3(Tile& t);
+void Lava1(Tile& t);
+void Lava2(Tile& t);
+void Lava3(Tile& t);
+void Dials1(Tile& t);
+void Dials2(Tile& t);
+void Dials3(Tile& t);
+void Piston1(Tile& t);
+void Piston2(Tile& t);
+void Piston3(Tile& t);
+
+// tiles_machine.cpp: The machine of room 11 and the lift.
+void Casing(Tile& t);
+void CasingGauge(Tile& t);
+void Pipes(Tile& t);
+void Tray(Tile& t);
+void LeverDown(Tile& t);
+void LeverUp(Tile& t);
+void LeverBase(Tile& t);
+void ShaftWall(Tile& t);
+void PlatformLeft(Tile& t);
+void PlatformRight(Tile& t);
+void ColumnLeft(Tile& t);
+void ColumnRight(Tile& t);
+void BaseLeft(Tile& t);
+void BaseRight(Tile& t);
+void Winch(Tile& t);
+void Wheel(Tile& t);
+
+// tiles_crypt.cpp: The crypt.
+void BlocksShort(Tile& t);
+void Urn(Tile& t);
+void Coffin(Tile& t);
+void Candles(Tile& t);
+void Plug(Tile& t);
+
+// tiles_mine.cpp: Earth and rock of the mines.
+void Rock(Tile& t);
+void RockDark(Tile& t);
+void MineFloor(Tile& t);
+void PlainEarth(Tile& t);
+void Shored(Tile& t);
+void Roots(Tile& t);
+void Ore(Tile& t);
+void Rocks(Tile& t);
+void Boulder(Tile& t);
+void Lantern(Tile& t);
+void Prop(Tile& t);
+void MineScaffold(Tile& t);
+void Rails(Tile& t);
+void Spikes(Tile& t);
+
+// tiles_volcano.cpp: The volcano.
+void Basalt(Tile& t);
+void Smoke(Tile& t);
+void Glow(Tile& t);
+void Embers(Tile& t);
+
+// tiles_castle.cpp: The castle.
+void CastleBackwall(Tile& t);
+void CastleCeiling(Tile& t);
+void Battlement(Tile& t);
+void Rubble(Tile& t);
+void Boards(Tile& t);
+void Panel(Tile& t);
+void Wainscot(Tile& t);
+void BanquetArras(Tile& t);
+void Shaft(Tile& t);
+void Frame(Tile& t);
+void Column(Tile& t);
+void Portcullis(Tile& t);
+void Tapestry(Tile& t);
+void Window(Tile& t);
+void PortraitLeft(Tile& t);
+void PortraitRight(Tile& t);
+void Banner(Tile& t);
+void Shield(Tile& t);
+void Candelabra(Tile& t);
+void StairBg(Tile& t);
+void TableBg(Tile& t);
+void Chair(Tile& t);
+void Fireplace(Tile& t);
+void RubbleBg(Tile& t);
+void OuterWall(Tile& t);
+void Bookshelf(Tile& t);
+void Blackboard(Tile& t);
+void Telescope(Tile& t);
+void Curtain(Tile& t);
+void WindowFrame(Tile& t);
+void WindowSide(Tile& t);
+void Glass(Tile& t);
+void GlassSill(Tile& t);
+void Shattered(Tile& t);
+void Tiles(Tile& t);
+void Ridge(Tile& t);
+void Chimney(Tile& t);
+
+// tiles_outdoor.cpp: Outdoors.
+void Grass(Tile& t);
+void Trunk(Tile& t);
+void Hedge(Tile& t);
+void Bank(Tile& t);
+void MoatWall(Tile& t);
+void Bridge(Tile& t);
+void Path(Tile& t);
+void RootGround(Tile& t);
+void BigTreeLeft(Tile& t);
+void BigTreeRight(Tile& t);
+void GardenWall(Tile& t);
+void Yard(Tile& t);
+void Cobbles(Tile& t);
+void Outcrop(Tile& t);
+void Reeds(Tile& t);
+void Distant(Tile& t);
+void Trees(Tile& t);
+void Bushes(Tile& t);
+void Flowers(Tile& t);
+void Thicket(Tile& t);
+void Fence(Tile& t);
+void Canopy(Tile& t);
+void Vines(Tile& t);
+void Branch(Tile& t);
+
+// tiles_graveyard.cpp: The graveyard.
+void Wall(Tile& t);
+void Ground(Tile& t);
+void Gate(Tile& t);
+void GateOpen(Tile& t);
+void Tombstone(Tile& t);
+void Cross(Tile& t);
+void DeadTree(Tile& t);
+void Railing(Tile& t);
+void MausoleumDoor(Tile& t);
+void MausoleumRoof(Tile& t);
+void TombBlock(Tile& t);
+
+// tiles_sky.cpp: Clouds and sky.
+void CloudBank(Tile& t);
+void CloudEdgeRight(Tile& t);
+void CloudTop(Tile& t);
+void CloudSmall(Tile& t);
+void CloudHouseWall(Tile& t);
+void CloudHouseRoof(Tile& t);
+void CloudRoofLeft(Tile& t);
+void CloudRoofRight(Tile& t);
+void CloudHouseDoor(Tile& t);
+void CloudHouseWindow(Tile& t);
+void CloudBarrier1(Tile& t);
+void CloudBarrier2(Tile& t);
+void CloudBarrier3(Tile& t);
+void CloudBarrier4(Tile& t);
+void CloudBarrier5(Tile& t);
+void CloudBarrier6(Tile& t);
+void CloudSlot(Tile& t);
+void SkyFarClouds(Tile& t);
+void SkySun(Tile& t);
+void SkyFaint(Tile& t);
+void SkyBirds(Tile& t);
+void SkyPuff(Tile& t);
+void SkyWisps(Tile& t);
+void SkyRainbow(Tile& t);
+void SkySignpost(Tile& t);
+void SkyShrubs(Tile& t);
+
+// tiles_cellar.cpp: The wine cellar.
+void Barrels(Tile& t);
+void BarrelRack(Tile& t);
+void CellarFloor(Tile& t);
+void Bottles(Tile& t);
+
+// tiles_bysets.cpp: Recipes whose look depends on the set.
+void CastleBeam(Tile& t);
+void OutdoorRock(Tile& t);
+void OutdoorEarth(Tile& t);
+void VolcanoFloor(Tile& t);
+
+// Ledges and furniture in front of the patterned walls behind a patrolling creature
+// (tilegen.cpp).
+void LedgeMasonry(Tile& t);
+void LedgeArras(Tile& t);
+void TableBgArras(Tile& t);
+void ChairArras(Tile& t);
+void TopBank(Tile& t);
 
 } // namespace tilegen

@@ -2,45 +2,297 @@
 // Every tile is drawn by the recipe its list line names, in the colours of its set, with the
 // light from the top left (light top and left edges, dark bottom and right edges, checker
 // dither for texture). The code seeds the small variations, so no two tiles are alike.
-// The recipes live in one file per tile set (tiles_*.cpp); tile_paint.h is their kit.
+// The recipes are named functions, one file per tile set (tiles_*.cpp), listed by their
+// drawing's name in the one table below; tile_paint.h is their kit.
+#include <array>
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <string_view>
 
+#include "tools/artkit/png_io.h"
 #include "tools/worldpack/tile_paint.h"
 #include "tools/worldpack/world_format.h"
+
+namespace tilegen {
+
+// Ledges and furniture in front of the patterned walls behind a patrolling creature.
+void LedgeMasonry(Tile& t) {
+    Backwall(t);
+    Ledge(t);
+}
+void LedgeArras(Tile& t) {
+    Wainscot(t);
+    Ledge(t);
+}
+void TableBgArras(Tile& t) {
+    Wainscot(t);
+    TableBg(t);
+}
+void ChairArras(Tile& t) {
+    Wainscot(t);
+    Chair(t);
+}
+void TopBank(Tile& t) {
+    SkyFaint(t);
+    CloudTop(t);
+}
+
+} // namespace tilegen
 
 namespace {
 
 using namespace tilegen;
 
-RecipeBook Recipes() {
-    RecipeBook r;
-    AddStructureRecipes(r);
-    AddDungeonRecipes(r);
-    AddMachineRecipes(r);
-    AddCryptRecipes(r);
-    AddMineRecipes(r);
-    AddVolcanoRecipes(r);
-    AddCastleRecipes(r);
-    AddOutdoorRecipes(r);
-    AddGraveyardRecipes(r);
-    AddSkyRecipes(r);
-    AddCellarRecipes(r);
-    AddSetRecipes(r);
-    // Ledges and furniture in front of the patterned walls behind a patrolling creature.
-    auto over = [](const Recipe& back, const Recipe& front) {
-        return [back, front](Tile& t) {
-            back(t);
-            front(t);
-        };
-    };
-    r["ledge+masonry"] = over(r.at("backwall"), r.at("ledge"));
-    r["ledge+arras"] = over(r.at("wainscot"), r.at("ledge"));
-    r["tablebg+arras"] = over(r.at("wainscot"), r.at("tablebg"));
-    r["chair+arras"] = over(r.at("wainscot"), r.at("chair"));
-    r["top+bank"] = over(r.at("sky/faint"), r.at("cloud/top"));
-    return r;
+struct NamedRecipe {
+    std::string_view name; // the drawing of the tile list, "set/drawing" where the set matters
+    void (*draw)(Tile&);
+};
+
+// Every recipe by its name in the tile list.
+constexpr auto recipes = std::to_array<NamedRecipe>({
+    // tiles_structure.cpp
+    {"blocks", Blocks},
+    {"blocks+moss", BlocksMoss},
+    {"blocks+ring", BlocksRing},
+    {"blocks+crack", BlocksCrack},
+    {"bigblocks", BigBlocks},
+    {"ashlar", Ashlar},
+    {"ashlar+slit", AshlarSlit},
+    {"ashlar+moss", AshlarMoss},
+    {"ashlar+dark", AshlarDark},
+    {"ashlar+plaque", AshlarPlaque},
+    {"ashlar+sconce", AshlarSconce},
+    {"ashlar+window", AshlarWindow},
+    {"gatehouse", Gatehouse},
+    {"floor", Floor},
+    {"floor+drain", FloorDrain},
+    {"ceiling", Ceiling},
+    {"pillar", Pillar},
+    {"stairblock", StairBlock},
+    {"wellwall", WellWall},
+    {"wellrim", WellRim},
+    {"doortop", DoorTop},
+    {"doorbottom", DoorBottom},
+    {"castledoor", CastleDoor},
+    {"castledoorop", CastleDoorOpen},
+    {"doorway", Doorway},
+    {"ledge", Ledge},
+    {"shelf", Shelf},
+    {"step", Step},
+    {"rockledge", RockLedge},
+    // tiles_dungeon.cpp
+    {"mine/backwall", MineBackwall},
+    {"crypt/backwall", CryptBackwall},
+    {"backwall", Backwall},
+    {"backwall+lintel", BackwallLintel},
+    {"dungeon/bunk", DungeonBunk},
+    {"chains", Chains},
+    {"torch", Torch},
+    {"bracket", EmptyBracket},
+    {"torchlit", TorchLit},
+    {"grate", Grate},
+    {"skull", Skull},
+    {"cobwebl", CobwebLeft},
+    {"straw", Straw},
+    {"bucket", Bucket},
+    {"rope", Rope},
+    {"arch", Arch},
+    {"charred", Charred},
+    {"beam", Beam},
+    {"flame1", Flame1},
+    {"flame2", Flame2},
+    {"flame3", Flame3},
+    {"water1", Water1},
+    {"water2", Water2},
+    {"water3", Water3},
+    {"lava1", Lava1},
+    {"lava2", Lava2},
+    {"lava3", Lava3},
+    {"dials1", Dials1},
+    {"dials2", Dials2},
+    {"dials3", Dials3},
+    {"piston1", Piston1},
+    {"piston2", Piston2},
+    {"piston3", Piston3},
+    // tiles_machine.cpp
+    {"casing", Casing},
+    {"casing+gauge", CasingGauge},
+    {"pipes", Pipes},
+    {"tray", Tray},
+    {"leverdown", LeverDown},
+    {"leverup", LeverUp},
+    {"leverbase", LeverBase},
+    {"shaftwall", ShaftWall},
+    {"platl", PlatformLeft},
+    {"platr", PlatformRight},
+    {"columnl", ColumnLeft},
+    {"columnr", ColumnRight},
+    {"basel", BaseLeft},
+    {"baser", BaseRight},
+    {"winch", Winch},
+    {"wheel", Wheel},
+    // tiles_crypt.cpp
+    {"blocks+short", BlocksShort},
+    {"urn", Urn},
+    {"coffin", Coffin},
+    {"candles", Candles},
+    {"plug", Plug},
+    // tiles_mine.cpp
+    {"rock", Rock},
+    {"rock+dark", RockDark},
+    {"minefloor", MineFloor},
+    {"earth", PlainEarth},
+    {"shored", Shored},
+    {"roots", Roots},
+    {"ore", Ore},
+    {"rocks", Rocks},
+    {"boulder", Boulder},
+    {"lantern", Lantern},
+    {"prop", Prop},
+    {"mine/scaffold", MineScaffold},
+    {"rails", Rails},
+    {"spikes", Spikes},
+    // tiles_volcano.cpp
+    {"basalt", Basalt},
+    {"smoke", Smoke},
+    {"glow", Glow},
+    {"embers", Embers},
+    // tiles_castle.cpp
+    {"castle/backwall", CastleBackwall},
+    {"castle/ceiling", CastleCeiling},
+    {"battlement", Battlement},
+    {"rubble", Rubble},
+    {"boards", Boards},
+    {"panel", Panel},
+    {"wainscot", Wainscot},
+    {"banquet+arras", BanquetArras},
+    {"shaft", Shaft},
+    {"frame", Frame},
+    {"column", Column},
+    {"portcullis", Portcullis},
+    {"tapestry", Tapestry},
+    {"window", Window},
+    {"portraitl", PortraitLeft},
+    {"portraitr", PortraitRight},
+    {"banner", Banner},
+    {"shield", Shield},
+    {"candelabra", Candelabra},
+    {"stairbg", StairBg},
+    {"tablebg", TableBg},
+    {"chair", Chair},
+    {"fireplace", Fireplace},
+    {"rubblebg", RubbleBg},
+    {"outerwall", OuterWall},
+    {"bookshelf", Bookshelf},
+    {"blackboard", Blackboard},
+    {"telescope", Telescope},
+    {"curtain", Curtain},
+    {"wframe", WindowFrame},
+    {"wside", WindowSide},
+    {"glass", Glass},
+    {"glasssill", GlassSill},
+    {"shattered", Shattered},
+    {"tiles", Tiles},
+    {"ridge", Ridge},
+    {"chimney", Chimney},
+    // tiles_outdoor.cpp
+    {"grass", Grass},
+    {"trunk", Trunk},
+    {"hedge", Hedge},
+    {"bank", Bank},
+    {"moatwall", MoatWall},
+    {"bridge", Bridge},
+    {"path", Path},
+    {"rootground", RootGround},
+    {"bigtreel", BigTreeLeft},
+    {"bigtreer", BigTreeRight},
+    {"gardenwall", GardenWall},
+    {"yard", Yard},
+    {"cobbles", Cobbles},
+    {"outcrop", Outcrop},
+    {"reeds", Reeds},
+    {"distant", Distant},
+    {"trees", Trees},
+    {"bushes", Bushes},
+    {"flowers", Flowers},
+    {"thicket", Thicket},
+    {"fence", Fence},
+    {"canopy", Canopy},
+    {"vines", Vines},
+    {"branch", Branch},
+    // tiles_graveyard.cpp
+    {"wall", Wall},
+    {"ground", Ground},
+    {"gate", Gate},
+    {"gateopen", GateOpen},
+    {"tombstone", Tombstone},
+    {"cross", Cross},
+    {"deadtree", DeadTree},
+    {"railing", Railing},
+    {"mausdoor", MausoleumDoor},
+    {"mausroof", MausoleumRoof},
+    {"tombblock", TombBlock},
+    // tiles_sky.cpp
+    {"cloud/bank", CloudBank},
+    {"cloud/edger", CloudEdgeRight},
+    {"cloud/top", CloudTop},
+    {"cloud/small", CloudSmall},
+    {"cloud/housewall", CloudHouseWall},
+    {"cloud/houseroof", CloudHouseRoof},
+    {"cloud/roofl", CloudRoofLeft},
+    {"cloud/roofr", CloudRoofRight},
+    {"cloud/housedoor", CloudHouseDoor},
+    {"cloud/housewin", CloudHouseWindow},
+    {"cloud/barrier1", CloudBarrier1},
+    {"cloud/barrier2", CloudBarrier2},
+    {"cloud/barrier3", CloudBarrier3},
+    {"cloud/barrier4", CloudBarrier4},
+    {"cloud/barrier5", CloudBarrier5},
+    {"cloud/barrier6", CloudBarrier6},
+    {"cloud/slot", CloudSlot},
+    {"sky/farclouds", SkyFarClouds},
+    {"sky/sun", SkySun},
+    {"sky/faint", SkyFaint},
+    {"sky/birds", SkyBirds},
+    {"sky/puff", SkyPuff},
+    {"sky/wisps", SkyWisps},
+    {"sky/rainbow", SkyRainbow},
+    {"sky/signpost", SkySignpost},
+    {"sky/shrubs", SkyShrubs},
+    // tiles_cellar.cpp
+    {"barrels", Barrels},
+    {"barrelbg", BarrelRack},
+    {"cellarfloor", CellarFloor},
+    {"bottles", Bottles},
+    // tiles_bysets.cpp
+    {"castle/beam", CastleBeam},
+    {"outdoor/rock", OutdoorRock},
+    {"outdoor/earth", OutdoorEarth},
+    {"volcano/floor", VolcanoFloor},
+    // the combined walls above
+    {"ledge+masonry", LedgeMasonry},
+    {"ledge+arras", LedgeArras},
+    {"tablebg+arras", TableBgArras},
+    {"chair+arras", ChairArras},
+    {"top+bank", TopBank},
+});
+
+constexpr bool NamesAreUnique() {
+    for (std::size_t i = 0; i < recipes.size(); ++i)
+        for (std::size_t j = i + 1; j < recipes.size(); ++j)
+            if (recipes[i].name == recipes[j].name) return false;
+    return true;
+}
+static_assert(NamesAreUnique(), "two recipes share a name");
+
+// The recipe of a drawing: the set's own ("castle/beam") before the shared one ("beam").
+const NamedRecipe* FindRecipe(const std::string& set, const std::string& drawing) {
+    const std::string own = set + "/" + drawing;
+    for (std::string_view name : {std::string_view(own), std::string_view(drawing)})
+        for (const NamedRecipe& r : recipes)
+            if (r.name == name) return &r;
+    return nullptr;
 }
 
 } // namespace
@@ -55,8 +307,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tilegen: cannot read %s\n", argv[1]);
         return 1;
     }
-    const auto recipes = Recipes();
-    world::IndexedImage sheet = world::MakeImage(world::sheetWidth, world::sheetHeight, black0);
+    art::Image sheet(world::sheetWidth, world::sheetHeight, black0);
     std::istringstream lines(text);
     std::string line;
     std::array<bool, world::tileCodes + 1> drawn{};
@@ -73,9 +324,8 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        auto recipe = recipes.find(set + "/" + kind);
-        if (recipe == recipes.end()) recipe = recipes.find(kind);
-        if (recipe == recipes.end()) {
+        const NamedRecipe* recipe = FindRecipe(set, kind);
+        if (recipe == nullptr) {
             std::fprintf(stderr, "%s line %d: no drawing called %s\n", argv[1], lineNo,
                          kind.c_str());
             ++failures;
@@ -87,7 +337,7 @@ int main(int argc, char** argv) {
         if (set == "castle" && attribute != 1 && kind != "shattered" && kind != "castledoorop" &&
             kind != "rubblebg")
             CastleWall(tile);
-        recipe->second(tile);
+        recipe->draw(tile);
         drawn[static_cast<std::size_t>(code)] = true;
     }
     for (int code = 1; code <= world::tileCodes; ++code)
@@ -97,7 +347,7 @@ int main(int argc, char** argv) {
         }
     if (failures > 0) return 1;
     std::string error;
-    if (!world::WriteIndexedPng(argv[2], sheet, world::GamePalette8(false), error)) {
+    if (!art::WriteSheet(argv[2], sheet, error)) {
         std::fprintf(stderr, "tilegen: %s\n", error.c_str());
         return 1;
     }

@@ -6,33 +6,36 @@
 
 namespace tilegen {
 
-void AddSetRecipes(RecipeBook& r) {
-    r["castle/beam"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, black0);
-        t.Box(0, 8, 63, 31, yellow, brown, maroon);
-        for (int x = 6; x < 64; x += 20) t.Line(x, 14, x + 10, 14, maroon);
-        t.Disc(12, 20, 2, ink);
-        t.Disc(52, 20, 2, ink);
-    };
-    r["outdoor/rock"] = [](Tile& t) { Rockface(t, silver, grey, ink, ink); };
-    r["outdoor/earth"] = [](Tile& t) {
-        Earth(t, 0, yellow, brown, maroon);
-        t.Dither(0, 30, 63, 39, maroon, ink);
-    };
-    r["volcano/floor"] = [](Tile& t) {
-        // Cold basalt: dark irregular plates, lit top-left rims, cracks glowing faintly red.
-        t.Rect(0, 0, 63, 39, ink);
-        static constexpr int plates[][4] = {{0, 1, 20, 18},  {21, 0, 44, 15},  {45, 2, 63, 19},
-                                            {0, 20, 14, 39}, {15, 17, 37, 39}, {38, 17, 63, 39}};
-        for (const auto& p : plates) {
-            t.Rect(p[0] + 1, p[1] + 1, p[2] - 1, p[3] - 1, grey);
-            t.HLine(p[0] + 1, p[2] - 2, p[1] + 1, silver);
-            t.VLine(p[0] + 1, p[1] + 1, p[3] - 2, silver);
-        }
-        for (int x = 2; x < 64; x += 9) t.P(x, 19 - (x % 3), maroon);
-        for (int y = 4; y < 40; y += 7) t.P(37 + (y % 2), y, maroon);
-        t.HLine(0, 63, 0, silver);
-    };
+void CastleBeam(Tile& t) {
+    t.Rect(0, 0, 63, 39, black0);
+    t.Box(0, 8, 63, 31, yellow, brown, maroon);
+    for (int x = 6; x < 64; x += 20) t.Line(x, 14, x + 10, 14, maroon);
+    t.Disc(12, 20, 2, ink);
+    t.Disc(52, 20, 2, ink);
+}
+
+void OutdoorRock(Tile& t) {
+    Rockface(t, silver, grey, ink, ink);
+}
+
+void OutdoorEarth(Tile& t) {
+    Earth(t, 0, yellow, brown, maroon);
+    t.Dither(0, 30, 63, 39, maroon, ink);
+}
+
+void VolcanoFloor(Tile& t) {
+    // Cold basalt: dark irregular plates, lit top-left rims, cracks glowing faintly red.
+    t.Rect(0, 0, 63, 39, ink);
+    static constexpr int plates[][4] = {{0, 1, 20, 18},  {21, 0, 44, 15},  {45, 2, 63, 19},
+                                        {0, 20, 14, 39}, {15, 17, 37, 39}, {38, 17, 63, 39}};
+    for (const auto& p : plates) {
+        t.Rect(p[0] + 1, p[1] + 1, p[2] - 1, p[3] - 1, grey);
+        t.HLine(p[0] + 1, p[2] - 2, p[1] + 1, silver);
+        t.VLine(p[0] + 1, p[1] + 1, p[3] - 2, silver);
+    }
+    for (int x = 2; x < 64; x += 9) t.P(x, 19 - (x % 3), maroon);
+    for (int y = 4; y < 40; y += 7) t.P(37 + (y % 2), y, maroon);
+    t.HLine(0, 63, 0, silver);
 }
 
 } // namespace tilegen

@@ -7,426 +7,469 @@
 
 namespace tilegen {
 
-void AddCastleRecipes(RecipeBook& r) {
-    r["castle/backwall"] = [](Tile& t) {
-        // Plaster in the room's colour: a hairline crack and a few flaws, nothing to stop at.
-        if (t.Rand(6, 4) != 0) return;
-        int x = 10 + t.Rand(7, 40), y = 4 + t.Rand(8, 10);
-        for (int i = 0; i < 5; ++i) {
-            t.P(x, y, navy);
-            x += 1;
-            y += t.Rand(i + 20, 3) == 0 ? 1 : 0;
-        }
-    };
-    r["castle/ceiling"] = [](Tile& t) {
-        // Three courses of ceiling stone, a thin cornice, and an oak beam along the bottom.
-        Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.HLine(0, 63, 30, ink);
-        t.HLine(0, 63, 31, silver);
-        t.HLine(0, 63, 32, grey);
-        t.HLine(0, 63, 33, ink);
-        t.Rect(0, 34, 63, 39, brown);
-        t.HLine(0, 63, 34, yellow);
-        t.HLine(0, 63, 39, maroon);
-        t.Line(6, 36, 22, 36, maroon);
-        t.Line(34, 37, 52, 37, maroon);
-        t.VLine(63, 34, 39, ink);
-    };
-    r["battlement"] = [](Tile& t) {
-        Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Rect(12, 0, 27, 11, black0);
-        t.Rect(44, 0, 59, 11, black0);
-    };
-    r["rubble"] = [](Tile& t) {
-        // The fallen steps: a heap of broken blocks, packed to the cell's edges.
-        t.Rect(0, 0, 63, 39, ink);
-        static constexpr int blocks[][4] = {
-            {0, 28, 22, 39},  {20, 30, 44, 39}, {42, 27, 63, 39}, {4, 15, 28, 27}, {27, 17, 49, 29},
-            {47, 12, 63, 26}, {0, 2, 16, 14},   {14, 4, 36, 16},  {35, 0, 55, 11}, {54, 0, 63, 10}};
-        for (const auto& b : blocks) {
-            t.Box(b[0], b[1], b[2] - 1, b[3] - 1, white, silver, grey);
-            t.P(b[0] + 3, b[1] + 3, white);
-            t.Line(b[0] + 4, b[3] - 3, b[0] + 9, b[3] - 5, grey);
-        }
-    };
-    r["boards"] = [](Tile& t) { Planks(t, 0, 39, 8); };
-    r["panel"] = [](Tile& t) {
-        // Panelled wall: oak stiles and rails framing two painted panels of the room's colour,
-        // each with a raised field outlined in the wood's light and shade.
-        t.Rect(0, 0, 63, 39, brown);
-        t.HLine(0, 63, 0, yellow);
-        t.HLine(0, 63, 39, maroon);
-        for (int x = 0; x < 64; x += 32) {
-            t.VLine(x, 0, 39, yellow);
-            t.VLine(x + 31, 0, 39, maroon);
-            t.Rect(x + 4, 3, x + 27, 36, black0);
-            t.HLine(x + 3, x + 28, 2, maroon);
-            t.VLine(x + 3, 2, 37, maroon);
-            t.HLine(x + 3, x + 28, 37, yellow);
-            t.VLine(x + 28, 2, 37, yellow);
-            t.HLine(x + 8, x + 23, 7, yellow);
-            t.VLine(x + 8, 7, 32, yellow);
-            t.HLine(x + 8, x + 23, 32, maroon);
-            t.VLine(x + 23, 7, 32, maroon);
-        }
-    };
-    auto arras = [](Tile& t) {
-        // A woven arras behind the hero: deep red ground, a dim black lozenge pattern with a
-        // brown knot in each lozenge, seamless.
-        t.Rect(0, 0, 63, 39, maroon);
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const int u = (x + y * 8 / 5) % 32, v = (x - y * 8 / 5 + 640) % 32;
-                if (u == 0 || v == 0) t.P(x, y, ink);
-            }
-        for (int y = 10; y < 40; y += 20)
-            for (int x = 16; x < 64; x += 32) {
-                t.HLine(x - 1, x + 1, y, brown);
-                t.VLine(x, y - 1, y + 1, brown);
-            }
-    };
-    r["wainscot"] = arras;
-    r["banquet+arras"] = [=](Tile& t) {
-        // Top of the banqueting table before the arras: the board, laid for the feast, under
-        // a long white cloth that hangs almost to the floor in soft folds, a lace hem below.
-        arras(t);
-        Planks(t, 0, 4, 5);
-        t.Rect(20, 0, 26, 3, yellow);
-        t.Disc(44, 1, 2, red);
-        t.Rect(0, 5, 63, 31, white);
-        t.HLine(0, 63, 5, silver);
-        for (const int x : {9, 26, 41, 57}) {
-            t.Dither(x, 9, x + 1, 31, silver, white);
-            t.VLine(x + 2, 14, 31, silver);
-        }
-        for (int x = 0; x < 64; x += 8) {
-            t.Rect(x, 32, x + 5, 33, white);
-            t.Rect(x + 1, 34, x + 4, 35, silver);
-        }
-    };
+namespace {
 
-    r["shaft"] = [](Tile& t) {
-        // An opening in the floor: black depth, lit stone lips on both sides, fading edges.
-        t.Rect(0, 0, 63, 39, ink);
-        t.Rect(0, 0, 5, 39, silver);
-        t.VLine(0, 0, 39, white);
-        t.VLine(5, 0, 39, grey);
-        t.Rect(58, 0, 63, 39, grey);
-        t.VLine(58, 0, 39, silver);
-        for (int y = 2; y < 40; y += 4) {
-            t.P(6, y, grey);
-            t.P(57, y + 2, navy);
+void Portrait(Tile& t, bool left) {
+    const int x0 = left ? 12 : 0, x1 = left ? 63 : 51;
+    t.Rect(x0, 2, x1, 39, yellow);
+    t.Rect(x0 + (left ? 4 : 0), 6, x1 - (left ? 0 : 4), 35, brown);
+    if (left)
+        t.VLine(x0, 2, 39, white);
+    else
+        t.VLine(x1, 2, 39, maroon);
+    t.HLine(x0, x1, 2, white);
+    t.HLine(x0, x1, 39, maroon);
+    // a face looking out of the dark
+    const int cx = left ? 63 : 0;
+    t.Ellipse(cx, 18, 10, 12, yellow);
+    t.Ellipse(cx, 30, 14, 6, navy);
+    t.Disc(cx + (left ? -5 : 5), 16, 2, white);
+    t.P(cx + (left ? -5 : 5), 16, ink);
+    t.HLine(cx - (left ? 6 : 0), cx + (left ? 0 : 6), 23, maroon);
+}
+
+} // namespace
+
+void CastleBackwall(Tile& t) {
+    // Plaster in the room's colour: a hairline crack and a few flaws, nothing to stop at.
+    if (t.Rand(6, 4) != 0) return;
+    int x = 10 + t.Rand(7, 40), y = 4 + t.Rand(8, 10);
+    for (int i = 0; i < 5; ++i) {
+        t.P(x, y, navy);
+        x += 1;
+        y += t.Rand(i + 20, 3) == 0 ? 1 : 0;
+    }
+}
+
+void CastleCeiling(Tile& t) {
+    // Three courses of ceiling stone, a thin cornice, and an oak beam along the bottom.
+    Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    t.HLine(0, 63, 30, ink);
+    t.HLine(0, 63, 31, silver);
+    t.HLine(0, 63, 32, grey);
+    t.HLine(0, 63, 33, ink);
+    t.Rect(0, 34, 63, 39, brown);
+    t.HLine(0, 63, 34, yellow);
+    t.HLine(0, 63, 39, maroon);
+    t.Line(6, 36, 22, 36, maroon);
+    t.Line(34, 37, 52, 37, maroon);
+    t.VLine(63, 34, 39, ink);
+}
+
+void Battlement(Tile& t) {
+    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    t.Rect(12, 0, 27, 11, black0);
+    t.Rect(44, 0, 59, 11, black0);
+}
+
+void Rubble(Tile& t) {
+    // The fallen steps: a heap of broken blocks, packed to the cell's edges.
+    t.Rect(0, 0, 63, 39, ink);
+    static constexpr int blocks[][4] = {
+        {0, 28, 22, 39},  {20, 30, 44, 39}, {42, 27, 63, 39}, {4, 15, 28, 27}, {27, 17, 49, 29},
+        {47, 12, 63, 26}, {0, 2, 16, 14},   {14, 4, 36, 16},  {35, 0, 55, 11}, {54, 0, 63, 10}};
+    for (const auto& b : blocks) {
+        t.Box(b[0], b[1], b[2] - 1, b[3] - 1, white, silver, grey);
+        t.P(b[0] + 3, b[1] + 3, white);
+        t.Line(b[0] + 4, b[3] - 3, b[0] + 9, b[3] - 5, grey);
+    }
+}
+
+void Boards(Tile& t) {
+    Planks(t, 0, 39, 8);
+}
+
+void Panel(Tile& t) {
+    // Panelled wall: oak stiles and rails framing two painted panels of the room's colour,
+    // each with a raised field outlined in the wood's light and shade.
+    t.Rect(0, 0, 63, 39, brown);
+    t.HLine(0, 63, 0, yellow);
+    t.HLine(0, 63, 39, maroon);
+    for (int x = 0; x < 64; x += 32) {
+        t.VLine(x, 0, 39, yellow);
+        t.VLine(x + 31, 0, 39, maroon);
+        t.Rect(x + 4, 3, x + 27, 36, black0);
+        t.HLine(x + 3, x + 28, 2, maroon);
+        t.VLine(x + 3, 2, 37, maroon);
+        t.HLine(x + 3, x + 28, 37, yellow);
+        t.VLine(x + 28, 2, 37, yellow);
+        t.HLine(x + 8, x + 23, 7, yellow);
+        t.VLine(x + 8, 7, 32, yellow);
+        t.HLine(x + 8, x + 23, 32, maroon);
+        t.VLine(x + 23, 7, 32, maroon);
+    }
+}
+
+void Wainscot(Tile& t) {
+    // A woven arras behind the hero: deep red ground, a dim black lozenge pattern with a
+    // brown knot in each lozenge, seamless.
+    t.Rect(0, 0, 63, 39, maroon);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int u = (x + y * 8 / 5) % 32, v = (x - y * 8 / 5 + 640) % 32;
+            if (u == 0 || v == 0) t.P(x, y, ink);
         }
-        t.HLine(6, 57, 0, grey);
-    };
-    r["frame"] = [](Tile& t) {
-        Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Box(0, 0, 63, 6, white, silver, grey);
-        t.Box(0, 33, 63, 39, white, silver, grey);
-    };
-    r["column"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, black0);
-        t.Box(16, 0, 47, 39, white, silver, grey);
-        for (int x = 20; x < 46; x += 6) t.VLine(x, 0, 39, grey);
-        t.Dither(17, 0, 19, 39, white, silver);
-    };
-    r["portcullis"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, ink);
-        Bars(t, 3, 60, 0, 14, 8, grey, ink);
-        t.HLine(0, 63, 4, grey);
-        t.HLine(0, 63, 10, grey);
-        for (int x = 3; x < 61; x += 8) t.Rect(x, 15, x + 1, 17, silver);
-        t.Dither(0, 20, 63, 39, navy, ink);
-    };
-    r["tapestry"] = [](Tile& t) {
-        t.Rect(8, 2, 55, 39, maroon);
-        t.HLine(6, 57, 2, yellow);
-        t.Rect(12, 6, 51, 35, red);
-        t.Disc(31, 18, 8, yellow);
-        t.Disc(31, 18, 5, maroon);
-        for (int x = 10; x < 56; x += 4) t.VLine(x, 36, 39, yellow);
-    };
-    // Openings to the outside show the day sky in the room's own colour, as outdoors.
-    r["window"] = [](Tile& t) {
-        t.Rect(18, 6, 45, 39, grey);
-        t.Ellipse(31, 8, 13, 7, grey);
-        t.Rect(21, 9, 42, 36, black0);
-        t.Ellipse(31, 9, 10, 5, black0);
-        t.HLine(24, 29, 15, white);
-        t.HLine(23, 30, 16, white);
-        t.HLine(24, 31, 17, silver);
-        t.HLine(34, 40, 27, white);
-        t.HLine(35, 41, 28, silver);
-        t.VLine(31, 6, 36, ink);
-        t.HLine(21, 42, 22, ink);
-        t.HLine(16, 47, 37, silver);
-    };
-    auto portrait = [](Tile& t, bool left) {
-        const int x0 = left ? 12 : 0, x1 = left ? 63 : 51;
-        t.Rect(x0, 2, x1, 39, yellow);
-        t.Rect(x0 + (left ? 4 : 0), 6, x1 - (left ? 0 : 4), 35, brown);
-        if (left)
-            t.VLine(x0, 2, 39, white);
-        else
-            t.VLine(x1, 2, 39, maroon);
-        t.HLine(x0, x1, 2, white);
-        t.HLine(x0, x1, 39, maroon);
-        // a face looking out of the dark
-        const int cx = left ? 63 : 0;
-        t.Ellipse(cx, 18, 10, 12, yellow);
-        t.Ellipse(cx, 30, 14, 6, navy);
-        t.Disc(cx + (left ? -5 : 5), 16, 2, white);
-        t.P(cx + (left ? -5 : 5), 16, ink);
-        t.HLine(cx - (left ? 6 : 0), cx + (left ? 0 : 6), 23, maroon);
-    };
-    r["portraitl"] = [=](Tile& t) { portrait(t, true); };
-    r["portraitr"] = [=](Tile& t) { portrait(t, false); };
-    r["banner"] = [](Tile& t) {
-        t.HLine(18, 45, 2, yellow);
-        for (int y = 3; y < 38; ++y) {
-            const int inset = y > 30 ? (y - 30) : 0;
-            t.HLine(20 + inset, 43 - inset, y, blue);
-            t.P(20 + inset, y, white);
+    for (int y = 10; y < 40; y += 20)
+        for (int x = 16; x < 64; x += 32) {
+            t.HLine(x - 1, x + 1, y, brown);
+            t.VLine(x, y - 1, y + 1, brown);
         }
-        t.Disc(31, 16, 6, yellow);
-        t.Disc(31, 16, 3, navy);
-    };
-    r["shield"] = [](Tile& t) {
-        t.Line(10, 6, 53, 36, silver);
-        t.Line(53, 6, 10, 36, silver);
-        t.Line(11, 6, 54, 36, white);
-        for (int y = 8; y < 34; ++y) {
-            const int w = y < 24 ? 12 : 12 - (y - 24);
-            t.HLine(32 - w, 32 + w, y, y < 20 ? red : maroon);
-        }
-        t.VLine(32, 9, 32, yellow);
-        t.HLine(21, 43, 16, yellow);
-    };
-    r["candelabra"] = [](Tile& t) {
-        t.Rect(30, 16, 33, 39, yellow);
-        t.HLine(16, 47, 16, yellow);
-        for (int x = 16; x <= 48; x += 16) {
-            t.Rect(x - 2, 6, x + 1, 15, white);
-            t.Disc(x - 1, 3, 2, yellow);
-        }
-        t.Rect(24, 36, 39, 39, brown);
-    };
-    r["stairbg"] = [](Tile& t) {
-        for (int i = 0; i < 6; ++i)
-            t.Box(i * 10, 33 - i * 6, i * 10 + 14, 39 - i * 6, silver, grey, ink);
-    };
-    r["tablebg"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 12, white);
-        for (int x = 0; x < 64; x += 8) t.Rect(x, 10, x + 3, 13, silver);
-        t.Rect(8, 13, 12, 39, brown);
-        t.Rect(50, 13, 54, 39, brown);
-    };
-    r["chair"] = [](Tile& t) {
-        t.Rect(20, 0, 43, 22, brown);
-        t.Rect(24, 4, 39, 19, red);
-        t.Rect(18, 22, 45, 26, brown);
-        t.Rect(20, 27, 23, 39, brown);
-        t.Rect(40, 27, 43, 39, brown);
-        t.VLine(20, 0, 22, yellow);
-    };
-    r["fireplace"] = [](Tile& t) {
-        // Stone surround and mantel; in the firebox a low fire on two logs on an iron grate,
-        // embers glowing on the back wall, a hearth slab in front.
-        t.Box(4, 3, 59, 39, white, silver, grey);
-        t.Box(1, 0, 62, 3, white, silver, grey);
-        t.Rect(12, 10, 51, 36, ink);
-        t.HLine(12, 51, 10, grey);
-        t.VLine(12, 10, 36, grey);
-        t.Dither(13, 26, 50, 35, maroon, ink);
-        static constexpr int flames[][2] = {{19, 11}, {26, 17}, {33, 14}, {40, 18}, {46, 10}};
-        for (const auto& f : flames)
-            for (int y = 0; y < f[1]; ++y) {
-                const int w = (f[1] - y) * 4 / f[1] + 1, sway = (y / 4 + f[0]) % 2;
-                for (int x = -w; x <= w; ++x) {
-                    Colour c = red;
-                    if (std::abs(x) < w / 2 + 1 && y < f[1] * 2 / 3) c = yellow;
-                    if (std::abs(x) == w) c = maroon;
-                    const int px = f[0] + x + sway;
-                    if (px > 13 && px < 51) t.P(px, 28 - y, c);
-                }
+}
+
+void BanquetArras(Tile& t) {
+    // Top of the banqueting table before the arras: the board, laid for the feast, under
+    // a long white cloth that hangs almost to the floor in soft folds, a lace hem below.
+    Wainscot(t);
+    Planks(t, 0, 4, 5);
+    t.Rect(20, 0, 26, 3, yellow);
+    t.Disc(44, 1, 2, red);
+    t.Rect(0, 5, 63, 31, white);
+    t.HLine(0, 63, 5, silver);
+    for (const int x : {9, 26, 41, 57}) {
+        t.Dither(x, 9, x + 1, 31, silver, white);
+        t.VLine(x + 2, 14, 31, silver);
+    }
+    for (int x = 0; x < 64; x += 8) {
+        t.Rect(x, 32, x + 5, 33, white);
+        t.Rect(x + 1, 34, x + 4, 35, silver);
+    }
+}
+
+void Shaft(Tile& t) {
+    // An opening in the floor: black depth, lit stone lips on both sides, fading edges.
+    t.Rect(0, 0, 63, 39, ink);
+    t.Rect(0, 0, 5, 39, silver);
+    t.VLine(0, 0, 39, white);
+    t.VLine(5, 0, 39, grey);
+    t.Rect(58, 0, 63, 39, grey);
+    t.VLine(58, 0, 39, silver);
+    for (int y = 2; y < 40; y += 4) {
+        t.P(6, y, grey);
+        t.P(57, y + 2, navy);
+    }
+    t.HLine(6, 57, 0, grey);
+}
+
+void Frame(Tile& t) {
+    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    t.Box(0, 0, 63, 6, white, silver, grey);
+    t.Box(0, 33, 63, 39, white, silver, grey);
+}
+
+void Column(Tile& t) {
+    t.Rect(0, 0, 63, 39, black0);
+    t.Box(16, 0, 47, 39, white, silver, grey);
+    for (int x = 20; x < 46; x += 6) t.VLine(x, 0, 39, grey);
+    t.Dither(17, 0, 19, 39, white, silver);
+}
+
+void Portcullis(Tile& t) {
+    t.Rect(0, 0, 63, 39, ink);
+    Bars(t, 3, 60, 0, 14, 8, grey, ink);
+    t.HLine(0, 63, 4, grey);
+    t.HLine(0, 63, 10, grey);
+    for (int x = 3; x < 61; x += 8) t.Rect(x, 15, x + 1, 17, silver);
+    t.Dither(0, 20, 63, 39, navy, ink);
+}
+
+void Tapestry(Tile& t) {
+    t.Rect(8, 2, 55, 39, maroon);
+    t.HLine(6, 57, 2, yellow);
+    t.Rect(12, 6, 51, 35, red);
+    t.Disc(31, 18, 8, yellow);
+    t.Disc(31, 18, 5, maroon);
+    for (int x = 10; x < 56; x += 4) t.VLine(x, 36, 39, yellow);
+}
+
+// Openings to the outside show the day sky in the room's own colour, as outdoors.
+void Window(Tile& t) {
+    t.Rect(18, 6, 45, 39, grey);
+    t.Ellipse(31, 8, 13, 7, grey);
+    t.Rect(21, 9, 42, 36, black0);
+    t.Ellipse(31, 9, 10, 5, black0);
+    t.HLine(24, 29, 15, white);
+    t.HLine(23, 30, 16, white);
+    t.HLine(24, 31, 17, silver);
+    t.HLine(34, 40, 27, white);
+    t.HLine(35, 41, 28, silver);
+    t.VLine(31, 6, 36, ink);
+    t.HLine(21, 42, 22, ink);
+    t.HLine(16, 47, 37, silver);
+}
+
+void PortraitLeft(Tile& t) {
+    Portrait(t, true);
+}
+
+void PortraitRight(Tile& t) {
+    Portrait(t, false);
+}
+
+void Banner(Tile& t) {
+    t.HLine(18, 45, 2, yellow);
+    for (int y = 3; y < 38; ++y) {
+        const int inset = y > 30 ? (y - 30) : 0;
+        t.HLine(20 + inset, 43 - inset, y, blue);
+        t.P(20 + inset, y, white);
+    }
+    t.Disc(31, 16, 6, yellow);
+    t.Disc(31, 16, 3, navy);
+}
+
+void Shield(Tile& t) {
+    t.Line(10, 6, 53, 36, silver);
+    t.Line(53, 6, 10, 36, silver);
+    t.Line(11, 6, 54, 36, white);
+    for (int y = 8; y < 34; ++y) {
+        const int w = y < 24 ? 12 : 12 - (y - 24);
+        t.HLine(32 - w, 32 + w, y, y < 20 ? red : maroon);
+    }
+    t.VLine(32, 9, 32, yellow);
+    t.HLine(21, 43, 16, yellow);
+}
+
+void Candelabra(Tile& t) {
+    t.Rect(30, 16, 33, 39, yellow);
+    t.HLine(16, 47, 16, yellow);
+    for (int x = 16; x <= 48; x += 16) {
+        t.Rect(x - 2, 6, x + 1, 15, white);
+        t.Disc(x - 1, 3, 2, yellow);
+    }
+    t.Rect(24, 36, 39, 39, brown);
+}
+
+void StairBg(Tile& t) {
+    for (int i = 0; i < 6; ++i)
+        t.Box(i * 10, 33 - i * 6, i * 10 + 14, 39 - i * 6, silver, grey, ink);
+}
+
+void TableBg(Tile& t) {
+    t.Rect(0, 0, 63, 12, white);
+    for (int x = 0; x < 64; x += 8) t.Rect(x, 10, x + 3, 13, silver);
+    t.Rect(8, 13, 12, 39, brown);
+    t.Rect(50, 13, 54, 39, brown);
+}
+
+void Chair(Tile& t) {
+    t.Rect(20, 0, 43, 22, brown);
+    t.Rect(24, 4, 39, 19, red);
+    t.Rect(18, 22, 45, 26, brown);
+    t.Rect(20, 27, 23, 39, brown);
+    t.Rect(40, 27, 43, 39, brown);
+    t.VLine(20, 0, 22, yellow);
+}
+
+void Fireplace(Tile& t) {
+    // Stone surround and mantel; in the firebox a low fire on two logs on an iron grate,
+    // embers glowing on the back wall, a hearth slab in front.
+    t.Box(4, 3, 59, 39, white, silver, grey);
+    t.Box(1, 0, 62, 3, white, silver, grey);
+    t.Rect(12, 10, 51, 36, ink);
+    t.HLine(12, 51, 10, grey);
+    t.VLine(12, 10, 36, grey);
+    t.Dither(13, 26, 50, 35, maroon, ink);
+    static constexpr int flames[][2] = {{19, 11}, {26, 17}, {33, 14}, {40, 18}, {46, 10}};
+    for (const auto& f : flames)
+        for (int y = 0; y < f[1]; ++y) {
+            const int w = (f[1] - y) * 4 / f[1] + 1, sway = (y / 4 + f[0]) % 2;
+            for (int x = -w; x <= w; ++x) {
+                Colour c = red;
+                if (std::abs(x) < w / 2 + 1 && y < f[1] * 2 / 3) c = yellow;
+                if (std::abs(x) == w) c = maroon;
+                const int px = f[0] + x + sway;
+                if (px > 13 && px < 51) t.P(px, 28 - y, c);
             }
-        for (const auto& log : {std::array<int, 3>{16, 39, 27}, std::array<int, 3>{27, 48, 29}}) {
-            t.Rect(log[0], log[2], log[1], log[2] + 3, maroon);
-            t.HLine(log[0], log[1], log[2], brown);
-            t.HLine(log[0], log[1], log[2] + 3, ink);
-            const int end = log[0] == 16 ? log[0] : log[1];
-            t.Rect(end - 1, log[2], end + 1, log[2] + 3, brown);
-            t.P(end, log[2] + 1, yellow);
-            t.P(end, log[2] + 2, maroon);
         }
-        t.HLine(14, 49, 33, ink);
-        t.HLine(15, 48, 34, grey);
-        for (int x = 16; x < 50; x += 8) t.VLine(x, 33, 36, ink);
-        t.Rect(1, 37, 62, 39, silver);
-        t.HLine(1, 62, 37, white);
-        t.HLine(1, 62, 39, grey);
-    };
-    r["rubblebg"] = [](Tile& t) {
-        // What is left of the staircase behind the hero: the treads of the winding stairs
-        // climbing to the right, the last one snapped off in a jagged edge, a piece falling.
-        for (int i = 0; i < 4; ++i)
-            t.Box(i * 10, 33 - i * 6, i * 10 + 14, 39 - i * 6, silver, grey, ink);
-        t.Line(23, 22, 27, 26, ink);
-        t.Box(40, 9, 50, 15, silver, grey, ink);
-        for (int y = 9; y <= 15; ++y) {
-            const int cut = 44 + (y * 5) % 4 + (y - 9) / 2;
-            t.HLine(cut, 50, y, black0);
-            t.P(cut - 1, y, ink);
+    for (const auto& log : {std::array<int, 3>{16, 39, 27}, std::array<int, 3>{27, 48, 29}}) {
+        t.Rect(log[0], log[2], log[1], log[2] + 3, maroon);
+        t.HLine(log[0], log[1], log[2], brown);
+        t.HLine(log[0], log[1], log[2] + 3, ink);
+        const int end = log[0] == 16 ? log[0] : log[1];
+        t.Rect(end - 1, log[2], end + 1, log[2] + 3, brown);
+        t.P(end, log[2] + 1, yellow);
+        t.P(end, log[2] + 2, maroon);
+    }
+    t.HLine(14, 49, 33, ink);
+    t.HLine(15, 48, 34, grey);
+    for (int x = 16; x < 50; x += 8) t.VLine(x, 33, 36, ink);
+    t.Rect(1, 37, 62, 39, silver);
+    t.HLine(1, 62, 37, white);
+    t.HLine(1, 62, 39, grey);
+}
+
+void RubbleBg(Tile& t) {
+    // What is left of the staircase behind the hero: the treads of the winding stairs
+    // climbing to the right, the last one snapped off in a jagged edge, a piece falling.
+    for (int i = 0; i < 4; ++i)
+        t.Box(i * 10, 33 - i * 6, i * 10 + 14, 39 - i * 6, silver, grey, ink);
+    t.Line(23, 22, 27, 26, ink);
+    t.Box(40, 9, 50, 15, silver, grey, ink);
+    for (int y = 9; y <= 15; ++y) {
+        const int cut = 44 + (y * 5) % 4 + (y - 9) / 2;
+        t.HLine(cut, 50, y, black0);
+        t.P(cut - 1, y, ink);
+    }
+    t.Box(51, 24, 57, 28, silver, grey, ink);
+    t.P(55, 24, black0);
+    t.Box(46, 33, 49, 35, silver, grey, ink);
+    t.P(42, 20, grey);
+    t.P(53, 31, grey);
+    t.P(58, 36, grey);
+}
+
+void OuterWall(Tile& t) {
+    // The castle's outer wall in shadow behind the hero: dark blocks, no bevels.
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool joint = y % 20 == 19 || (x + (y / 20 % 2) * 16) % 32 == 31;
+            t.P(x, y, joint ? ink : grey);
         }
-        t.Box(51, 24, 57, 28, silver, grey, ink);
-        t.P(55, 24, black0);
-        t.Box(46, 33, 49, 35, silver, grey, ink);
-        t.P(42, 20, grey);
-        t.P(53, 31, grey);
-        t.P(58, 36, grey);
-    };
-    r["outerwall"] = [](Tile& t) {
-        // The castle's outer wall in shadow behind the hero: dark blocks, no bevels.
-        for (int y = 0; y < 40; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const bool joint = y % 20 == 19 || (x + (y / 20 % 2) * 16) % 32 == 31;
-                t.P(x, y, joint ? ink : grey);
-            }
-    };
-    r["bookshelf"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, brown);
-        for (int row = 0; row < 3; ++row) {
-            const int y = 2 + row * 13;
-            t.Rect(2, y, 61, y + 10, ink);
-            for (int x = 3; x < 60;) {
-                const int w = 3 + t.Rand(x + row * 70, 3);
-                static constexpr Colour spines[] = {maroon, navy, green, purple, brown, red};
-                t.Rect(x, y + 1 + t.Rand(x, 3), x + w - 1, y + 10, spines[t.Rand(x * 3 + row, 6)]);
-                x += w + 1;
-            }
-            t.HLine(0, 63, y + 11, yellow);
+}
+
+void Bookshelf(Tile& t) {
+    t.Rect(0, 0, 63, 39, brown);
+    for (int row = 0; row < 3; ++row) {
+        const int y = 2 + row * 13;
+        t.Rect(2, y, 61, y + 10, ink);
+        for (int x = 3; x < 60;) {
+            const int w = 3 + t.Rand(x + row * 70, 3);
+            static constexpr Colour spines[] = {maroon, navy, green, purple, brown, red};
+            t.Rect(x, y + 1 + t.Rand(x, 3), x + w - 1, y + 10, spines[t.Rand(x * 3 + row, 6)]);
+            x += w + 1;
         }
-    };
-    r["blackboard"] = [](Tile& t) {
-        t.Rect(2, 2, 61, 37, brown);
-        t.Rect(5, 5, 58, 34, ink);
-        const char* marks = "E=mc2 ~42 +x";
-        for (int i = 0; marks[i]; ++i)
-            for (int k = 0; k < 4; ++k) t.P(8 + i * 4 + (k % 2), 10 + (i % 3) * 8 + k, white);
-        t.Line(8, 30, 50, 28, white);
-    };
-    r["telescope"] = [](Tile& t) {
-        t.Rect(36, 4, 60, 30, navy);
-        Star(t, 48, 12, white);
-        t.Line(10, 30, 40, 14, yellow);
-        t.Line(10, 31, 40, 15, brown);
-        t.Line(11, 32, 41, 16, brown);
-        t.Line(20, 26, 14, 39, brown);
-        t.Line(20, 26, 26, 39, brown);
-    };
-    r["curtain"] = [](Tile& t) {
-        for (int x = 0; x < 64; ++x) t.VLine(x, 0, 39, (x / 4) % 2 ? maroon : red);
-        t.Rect(0, 0, 63, 4, yellow);
-    };
-    r["wframe"] = [](Tile& t) {
-        // The window's arched head: a clear fanlight on the day sky, leaded in three lights.
-        t.Rect(0, 0, 63, 39, brown);
-        t.Ellipse(31, 40, 30, 30, black0);
-        t.Line(31, 39, 31, 10, brown);
-        t.Line(31, 39, 12, 18, brown);
-        t.Line(31, 39, 50, 18, brown);
-        t.Line(40, 33, 47, 22, white);
-        t.Line(42, 34, 49, 24, teal);
-        t.HLine(0, 63, 39, ink);
-    };
-    r["wside"] = [](Tile& t) {
-        t.Box(0, 0, 15, 39, yellow, brown, maroon);
-        t.Rect(16, 0, 63, 39, navy);
-        Star(t, 40, 20, white);
-    };
-    r["glass"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, blue);
-        t.Dither(0, 0, 63, 39, blue, navy);
-        t.Line(8, 36, 30, 4, white);
-        t.Line(14, 36, 34, 8, teal);
-        t.Rect(0, 0, 3, 39, brown);
-        t.Rect(0, 37, 63, 39, brown);
-        t.VLine(32, 0, 39, brown);
-        t.HLine(0, 63, 19, brown);
-    };
-    r["glasssill"] = [](Tile& t) {
-        t.Box(0, 0, 63, 6, white, silver, grey);
-        t.Rect(0, 7, 63, 39, blue);
-        t.Dither(0, 7, 63, 39, blue, navy);
-        t.Line(10, 38, 24, 10, white);
-    };
-    r["shattered"] = [](Tile& t) {
-        // The smashed panes: the leads whole, jagged glass left in the corners of each light,
-        // and the day sky beyond with a far cloud drifting behind the bars.
-        auto shard = [&t](int ax, int ay, int bx, int by, int cx, int cy) {
-            const int x0 = std::min({ax, bx, cx}), x1 = std::max({ax, bx, cx});
-            const int y0 = std::min({ay, by, cy}), y1 = std::max({ay, by, cy});
-            for (int y = y0; y <= y1; ++y)
-                for (int x = x0; x <= x1; ++x) {
-                    const int d1 = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
-                    const int d2 = (cx - bx) * (y - by) - (cy - by) * (x - bx);
-                    const int d3 = (ax - cx) * (y - cy) - (ay - cy) * (x - cx);
-                    const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
-                    if (!(neg && pos)) t.P(x, y, ((x + y) & 1) ? blue : navy);
-                }
-            t.Line(ax, ay, bx, by, white);
-            t.Line(bx, by, cx, cy, teal);
-        };
-        // a far cloud with a flat grey underside, seen through both lower lights
-        CloudLobes(t, {{20, 31, 5, 3}, {27, 29, 6, 5}, {36, 28, 7, 6}, {45, 30, 6, 4}});
-        t.Rect(14, 33, 52, 36, black0);
-        t.HLine(16, 50, 32, silver);
-        // a wisp in the upper right light
-        t.HLine(44, 56, 9, white);
-        t.HLine(47, 54, 8, white);
-        t.HLine(46, 57, 10, silver);
-        // glass left in the corners of the four lights
-        shard(4, 0, 12, 0, 6, 13);
-        shard(11, 0, 19, 0, 16, 6);
-        shard(24, 0, 31, 0, 31, 8);
-        shard(4, 18, 4, 11, 10, 18);
-        shard(33, 0, 39, 0, 33, 7);
-        shard(52, 0, 63, 0, 59, 12);
-        shard(56, 18, 63, 18, 63, 12);
-        shard(4, 20, 11, 20, 5, 30);
-        shard(55, 20, 63, 20, 63, 29);
-        shard(7, 36, 15, 36, 12, 28);
-        shard(33, 36, 33, 31, 37, 36);
-        shard(57, 36, 63, 36, 63, 32);
-        // the frame and the leads, unbroken
-        t.Rect(0, 0, 3, 39, brown);
-        t.VLine(3, 0, 39, maroon);
-        t.VLine(32, 0, 36, brown);
-        t.HLine(4, 63, 19, brown);
-        t.Rect(0, 37, 63, 39, brown);
-        t.HLine(0, 63, 37, yellow);
-    };
-    r["tiles"] = [](Tile& t) {
-        for (int row = 0; row < 5; ++row)
-            for (int x = -8; x < 64; x += 16) {
-                const int cx = x + (row % 2) * 8, cy = row * 8;
-                t.Ellipse(cx + 8, cy + 4, 8, 6, maroon);
-                t.Ellipse(cx + 8, cy + 3, 6, 4, red);
-                t.HLine(cx + 2, cx + 14, cy + 9, ink);
+        t.HLine(0, 63, y + 11, yellow);
+    }
+}
+
+void Blackboard(Tile& t) {
+    t.Rect(2, 2, 61, 37, brown);
+    t.Rect(5, 5, 58, 34, ink);
+    const char* marks = "E=mc2 ~42 +x";
+    for (int i = 0; marks[i]; ++i)
+        for (int k = 0; k < 4; ++k) t.P(8 + i * 4 + (k % 2), 10 + (i % 3) * 8 + k, white);
+    t.Line(8, 30, 50, 28, white);
+}
+
+void Telescope(Tile& t) {
+    t.Rect(36, 4, 60, 30, navy);
+    Star(t, 48, 12, white);
+    t.Line(10, 30, 40, 14, yellow);
+    t.Line(10, 31, 40, 15, brown);
+    t.Line(11, 32, 41, 16, brown);
+    t.Line(20, 26, 14, 39, brown);
+    t.Line(20, 26, 26, 39, brown);
+}
+
+void Curtain(Tile& t) {
+    for (int x = 0; x < 64; ++x) t.VLine(x, 0, 39, (x / 4) % 2 ? maroon : red);
+    t.Rect(0, 0, 63, 4, yellow);
+}
+
+void WindowFrame(Tile& t) {
+    // The window's arched head: a clear fanlight on the day sky, leaded in three lights.
+    t.Rect(0, 0, 63, 39, brown);
+    t.Ellipse(31, 40, 30, 30, black0);
+    t.Line(31, 39, 31, 10, brown);
+    t.Line(31, 39, 12, 18, brown);
+    t.Line(31, 39, 50, 18, brown);
+    t.Line(40, 33, 47, 22, white);
+    t.Line(42, 34, 49, 24, teal);
+    t.HLine(0, 63, 39, ink);
+}
+
+void WindowSide(Tile& t) {
+    t.Box(0, 0, 15, 39, yellow, brown, maroon);
+    t.Rect(16, 0, 63, 39, navy);
+    Star(t, 40, 20, white);
+}
+
+void Glass(Tile& t) {
+    t.Rect(0, 0, 63, 39, blue);
+    t.Dither(0, 0, 63, 39, blue, navy);
+    t.Line(8, 36, 30, 4, white);
+    t.Line(14, 36, 34, 8, teal);
+    t.Rect(0, 0, 3, 39, brown);
+    t.Rect(0, 37, 63, 39, brown);
+    t.VLine(32, 0, 39, brown);
+    t.HLine(0, 63, 19, brown);
+}
+
+void GlassSill(Tile& t) {
+    t.Box(0, 0, 63, 6, white, silver, grey);
+    t.Rect(0, 7, 63, 39, blue);
+    t.Dither(0, 7, 63, 39, blue, navy);
+    t.Line(10, 38, 24, 10, white);
+}
+
+void Shattered(Tile& t) {
+    // The smashed panes: the leads whole, jagged glass left in the corners of each light,
+    // and the day sky beyond with a far cloud drifting behind the bars.
+    auto shard = [&t](int ax, int ay, int bx, int by, int cx, int cy) {
+        const int x0 = std::min({ax, bx, cx}), x1 = std::max({ax, bx, cx});
+        const int y0 = std::min({ay, by, cy}), y1 = std::max({ay, by, cy});
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const int d1 = (bx - ax) * (y - ay) - (by - ay) * (x - ax);
+                const int d2 = (cx - bx) * (y - by) - (cy - by) * (x - bx);
+                const int d3 = (ax - cx) * (y - cy) - (ay - cy) * (x - cx);
+                const bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
+                if (!(neg && pos)) t.P(x, y, ((x + y) & 1) ? blue : navy);
             }
+        t.Line(ax, ay, bx, by, white);
+        t.Line(bx, by, cx, cy, teal);
     };
-    r["ridge"] = [](Tile& t) {
-        t.Rect(0, 8, 63, 39, maroon);
-        for (int x = 0; x < 64; x += 8) t.Ellipse(x + 4, 20, 4, 8, red);
-        t.Box(0, 0, 63, 8, silver, grey, ink);
-    };
-    r["chimney"] = [](Tile& t) {
-        FarCloudBank(t);
-        t.Rect(20, 10, 43, 39, maroon);
-        for (int y = 12; y < 40; y += 6) t.HLine(20, 43, y, ink);
-        t.Box(17, 6, 46, 11, silver, grey, ink);
-        for (int i = 0; i < 6; ++i) t.Disc(34 + i * 3, 4 - i, 2, silver);
-    };
+    // a far cloud with a flat grey underside, seen through both lower lights
+    CloudLobes(t, {{20, 31, 5, 3}, {27, 29, 6, 5}, {36, 28, 7, 6}, {45, 30, 6, 4}});
+    t.Rect(14, 33, 52, 36, black0);
+    t.HLine(16, 50, 32, silver);
+    // a wisp in the upper right light
+    t.HLine(44, 56, 9, white);
+    t.HLine(47, 54, 8, white);
+    t.HLine(46, 57, 10, silver);
+    // glass left in the corners of the four lights
+    shard(4, 0, 12, 0, 6, 13);
+    shard(11, 0, 19, 0, 16, 6);
+    shard(24, 0, 31, 0, 31, 8);
+    shard(4, 18, 4, 11, 10, 18);
+    shard(33, 0, 39, 0, 33, 7);
+    shard(52, 0, 63, 0, 59, 12);
+    shard(56, 18, 63, 18, 63, 12);
+    shard(4, 20, 11, 20, 5, 30);
+    shard(55, 20, 63, 20, 63, 29);
+    shard(7, 36, 15, 36, 12, 28);
+    shard(33, 36, 33, 31, 37, 36);
+    shard(57, 36, 63, 36, 63, 32);
+    // the frame and the leads, unbroken
+    t.Rect(0, 0, 3, 39, brown);
+    t.VLine(3, 0, 39, maroon);
+    t.VLine(32, 0, 36, brown);
+    t.HLine(4, 63, 19, brown);
+    t.Rect(0, 37, 63, 39, brown);
+    t.HLine(0, 63, 37, yellow);
+}
+
+void Tiles(Tile& t) {
+    for (int row = 0; row < 5; ++row)
+        for (int x = -8; x < 64; x += 16) {
+            const int cx = x + (row % 2) * 8, cy = row * 8;
+            t.Ellipse(cx + 8, cy + 4, 8, 6, maroon);
+            t.Ellipse(cx + 8, cy + 3, 6, 4, red);
+            t.HLine(cx + 2, cx + 14, cy + 9, ink);
+        }
+}
+
+void Ridge(Tile& t) {
+    t.Rect(0, 8, 63, 39, maroon);
+    for (int x = 0; x < 64; x += 8) t.Ellipse(x + 4, 20, 4, 8, red);
+    t.Box(0, 0, 63, 8, silver, grey, ink);
+}
+
+void Chimney(Tile& t) {
+    FarCloudBank(t);
+    t.Rect(20, 10, 43, 39, maroon);
+    for (int y = 12; y < 40; y += 6) t.HLine(20, 43, y, ink);
+    t.Box(17, 6, 46, 11, silver, grey, ink);
+    for (int i = 0; i < 6; ++i) t.Disc(34 + i * 3, 4 - i, 2, silver);
 }
 
 } // namespace tilegen

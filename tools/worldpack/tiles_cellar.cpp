@@ -6,50 +6,56 @@
 
 namespace tilegen {
 
-void AddCellarRecipes(RecipeBook& r) {
-    auto barrelEnd = [](Tile& t, int cx, int cy, int rr, bool dim) {
-        t.Disc(cx, cy, rr, dim ? maroon : brown);
-        t.Disc(cx, cy, rr - 2, dim ? ink : maroon);
-        t.Disc(cx, cy, rr - 4, dim ? maroon : brown);
-        for (int k = -rr + 3; k < rr - 2; k += 4)
-            t.VLine(cx + k, cy - rr + 4, cy + rr - 4, dim ? ink : maroon);
-        t.Disc(cx, cy, 2, ink);
-        if (!dim) t.P(cx - rr + 2, cy - 3, yellow);
-    };
-    r["barrels"] = [=](Tile& t) {
-        t.Rect(0, 0, 63, 39, ink);
-        barrelEnd(t, 16, 20, 15, false);
-        barrelEnd(t, 48, 20, 15, false);
-        t.Rect(0, 36, 63, 39, maroon);
-    };
-    r["barrelbg"] = [=](Tile& t) {
-        // Two barrels lying in a wooden rack.
-        barrelEnd(t, 16, 24, 12, true);
-        barrelEnd(t, 46, 24, 12, true);
-        t.Rect(0, 36, 63, 39, brown);
-        t.HLine(0, 63, 36, yellow);
-        t.Rect(30, 8, 32, 35, brown);
-        t.Rect(0, 8, 1, 35, brown);
-        t.Rect(62, 8, 63, 35, brown);
-    };
-    r["cellarfloor"] = [](Tile& t) {
-        Courses(t, 16, 8, red, maroon, ink, ink);
-        t.HLine(0, 63, 0, yellow);
-        for (int i = 0; i < 20; ++i) t.P(t.Rand(i, 64), t.Rand(i + 20, 6), yellow);
-    };
-    r["bottles"] = [](Tile& t) {
-        t.Rect(0, 4, 63, 5, brown);
-        t.Rect(0, 22, 63, 23, brown);
-        for (int row = 0; row < 2; ++row)
-            for (int x = 4; x < 64; x += 10) {
-                const int y = 8 + row * 18;
-                t.Ellipse(x + 3, y + 5, 3, 5, (x / 10 + row) % 3 ? green : maroon);
-                t.Rect(x + 2, y - 2, x + 4, y, grey);
-                t.P(x + 2, y + 3, lime);
-            }
-        t.Rect(0, 4, 1, 39, brown);
-        t.Rect(62, 4, 63, 39, brown);
-    };
+namespace {
+
+void BarrelEnd(Tile& t, int cx, int cy, int rr, bool dim) {
+    t.Disc(cx, cy, rr, dim ? maroon : brown);
+    t.Disc(cx, cy, rr - 2, dim ? ink : maroon);
+    t.Disc(cx, cy, rr - 4, dim ? maroon : brown);
+    for (int k = -rr + 3; k < rr - 2; k += 4)
+        t.VLine(cx + k, cy - rr + 4, cy + rr - 4, dim ? ink : maroon);
+    t.Disc(cx, cy, 2, ink);
+    if (!dim) t.P(cx - rr + 2, cy - 3, yellow);
+}
+
+} // namespace
+
+void Barrels(Tile& t) {
+    t.Rect(0, 0, 63, 39, ink);
+    BarrelEnd(t, 16, 20, 15, false);
+    BarrelEnd(t, 48, 20, 15, false);
+    t.Rect(0, 36, 63, 39, maroon);
+}
+
+void BarrelRack(Tile& t) {
+    // Two barrels lying in a wooden rack.
+    BarrelEnd(t, 16, 24, 12, true);
+    BarrelEnd(t, 46, 24, 12, true);
+    t.Rect(0, 36, 63, 39, brown);
+    t.HLine(0, 63, 36, yellow);
+    t.Rect(30, 8, 32, 35, brown);
+    t.Rect(0, 8, 1, 35, brown);
+    t.Rect(62, 8, 63, 35, brown);
+}
+
+void CellarFloor(Tile& t) {
+    Courses(t, 16, 8, red, maroon, ink, ink);
+    t.HLine(0, 63, 0, yellow);
+    for (int i = 0; i < 20; ++i) t.P(t.Rand(i, 64), t.Rand(i + 20, 6), yellow);
+}
+
+void Bottles(Tile& t) {
+    t.Rect(0, 4, 63, 5, brown);
+    t.Rect(0, 22, 63, 23, brown);
+    for (int row = 0; row < 2; ++row)
+        for (int x = 4; x < 64; x += 10) {
+            const int y = 8 + row * 18;
+            t.Ellipse(x + 3, y + 5, 3, 5, (x / 10 + row) % 3 ? green : maroon);
+            t.Rect(x + 2, y - 2, x + 4, y, grey);
+            t.P(x + 2, y + 3, lime);
+        }
+    t.Rect(0, 4, 1, 39, brown);
+    t.Rect(62, 4, 63, 39, brown);
 }
 
 } // namespace tilegen

@@ -6,219 +6,297 @@
 
 namespace tilegen {
 
-void AddDungeonRecipes(RecipeBook& r) {
-    r["mine/backwall"] = [](Tile& t) {
-        // Dim earth: a dark brown dither with a few darker strata, no courses.
-        t.Dither(0, 0, 63, 39, maroon, ink);
-        for (int s = 0; s < 3; ++s) {
-            const int y0 = 7 + s * 13;
-            for (int x = 0; x < 64; ++x)
-                if ((x + s * 21) % 64 < 24) t.P(x, y0 + ((x / 8 + s) % 2), ink);
-        }
-        for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), brown);
-    };
-    r["crypt/backwall"] = [](Tile& t) {
-        // A vaulted alcove in the crypt wall.
-        for (int x = 8; x <= 55; ++x) {
-            const int d = x - 32;
-            const int y = 14 - static_cast<int>(std::sqrt(std::max(0, 24 * 24 - d * d)) * 0.5);
-            t.VLine(x, y + 2, 39, ink);
-            t.P(x, y, silver);
-            t.P(x, y + 1, purple);
-        }
-        t.VLine(8, 8, 39, silver);
-        t.VLine(55, 8, 39, purple);
-        t.Dither(10, 30, 53, 39, purple, ink);
-    };
-    // Dim masonry behind the hero: dark grey faces, joints in the background colour, no
-    // bevels, so it stays behind the walls; a stunned creature shows on it as a dark shape.
-    auto masonry = [](Tile& t, int y1) {
-        for (int y = 0; y <= y1; ++y)
-            for (int x = 0; x < 64; ++x) {
-                const bool mortar = y % 10 == 9 || (x + (y / 10 % 2) * 8) % 16 == 15;
-                t.P(x, y, mortar ? black0 : grey);
-            }
-    };
-    r["backwall"] = [=](Tile& t) {
-        masonry(t, 39);
-        for (int i = 0; i < 6; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), black0);
-    };
-    // The head of a niche in the dim masonry, over a thing lying in it: a stone lintel, the
-    // niche below in the room's colour with a shadow under the lintel and at its left.
-    r["backwall+lintel"] = [=](Tile& t) {
-        masonry(t, 16);
-        t.Rect(0, 18, 63, 21, silver);
-        t.Dither(1, 20, 62, 21, silver, grey);
-        t.HLine(0, 63, 22, grey);
-        t.HLine(0, 63, 23, ink);
-        t.VLine(0, 24, 39, ink);
-        for (int x = 2; x < 64; x += 2) t.P(x, 24, ink);
-    };
-    // The cell's plank bunk, two cells long: each half has one leg, set in from its ends.
-    r["dungeon/bunk"] = [](Tile& t) {
-        Planks(t, 0, 4, 5);
-        t.Rect(0, 5, 63, 9, brown);
-        t.HLine(0, 63, 5, maroon);
-        t.HLine(0, 63, 9, maroon);
-        for (int x = 4; x < 64; x += 16) t.P(x, 7, ink);
-        t.Rect(28, 10, 32, 39, brown);
-        t.VLine(28, 10, 39, yellow);
-        t.VLine(32, 10, 39, maroon);
-        t.HLine(28, 32, 10, ink);
-    };
-    r["chains"] = [](Tile& t) {
-        for (int c = 0; c < 2; ++c) {
-            const int x = 20 + c * 22, len = 26 + c * 8;
-            for (int y = 0; y < len; y += 4) {
-                t.Rect(x - 1, y, x + 1, y + 2, (y / 4) % 2 ? grey : silver);
-                t.P(x, y + 1, ink);
-            }
-            t.Disc(x, len + 2, 3, grey);
-            t.Disc(x, len + 2, 1, ink);
-        }
-    };
-    r["torch"] = [](Tile& t) {
-        Bracket(t, 32, 20);
-        TorchFire(t, 32, 14);
-        for (int i = 0; i < 12; ++i) t.P(32 + t.Rand(i, 17) - 8, 4 + t.Rand(i + 9, 8), yellow);
-    };
-    r["bracket"] = [](Tile& t) {
-        Bracket(t, 32, 20);
-        t.Rect(29, 14, 35, 19, ink);
-        t.HLine(29, 35, 14, grey);
-    };
-    r["torchlit"] = [](Tile& t) {
-        Bracket(t, 32, 20);
-        TorchFire(t, 32, 12);
-        for (int i = 0; i < 24; ++i) {
-            const int x = 32 + t.Rand(i, 41) - 20, y = t.Rand(i + 31, 30);
-            if (std::abs(x - 32) > 5) t.P(x, y, i % 2 ? yellow : brown);
-        }
-    };
-    r["grate"] = [](Tile& t) {
-        t.Rect(20, 8, 43, 25, ink);
-        t.Rect(22, 10, 41, 23, navy);
-        Star(t, 28, 14, white);
-        Bars(t, 24, 40, 8, 25, 5, grey, ink);
-        t.HLine(19, 44, 26, silver);
-    };
-    r["skull"] = [](Tile& t) {
-        t.Rect(18, 10, 45, 33, ink);
-        t.Ellipse(31, 11, 13, 5, ink);
-        t.Disc(31, 24, 7, white);
-        t.Rect(27, 28, 35, 33, white);
-        t.Disc(28, 23, 2, ink);
-        t.Disc(35, 23, 2, ink);
-        t.P(31, 27, ink);
-        t.VLine(29, 31, 33, grey);
-        t.VLine(33, 31, 33, grey);
-        t.HLine(17, 46, 34, silver);
-    };
-    r["cobwebl"] = [](Tile& t) {
-        for (int i = 0; i < 5; ++i) t.Line(0, 0, 6 + i * 9, 36 - i * 8, silver);
-        for (int ring = 8; ring < 40; ring += 8)
-            for (int a = 0; a <= 90; a += 3) {
-                const double rad = a * 3.14159 / 180;
-                const int x = static_cast<int>(ring * 1.3 * std::cos(rad)),
-                          y = static_cast<int>(ring * std::sin(rad));
-                t.P(x, y, (a % 9) ? silver : white);
-            }
-    };
-    r["straw"] = [](Tile& t) {
-        for (int i = 0; i < 90; ++i) {
-            const int x = t.Rand(i, 60) + 2, y = 28 + t.Rand(i + 90, 12);
-            t.Line(x, y, x + t.Rand(i + 5, 7) - 3, y - 3, i % 3 ? yellow : brown);
-        }
-    };
-    r["bucket"] = [](Tile& t) {
-        t.Rect(24, 24, 41, 39, brown);
-        t.VLine(24, 24, 39, yellow);
-        t.VLine(41, 24, 39, maroon);
-        t.HLine(23, 42, 28, ink);
-        t.HLine(23, 42, 35, ink);
-        t.Ellipse(32, 16, 10, 8, black0);
-        for (int a = 180; a <= 360; a += 6) {
-            const double rad = a * 3.14159 / 180;
-            t.P(32 + static_cast<int>(10 * std::cos(rad)), 24 + static_cast<int>(9 * std::sin(rad)),
-                grey);
-        }
-        t.HLine(25, 40, 24, blue);
-    };
-    r["rope"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 3, brown);
-        t.HLine(0, 63, 0, yellow);
-        t.Disc(32, 6, 5, grey);
-        t.Disc(32, 6, 2, silver);
-        t.VLine(32, 11, 28, yellow);
-        t.VLine(33, 11, 28, brown);
-        t.Rect(26, 28, 39, 39, brown);
-        t.VLine(26, 28, 39, yellow);
-        t.HLine(25, 40, 31, ink);
-        t.HLine(27, 38, 28, blue);
-    };
-    r["arch"] = [](Tile& t) {
+namespace {
+
+// Dim masonry behind the hero: dark grey faces, joints in the background colour, no
+// bevels, so it stays behind the walls; a stunned creature shows on it as a dark shape.
+void Masonry(Tile& t, int y1) {
+    for (int y = 0; y <= y1; ++y)
         for (int x = 0; x < 64; ++x) {
-            const int d = x < 32 ? 31 - x : x - 32;
-            const int y = 39 - static_cast<int>(std::sqrt(std::max(0, 32 * 32 - d * d)) * 0.9);
-            t.VLine(x, std::max(0, y - 6), std::max(0, y), x % 8 == 0 ? ink : grey);
-            t.P(x, std::max(0, y - 6), silver);
+            const bool mortar = y % 10 == 9 || (x + (y / 10 % 2) * 8) % 16 == 15;
+            t.P(x, y, mortar ? black0 : grey);
         }
-        t.Rect(0, 0, 63, 2, grey);
-    };
-    r["charred"] = [](Tile& t) {
-        // Soot and dead brands where the fire was; smoke curling up.
-        for (int i = 0; i < 24; ++i)
-            t.P(t.Rand(i, 64), 35 + t.Rand(i + 50, 5), (i % 3) ? ink : grey);
-        for (int i = 0; i < 4; ++i) {
-            const int x = 8 + i * 15 + t.Rand(i, 4);
-            for (int y = 0; y < 22; y += 2) t.P(x + (y / 4) % 2, 34 - y, grey);
-        }
-        t.HLine(0, 63, 39, ink);
-    };
-    r["beam"] = [](Tile& t) {
-        // The top landing of the stairs, its boards on fire.
-        t.Box(0, 22, 63, 39, silver, grey, ink);
-        t.HLine(0, 63, 30, ink);
-        Planks(t, 16, 21, 6);
-        Flame(t, 1, 15);
-    };
-    for (int p = 0; p < 3; ++p) {
-        r["flame" + std::to_string(p + 1)] = [p](Tile& t) {
-            // Fire burning on the tread below, with glowing brands along its foot.
-            Flame(t, p, 37);
-            t.HLine(0, 63, 38, red);
-            for (int x = 1 + p; x < 64; x += 5) t.P(x, 39, (x + p) % 2 ? yellow : red);
-        };
-        r["water" + std::to_string(p + 1)] = [p](Tile& t) { Water(t, p, navy, blue, teal); };
-        r["lava" + std::to_string(p + 1)] = [p](Tile& t) { Lava(t, p); };
-        r["dials" + std::to_string(p + 1)] = [p](Tile& t) {
-            // A narrow dial panel; the machine's open bay shows the wall on either side.
-            t.Box(10, 4, 53, 35, silver, grey, ink);
-            for (int i = 0; i < 3; ++i) {
-                const int cx = 18 + i * 14;
-                t.Disc(cx, 14, 5, white);
-                t.Disc(cx, 14, 4, ink);
-                const double a = (p * 2 + i * 3) * 0.9;
-                t.Line(cx, 14, cx + static_cast<int>(4 * std::cos(a)),
-                       14 + static_cast<int>(4 * std::sin(a)), red);
-                t.Disc(cx, 28, 2, ((i + p) % 3 == 0) ? red : ((i + p) % 3 == 1) ? lime : yellow);
-            }
-        };
-        r["piston" + std::to_string(p + 1)] = [p](Tile& t) {
-            const int y = p == 0 ? 4 : p == 1 ? 24 : 14;
-            t.Rect(22, 0, 41, 39, ink);
-            t.Box(24, 0, 39, y, white, silver, grey);
-            t.Box(18, y, 45, y + 8, silver, grey, ink);
-            t.Rect(30, y + 9, 33, 39, silver);
-            t.VLine(30, y + 9, 39, white);
-            if (p == 1) { // down: the ram fills the cell, which is then solid
-                t.Box(0, 0, 63, 39, silver, grey, ink);
-                t.Rect(24, 0, 39, 19, silver);
-                t.VLine(24, 0, 19, white);
-                t.Box(12, 20, 51, 32, white, silver, grey);
-            }
-        };
+}
+
+void BurningTread(Tile& t, int p) {
+    // Fire burning on the tread below, with glowing brands along its foot.
+    Flame(t, p, 37);
+    t.HLine(0, 63, 38, red);
+    for (int x = 1 + p; x < 64; x += 5) t.P(x, 39, (x + p) % 2 ? yellow : red);
+}
+
+void Dials(Tile& t, int p) {
+    // A narrow dial panel; the machine's open bay shows the wall on either side.
+    t.Box(10, 4, 53, 35, silver, grey, ink);
+    for (int i = 0; i < 3; ++i) {
+        const int cx = 18 + i * 14;
+        t.Disc(cx, 14, 5, white);
+        t.Disc(cx, 14, 4, ink);
+        const double a = (p * 2 + i * 3) * 0.9;
+        t.Line(cx, 14, cx + static_cast<int>(4 * std::cos(a)),
+               14 + static_cast<int>(4 * std::sin(a)), red);
+        t.Disc(cx, 28, 2, ((i + p) % 3 == 0) ? red : ((i + p) % 3 == 1) ? lime : yellow);
     }
+}
+
+void Piston(Tile& t, int p) {
+    const int y = p == 0 ? 4 : p == 1 ? 24 : 14;
+    t.Rect(22, 0, 41, 39, ink);
+    t.Box(24, 0, 39, y, white, silver, grey);
+    t.Box(18, y, 45, y + 8, silver, grey, ink);
+    t.Rect(30, y + 9, 33, 39, silver);
+    t.VLine(30, y + 9, 39, white);
+    if (p == 1) { // down: the ram fills the cell, which is then solid
+        t.Box(0, 0, 63, 39, silver, grey, ink);
+        t.Rect(24, 0, 39, 19, silver);
+        t.VLine(24, 0, 19, white);
+        t.Box(12, 20, 51, 32, white, silver, grey);
+    }
+}
+
+} // namespace
+
+void MineBackwall(Tile& t) {
+    // Dim earth: a dark brown dither with a few darker strata, no courses.
+    t.Dither(0, 0, 63, 39, maroon, ink);
+    for (int s = 0; s < 3; ++s) {
+        const int y0 = 7 + s * 13;
+        for (int x = 0; x < 64; ++x)
+            if ((x + s * 21) % 64 < 24) t.P(x, y0 + ((x / 8 + s) % 2), ink);
+    }
+    for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), brown);
+}
+
+void CryptBackwall(Tile& t) {
+    // A vaulted alcove in the crypt wall.
+    for (int x = 8; x <= 55; ++x) {
+        const int d = x - 32;
+        const int y = 14 - static_cast<int>(std::sqrt(std::max(0, 24 * 24 - d * d)) * 0.5);
+        t.VLine(x, y + 2, 39, ink);
+        t.P(x, y, silver);
+        t.P(x, y + 1, purple);
+    }
+    t.VLine(8, 8, 39, silver);
+    t.VLine(55, 8, 39, purple);
+    t.Dither(10, 30, 53, 39, purple, ink);
+}
+
+void Backwall(Tile& t) {
+    Masonry(t, 39);
+    for (int i = 0; i < 6; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), black0);
+}
+
+// The head of a niche in the dim masonry, over a thing lying in it: a stone lintel, the
+// niche below in the room's colour with a shadow under the lintel and at its left.
+void BackwallLintel(Tile& t) {
+    Masonry(t, 16);
+    t.Rect(0, 18, 63, 21, silver);
+    t.Dither(1, 20, 62, 21, silver, grey);
+    t.HLine(0, 63, 22, grey);
+    t.HLine(0, 63, 23, ink);
+    t.VLine(0, 24, 39, ink);
+    for (int x = 2; x < 64; x += 2) t.P(x, 24, ink);
+}
+
+// The cell's plank bunk, two cells long: each half has one leg, set in from its ends.
+void DungeonBunk(Tile& t) {
+    Planks(t, 0, 4, 5);
+    t.Rect(0, 5, 63, 9, brown);
+    t.HLine(0, 63, 5, maroon);
+    t.HLine(0, 63, 9, maroon);
+    for (int x = 4; x < 64; x += 16) t.P(x, 7, ink);
+    t.Rect(28, 10, 32, 39, brown);
+    t.VLine(28, 10, 39, yellow);
+    t.VLine(32, 10, 39, maroon);
+    t.HLine(28, 32, 10, ink);
+}
+
+void Chains(Tile& t) {
+    for (int c = 0; c < 2; ++c) {
+        const int x = 20 + c * 22, len = 26 + c * 8;
+        for (int y = 0; y < len; y += 4) {
+            t.Rect(x - 1, y, x + 1, y + 2, (y / 4) % 2 ? grey : silver);
+            t.P(x, y + 1, ink);
+        }
+        t.Disc(x, len + 2, 3, grey);
+        t.Disc(x, len + 2, 1, ink);
+    }
+}
+
+void Torch(Tile& t) {
+    Bracket(t, 32, 20);
+    TorchFire(t, 32, 14);
+    for (int i = 0; i < 12; ++i) t.P(32 + t.Rand(i, 17) - 8, 4 + t.Rand(i + 9, 8), yellow);
+}
+
+void EmptyBracket(Tile& t) {
+    Bracket(t, 32, 20);
+    t.Rect(29, 14, 35, 19, ink);
+    t.HLine(29, 35, 14, grey);
+}
+
+void TorchLit(Tile& t) {
+    Bracket(t, 32, 20);
+    TorchFire(t, 32, 12);
+    for (int i = 0; i < 24; ++i) {
+        const int x = 32 + t.Rand(i, 41) - 20, y = t.Rand(i + 31, 30);
+        if (std::abs(x - 32) > 5) t.P(x, y, i % 2 ? yellow : brown);
+    }
+}
+
+void Grate(Tile& t) {
+    t.Rect(20, 8, 43, 25, ink);
+    t.Rect(22, 10, 41, 23, navy);
+    Star(t, 28, 14, white);
+    Bars(t, 24, 40, 8, 25, 5, grey, ink);
+    t.HLine(19, 44, 26, silver);
+}
+
+void Skull(Tile& t) {
+    t.Rect(18, 10, 45, 33, ink);
+    t.Ellipse(31, 11, 13, 5, ink);
+    t.Disc(31, 24, 7, white);
+    t.Rect(27, 28, 35, 33, white);
+    t.Disc(28, 23, 2, ink);
+    t.Disc(35, 23, 2, ink);
+    t.P(31, 27, ink);
+    t.VLine(29, 31, 33, grey);
+    t.VLine(33, 31, 33, grey);
+    t.HLine(17, 46, 34, silver);
+}
+
+void CobwebLeft(Tile& t) {
+    for (int i = 0; i < 5; ++i) t.Line(0, 0, 6 + i * 9, 36 - i * 8, silver);
+    for (int ring = 8; ring < 40; ring += 8)
+        for (int a = 0; a <= 90; a += 3) {
+            const double rad = a * 3.14159 / 180;
+            const int x = static_cast<int>(ring * 1.3 * std::cos(rad)),
+                      y = static_cast<int>(ring * std::sin(rad));
+            t.P(x, y, (a % 9) ? silver : white);
+        }
+}
+
+void Straw(Tile& t) {
+    for (int i = 0; i < 90; ++i) {
+        const int x = t.Rand(i, 60) + 2, y = 28 + t.Rand(i + 90, 12);
+        t.Line(x, y, x + t.Rand(i + 5, 7) - 3, y - 3, i % 3 ? yellow : brown);
+    }
+}
+
+void Bucket(Tile& t) {
+    t.Rect(24, 24, 41, 39, brown);
+    t.VLine(24, 24, 39, yellow);
+    t.VLine(41, 24, 39, maroon);
+    t.HLine(23, 42, 28, ink);
+    t.HLine(23, 42, 35, ink);
+    t.Ellipse(32, 16, 10, 8, black0);
+    for (int a = 180; a <= 360; a += 6) {
+        const double rad = a * 3.14159 / 180;
+        t.P(32 + static_cast<int>(10 * std::cos(rad)), 24 + static_cast<int>(9 * std::sin(rad)),
+            grey);
+    }
+    t.HLine(25, 40, 24, blue);
+}
+
+void Rope(Tile& t) {
+    t.Rect(0, 0, 63, 3, brown);
+    t.HLine(0, 63, 0, yellow);
+    t.Disc(32, 6, 5, grey);
+    t.Disc(32, 6, 2, silver);
+    t.VLine(32, 11, 28, yellow);
+    t.VLine(33, 11, 28, brown);
+    t.Rect(26, 28, 39, 39, brown);
+    t.VLine(26, 28, 39, yellow);
+    t.HLine(25, 40, 31, ink);
+    t.HLine(27, 38, 28, blue);
+}
+
+void Arch(Tile& t) {
+    for (int x = 0; x < 64; ++x) {
+        const int d = x < 32 ? 31 - x : x - 32;
+        const int y = 39 - static_cast<int>(std::sqrt(std::max(0, 32 * 32 - d * d)) * 0.9);
+        t.VLine(x, std::max(0, y - 6), std::max(0, y), x % 8 == 0 ? ink : grey);
+        t.P(x, std::max(0, y - 6), silver);
+    }
+    t.Rect(0, 0, 63, 2, grey);
+}
+
+void Charred(Tile& t) {
+    // Soot and dead brands where the fire was; smoke curling up.
+    for (int i = 0; i < 24; ++i) t.P(t.Rand(i, 64), 35 + t.Rand(i + 50, 5), (i % 3) ? ink : grey);
+    for (int i = 0; i < 4; ++i) {
+        const int x = 8 + i * 15 + t.Rand(i, 4);
+        for (int y = 0; y < 22; y += 2) t.P(x + (y / 4) % 2, 34 - y, grey);
+    }
+    t.HLine(0, 63, 39, ink);
+}
+
+void Beam(Tile& t) {
+    // The top landing of the stairs, its boards on fire.
+    t.Box(0, 22, 63, 39, silver, grey, ink);
+    t.HLine(0, 63, 30, ink);
+    Planks(t, 16, 21, 6);
+    Flame(t, 1, 15);
+}
+
+void Flame1(Tile& t) {
+    BurningTread(t, 0);
+}
+
+void Flame2(Tile& t) {
+    BurningTread(t, 1);
+}
+
+void Flame3(Tile& t) {
+    BurningTread(t, 2);
+}
+
+void Water1(Tile& t) {
+    Water(t, 0, navy, blue, teal);
+}
+
+void Water2(Tile& t) {
+    Water(t, 1, navy, blue, teal);
+}
+
+void Water3(Tile& t) {
+    Water(t, 2, navy, blue, teal);
+}
+
+void Lava1(Tile& t) {
+    Lava(t, 0);
+}
+
+void Lava2(Tile& t) {
+    Lava(t, 1);
+}
+
+void Lava3(Tile& t) {
+    Lava(t, 2);
+}
+
+void Dials1(Tile& t) {
+    Dials(t, 0);
+}
+
+void Dials2(Tile& t) {
+    Dials(t, 1);
+}
+
+void Dials3(Tile& t) {
+    Dials(t, 2);
+}
+
+void Piston1(Tile& t) {
+    Piston(t, 0);
+}
+
+void Piston2(Tile& t) {
+    Piston(t, 1);
+}
+
+void Piston3(Tile& t) {
+    Piston(t, 2);
 }
 
 } // namespace tilegen

@@ -6,126 +6,161 @@
 
 namespace tilegen {
 
-void AddMachineRecipes(RecipeBook& r) {
-    r["casing"] = [](Tile& t) {
-        t.Box(0, 0, 63, 39, silver, grey, ink);
-        for (int x = 4; x < 64; x += 10) {
-            t.P(x, 3, white);
-            t.P(x, 36, white);
-        }
-        t.Rect(6, 10, 57, 29, navy);
-        t.HLine(6, 57, 10, blue);
-        for (int x = 10; x < 56; x += 6) t.VLine(x, 14, 25, ink);
-    };
-    r["casing+gauge"] = [](Tile& t) {
-        t.Box(0, 0, 63, 39, silver, grey, ink);
-        t.Disc(32, 20, 14, white);
-        t.Disc(32, 20, 12, ink);
-        for (int a = 0; a < 180; a += 30) {
-            const double rad = (180 + a) * 3.14159 / 180;
-            t.P(32 + static_cast<int>(10 * std::cos(rad)),
-                20 + static_cast<int>(10 * std::sin(rad)), white);
-        }
-        t.Line(32, 20, 40, 12, red);
-    };
-    r["pipes"] = [](Tile& t) {
-        for (int i = 0; i < 3; ++i) {
-            const int x = 14 + i * 15;
-            t.Rect(x, 0, x + 5, 39, grey);
-            t.VLine(x, 0, 39, silver);
-            t.VLine(x + 5, 0, 39, ink);
-        }
-        t.Rect(12, 18, 51, 23, grey);
-        t.HLine(12, 51, 18, silver);
-        t.VLine(51, 18, 23, ink);
-        t.Disc(30, 20, 5, red);
-        t.Disc(30, 20, 2, maroon);
-    };
-    r["tray"] = [](Tile& t) {
-        // The open bay under the lever: a tray on a pedestal, where the cog sits.
-        t.Box(12, 27, 51, 31, white, silver, grey);
-        t.Rect(24, 32, 39, 39, grey);
-        t.VLine(24, 32, 39, silver);
-        t.VLine(39, 32, 39, ink);
-        t.HLine(14, 49, 26, ink);
-    };
-    auto lever = [](Tile& t, bool down) {
-        t.Box(14, 28, 49, 39, silver, grey, ink);
-        t.Disc(42, 33, 3, down ? lime : ink);
-        t.P(41, 32, down ? white : grey);
-        if (down)
-            t.Line(20, 32, 34, 20, silver), t.Disc(35, 19, 3, red);
-        else
-            t.Line(20, 32, 20, 8, silver), t.Disc(20, 6, 3, red);
-        t.Disc(20, 32, 3, ink);
-    };
-    r["leverdown"] = [=](Tile& t) { lever(t, true); };
-    r["leverup"] = [=](Tile& t) { lever(t, false); };
-    r["leverbase"] = [](Tile& t) {
-        t.Box(0, 0, 63, 39, silver, grey, ink);
-        t.Rect(0, 0, 63, 5, violet);
-        t.HLine(0, 63, 0, white);
-        for (int x = 6; x < 64; x += 12) t.Disc(x, 20, 2, ink);
-    };
-    // The lift.
-    r["shaftwall"] = [](Tile& t) {
-        Courses(t, 16, 10, grey, ink, ink, ink);
-        t.Rect(54, 0, 59, 39, grey);
-        t.VLine(54, 0, 39, silver);
-        for (int y = 2; y < 40; y += 10) t.P(56, y, white);
-    };
-    auto plat = [](Tile& t, bool left) {
-        t.Box(0, 0, 63, 9, white, silver, grey);
-        t.Rect(0, 10, 63, 13, ink);
-        for (int x = 3; x < 64; x += 8) t.P(x, 4, grey);
-        for (int x = 0; x < 64; x += 8)
-            t.Line(x, 14, x + 8, 39, grey), t.Line(x + 8, 14, x, 39, grey);
-        t.HLine(0, 63, 39, grey);
-        if (left)
-            t.Rect(0, 0, 2, 39, grey);
-        else
-            t.Rect(61, 0, 63, 39, grey);
-    };
-    r["platl"] = [=](Tile& t) { plat(t, true); };
-    r["platr"] = [=](Tile& t) { plat(t, false); };
-    auto column = [](Tile& t, bool left) {
-        t.Rect(0, 0, 63, 39, ink);
-        for (int x = 0; x < 64; x += 16)
-            t.Line(x, 0, x + 16, 39, grey), t.Line(x + 16, 0, x, 39, grey);
-        t.Rect(left ? 0 : 58, 0, left ? 5 : 63, 39, silver);
-        t.VLine(left ? 0 : 58, 0, 39, white);
-        t.HLine(0, 63, 0, grey);
-        t.HLine(0, 63, 20, grey);
-    };
-    r["columnl"] = [=](Tile& t) { column(t, true); };
-    r["columnr"] = [=](Tile& t) { column(t, false); };
-    auto base = [](Tile& t, bool left) {
-        Courses(t, 16, 10, grey, ink, ink, ink);
-        t.Box(0, 0, 63, 6, silver, grey, ink);
-        for (int x = left ? 4 : 8; x < 64; x += 16) {
-            t.Rect(x, 6, x + 3, 12, yellow);
-            t.Rect(x + 4, 6, x + 7, 12, ink);
-        }
-    };
-    r["basel"] = [=](Tile& t) { base(t, true); };
-    r["baser"] = [=](Tile& t) { base(t, false); };
-    r["winch"] = [](Tile& t) {
-        t.Box(0, 0, 63, 39, silver, grey, ink);
-        t.Disc(32, 20, 12, ink);
-        t.Disc(32, 20, 9, brown);
-        t.Disc(32, 20, 3, yellow);
-    };
-    r["wheel"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, ink);
-        t.Disc(32, 20, 16, grey);
-        t.Disc(32, 20, 13, ink);
-        for (int a = 0; a < 360; a += 45) {
-            const double rad = a * 3.14159 / 180;
-            t.Line(32, 20, 32 + static_cast<int>(13 * std::cos(rad)),
-                   20 + static_cast<int>(13 * std::sin(rad)), silver);
-        }
-        t.Disc(32, 20, 3, white);
-    };
+namespace {
+
+void Lever(Tile& t, bool down) {
+    t.Box(14, 28, 49, 39, silver, grey, ink);
+    t.Disc(42, 33, 3, down ? lime : ink);
+    t.P(41, 32, down ? white : grey);
+    if (down)
+        t.Line(20, 32, 34, 20, silver), t.Disc(35, 19, 3, red);
+    else
+        t.Line(20, 32, 20, 8, silver), t.Disc(20, 6, 3, red);
+    t.Disc(20, 32, 3, ink);
+}
+
+void LiftPlatform(Tile& t, bool left) {
+    t.Box(0, 0, 63, 9, white, silver, grey);
+    t.Rect(0, 10, 63, 13, ink);
+    for (int x = 3; x < 64; x += 8) t.P(x, 4, grey);
+    for (int x = 0; x < 64; x += 8) t.Line(x, 14, x + 8, 39, grey), t.Line(x + 8, 14, x, 39, grey);
+    t.HLine(0, 63, 39, grey);
+    if (left)
+        t.Rect(0, 0, 2, 39, grey);
+    else
+        t.Rect(61, 0, 63, 39, grey);
+}
+
+void LiftColumn(Tile& t, bool left) {
+    t.Rect(0, 0, 63, 39, ink);
+    for (int x = 0; x < 64; x += 16) t.Line(x, 0, x + 16, 39, grey), t.Line(x + 16, 0, x, 39, grey);
+    t.Rect(left ? 0 : 58, 0, left ? 5 : 63, 39, silver);
+    t.VLine(left ? 0 : 58, 0, 39, white);
+    t.HLine(0, 63, 0, grey);
+    t.HLine(0, 63, 20, grey);
+}
+
+void LiftBase(Tile& t, bool left) {
+    Courses(t, 16, 10, grey, ink, ink, ink);
+    t.Box(0, 0, 63, 6, silver, grey, ink);
+    for (int x = left ? 4 : 8; x < 64; x += 16) {
+        t.Rect(x, 6, x + 3, 12, yellow);
+        t.Rect(x + 4, 6, x + 7, 12, ink);
+    }
+}
+
+} // namespace
+
+void Casing(Tile& t) {
+    t.Box(0, 0, 63, 39, silver, grey, ink);
+    for (int x = 4; x < 64; x += 10) {
+        t.P(x, 3, white);
+        t.P(x, 36, white);
+    }
+    t.Rect(6, 10, 57, 29, navy);
+    t.HLine(6, 57, 10, blue);
+    for (int x = 10; x < 56; x += 6) t.VLine(x, 14, 25, ink);
+}
+
+void CasingGauge(Tile& t) {
+    t.Box(0, 0, 63, 39, silver, grey, ink);
+    t.Disc(32, 20, 14, white);
+    t.Disc(32, 20, 12, ink);
+    for (int a = 0; a < 180; a += 30) {
+        const double rad = (180 + a) * 3.14159 / 180;
+        t.P(32 + static_cast<int>(10 * std::cos(rad)), 20 + static_cast<int>(10 * std::sin(rad)),
+            white);
+    }
+    t.Line(32, 20, 40, 12, red);
+}
+
+void Pipes(Tile& t) {
+    for (int i = 0; i < 3; ++i) {
+        const int x = 14 + i * 15;
+        t.Rect(x, 0, x + 5, 39, grey);
+        t.VLine(x, 0, 39, silver);
+        t.VLine(x + 5, 0, 39, ink);
+    }
+    t.Rect(12, 18, 51, 23, grey);
+    t.HLine(12, 51, 18, silver);
+    t.VLine(51, 18, 23, ink);
+    t.Disc(30, 20, 5, red);
+    t.Disc(30, 20, 2, maroon);
+}
+
+void Tray(Tile& t) {
+    // The open bay under the lever: a tray on a pedestal, where the cog sits.
+    t.Box(12, 27, 51, 31, white, silver, grey);
+    t.Rect(24, 32, 39, 39, grey);
+    t.VLine(24, 32, 39, silver);
+    t.VLine(39, 32, 39, ink);
+    t.HLine(14, 49, 26, ink);
+}
+
+void LeverDown(Tile& t) {
+    Lever(t, true);
+}
+
+void LeverUp(Tile& t) {
+    Lever(t, false);
+}
+
+void LeverBase(Tile& t) {
+    t.Box(0, 0, 63, 39, silver, grey, ink);
+    t.Rect(0, 0, 63, 5, violet);
+    t.HLine(0, 63, 0, white);
+    for (int x = 6; x < 64; x += 12) t.Disc(x, 20, 2, ink);
+}
+
+// The lift.
+void ShaftWall(Tile& t) {
+    Courses(t, 16, 10, grey, ink, ink, ink);
+    t.Rect(54, 0, 59, 39, grey);
+    t.VLine(54, 0, 39, silver);
+    for (int y = 2; y < 40; y += 10) t.P(56, y, white);
+}
+
+void PlatformLeft(Tile& t) {
+    LiftPlatform(t, true);
+}
+
+void PlatformRight(Tile& t) {
+    LiftPlatform(t, false);
+}
+
+void ColumnLeft(Tile& t) {
+    LiftColumn(t, true);
+}
+
+void ColumnRight(Tile& t) {
+    LiftColumn(t, false);
+}
+
+void BaseLeft(Tile& t) {
+    LiftBase(t, true);
+}
+
+void BaseRight(Tile& t) {
+    LiftBase(t, false);
+}
+
+void Winch(Tile& t) {
+    t.Box(0, 0, 63, 39, silver, grey, ink);
+    t.Disc(32, 20, 12, ink);
+    t.Disc(32, 20, 9, brown);
+    t.Disc(32, 20, 3, yellow);
+}
+
+void Wheel(Tile& t) {
+    t.Rect(0, 0, 63, 39, ink);
+    t.Disc(32, 20, 16, grey);
+    t.Disc(32, 20, 13, ink);
+    for (int a = 0; a < 360; a += 45) {
+        const double rad = a * 3.14159 / 180;
+        t.Line(32, 20, 32 + static_cast<int>(13 * std::cos(rad)),
+               20 + static_cast<int>(13 * std::sin(rad)), silver);
+    }
+    t.Disc(32, 20, 3, white);
 }
 
 } // namespace tilegen

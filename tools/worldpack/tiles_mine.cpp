@@ -35,155 +35,172 @@ void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
     }
 }
 
+// The rockfall: grey stones piled on each other, lit from the top left.
+void Stone(Tile& t, int cx, int cy, int rx, int ry) {
+    t.Ellipse(cx, cy, rx + 1, ry + 1, ink);
+    t.Ellipse(cx, cy, rx, ry, grey);
+    t.Ellipse(cx - 1, cy - 1, rx - 2, ry - 2, silver);
+    t.Ellipse(cx, cy, rx - 3, ry - 3, grey);
+    t.P(cx - rx / 2, cy - ry / 2, white);
+    t.Line(cx - rx / 3, cy + ry / 3, cx + rx / 3, cy, ink);
+}
+
 } // namespace
 
-void AddMineRecipes(RecipeBook& r) {
-    r["rock"] = [](Tile& t) { MineRock(t, brown, maroon, ink); };
-    r["rock+dark"] = [](Tile& t) { MineRock(t, maroon, ink, ink); };
-    r["minefloor"] = [](Tile& t) {
-        Earth(t, 0, yellow, brown, maroon);
-        t.HLine(0, 63, 0, yellow);
-        t.Dither(0, 1, 63, 2, yellow, brown);
-    };
-    r["earth"] = [](Tile& t) { Earth(t, 0, yellow, brown, maroon); };
-    r["shored"] = [](Tile& t) {
-        MineRock(t, brown, maroon, ink);
-        t.Rect(0, 0, 63, 6, brown);
-        t.HLine(0, 63, 0, yellow);
-        t.HLine(0, 63, 6, ink);
-        t.Rect(26, 7, 37, 39, brown);
-        t.VLine(26, 7, 39, yellow);
-        t.VLine(37, 7, 39, ink);
-    };
-    r["roots"] = [](Tile& t) {
-        // Dark earth, as behind the hero, roots coming down through it from above: thick where
-        // they enter, thinning, with side roots splitting off at a slant. Lumps of rock at its
-        // sides run on into the wall beside it.
-        t.Dither(0, 0, 63, 39, maroon, ink);
-        for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 18, 40), brown);
-        for (int i = 0; i < 3; ++i) {
-            int x = 14 + i * 18 + t.Rand(i, 5);
-            const int length = 24 + t.Rand(i + 3, 14), drift = i == 1 ? 0 : (i == 0 ? 1 : -1);
-            for (int y = 0; y < length; ++y) {
-                t.P(x, y, yellow);
-                if (y < length / 2) t.P(x + 1, y, brown);
-                t.P(x + (y < length / 2 ? 2 : 1), y, ink);
-                if (y % 3 == 2) x += t.Rand(y + i * 40, 3) - 1 + (y % 9 == 2 ? drift : 0);
-                if (y % 11 == 7) {
-                    const int dir = (y / 11 + i) % 2 ? 1 : -1, n = 6 + t.Rand(y + i, 6);
-                    for (int k = 1; k <= n; ++k) {
-                        t.P(x + dir * k, y + k * 2 / 3, k < n / 2 ? yellow : brown);
-                        t.P(x + dir * k, y + k * 2 / 3 + 1, ink);
-                    }
+void Rock(Tile& t) {
+    MineRock(t, brown, maroon, ink);
+}
+
+void RockDark(Tile& t) {
+    MineRock(t, maroon, ink, ink);
+}
+
+void MineFloor(Tile& t) {
+    Earth(t, 0, yellow, brown, maroon);
+    t.HLine(0, 63, 0, yellow);
+    t.Dither(0, 1, 63, 2, yellow, brown);
+}
+
+void PlainEarth(Tile& t) {
+    Earth(t, 0, yellow, brown, maroon);
+}
+
+void Shored(Tile& t) {
+    MineRock(t, brown, maroon, ink);
+    t.Rect(0, 0, 63, 6, brown);
+    t.HLine(0, 63, 0, yellow);
+    t.HLine(0, 63, 6, ink);
+    t.Rect(26, 7, 37, 39, brown);
+    t.VLine(26, 7, 39, yellow);
+    t.VLine(37, 7, 39, ink);
+}
+
+void Roots(Tile& t) {
+    // Dark earth, as behind the hero, roots coming down through it from above: thick where
+    // they enter, thinning, with side roots splitting off at a slant. Lumps of rock at its
+    // sides run on into the wall beside it.
+    t.Dither(0, 0, 63, 39, maroon, ink);
+    for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 18, 40), brown);
+    for (int i = 0; i < 3; ++i) {
+        int x = 14 + i * 18 + t.Rand(i, 5);
+        const int length = 24 + t.Rand(i + 3, 14), drift = i == 1 ? 0 : (i == 0 ? 1 : -1);
+        for (int y = 0; y < length; ++y) {
+            t.P(x, y, yellow);
+            if (y < length / 2) t.P(x + 1, y, brown);
+            t.P(x + (y < length / 2 ? 2 : 1), y, ink);
+            if (y % 3 == 2) x += t.Rand(y + i * 40, 3) - 1 + (y % 9 == 2 ? drift : 0);
+            if (y % 11 == 7) {
+                const int dir = (y / 11 + i) % 2 ? 1 : -1, n = 6 + t.Rand(y + i, 6);
+                for (int k = 1; k <= n; ++k) {
+                    t.P(x + dir * k, y + k * 2 / 3, k < n / 2 ? yellow : brown);
+                    t.P(x + dir * k, y + k * 2 / 3 + 1, ink);
                 }
             }
         }
-        static constexpr int lumps[][4] = {
-            {-2, 8, 11, 8}, {0, 30, 9, 8}, {65, 16, 12, 9}, {63, 36, 8, 6}, {32, 42, 10, 4}};
-        for (const auto& l : lumps) {
-            t.Ellipse(l[0], l[1], l[2] + 1, l[3] + 1, ink);
-            Lump(t, l[0], l[1], l[2], l[3], brown, maroon, ink, false);
+    }
+    static constexpr int lumps[][4] = {
+        {-2, 8, 11, 8}, {0, 30, 9, 8}, {65, 16, 12, 9}, {63, 36, 8, 6}, {32, 42, 10, 4}};
+    for (const auto& l : lumps) {
+        t.Ellipse(l[0], l[1], l[2] + 1, l[3] + 1, ink);
+        Lump(t, l[0], l[1], l[2], l[3], brown, maroon, ink, false);
+    }
+}
+
+void Ore(Tile& t) {
+    MineRock(t, brown, maroon, ink);
+    for (int i = 0; i < 7; ++i) {
+        const int x = t.Rand(i, 58) + 3, y = t.Rand(i + 7, 34) + 3;
+        t.P(x, y, yellow);
+        t.P(x + 1, y, white);
+        t.P(x, y + 1, silver);
+    }
+}
+
+void Rocks(Tile& t) {
+    t.Rect(0, 0, 63, 39, ink);
+    Stone(t, 10, 32, 11, 8);
+    Stone(t, 34, 33, 12, 7);
+    Stone(t, 56, 31, 9, 9);
+    Stone(t, 20, 15, 12, 9);
+    Stone(t, 46, 13, 11, 8);
+    Stone(t, 2, 6, 7, 6);
+    Stone(t, 62, 4, 6, 5);
+}
+
+void Boulder(Tile& t) {
+    t.Rect(0, 0, 63, 39, ink);
+    Stone(t, 28, 21, 24, 16);
+    Stone(t, 57, 33, 7, 6);
+    Stone(t, 58, 8, 6, 7);
+}
+
+void Lantern(Tile& t) {
+    t.VLine(32, 0, 12, ink);
+    t.Rect(27, 13, 37, 27, ink);
+    t.Rect(28, 15, 36, 25, yellow);
+    t.Rect(30, 17, 34, 23, white);
+    t.HLine(26, 38, 13, grey);
+    t.HLine(26, 38, 27, grey);
+    for (int i = 0; i < 10; ++i) t.P(32 + t.Rand(i, 25) - 12, 10 + t.Rand(i + 4, 22), yellow);
+}
+
+void Prop(Tile& t) {
+    // A pile of spare pit props lying on the floor, their sawn ends to the room: bark round
+    // the rim, growth rings and a check in the end grain, lit from the top left.
+    auto oval = [&](int cx, int cy, int rx, int ry, Colour c) {
+        const int a = 2 * rx + 1, b = 2 * ry + 1;
+        for (int y = -ry; y <= ry; ++y)
+            for (int x = -rx; x <= rx; ++x)
+                if (4 * (x * x * b * b + y * y * a * a) <= a * a * b * b) t.P(cx + x, cy + y, c);
+    };
+    auto end = [&](int cx, int cy, int i) {
+        oval(cx, cy, 8, 6, ink);
+        oval(cx, cy, 7, 5, maroon);
+        oval(cx, cy, 6, 4, brown);
+        t.HLine(cx - 4, cx + 1, cy - 4, yellow);
+        t.VLine(cx - 6, cy - 2, cy + 1, yellow);
+        t.P(cx - 5, cy - 3, yellow);
+        oval(cx, cy, 3, 2, maroon);
+        oval(cx, cy, 2, 1, brown);
+        t.P(cx, cy, ink);
+        const int d = i % 2 ? 1 : -1;
+        t.Line(cx + d, cy + 1, cx + d * 4, cy + 3, ink);
+    };
+    for (int i = 0; i < 3; ++i) end(14 + i * 16, 33, i);
+    for (int i = 0; i < 2; ++i) end(22 + i * 16, 22, i + 3);
+    end(30, 11, 5);
+}
+
+// A trestle narrower than its cell, so that a picture standing in front of it hides all of it.
+void MineScaffold(Tile& t) {
+    t.Box(3, 0, 51, 5, yellow, brown, maroon);
+    t.VLine(19 + t.Rand(1, 16), 1, 5, maroon);
+    t.Rect(7, 6, 10, 39, brown);
+    t.Rect(44, 6, 47, 39, brown);
+    t.VLine(7, 6, 39, yellow);
+    t.VLine(47, 6, 39, maroon);
+    t.Line(11, 8, 43, 37, maroon);
+    t.Line(11, 37, 43, 8, maroon);
+}
+
+void Rails(Tile& t) {
+    for (int x = 2; x < 64; x += 10) t.Rect(x, 34, x + 5, 39, brown);
+    t.HLine(0, 63, 33, silver);
+    t.HLine(0, 63, 34, grey);
+    t.HLine(0, 63, 37, silver);
+}
+
+void Spikes(Tile& t) {
+    t.Rect(0, 30, 63, 39, grey);
+    t.HLine(0, 63, 30, silver);
+    for (int i = 0; i < 8; ++i) {
+        const int x = 4 + i * 8, h = 18 + (i % 3) * 4;
+        for (int y = 0; y < h; ++y) {
+            const int w = (h - y) / 6;
+            t.HLine(x - w, x + w, 30 - y, y > h - 4 ? white : silver);
+            t.P(x + w, 30 - y, grey);
         }
-    };
-    r["ore"] = [](Tile& t) {
-        MineRock(t, brown, maroon, ink);
-        for (int i = 0; i < 7; ++i) {
-            const int x = t.Rand(i, 58) + 3, y = t.Rand(i + 7, 34) + 3;
-            t.P(x, y, yellow);
-            t.P(x + 1, y, white);
-            t.P(x, y + 1, silver);
-        }
-    };
-    // The rockfall: grey stones piled on each other, lit from the top left.
-    auto stone = [](Tile& t, int cx, int cy, int rx, int ry) {
-        t.Ellipse(cx, cy, rx + 1, ry + 1, ink);
-        t.Ellipse(cx, cy, rx, ry, grey);
-        t.Ellipse(cx - 1, cy - 1, rx - 2, ry - 2, silver);
-        t.Ellipse(cx, cy, rx - 3, ry - 3, grey);
-        t.P(cx - rx / 2, cy - ry / 2, white);
-        t.Line(cx - rx / 3, cy + ry / 3, cx + rx / 3, cy, ink);
-    };
-    r["rocks"] = [=](Tile& t) {
-        t.Rect(0, 0, 63, 39, ink);
-        stone(t, 10, 32, 11, 8);
-        stone(t, 34, 33, 12, 7);
-        stone(t, 56, 31, 9, 9);
-        stone(t, 20, 15, 12, 9);
-        stone(t, 46, 13, 11, 8);
-        stone(t, 2, 6, 7, 6);
-        stone(t, 62, 4, 6, 5);
-    };
-    r["boulder"] = [=](Tile& t) {
-        t.Rect(0, 0, 63, 39, ink);
-        stone(t, 28, 21, 24, 16);
-        stone(t, 57, 33, 7, 6);
-        stone(t, 58, 8, 6, 7);
-    };
-    r["lantern"] = [](Tile& t) {
-        t.VLine(32, 0, 12, ink);
-        t.Rect(27, 13, 37, 27, ink);
-        t.Rect(28, 15, 36, 25, yellow);
-        t.Rect(30, 17, 34, 23, white);
-        t.HLine(26, 38, 13, grey);
-        t.HLine(26, 38, 27, grey);
-        for (int i = 0; i < 10; ++i) t.P(32 + t.Rand(i, 25) - 12, 10 + t.Rand(i + 4, 22), yellow);
-    };
-    r["prop"] = [](Tile& t) {
-        // A pile of spare pit props lying on the floor, their sawn ends to the room: bark round
-        // the rim, growth rings and a check in the end grain, lit from the top left.
-        auto oval = [&](int cx, int cy, int rx, int ry, Colour c) {
-            const int a = 2 * rx + 1, b = 2 * ry + 1;
-            for (int y = -ry; y <= ry; ++y)
-                for (int x = -rx; x <= rx; ++x)
-                    if (4 * (x * x * b * b + y * y * a * a) <= a * a * b * b)
-                        t.P(cx + x, cy + y, c);
-        };
-        auto end = [&](int cx, int cy, int i) {
-            oval(cx, cy, 8, 6, ink);
-            oval(cx, cy, 7, 5, maroon);
-            oval(cx, cy, 6, 4, brown);
-            t.HLine(cx - 4, cx + 1, cy - 4, yellow);
-            t.VLine(cx - 6, cy - 2, cy + 1, yellow);
-            t.P(cx - 5, cy - 3, yellow);
-            oval(cx, cy, 3, 2, maroon);
-            oval(cx, cy, 2, 1, brown);
-            t.P(cx, cy, ink);
-            const int d = i % 2 ? 1 : -1;
-            t.Line(cx + d, cy + 1, cx + d * 4, cy + 3, ink);
-        };
-        for (int i = 0; i < 3; ++i) end(14 + i * 16, 33, i);
-        for (int i = 0; i < 2; ++i) end(22 + i * 16, 22, i + 3);
-        end(30, 11, 5);
-    };
-    // A trestle narrower than its cell, so that a picture standing in front of it hides all of it.
-    r["mine/scaffold"] = [](Tile& t) {
-        t.Box(3, 0, 51, 5, yellow, brown, maroon);
-        t.VLine(19 + t.Rand(1, 16), 1, 5, maroon);
-        t.Rect(7, 6, 10, 39, brown);
-        t.Rect(44, 6, 47, 39, brown);
-        t.VLine(7, 6, 39, yellow);
-        t.VLine(47, 6, 39, maroon);
-        t.Line(11, 8, 43, 37, maroon);
-        t.Line(11, 37, 43, 8, maroon);
-    };
-    r["rails"] = [](Tile& t) {
-        for (int x = 2; x < 64; x += 10) t.Rect(x, 34, x + 5, 39, brown);
-        t.HLine(0, 63, 33, silver);
-        t.HLine(0, 63, 34, grey);
-        t.HLine(0, 63, 37, silver);
-    };
-    r["spikes"] = [](Tile& t) {
-        t.Rect(0, 30, 63, 39, grey);
-        t.HLine(0, 63, 30, silver);
-        for (int i = 0; i < 8; ++i) {
-            const int x = 4 + i * 8, h = 18 + (i % 3) * 4;
-            for (int y = 0; y < h; ++y) {
-                const int w = (h - y) / 6;
-                t.HLine(x - w, x + w, 30 - y, y > h - 4 ? white : silver);
-                t.P(x + w, 30 - y, grey);
-            }
-        }
-    };
+    }
 }
 
 } // namespace tilegen

@@ -6,182 +6,216 @@
 
 namespace tilegen {
 
-void AddOutdoorRecipes(RecipeBook& r) {
-    r["grass"] = [](Tile& t) {
-        Earth(t, 0, yellow, brown, maroon);
-        GrassTop(t, 6);
-    };
-    r["trunk"] = [](Tile& t) {
-        t.Rect(18, 0, 45, 39, brown);
-        for (int x = 20; x < 44; x += 5) t.VLine(x, 0, 39, maroon);
-        t.VLine(18, 0, 39, yellow);
-        t.VLine(45, 0, 39, ink);
-    };
-    r["hedge"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, green);
-        for (int i = 0; i < 40; ++i) {
-            const int x = t.Rand(i, 62), y = t.Rand(i + 40, 38);
-            t.Disc(x, y, 2, i % 3 ? lime : ink);
-        }
-    };
-    r["bank"] = [](Tile& t) {
-        Earth(t, 0, yellow, brown, maroon);
-        GrassTop(t, 4);
-        t.Dither(0, 30, 63, 39, navy, maroon);
-    };
-    r["moatwall"] = [](Tile& t) {
-        Courses(t, 16, 10, silver, grey, ink, ink);
-        t.Dither(0, 28, 63, 39, green, grey);
-    };
-    r["bridge"] = [](Tile& t) {
-        t.Box(0, 0, 63, 8, white, silver, grey);
-        Courses(t, 16, 10, silver, grey, ink, ink);
-        t.Box(0, 0, 63, 6, white, silver, grey);
-        t.Ellipse(32, 44, 26, 22, black0);
-    };
-    r["path"] = [](Tile& t) {
-        Earth(t, 0, yellow, brown, maroon);
-        t.Dither(0, 0, 63, 3, yellow, brown);
-        for (int i = 0; i < 10; ++i) t.Disc(t.Rand(i, 60) + 2, 2 + t.Rand(i + 7, 4), 1, silver);
-        GrassTop(t, 1);
-    };
-    r["rootground"] = [](Tile& t) {
-        Earth(t, 0, yellow, brown, maroon);
-        GrassTop(t, 5);
-        for (int i = 0; i < 3; ++i) t.Line(t.Rand(i, 60), 6, t.Rand(i + 3, 60), 39, yellow);
-    };
-    auto bigtree = [](Tile& t, bool left) {
-        t.Rect(0, 0, 63, 39, brown);
-        for (int x = 2; x < 64; x += 6) {
-            const int xx = x + t.Rand(x, 3);
-            t.VLine(xx, 0, 39, maroon);
-        }
-        if (left)
-            t.Dither(0, 0, 5, 39, yellow, brown);
-        else
-            t.Rect(58, 0, 63, 39, ink);
-        if (t.code % 2 == 1) { // a knot-hole on the right half only
-            t.Ellipse(left ? 40 : 20, 20, 5, 8, ink);
-            t.Ellipse(left ? 40 : 20, 20, 3, 6, maroon);
-        }
-    };
-    r["bigtreel"] = [=](Tile& t) { bigtree(t, true); };
-    r["bigtreer"] = [=](Tile& t) { bigtree(t, false); };
-    r["gardenwall"] = [](Tile& t) { Courses(t, 21, 13, yellow, brown, maroon, ink); };
-    r["yard"] = [](Tile& t) {
-        Earth(t, 0, yellow, brown, maroon);
-        for (int x = 0; x < 64; x += 2) t.VLine(x, 0, t.Rand(x, 3), lime);
-        t.HLine(0, 63, 0, yellow);
-    };
-    r["cobbles"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, ink);
-        for (int y = 0; y < 40; y += 8)
-            for (int x = (y / 8 % 2) * 5; x < 64; x += 10)
-                t.Ellipse(x + 4, y + 4, 4, 3, silver), t.P(x + 2, y + 2, white);
-    };
-    r["outcrop"] = [](Tile& t) { Rockface(t, silver, grey, ink, ink); };
-    r["reeds"] = [](Tile& t) {
-        for (int i = 0; i < 12; ++i) {
-            const int x = 4 + i * 5;
-            t.Line(x, 39, x + t.Rand(i, 7) - 3, 10 + t.Rand(i + 5, 14), i % 2 ? green : lime);
-        }
-        t.Rect(20, 12, 22, 18, brown);
-        t.Rect(41, 16, 43, 22, brown);
-    };
-    r["distant"] = [](Tile& t) {
-        // The castle on the horizon: a curtain wall between two towers, battlements against
-        // the sky, a lit window or two.
-        t.Rect(2, 24, 61, 39, navy);
-        for (int x = 2; x < 62; x += 6) t.Rect(x, 21, x + 2, 23, navy);
-        t.Rect(4, 10, 16, 39, navy);
-        t.Rect(44, 6, 58, 39, navy);
-        for (int x = 4; x < 17; x += 4) t.Rect(x, 7, x + 1, 9, navy);
-        for (int x = 44; x < 59; x += 4) t.Rect(x, 3, x + 1, 5, navy);
-        t.VLine(51, 0, 2, ink);
-        t.Rect(52, 0, 55, 1, red);
-        t.Rect(26, 30, 35, 39, ink);
-        t.Ellipse(30, 30, 5, 3, ink);
-        t.P(9, 16, yellow);
-        t.P(50, 13, yellow);
-        t.P(54, 20, yellow);
-    };
-    r["trees"] = [](Tile& t) {
-        // Trunks in the dark behind, running through the whole cell so they stack.
-        for (int i = 0; i < 3; ++i) {
-            const int x = 6 + i * 21 + t.Rand(i, 5), w = 3 + t.Rand(i + 3, 3);
-            t.Rect(x, 0, x + w, 39, i == 1 ? ink : maroon);
-            t.VLine(x, 0, 39, i == 1 ? maroon : brown);
-        }
-        for (int i = 0; i < 5; ++i) {
-            const int x = t.Rand(i + 10, 60), y = t.Rand(i + 20, 36);
-            t.Disc(x, y, 3, green);
-            t.P(x - 1, y - 1, lime);
-        }
-    };
-    r["bushes"] = [](Tile& t) {
-        for (int i = 0; i < 6; ++i) t.Disc(8 + i * 10, 32 - (i % 2) * 4, 9, green);
-        for (int i = 0; i < 18; ++i) t.P(t.Rand(i, 60) + 2, 24 + t.Rand(i + 9, 14), lime);
-        t.HLine(0, 63, 39, ink);
-    };
-    r["flowers"] = [](Tile& t) {
-        for (int i = 0; i < 9; ++i) {
-            const int x = 4 + i * 7, y = 28 + t.Rand(i, 6);
-            t.VLine(x, y, 39, green);
-            static constexpr Colour petals[] = {red, yellow, violet, white, blue};
-            t.Disc(x, y, 2, petals[i % 5]);
-            t.P(x, y, yellow);
-        }
-    };
-    r["thicket"] = [](Tile& t) {
-        // Tall ferns in the dark behind the hero: dim green fronds on black, seamless, so the
-        // hero and the creature stand out in front of them.
-        t.Rect(0, 0, 63, 39, ink);
-        for (int f = 0; f < 8; ++f) {
-            const int x0 = f * 8 + t.Rand(f, 4);
-            for (int y = 0; y < 40; ++y) {
-                const int x = x0 + ((y + f * 5) / 10 % 2);
-                t.P(x % 64, y, green);
-                if ((y + f * 3) % 5 == 0) {
-                    t.Line(x, y, x - 3, y - 2, green);
-                    t.Line(x, y, x + 3, y - 2, green);
-                }
+namespace {
+
+void BigTree(Tile& t, bool left) {
+    t.Rect(0, 0, 63, 39, brown);
+    for (int x = 2; x < 64; x += 6) {
+        const int xx = x + t.Rand(x, 3);
+        t.VLine(xx, 0, 39, maroon);
+    }
+    if (left)
+        t.Dither(0, 0, 5, 39, yellow, brown);
+    else
+        t.Rect(58, 0, 63, 39, ink);
+    if (t.code % 2 == 1) { // a knot-hole on the right half only
+        t.Ellipse(left ? 40 : 20, 20, 5, 8, ink);
+        t.Ellipse(left ? 40 : 20, 20, 3, 6, maroon);
+    }
+}
+
+} // namespace
+
+void Grass(Tile& t) {
+    Earth(t, 0, yellow, brown, maroon);
+    GrassTop(t, 6);
+}
+
+void Trunk(Tile& t) {
+    t.Rect(18, 0, 45, 39, brown);
+    for (int x = 20; x < 44; x += 5) t.VLine(x, 0, 39, maroon);
+    t.VLine(18, 0, 39, yellow);
+    t.VLine(45, 0, 39, ink);
+}
+
+void Hedge(Tile& t) {
+    t.Rect(0, 0, 63, 39, green);
+    for (int i = 0; i < 40; ++i) {
+        const int x = t.Rand(i, 62), y = t.Rand(i + 40, 38);
+        t.Disc(x, y, 2, i % 3 ? lime : ink);
+    }
+}
+
+void Bank(Tile& t) {
+    Earth(t, 0, yellow, brown, maroon);
+    GrassTop(t, 4);
+    t.Dither(0, 30, 63, 39, navy, maroon);
+}
+
+void MoatWall(Tile& t) {
+    Courses(t, 16, 10, silver, grey, ink, ink);
+    t.Dither(0, 28, 63, 39, green, grey);
+}
+
+void Bridge(Tile& t) {
+    t.Box(0, 0, 63, 8, white, silver, grey);
+    Courses(t, 16, 10, silver, grey, ink, ink);
+    t.Box(0, 0, 63, 6, white, silver, grey);
+    t.Ellipse(32, 44, 26, 22, black0);
+}
+
+void Path(Tile& t) {
+    Earth(t, 0, yellow, brown, maroon);
+    t.Dither(0, 0, 63, 3, yellow, brown);
+    for (int i = 0; i < 10; ++i) t.Disc(t.Rand(i, 60) + 2, 2 + t.Rand(i + 7, 4), 1, silver);
+    GrassTop(t, 1);
+}
+
+void RootGround(Tile& t) {
+    Earth(t, 0, yellow, brown, maroon);
+    GrassTop(t, 5);
+    for (int i = 0; i < 3; ++i) t.Line(t.Rand(i, 60), 6, t.Rand(i + 3, 60), 39, yellow);
+}
+
+void BigTreeLeft(Tile& t) {
+    BigTree(t, true);
+}
+
+void BigTreeRight(Tile& t) {
+    BigTree(t, false);
+}
+
+void GardenWall(Tile& t) {
+    Courses(t, 21, 13, yellow, brown, maroon, ink);
+}
+
+void Yard(Tile& t) {
+    Earth(t, 0, yellow, brown, maroon);
+    for (int x = 0; x < 64; x += 2) t.VLine(x, 0, t.Rand(x, 3), lime);
+    t.HLine(0, 63, 0, yellow);
+}
+
+void Cobbles(Tile& t) {
+    t.Rect(0, 0, 63, 39, ink);
+    for (int y = 0; y < 40; y += 8)
+        for (int x = (y / 8 % 2) * 5; x < 64; x += 10)
+            t.Ellipse(x + 4, y + 4, 4, 3, silver), t.P(x + 2, y + 2, white);
+}
+
+void Outcrop(Tile& t) {
+    Rockface(t, silver, grey, ink, ink);
+}
+
+void Reeds(Tile& t) {
+    for (int i = 0; i < 12; ++i) {
+        const int x = 4 + i * 5;
+        t.Line(x, 39, x + t.Rand(i, 7) - 3, 10 + t.Rand(i + 5, 14), i % 2 ? green : lime);
+    }
+    t.Rect(20, 12, 22, 18, brown);
+    t.Rect(41, 16, 43, 22, brown);
+}
+
+void Distant(Tile& t) {
+    // The castle on the horizon: a curtain wall between two towers, battlements against
+    // the sky, a lit window or two.
+    t.Rect(2, 24, 61, 39, navy);
+    for (int x = 2; x < 62; x += 6) t.Rect(x, 21, x + 2, 23, navy);
+    t.Rect(4, 10, 16, 39, navy);
+    t.Rect(44, 6, 58, 39, navy);
+    for (int x = 4; x < 17; x += 4) t.Rect(x, 7, x + 1, 9, navy);
+    for (int x = 44; x < 59; x += 4) t.Rect(x, 3, x + 1, 5, navy);
+    t.VLine(51, 0, 2, ink);
+    t.Rect(52, 0, 55, 1, red);
+    t.Rect(26, 30, 35, 39, ink);
+    t.Ellipse(30, 30, 5, 3, ink);
+    t.P(9, 16, yellow);
+    t.P(50, 13, yellow);
+    t.P(54, 20, yellow);
+}
+
+void Trees(Tile& t) {
+    // Trunks in the dark behind, running through the whole cell so they stack.
+    for (int i = 0; i < 3; ++i) {
+        const int x = 6 + i * 21 + t.Rand(i, 5), w = 3 + t.Rand(i + 3, 3);
+        t.Rect(x, 0, x + w, 39, i == 1 ? ink : maroon);
+        t.VLine(x, 0, 39, i == 1 ? maroon : brown);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const int x = t.Rand(i + 10, 60), y = t.Rand(i + 20, 36);
+        t.Disc(x, y, 3, green);
+        t.P(x - 1, y - 1, lime);
+    }
+}
+
+void Bushes(Tile& t) {
+    for (int i = 0; i < 6; ++i) t.Disc(8 + i * 10, 32 - (i % 2) * 4, 9, green);
+    for (int i = 0; i < 18; ++i) t.P(t.Rand(i, 60) + 2, 24 + t.Rand(i + 9, 14), lime);
+    t.HLine(0, 63, 39, ink);
+}
+
+void Flowers(Tile& t) {
+    for (int i = 0; i < 9; ++i) {
+        const int x = 4 + i * 7, y = 28 + t.Rand(i, 6);
+        t.VLine(x, y, 39, green);
+        static constexpr Colour petals[] = {red, yellow, violet, white, blue};
+        t.Disc(x, y, 2, petals[i % 5]);
+        t.P(x, y, yellow);
+    }
+}
+
+void Thicket(Tile& t) {
+    // Tall ferns in the dark behind the hero: dim green fronds on black, seamless, so the
+    // hero and the creature stand out in front of them.
+    t.Rect(0, 0, 63, 39, ink);
+    for (int f = 0; f < 8; ++f) {
+        const int x0 = f * 8 + t.Rand(f, 4);
+        for (int y = 0; y < 40; ++y) {
+            const int x = x0 + ((y + f * 5) / 10 % 2);
+            t.P(x % 64, y, green);
+            if ((y + f * 3) % 5 == 0) {
+                t.Line(x, y, x - 3, y - 2, green);
+                t.Line(x, y, x + 3, y - 2, green);
             }
-            t.P((x0 + 63) % 64, (f * 11) % 40, lime);
         }
-    };
-    r["fence"] = [](Tile& t) {
-        for (int x = 2; x < 64; x += 12) {
-            t.Rect(x, 14, x + 5, 39, white);
-            t.HLine(x, x + 5, 14, silver);
-            t.P(x + 2, 13, white);
+        t.P((x0 + 63) % 64, (f * 11) % 40, lime);
+    }
+}
+
+void Fence(Tile& t) {
+    for (int x = 2; x < 64; x += 12) {
+        t.Rect(x, 14, x + 5, 39, white);
+        t.HLine(x, x + 5, 14, silver);
+        t.P(x + 2, 13, white);
+    }
+    t.Rect(0, 20, 63, 22, white);
+    t.Rect(0, 32, 63, 34, white);
+}
+
+void Canopy(Tile& t) {
+    for (int i = 0; i < 40; ++i) {
+        const int x = t.Rand(i, 64), y = t.Rand(i + 40, 26);
+        t.Disc(x, y, 5, i % 4 ? green : ink);
+    }
+    for (int i = 0; i < 20; ++i) t.P(t.Rand(i + 80, 64), t.Rand(i + 120, 26), lime);
+}
+
+void Vines(Tile& t) {
+    for (int v = 0; v < 3; ++v) {
+        int x = 10 + v * 20;
+        for (int y = 0; y < 30 + v * 3; ++y) {
+            t.P(x, y, green);
+            if (y % 5 == 0) t.P(x + 1, y, lime), t.P(x - 1, y + 1, lime);
+            if (y % 7 == 0) x += (v % 2) ? 1 : -1;
         }
-        t.Rect(0, 20, 63, 22, white);
-        t.Rect(0, 32, 63, 34, white);
-    };
-    r["canopy"] = [](Tile& t) {
-        for (int i = 0; i < 40; ++i) {
-            const int x = t.Rand(i, 64), y = t.Rand(i + 40, 26);
-            t.Disc(x, y, 5, i % 4 ? green : ink);
-        }
-        for (int i = 0; i < 20; ++i) t.P(t.Rand(i + 80, 64), t.Rand(i + 120, 26), lime);
-    };
-    r["vines"] = [](Tile& t) {
-        for (int v = 0; v < 3; ++v) {
-            int x = 10 + v * 20;
-            for (int y = 0; y < 30 + v * 3; ++y) {
-                t.P(x, y, green);
-                if (y % 5 == 0) t.P(x + 1, y, lime), t.P(x - 1, y + 1, lime);
-                if (y % 7 == 0) x += (v % 2) ? 1 : -1;
-            }
-        }
-    };
-    r["branch"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 5, brown);
-        t.HLine(0, 63, 0, yellow);
-        t.HLine(0, 63, 5, maroon);
-        for (int i = 0; i < 12; ++i)
-            t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 3, i % 3 ? green : lime);
-    };
+    }
+}
+
+void Branch(Tile& t) {
+    t.Rect(0, 0, 63, 5, brown);
+    t.HLine(0, 63, 0, yellow);
+    t.HLine(0, 63, 5, maroon);
+    for (int i = 0; i < 12; ++i)
+        t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 3, i % 3 ? green : lime);
 }
 
 } // namespace tilegen

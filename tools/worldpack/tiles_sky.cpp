@@ -6,192 +6,252 @@
 
 namespace tilegen {
 
-void AddSkyRecipes(RecipeBook& r) {
-    auto cloudBank = [](Tile& t, bool rightEdge) {
-        t.Rect(0, 10, 63, 39, white);
-        for (int x = 0; x < 64; x += 16) CloudPuff(t, x + 8, 10 + (x / 16 % 2) * 3, 10);
-        t.Dither(0, 26, 63, 39, white, silver);
-        if (rightEdge) {
-            t.Rect(51, 0, 63, 39, black0);
-            CloudPuff(t, 47, 24, 13);
-        }
-    };
-    r["cloud/bank"] = [=](Tile& t) { cloudBank(t, false); };
-    r["cloud/edger"] = [=](Tile& t) { cloudBank(t, true); };
-    r["cloud/top"] = [](Tile& t) {
-        // The cloud the sky house stands on: its puffs close up under the wall.
-        for (int x = 0; x < 64; x += 12) CloudPuff(t, x + 6, 6, 6);
-        t.Rect(0, 2, 63, 11, white);
-        t.HLine(0, 63, 12, silver);
-        t.HLine(0, 63, 13, grey);
-    };
-    r["cloud/small"] = [](Tile& t) {
-        CloudPuff(t, 20, 6, 6);
-        CloudPuff(t, 36, 5, 8);
-        t.Rect(12, 6, 48, 10, white);
-        t.HLine(14, 46, 11, silver);
-    };
-    r["cloud/housewall"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, white);
-        for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
-        t.VLine(63, 0, 39, silver);
-    };
-    // The sky house's roof, a low pitch: red tiles in courses under a ridge at y 6, the sky
-    // above it; the end cells slope down to the eaves. slope: 0 flat, 1 left end, 2 right end.
-    auto houseRoof = [](Tile& t, int slope) {
-        for (int x = 0; x < 64; ++x) {
-            const int run = slope == 1 ? 63 - x : slope == 2 ? x : 0;
-            const int ridge = 6 + run * 31 / 63;
-            for (int y = ridge; y < 39; ++y) {
-                Colour c = (y - 10) % 5 == 4 ? maroon : red;
-                if ((x + ((y - 10) / 5) * 4) % 8 == 0 && y >= 10) c = maroon;
-                if (y < ridge + 4) c = y == ridge ? red : maroon;
-                t.P(x, y, c);
-            }
-            t.P(x, 39, ink);
-        }
-    };
-    r["cloud/houseroof"] = [=](Tile& t) { houseRoof(t, 0); };
-    r["cloud/roofl"] = [=](Tile& t) { houseRoof(t, 1); };
-    r["cloud/roofr"] = [=](Tile& t) { houseRoof(t, 2); };
-    r["cloud/housedoor"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, white);
-        for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
-        t.Rect(21, 6, 42, 39, yellow);
-        t.Rect(24, 9, 39, 39, brown);
-        for (int x = 28; x < 39; x += 4) t.VLine(x, 9, 39, maroon);
-        t.VLine(24, 9, 39, maroon);
-        t.Disc(36, 25, 1, yellow);
-        t.HLine(20, 43, 5, maroon);
-    };
-    r["cloud/housewin"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, white);
-        for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
-        t.Rect(14, 8, 49, 33, yellow);
-        t.Rect(17, 11, 46, 30, brown);
-        t.Rect(19, 13, 44, 28, yellow);
-        t.VLine(31, 13, 28, brown);
-        t.HLine(19, 44, 20, brown);
-        t.Rect(12, 34, 51, 36, red);
-    };
-    for (int k = 0; k < 6; ++k) {
-        r["cloud/barrier" + std::to_string(k + 1)] = [k](Tile& t) {
-            const bool left = k % 2 == 0;
-            const int row = k / 2;
-            t.Rect(0, 0, 63, 39, purple);
-            for (int x = left ? 6 : 2; x < 62; x += 12) {
-                t.Rect(x, 0, x + 5, 39, violet);
-                t.VLine(x, 0, 39, white);
-                t.VLine(x + 5, 0, 39, navy);
-            }
-            if (row == 0) {
-                t.Rect(0, 0, 63, 6, grey);
-                t.HLine(0, 63, 0, silver);
-                for (int x = left ? 8 : 4; x < 64; x += 12) t.Disc(x + 2, 3, 1, yellow);
-            }
-            if (row == 2) {
-                t.Rect(0, 34, 63, 39, grey);
-                t.HLine(0, 63, 34, silver);
-            }
-            if (left)
-                t.Rect(0, 0, 3, 39, grey);
-            else
-                t.Rect(60, 0, 63, 39, grey);
-            t.Disc(left ? 60 : 3, 20, 3, yellow);
-        };
+namespace {
+
+void CloudBankSide(Tile& t, bool rightEdge) {
+    t.Rect(0, 10, 63, 39, white);
+    for (int x = 0; x < 64; x += 16) CloudPuff(t, x + 8, 10 + (x / 16 % 2) * 3, 10);
+    t.Dither(0, 26, 63, 39, white, silver);
+    if (rightEdge) {
+        t.Rect(51, 0, 63, 39, black0);
+        CloudPuff(t, 47, 24, 13);
     }
-    // Where the barrier stood: open sky (one tile fills all six cells, so any glint would make a
-    // grid). Its one pixel is teal, the very colour of the sky rooms' background, so the picture
-    // stays its own and shows as plain sky.
-    r["cloud/slot"] = [](Tile& t) { t.P(40, 14, teal); };
-    r["sky/farclouds"] = [](Tile& t) {
-        // Small clouds far off, white tops over a grey underside, each its own size.
-        for (int i = 0; i < 3; ++i) {
-            const int x = 8 + i * 18 + t.Rand(i, 8), y = 8 + t.Rand(i + 3, 24),
-                      w = 4 + t.Rand(i + 6, 5);
-            t.HLine(x - w, x + w, y, white);
-            t.HLine(x - w + 2, x + w - 1, y - 1, white);
-            t.HLine(x - w / 2, x + w / 2 - 1, y - 2, white);
-            t.HLine(x - w + 1, x + w + 1, y + 1, silver);
+}
+
+// The sky house's roof, a low pitch: red tiles in courses under a ridge at y 6, the sky
+// above it; the end cells slope down to the eaves. slope: 0 flat, 1 left end, 2 right end.
+void SkyHouseRoof(Tile& t, int slope) {
+    for (int x = 0; x < 64; ++x) {
+        const int run = slope == 1 ? 63 - x : slope == 2 ? x : 0;
+        const int ridge = 6 + run * 31 / 63;
+        for (int y = ridge; y < 39; ++y) {
+            Colour c = (y - 10) % 5 == 4 ? maroon : red;
+            if ((x + ((y - 10) / 5) * 4) % 8 == 0 && y >= 10) c = maroon;
+            if (y < ridge + 4) c = y == ridge ? red : maroon;
+            t.P(x, y, c);
         }
-    };
-    r["sky/sun"] = [](Tile& t) {
-        // The sun, drawn wider than tall so that it shows round, with short rays.
-        for (int a = 0; a < 12; ++a) {
-            const double angle = a * 3.14159265 / 6;
-            const int x0 = 32 + static_cast<int>(std::lround(std::cos(angle) * 15));
-            const int y0 = 20 + static_cast<int>(std::lround(std::sin(angle) * 11));
-            const int x1 = 32 + static_cast<int>(std::lround(std::cos(angle) * 19));
-            const int y1 = 20 + static_cast<int>(std::lround(std::sin(angle) * 14));
-            t.Line(x0, y0, x1, y1, yellow);
-        }
-        t.Ellipse(32, 20, 12, 9, yellow);
-        t.Ellipse(30, 18, 8, 6, white);
-        t.Ellipse(32, 20, 8, 6, yellow);
-        t.P(28, 16, white);
-        t.P(29, 16, white);
-    };
-    r["sky/faint"] = [](Tile& t) { FarCloudBank(t); };
-    r["sky/birds"] = [](Tile& t) {
-        for (int i = 0; i < 3; ++i) {
-            const int x = 12 + i * 17, y = 12 + (i % 2) * 10;
-            t.Line(x - 4, y - 2, x, y, ink);
-            t.Line(x, y, x + 4, y - 2, ink);
-        }
-    };
-    r["sky/puff"] = [](Tile& t) {
-        CloudPuff(t, 24, 22, 9);
-        CloudPuff(t, 38, 20, 11);
-        t.Rect(16, 24, 48, 30, white);
-        t.HLine(16, 48, 31, silver);
-    };
-    r["sky/wisps"] = [](Tile& t) {
-        for (int y = 8; y < 36; y += 9) {
-            const int x0 = 4 + (y * 7) % 20;
-            t.HLine(x0, x0 + 26, y, white);
-            t.HLine(x0 + 6, x0 + 34, y + 1, silver);
-        }
-    };
-    r["sky/rainbow"] = [](Tile& t) {
-        static constexpr Colour bands[] = {red, yellow, lime, blue, violet};
-        for (int b = 0; b < 5; ++b)
-            for (int x = 0; x < 64; ++x) {
-                const int d = x - 32;
-                const int rr = 36 - b * 3;
-                if (d * d <= rr * rr) {
-                    const int y = 44 - static_cast<int>(std::sqrt(rr * rr - d * d));
-                    t.VLine(x, y, y + 2, bands[b]);
-                }
+        t.P(x, 39, ink);
+    }
+}
+
+void Barrier(Tile& t, int k) {
+    const bool left = k % 2 == 0;
+    const int row = k / 2;
+    t.Rect(0, 0, 63, 39, purple);
+    for (int x = left ? 6 : 2; x < 62; x += 12) {
+        t.Rect(x, 0, x + 5, 39, violet);
+        t.VLine(x, 0, 39, white);
+        t.VLine(x + 5, 0, 39, navy);
+    }
+    if (row == 0) {
+        t.Rect(0, 0, 63, 6, grey);
+        t.HLine(0, 63, 0, silver);
+        for (int x = left ? 8 : 4; x < 64; x += 12) t.Disc(x + 2, 3, 1, yellow);
+    }
+    if (row == 2) {
+        t.Rect(0, 34, 63, 39, grey);
+        t.HLine(0, 63, 34, silver);
+    }
+    if (left)
+        t.Rect(0, 0, 3, 39, grey);
+    else
+        t.Rect(60, 0, 63, 39, grey);
+    t.Disc(left ? 60 : 3, 20, 3, yellow);
+}
+
+} // namespace
+
+void CloudBank(Tile& t) {
+    CloudBankSide(t, false);
+}
+
+void CloudEdgeRight(Tile& t) {
+    CloudBankSide(t, true);
+}
+
+void CloudTop(Tile& t) {
+    // The cloud the sky house stands on: its puffs close up under the wall.
+    for (int x = 0; x < 64; x += 12) CloudPuff(t, x + 6, 6, 6);
+    t.Rect(0, 2, 63, 11, white);
+    t.HLine(0, 63, 12, silver);
+    t.HLine(0, 63, 13, grey);
+}
+
+void CloudSmall(Tile& t) {
+    CloudPuff(t, 20, 6, 6);
+    CloudPuff(t, 36, 5, 8);
+    t.Rect(12, 6, 48, 10, white);
+    t.HLine(14, 46, 11, silver);
+}
+
+void CloudHouseWall(Tile& t) {
+    t.Rect(0, 0, 63, 39, white);
+    for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
+    t.VLine(63, 0, 39, silver);
+}
+
+void CloudHouseRoof(Tile& t) {
+    SkyHouseRoof(t, 0);
+}
+
+void CloudRoofLeft(Tile& t) {
+    SkyHouseRoof(t, 1);
+}
+
+void CloudRoofRight(Tile& t) {
+    SkyHouseRoof(t, 2);
+}
+
+void CloudHouseDoor(Tile& t) {
+    t.Rect(0, 0, 63, 39, white);
+    for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
+    t.Rect(21, 6, 42, 39, yellow);
+    t.Rect(24, 9, 39, 39, brown);
+    for (int x = 28; x < 39; x += 4) t.VLine(x, 9, 39, maroon);
+    t.VLine(24, 9, 39, maroon);
+    t.Disc(36, 25, 1, yellow);
+    t.HLine(20, 43, 5, maroon);
+}
+
+void CloudHouseWindow(Tile& t) {
+    t.Rect(0, 0, 63, 39, white);
+    for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
+    t.Rect(14, 8, 49, 33, yellow);
+    t.Rect(17, 11, 46, 30, brown);
+    t.Rect(19, 13, 44, 28, yellow);
+    t.VLine(31, 13, 28, brown);
+    t.HLine(19, 44, 20, brown);
+    t.Rect(12, 34, 51, 36, red);
+}
+
+void CloudBarrier1(Tile& t) {
+    Barrier(t, 0);
+}
+
+void CloudBarrier2(Tile& t) {
+    Barrier(t, 1);
+}
+
+void CloudBarrier3(Tile& t) {
+    Barrier(t, 2);
+}
+
+void CloudBarrier4(Tile& t) {
+    Barrier(t, 3);
+}
+
+void CloudBarrier5(Tile& t) {
+    Barrier(t, 4);
+}
+
+void CloudBarrier6(Tile& t) {
+    Barrier(t, 5);
+}
+
+// Where the barrier stood: open sky (one tile fills all six cells, so any glint would make a
+// grid). Its one pixel is teal, the very colour of the sky rooms' background, so the picture
+// stays its own and shows as plain sky.
+void CloudSlot(Tile& t) {
+    t.P(40, 14, teal);
+}
+
+void SkyFarClouds(Tile& t) {
+    // Small clouds far off, white tops over a grey underside, each its own size.
+    for (int i = 0; i < 3; ++i) {
+        const int x = 8 + i * 18 + t.Rand(i, 8), y = 8 + t.Rand(i + 3, 24),
+                  w = 4 + t.Rand(i + 6, 5);
+        t.HLine(x - w, x + w, y, white);
+        t.HLine(x - w + 2, x + w - 1, y - 1, white);
+        t.HLine(x - w / 2, x + w / 2 - 1, y - 2, white);
+        t.HLine(x - w + 1, x + w + 1, y + 1, silver);
+    }
+}
+
+void SkySun(Tile& t) {
+    // The sun, drawn wider than tall so that it shows round, with short rays.
+    for (int a = 0; a < 12; ++a) {
+        const double angle = a * 3.14159265 / 6;
+        const int x0 = 32 + static_cast<int>(std::lround(std::cos(angle) * 15));
+        const int y0 = 20 + static_cast<int>(std::lround(std::sin(angle) * 11));
+        const int x1 = 32 + static_cast<int>(std::lround(std::cos(angle) * 19));
+        const int y1 = 20 + static_cast<int>(std::lround(std::sin(angle) * 14));
+        t.Line(x0, y0, x1, y1, yellow);
+    }
+    t.Ellipse(32, 20, 12, 9, yellow);
+    t.Ellipse(30, 18, 8, 6, white);
+    t.Ellipse(32, 20, 8, 6, yellow);
+    t.P(28, 16, white);
+    t.P(29, 16, white);
+}
+
+void SkyFaint(Tile& t) {
+    FarCloudBank(t);
+}
+
+void SkyBirds(Tile& t) {
+    for (int i = 0; i < 3; ++i) {
+        const int x = 12 + i * 17, y = 12 + (i % 2) * 10;
+        t.Line(x - 4, y - 2, x, y, ink);
+        t.Line(x, y, x + 4, y - 2, ink);
+    }
+}
+
+void SkyPuff(Tile& t) {
+    CloudPuff(t, 24, 22, 9);
+    CloudPuff(t, 38, 20, 11);
+    t.Rect(16, 24, 48, 30, white);
+    t.HLine(16, 48, 31, silver);
+}
+
+void SkyWisps(Tile& t) {
+    for (int y = 8; y < 36; y += 9) {
+        const int x0 = 4 + (y * 7) % 20;
+        t.HLine(x0, x0 + 26, y, white);
+        t.HLine(x0 + 6, x0 + 34, y + 1, silver);
+    }
+}
+
+void SkyRainbow(Tile& t) {
+    static constexpr Colour bands[] = {red, yellow, lime, blue, violet};
+    for (int b = 0; b < 5; ++b)
+        for (int x = 0; x < 64; ++x) {
+            const int d = x - 32;
+            const int rr = 36 - b * 3;
+            if (d * d <= rr * rr) {
+                const int y = 44 - static_cast<int>(std::sqrt(rr * rr - d * d));
+                t.VLine(x, y, y + 2, bands[b]);
             }
-    };
-    r["sky/signpost"] = [](Tile& t) {
-        t.Rect(30, 10, 33, 39, brown);
-        t.VLine(30, 10, 39, yellow);
-        t.Box(10, 8, 53, 20, yellow, brown, maroon);
-        // pointing back the way to the castle, on the left
-        for (int y = 8; y <= 20; ++y) t.HLine(4 + std::abs(y - 14), 10, y, brown);
-        t.Line(10, 8, 4, 14, yellow);
-        t.Line(10, 20, 4, 14, maroon);
-        // "CASTLE" in letters three pixels wide, five high.
-        static constexpr const char* glyphs[6][5] = {
-            {"###", "#..", "#..", "#..", "###"}, {".#.", "#.#", "###", "#.#", "#.#"},
-            {"###", "#..", "###", "..#", "###"}, {"###", ".#.", ".#.", ".#.", ".#."},
-            {"#..", "#..", "#..", "#..", "###"}, {"###", "#..", "##.", "#..", "###"}};
-        for (int g = 0; g < 6; ++g)
-            for (int y = 0; y < 5; ++y)
-                for (int x = 0; x < 3; ++x)
-                    if (glyphs[g][y][x] == '#') t.P(20 + g * 4 + x, 12 + y, ink);
-    };
-    r["sky/shrubs"] = [](Tile& t) {
-        for (int i = 0; i < 3; ++i) {
-            const int x = 10 + i * 22;
-            t.Rect(x - 5, 30, x + 5, 39, brown);
-            t.HLine(x - 6, x + 6, 30, yellow);
-            t.Disc(x, 22, 8, green);
-            t.Disc(x - 2, 20, 5, lime);
-            t.P(x + 3, 18, red);
         }
-    };
+}
+
+void SkySignpost(Tile& t) {
+    t.Rect(30, 10, 33, 39, brown);
+    t.VLine(30, 10, 39, yellow);
+    t.Box(10, 8, 53, 20, yellow, brown, maroon);
+    // pointing back the way to the castle, on the left
+    for (int y = 8; y <= 20; ++y) t.HLine(4 + std::abs(y - 14), 10, y, brown);
+    t.Line(10, 8, 4, 14, yellow);
+    t.Line(10, 20, 4, 14, maroon);
+    // "CASTLE" in letters three pixels wide, five high.
+    static constexpr const char* glyphs[6][5] = {
+        {"###", "#..", "#..", "#..", "###"}, {".#.", "#.#", "###", "#.#", "#.#"},
+        {"###", "#..", "###", "..#", "###"}, {"###", ".#.", ".#.", ".#.", ".#."},
+        {"#..", "#..", "#..", "#..", "###"}, {"###", "#..", "##.", "#..", "###"}};
+    for (int g = 0; g < 6; ++g)
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 3; ++x)
+                if (glyphs[g][y][x] == '#') t.P(20 + g * 4 + x, 12 + y, ink);
+}
+
+void SkyShrubs(Tile& t) {
+    for (int i = 0; i < 3; ++i) {
+        const int x = 10 + i * 22;
+        t.Rect(x - 5, 30, x + 5, 39, brown);
+        t.HLine(x - 6, x + 6, 30, yellow);
+        t.Disc(x, 22, 8, green);
+        t.Disc(x - 2, 20, 5, lime);
+        t.P(x + 3, 18, red);
+    }
 }
 
 } // namespace tilegen

@@ -7,211 +7,245 @@
 
 namespace tilegen {
 
-void AddStructureRecipes(RecipeBook& r) {
-    // Walls of blocks, plain and with one feature.
-    auto wall = [](Tile& t) { Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep); };
-    r["blocks"] = wall;
-    r["blocks+moss"] = [=](Tile& t) {
-        wall(t);
-        for (int i = 0; i < 40; ++i) {
-            const int x = t.Rand(i, 64), y = 20 + t.Rand(i + 40, 20);
-            t.P(x, y, (i & 1) ? green : lime);
-        }
-        for (int x = 0; x < 64; x += 3) t.VLine(x, 36, 39, green);
-    };
-    r["blocks+ring"] = [=](Tile& t) {
-        wall(t);
-        t.Rect(30, 8, 33, 12, ink);
-        for (int a = 0; a < 360; a += 20) {
-            const double rad = a * 3.14159 / 180;
-            t.P(32 + static_cast<int>(6 * std::cos(rad)), 20 + static_cast<int>(6 * std::sin(rad)),
-                a < 180 ? ink : silver);
-        }
-    };
-    r["blocks+crack"] = [=](Tile& t) {
-        wall(t);
-        int x = 20 + t.Rand(1, 20), y = 0;
-        while (y < 40) {
-            t.P(x, y, ink);
-            t.P(x + 1, y, t.m.dark);
-            y += 1;
-            x += t.Rand(y, 3) - 1;
-        }
-    };
-    r["bigblocks"] = [](Tile& t) {
-        // Great blocks whose faces are the room's own stone colour, sharp bevels and joints.
-        Courses(t, 32, 20, t.m.light, black0, t.m.dark, t.m.deep);
-    };
-    r["ashlar"] = [](Tile& t) { Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep); };
-    r["ashlar+slit"] = [](Tile& t) {
-        Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Rect(29, 6, 34, 33, ink);
-        t.Rect(24, 17, 39, 21, ink);
-        t.VLine(28, 6, 33, t.m.light);
-    };
-    r["ashlar+moss"] = [](Tile& t) {
-        Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        for (int i = 0; i < 60; ++i) t.P(t.Rand(i, 64), t.Rand(i + 60, 40), (i % 3) ? green : lime);
-    };
-    r["ashlar+dark"] = [](Tile& t) { Courses(t, 32, 20, t.m.base, t.m.dark, ink, ink); };
-    r["ashlar+plaque"] = [](Tile& t) {
-        Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Box(18, 10, 45, 29, yellow, brown, maroon);
-        t.Box(21, 13, 42, 26, brown, yellow, maroon);
-        t.Disc(31, 19, 4, maroon);
-    };
-    r["ashlar+sconce"] = [](Tile& t) {
-        Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        Bracket(t, 32, 18);
-        t.Rect(29, 13, 35, 17, ink);
-    };
-    r["ashlar+window"] = [](Tile& t) {
-        Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Rect(24, 8, 39, 35, ink);
-        t.Ellipse(31, 9, 8, 4, ink);
-        t.Rect(26, 10, 37, 34, black0);
-        t.HLine(27, 30, 17, white);
-        t.HLine(28, 31, 18, silver);
-        t.VLine(31, 10, 34, grey);
-    };
-    r["gatehouse"] = [](Tile& t) {
-        Courses(t, 21, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        for (int y = 4; y < 40; y += 20) t.Disc(10 + t.Rand(y, 40), y + 6, 1, ink);
-    };
-    auto floor = [](Tile& t) {
-        Courses(t, 32, 13, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.HLine(0, 63, 0, t.m.light);
-        t.HLine(0, 63, 1, t.m.light == white ? silver : t.m.light);
-        t.Dither(0, 2, 63, 3, t.m.base, t.m.light);
-    };
-    r["floor"] = floor;
-    r["floor+drain"] = [=](Tile& t) {
-        floor(t);
-        t.Rect(22, 8, 41, 20, ink);
-        Bars(t, 24, 40, 8, 20, 4, grey, silver);
-    };
-    r["ceiling"] = [=](Tile& t) {
-        wall(t);
-        for (int i = 0; i < 5; ++i) {
-            const int x = 6 + i * 12 + t.Rand(i, 5);
-            t.VLine(x, 36, 39, blue);
-            t.P(x, 39, white);
-        }
-        t.HLine(0, 63, 39, ink);
-    };
-    r["pillar"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, t.m.dark);
-        t.Box(12, 0, 51, 39, t.m.light, t.m.base, t.m.dark);
-        for (int y = 0; y < 40; y += 8) t.HLine(13, 50, y, t.m.deep);
-        t.Dither(14, 1, 20, 38, t.m.light, t.m.base);
-        t.Box(6, 0, 57, 5, t.m.light, t.m.base, t.m.deep);
-    };
-    r["stairblock"] = [](Tile& t) {
-        Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Box(0, 0, 63, 5, white, t.m.light, t.m.dark);
-    };
-    r["wellwall"] = [](Tile& t) {
-        Courses(t, 12, 8, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Dither(0, 30, 63, 39, green, t.m.dark);
-    };
-    r["wellrim"] = [](Tile& t) {
-        Courses(t, 12, 8, t.m.light, t.m.base, t.m.dark, t.m.deep);
-        t.Box(0, 0, 63, 7, white, silver, grey);
-    };
-    r["doortop"] = [](Tile& t) { Door(t, true, false); };
-    r["doorbottom"] = [](Tile& t) { Door(t, false, false); };
-    r["castledoor"] = [](Tile& t) {
-        Door(t, true, true);
-        t.Rect(0, 30, 63, 33, ink);
-        t.Rect(0, 0, 3, 39, grey);
-        t.Rect(60, 0, 63, 39, grey);
-    };
-    r["castledoorop"] = [](Tile& t) {
-        // The gate open on the day outside: a far cloud beyond, the leaf swung back against a
-        // jamb of long and short quoins, the outer jamb on the right.
-        t.Rect(0, 0, 63, 39, black0);
-        CloudLobes(t, {{29, 13, 4, 2}, {35, 11, 6, 4}, {43, 10, 6, 5}, {50, 12, 4, 3}});
-        t.Rect(22, 15, 55, 17, black0);
-        t.HLine(26, 53, 14, silver);
-        t.HLine(30, 40, 29, white);
-        t.HLine(33, 44, 30, silver);
-        // quoins of the inner jamb, toothed into the plaster
-        t.Box(0, 0, 9, 18, white, silver, grey);
-        t.HLine(0, 10, 19, ink);
-        t.Box(4, 20, 9, 38, white, silver, grey);
-        t.VLine(3, 20, 39, ink);
-        t.HLine(3, 10, 39, ink);
-        t.VLine(10, 0, 39, ink);
-        // the leaf: oak planks and iron straps
-        t.Rect(11, 0, 22, 39, brown);
-        t.VLine(11, 0, 39, yellow);
-        t.VLine(15, 0, 39, maroon);
-        t.VLine(19, 0, 39, maroon);
-        t.VLine(22, 0, 39, maroon);
-        t.Rect(11, 6, 22, 9, ink);
-        t.Rect(11, 30, 22, 33, ink);
-        for (int x = 13; x < 23; x += 6) {
-            t.P(x, 7, silver);
-            t.P(x, 31, silver);
-        }
-        t.VLine(23, 0, 39, ink);
-        // the outer jamb
-        t.VLine(56, 0, 39, ink);
-        t.Box(57, 0, 63, 18, white, silver, grey);
-        t.Box(57, 20, 63, 38, white, silver, grey);
-        t.HLine(57, 63, 19, ink);
-        t.HLine(57, 63, 39, ink);
-    };
-    r["doorway"] = [](Tile& t) {
-        t.Rect(0, 0, 63, 39, ink);
-        t.Dither(6, 0, 57, 39, grey, ink);
-        t.Rect(0, 0, 5, 39, grey);
-        t.VLine(5, 0, 39, silver);
-        t.Rect(58, 0, 63, 39, grey);
-        t.VLine(58, 0, 39, ink);
-        // the door swung back against the wall
-        t.Rect(6, 0, 13, 39, brown);
-        t.VLine(13, 0, 39, maroon);
-        t.VLine(6, 0, 39, yellow);
-    };
-    r["ledge"] = [](Tile& t) {
-        t.Box(0, 0, 63, 7, t.m.light, t.m.base, t.m.dark);
-        t.HLine(0, 63, 8, t.m.deep);
-        for (int x = 8; x < 64; x += 16) {
-            t.Rect(x, 9, x + 5, 12, t.m.dark);
-            t.P(x, 9, t.m.base);
-        }
-        t.Dither(1, 1, 62, 2, t.m.light, t.m.base);
-    };
-    r["shelf"] = [](Tile& t) {
-        Planks(t, 0, 5, 6);
-        for (int x = 8; x < 64; x += 40) {
-            t.Line(x, 6, x + 8, 14, ink);
-            t.VLine(x, 6, 14, ink);
-        }
-    };
-    r["step"] = [](Tile& t) {
-        // A stair tread with its riser, carried by the stringer that climbs from the lower
-        // left corner to the upper right, where the next tread sits.
-        Planks(t, 0, 5, 6);
-        t.Rect(0, 6, 63, 11, maroon);
-        t.HLine(0, 63, 11, ink);
-        for (int x = 0; x < 64; ++x) {
-            const int y = 39 - x * 33 / 63;
-            t.VLine(x, std::max(12, y - 6), y, brown);
-            t.P(x, std::max(12, y - 6), yellow);
-            t.P(x, y, ink);
-        }
-    };
-    r["rockledge"] = [](Tile& t) {
-        for (int x = 0; x < 64; ++x) {
-            const int h = 8 + (x * 7 % 5) - (x > 50 ? (x - 50) / 2 : 0);
-            t.VLine(x, 0, h, x % 5 == 0 ? ink : grey);
-            t.P(x, 0, silver);
-            t.P(x, h, ink);
-        }
-        t.Dither(2, 1, 40, 3, silver, grey);
-    };
+// Walls of blocks, plain and with one feature.
+void Blocks(Tile& t) {
+    Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
+}
+
+void BlocksMoss(Tile& t) {
+    Blocks(t);
+    for (int i = 0; i < 40; ++i) {
+        const int x = t.Rand(i, 64), y = 20 + t.Rand(i + 40, 20);
+        t.P(x, y, (i & 1) ? green : lime);
+    }
+    for (int x = 0; x < 64; x += 3) t.VLine(x, 36, 39, green);
+}
+
+void BlocksRing(Tile& t) {
+    Blocks(t);
+    t.Rect(30, 8, 33, 12, ink);
+    for (int a = 0; a < 360; a += 20) {
+        const double rad = a * 3.14159 / 180;
+        t.P(32 + static_cast<int>(6 * std::cos(rad)), 20 + static_cast<int>(6 * std::sin(rad)),
+            a < 180 ? ink : silver);
+    }
+}
+
+void BlocksCrack(Tile& t) {
+    Blocks(t);
+    int x = 20 + t.Rand(1, 20), y = 0;
+    while (y < 40) {
+        t.P(x, y, ink);
+        t.P(x + 1, y, t.m.dark);
+        y += 1;
+        x += t.Rand(y, 3) - 1;
+    }
+}
+
+void BigBlocks(Tile& t) {
+    // Great blocks whose faces are the room's own stone colour, sharp bevels and joints.
+    Courses(t, 32, 20, t.m.light, black0, t.m.dark, t.m.deep);
+}
+
+void Ashlar(Tile& t) {
+    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
+}
+
+void AshlarSlit(Tile& t) {
+    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    t.Rect(29, 6, 34, 33, ink);
+    t.Rect(24, 17, 39, 21, ink);
+    t.VLine(28, 6, 33, t.m.light);
+}
+
+void AshlarMoss(Tile& t) {
+    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    for (int i = 0; i < 60; ++i) t.P(t.Rand(i, 64), t.Rand(i + 60, 40), (i % 3) ? green : lime);
+}
+
+void AshlarDark(Tile& t) {
+    Courses(t, 32, 20, t.m.base, t.m.dark, ink, ink);
+}
+
+void AshlarPlaque(Tile& t) {
+    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    t.Box(18, 10, 45, 29, yellow, brown, maroon);
+    t.Box(21, 13, 42, 26, brown, yellow, maroon);
+    t.Disc(31, 19, 4, maroon);
+}
+
+void AshlarSconce(Tile& t) {
+    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    Bracket(t, 32, 18);
+    t.Rect(29, 13, 35, 17, ink);
+}
+
+void AshlarWindow(Tile& t) {
+    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    t.Rect(24, 8, 39, 35, ink);
+    t.Ellipse(31, 9, 8, 4, ink);
+    t.Rect(26, 10, 37, 34, black0);
+    t.HLine(27, 30, 17, white);
+    t.HLine(28, 31, 18, silver);
+    t.VLine(31, 10, 34, grey);
+}
+
+void Gatehouse(Tile& t) {
+    Courses(t, 21, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    for (int y = 4; y < 40; y += 20) t.Disc(10 + t.Rand(y, 40), y + 6, 1, ink);
+}
+
+void Floor(Tile& t) {
+    Courses(t, 32, 13, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    t.HLine(0, 63, 0, t.m.light);
+    t.HLine(0, 63, 1, t.m.light == white ? silver : t.m.light);
+    t.Dither(0, 2, 63, 3, t.m.base, t.m.light);
+}
+
+void FloorDrain(Tile& t) {
+    Floor(t);
+    t.Rect(22, 8, 41, 20, ink);
+    Bars(t, 24, 40, 8, 20, 4, grey, silver);
+}
+
+void Ceiling(Tile& t) {
+    Blocks(t);
+    for (int i = 0; i < 5; ++i) {
+        const int x = 6 + i * 12 + t.Rand(i, 5);
+        t.VLine(x, 36, 39, blue);
+        t.P(x, 39, white);
+    }
+    t.HLine(0, 63, 39, ink);
+}
+
+void Pillar(Tile& t) {
+    t.Rect(0, 0, 63, 39, t.m.dark);
+    t.Box(12, 0, 51, 39, t.m.light, t.m.base, t.m.dark);
+    for (int y = 0; y < 40; y += 8) t.HLine(13, 50, y, t.m.deep);
+    t.Dither(14, 1, 20, 38, t.m.light, t.m.base);
+    t.Box(6, 0, 57, 5, t.m.light, t.m.base, t.m.deep);
+}
+
+void StairBlock(Tile& t) {
+    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    t.Box(0, 0, 63, 5, white, t.m.light, t.m.dark);
+}
+
+void WellWall(Tile& t) {
+    Courses(t, 12, 8, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    t.Dither(0, 30, 63, 39, green, t.m.dark);
+}
+
+void WellRim(Tile& t) {
+    Courses(t, 12, 8, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    t.Box(0, 0, 63, 7, white, silver, grey);
+}
+
+void DoorTop(Tile& t) {
+    Door(t, true, false);
+}
+
+void DoorBottom(Tile& t) {
+    Door(t, false, false);
+}
+
+void CastleDoor(Tile& t) {
+    Door(t, true, true);
+    t.Rect(0, 30, 63, 33, ink);
+    t.Rect(0, 0, 3, 39, grey);
+    t.Rect(60, 0, 63, 39, grey);
+}
+
+void CastleDoorOpen(Tile& t) {
+    // The gate open on the day outside: a far cloud beyond, the leaf swung back against a
+    // jamb of long and short quoins, the outer jamb on the right.
+    t.Rect(0, 0, 63, 39, black0);
+    CloudLobes(t, {{29, 13, 4, 2}, {35, 11, 6, 4}, {43, 10, 6, 5}, {50, 12, 4, 3}});
+    t.Rect(22, 15, 55, 17, black0);
+    t.HLine(26, 53, 14, silver);
+    t.HLine(30, 40, 29, white);
+    t.HLine(33, 44, 30, silver);
+    // quoins of the inner jamb, toothed into the plaster
+    t.Box(0, 0, 9, 18, white, silver, grey);
+    t.HLine(0, 10, 19, ink);
+    t.Box(4, 20, 9, 38, white, silver, grey);
+    t.VLine(3, 20, 39, ink);
+    t.HLine(3, 10, 39, ink);
+    t.VLine(10, 0, 39, ink);
+    // the leaf: oak planks and iron straps
+    t.Rect(11, 0, 22, 39, brown);
+    t.VLine(11, 0, 39, yellow);
+    t.VLine(15, 0, 39, maroon);
+    t.VLine(19, 0, 39, maroon);
+    t.VLine(22, 0, 39, maroon);
+    t.Rect(11, 6, 22, 9, ink);
+    t.Rect(11, 30, 22, 33, ink);
+    for (int x = 13; x < 23; x += 6) {
+        t.P(x, 7, silver);
+        t.P(x, 31, silver);
+    }
+    t.VLine(23, 0, 39, ink);
+    // the outer jamb
+    t.VLine(56, 0, 39, ink);
+    t.Box(57, 0, 63, 18, white, silver, grey);
+    t.Box(57, 20, 63, 38, white, silver, grey);
+    t.HLine(57, 63, 19, ink);
+    t.HLine(57, 63, 39, ink);
+}
+
+void Doorway(Tile& t) {
+    t.Rect(0, 0, 63, 39, ink);
+    t.Dither(6, 0, 57, 39, grey, ink);
+    t.Rect(0, 0, 5, 39, grey);
+    t.VLine(5, 0, 39, silver);
+    t.Rect(58, 0, 63, 39, grey);
+    t.VLine(58, 0, 39, ink);
+    // the door swung back against the wall
+    t.Rect(6, 0, 13, 39, brown);
+    t.VLine(13, 0, 39, maroon);
+    t.VLine(6, 0, 39, yellow);
+}
+
+void Ledge(Tile& t) {
+    t.Box(0, 0, 63, 7, t.m.light, t.m.base, t.m.dark);
+    t.HLine(0, 63, 8, t.m.deep);
+    for (int x = 8; x < 64; x += 16) {
+        t.Rect(x, 9, x + 5, 12, t.m.dark);
+        t.P(x, 9, t.m.base);
+    }
+    t.Dither(1, 1, 62, 2, t.m.light, t.m.base);
+}
+
+void Shelf(Tile& t) {
+    Planks(t, 0, 5, 6);
+    for (int x = 8; x < 64; x += 40) {
+        t.Line(x, 6, x + 8, 14, ink);
+        t.VLine(x, 6, 14, ink);
+    }
+}
+
+void Step(Tile& t) {
+    // A stair tread with its riser, carried by the stringer that climbs from the lower
+    // left corner to the upper right, where the next tread sits.
+    Planks(t, 0, 5, 6);
+    t.Rect(0, 6, 63, 11, maroon);
+    t.HLine(0, 63, 11, ink);
+    for (int x = 0; x < 64; ++x) {
+        const int y = 39 - x * 33 / 63;
+        t.VLine(x, std::max(12, y - 6), y, brown);
+        t.P(x, std::max(12, y - 6), yellow);
+        t.P(x, y, ink);
+    }
+}
+
+void RockLedge(Tile& t) {
+    for (int x = 0; x < 64; ++x) {
+        const int h = 8 + (x * 7 % 5) - (x > 50 ? (x - 50) / 2 : 0);
+        t.VLine(x, 0, h, x % 5 == 0 ? ink : grey);
+        t.P(x, 0, silver);
+        t.P(x, h, ink);
+    }
+    t.Dither(2, 1, 40, 3, silver, grey);
 }
 
 } // namespace tilegen

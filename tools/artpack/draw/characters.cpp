@@ -10,7 +10,7 @@ namespace art {
 
 namespace {
 
-void Beard(Canvas& c, double cx, int top, double w, int bottom, int colour) {
+void Beard(Image& c, double cx, int top, double w, int bottom, int colour) {
     Poly(c,
          {{cx - w / 2, static_cast<double>(top)},
           {cx + w / 2, static_cast<double>(top)},
@@ -20,13 +20,13 @@ void Beard(Canvas& c, double cx, int top, double w, int bottom, int colour) {
          colour);
 }
 
-void Clipboard(Canvas& c, int x, int y) {
+void Clipboard(Image& c, int x, int y) {
     Rect(c, x, y, x + 8, y + 11, brown);
     Rect(c, x + 1, y + 2, x + 7, y + 10, white);
 }
 
 // 1: Wowbagger, a tall green-skinned alien in a silver flight suit, clipboard in hand.
-void Wowbagger(Canvas& c) {
+void Wowbagger(Image& c) {
     Person p;
     p.cx = 26, p.top = 1, p.headW = 14, p.headH = 15, p.skin = lime, p.hairStyle = Hair::bald;
     p.shoulderW = 24, p.waistW = 16, p.shirt = silver, p.trousers = silver, p.shoes = ink,
@@ -51,7 +51,7 @@ void Wowbagger(Canvas& c) {
 }
 
 // 2: Fox Mulder, dark blue suit and tie, torch in hand.
-void Mulder(Canvas& c) {
+void Mulder(Image& c) {
     Person p;
     p.cx = 24, p.top = 1, p.headW = 12, p.headH = 14, p.hair = brown, p.hairStyle = Hair::short_;
     p.shoulderW = 22, p.waistW = 17, p.shirt = navy, p.trousers = navy, p.shoes = ink;
@@ -71,7 +71,7 @@ void Mulder(Canvas& c) {
 }
 
 // 3: Quantell, a scientist in a white coat and spectacles, chalk raised.
-void Quantell(Canvas& c) {
+void Quantell(Image& c) {
     Person p;
     p.cx = 20, p.top = 5, p.headW = 12, p.headH = 13, p.hair = silver, p.hairStyle = Hair::wild;
     p.shoulderW = 19, p.waistW = 16, p.shirt = white, p.trousers = grey, p.shoes = maroon,
@@ -98,7 +98,7 @@ void Quantell(Canvas& c) {
 }
 
 // 4: The Inquisitor, hooded red robe, a glowing glove raised.
-void Inquisitor(Canvas& c) {
+void Inquisitor(Image& c) {
     Person p;
     p.cx = 21, p.top = 2, p.headW = 12, p.headH = 13, p.skin = brown, p.hairStyle = Hair::bald;
     p.shoulderW = 20, p.waistW = 18, p.shirt = red, p.robe = true, p.hemW = 30, p.shoes = ink;
@@ -121,7 +121,7 @@ void Inquisitor(Canvas& c) {
 }
 
 // 5: Mad Ambrin, a ragged prisoner with wild hair, chained wrists and a mad grin.
-void MadAmbrin(Canvas& c) {
+void MadAmbrin(Image& c) {
     Person p;
     p.cx = 22, p.top = 6, p.headW = 13, p.headH = 14, p.hair = silver, p.hairStyle = Hair::wild;
     p.shoulderW = 20, p.waistW = 16, p.shirt = silver, p.trousers = brown, p.shoes = yellow,
@@ -142,7 +142,7 @@ void MadAmbrin(Canvas& c) {
 }
 
 // 6: Slartibartfast, an old man with a long white beard and a violet robe, a map under his arm.
-void Slartibartfast(Canvas& c) {
+void Slartibartfast(Image& c) {
     Person p;
     p.cx = 25, p.top = 1, p.headW = 13, p.headH = 14, p.hair = white, p.hairStyle = Hair::long_;
     p.shoulderW = 22, p.waistW = 20, p.shirt = violet, p.robe = true, p.hemW = 32, p.shoes = maroon;
@@ -161,7 +161,7 @@ void Slartibartfast(Canvas& c) {
 }
 
 // 7: Conman, a barbarian with a horned helmet, fur loincloth and a great sword.
-void Conman(Canvas& c) {
+void Conman(Image& c) {
     Person p;
     p.cx = 22, p.top = 6, p.headW = 13, p.headH = 13, p.hair = ink, p.hairStyle = Hair::long_;
     p.shoulderW = 28, p.waistW = 18, p.shirt = yellow, p.trousers = yellow, p.shoes = maroon,
@@ -184,7 +184,7 @@ void Conman(Canvas& c) {
 
 // 8-10: Mr. Gumbi, a stout man in braces and rolled-up trousers; with or without his knotted
 // handkerchief on his head and the wellington boots on his feet.
-void Gumbi(Canvas& c, bool hanky, bool boots, bool cheer) {
+void Gumbi(Image& c, bool hanky, bool boots, bool cheer) {
     const int bottom = c.height - 1;
     Person p;
     p.cx = c.width / 2.0, p.top = hanky ? c.height - 89 : c.height - 91, p.headW = 15, p.headH = 16;
@@ -245,14 +245,14 @@ void KnightArmour(Person& p) {
     p.bareHands = false;
     p.legW = 7, p.armW = 6;
 }
-void KnightHelmet(Canvas& c, const Person& p) {
+void KnightHelmet(Image& c, const Person& p) {
     Rect(c, static_cast<int>(p.cx - 6), p.top + 1, static_cast<int>(p.cx + 6), p.top + p.headH,
          grey);
     Ellipse(c, p.cx, p.top + 4.0, 6.5, 4.5, grey);
     Rect(c, static_cast<int>(p.cx - 1), p.top - 3, static_cast<int>(p.cx), p.top + 1,
          red); // plume stub
 }
-void KnightDetails(Canvas& c, const Person& p) {
+void KnightDetails(Image& c, const Person& p) {
     const int cx = static_cast<int>(p.cx);
     Rect(c, cx - 5, p.top + 5, cx + 5, p.top + 5, grey); // the brow over the visor slit
     Rect(c, cx - 5, p.top + 6, cx + 5, p.top + 6, ink);
@@ -268,23 +268,23 @@ void KnightDetails(Canvas& c, const Person& p) {
 }
 // Black armour: the shaded grey of the figure drawn so far turns black, its lit edges dark grey
 // and its glints silver, so the knight is a black silhouette with the light catching his plates.
-void Blacken(Canvas& c) {
+void Blacken(Image& c) {
     Replace(c, grey, ink);
     Replace(c, silver, grey);
 }
 // The armoured figure with its helmet, finished and blackened.
-void KnightBody(Canvas& c, const Person& p) {
+void KnightBody(Image& c, const Person& p) {
     DrawPerson(c, p);
     KnightHelmet(c, p);
     Finish(c);
     Blacken(c);
 }
-void BloodStump(Canvas& c, int x, int y) {
+void BloodStump(Image& c, int x, int y) {
     Ellipse(c, x, y, 3, 3, red);
     c.Set(x, y + 4, red), c.Set(x, y + 6, red);
 }
 
-void Knight(Canvas& c) {
+void Knight(Image& c) {
     Person p;
     p.cx = 22, p.top = 4, p.headW = 13, p.headH = 14, p.shoulderW = 24, p.waistW = 18;
     KnightArmour(p);
@@ -292,7 +292,7 @@ void Knight(Canvas& c) {
     p.leftElbow = {9, 32}, p.leftHand = {10, 40};
     KnightBody(c, p);
     // Sword and shield, outlined on their own, in front of the armour.
-    FinishedLayer(c, [](Canvas& q) {
+    FinishedLayer(c, [](Image& q) {
         Limb(q, {40, 21}, {49, 1}, 3.5, white); // sword raised
         Rect(q, 34, 20, 43, 22, yellow);
         Poly(q, {{2, 32}, {16, 32}, {16, 44}, {9, 52}, {2, 44}}, navy); // shield
@@ -301,14 +301,14 @@ void Knight(Canvas& c) {
     Line(c, 9, 34, 9, 48, yellow), Line(c, 4, 39, 14, 39, yellow); // cross on the shield
 }
 
-void KnightOneArm(Canvas& c) {
+void KnightOneArm(Image& c) {
     Person p;
     p.cx = 20, p.top = 4, p.headW = 13, p.headH = 14, p.shoulderW = 24, p.waistW = 18;
     KnightArmour(p);
     p.rightElbow = {33, 30}, p.rightHand = {35, 22};
     p.leftElbow = {9, 21}, p.leftHand = {9, 21};
     KnightBody(c, p);
-    FinishedLayer(c, [](Canvas& q) { // the sword, in front of the armour
+    FinishedLayer(c, [](Image& q) { // the sword, in front of the armour
         Limb(q, {37, 21}, {44, 1}, 3.5, white);
         Rect(q, 31, 20, 40, 22, yellow);
     });
@@ -316,7 +316,7 @@ void KnightOneArm(Canvas& c) {
     BloodStump(c, 9, 22);
 }
 
-void KnightCutDown(Canvas& c) {
+void KnightCutDown(Image& c) {
     // No arms, no legs below the knees: a torso on two stumps, still defiant.
     Person p;
     p.cx = 20, p.top = 4, p.headW = 13, p.headH = 14, p.shoulderW = 24, p.waistW = 18,
@@ -333,7 +333,7 @@ void KnightCutDown(Canvas& c) {
 }
 
 // 14: Roger the shrubber, a peasant holding out a shrubbery.
-void Roger(Canvas& c) {
+void Roger(Image& c) {
     Person p;
     p.cx = 24, p.top = 4, p.headW = 13, p.headH = 15, p.hair = brown, p.hairStyle = Hair::fringe;
     p.shoulderW = 22, p.waistW = 18, p.shirt = brown, p.trousers = maroon, p.shoes = maroon,
@@ -353,7 +353,7 @@ void Roger(Canvas& c) {
 }
 
 // 15: Olli, a lanky pest in a back-to-front cap and a striped shirt, tongue out.
-void Olli(Canvas& c) {
+void Olli(Image& c) {
     Person p;
     p.cx = 20, p.top = 4, p.headW = 12, p.headH = 14, p.hair = brown, p.hairStyle = Hair::short_;
     p.shoulderW = 18, p.waistW = 14, p.shirt = yellow, p.trousers = blue, p.shoes = white,
@@ -370,7 +370,7 @@ void Olli(Canvas& c) {
 }
 
 // 16: The Inquisition, three cardinals in scarlet.
-void Cardinal(Canvas& c, double cx, int top, int hemW, bool armsUp) {
+void Cardinal(Image& c, double cx, int top, int hemW, bool armsUp) {
     Person p;
     p.cx = cx, p.top = top, p.headW = 11, p.headH = 12, p.hairStyle = Hair::bald;
     p.shoulderW = 18, p.waistW = 18, p.shirt = red, p.robe = true, p.hemW = hemW, p.shoes = ink;
@@ -379,7 +379,7 @@ void Cardinal(Canvas& c, double cx, int top, int hemW, bool armsUp) {
     Poly(c, {{cx - 6, top + 2.0}, {cx + 6, top + 2.0}, {cx + 3, top - 4.0}, {cx - 3, top - 4.0}},
          red); // hat
 }
-void Inquisition(Canvas& c) {
+void Inquisition(Image& c) {
     Cardinal(c, 15, 8, 26, true);
     Cardinal(c, 71, 8, 26, false);
     Cardinal(c, 43, 6, 28, false);
@@ -402,7 +402,7 @@ void Inquisition(Canvas& c) {
 }
 
 // 17: Q, smug in a red and black uniform, hands on his hips.
-void Q(Canvas& c) {
+void Q(Image& c) {
     Person p;
     p.cx = 17, p.top = 1, p.headW = 11, p.headH = 13, p.hair = ink, p.hairStyle = Hair::short_;
     p.shoulderW = 18, p.waistW = 14, p.shirt = red, p.sleeve = red, p.trousers = ink, p.shoes = ink;
@@ -419,7 +419,7 @@ void Q(Canvas& c) {
 }
 
 // 18, 19: Captain Ricardo, bald in a red and black uniform; then in a long curly wig.
-void Ricardo(Canvas& c, bool wig) {
+void Ricardo(Image& c, bool wig) {
     const int top = wig ? 4 : 1;
     Person p;
     p.cx = 15, p.top = top, p.headW = 12, p.headH = 13, p.hairStyle = Hair::bald;
@@ -448,7 +448,7 @@ void Ricardo(Canvas& c, bool wig) {
 }
 
 // 20: Bike Man in his costume: blue suit, red cape and pants, a spanner in his fist.
-void BikeMan(Canvas& c) {
+void BikeMan(Image& c) {
     Poly(c, {{12, 14}, {31, 14}, {38, 60}, {5, 60}}, red); // cape behind
     Person p;
     p.cx = 21, p.top = 1, p.headW = 12, p.headH = 13, p.hair = ink, p.hairStyle = Hair::short_;
@@ -470,7 +470,7 @@ void BikeMan(Canvas& c) {
 }
 
 // 21: Tim the Enchanter in a horned helm and a dark robe, hurling fire.
-void Tim(Canvas& c) {
+void Tim(Image& c) {
     Person p;
     p.cx = 50, p.top = 12, p.headW = 15, p.headH = 16, p.hairStyle = Hair::bald;
     p.shoulderW = 28, p.waistW = 24, p.shirt = navy, p.robe = true, p.hemW = 40, p.shoes = ink,
@@ -513,7 +513,7 @@ void Tim(Canvas& c) {
 }
 
 // 22: The Knights, a towering leader in an antlered great helm between two knights.
-void KnightFigure(Canvas& c, double cx, int top, int headH, int tabard) {
+void KnightFigure(Image& c, double cx, int top, int headH, int tabard) {
     Person p;
     p.cx = cx, p.top = top, p.headW = headH - 1, p.headH = headH, p.shoulderW = headH * 2,
     p.waistW = headH * 3 / 2;
@@ -531,7 +531,7 @@ void KnightFigure(Canvas& c, double cx, int top, int headH, int tabard) {
           {cx - headH * 0.8, w + headH * 1.2}},
          tabard);
 }
-void KnightsWhoSay(Canvas& c) {
+void KnightsWhoSay(Image& c) {
     KnightFigure(c, 24, 44, 12, maroon);
     KnightFigure(c, 121, 44, 12, maroon);
     // The leader, with antlers on his helm.
@@ -556,7 +556,7 @@ void KnightsWhoSay(Canvas& c) {
 
 } // namespace
 
-void CharacterPicture(Canvas& c, int number) {
+void CharacterPicture(Image& c, int number) {
     switch (number) {
     case 1: Wowbagger(c); break;
     case 2: Mulder(c); break;

@@ -7,7 +7,7 @@
 
 namespace art {
 
-void Creature(Canvas& c) {
+void Creature(Image& c) {
     // A hunched dungeon troll striding right, a club raised behind it.
     Limb(c, {14, 44}, {9, 55}, 7, green); // far leg
     Limb(c, {9, 55}, {9, 60}, 6, green);
@@ -44,7 +44,7 @@ void Creature(Canvas& c) {
     c.Set(23, 29, green);
 }
 
-void Ghost(Canvas& c) {
+void Ghost(Image& c) {
     // A sheet ghost with a ragged hem, arms raised.
     Ellipse(c, 18, 13, 11, 12, white);
     Rect(c, 7, 13, 29, 40, white);
@@ -64,7 +64,7 @@ void Ghost(Canvas& c) {
     c.Set(18, 19, maroon);
 }
 
-void Shot(Canvas& c, int frame) {
+void Shot(Image& c, int frame) {
     // A spinning spark: four rays turned 22.5 degrees further each frame.
     const double angle = (frame - 1) * 3.14159265358979 / 8;
     const double cx = 5.5, cy = 5.5;
@@ -79,7 +79,7 @@ void Shot(Canvas& c, int frame) {
     Rect(c, 11, 0, 11, 11, none); // the last column stays clear in every frame
 }
 
-void Coin(Canvas& c) {
+void Coin(Image& c) {
     // A gold coin with a crown, tilted a little.
     Ellipse(c, 8.5, 6.5, 8.5, 6.5, brown);
     Ellipse(c, 8.0, 6.0, 7.0, 5.0, yellow);

@@ -1,29 +1,29 @@
 // Every picture the generator draws, one function each, by group.
 #pragma once
 
-#include "canvas.h"
+#include "tools/artkit/canvas.h"
 
 namespace art {
 
 // hero.cpp
-void HeroStep0(Canvas& c); // facing right
-void HeroStep1(Canvas& c);
+void HeroStep0(Image& c); // facing right
+void HeroStep1(Image& c);
 // creatures.cpp
-void Creature(Canvas& c); // facing right
-void Ghost(Canvas& c);
-void Shot(Canvas& c, int frame); // frame 1..4
-void Coin(Canvas& c);
+void Creature(Image& c); // facing right
+void Ghost(Image& c);
+void Shot(Image& c, int frame); // frame 1..4
+void Coin(Image& c);
 // scenes.cpp
-void StatusPanel(Canvas& c);
-void House(Canvas& c);
+void StatusPanel(Image& c);
+void House(Image& c);
 // objects.cpp
-void ObjectIcon(Canvas& c, int object); // 1..31
+void ObjectIcon(Image& c, int object); // 1..31
 // characters.cpp
-void CharacterPicture(Canvas& c, int number); // 1..22
+void CharacterPicture(Image& c, int number); // 1..22
 // frontend.cpp
-void TitlePicture(Canvas& c);
-void LogoLetter(Canvas& c, int letter); // 1..7
-void ScoresHeading(Canvas& c);
-void EnterNameHeading(Canvas& c);
+void TitlePicture(Image& c);
+void LogoLetter(Image& c, int letter); // 1..7
+void ScoresHeading(Image& c);
+void EnterNameHeading(Image& c);
 
 } // namespace art

@@ -31,8 +31,8 @@ constexpr std::array<std::array<int, 2>, 16> shades{{
 
 } // namespace
 
-void Shade(Canvas& c, std::initializer_list<int> keep) {
-    const Canvas src = c;
+void Shade(Image& c, std::initializer_list<int> keep) {
+    const Image src = c;
     for (int y = 0; y < c.height; ++y) {
         for (int x = 0; x < c.width; ++x) {
             const int k = src.At(x, y);
@@ -47,13 +47,13 @@ void Shade(Canvas& c, std::initializer_list<int> keep) {
     }
 }
 
-void Finish(Canvas& c) {
+void Finish(Image& c) {
     Outline(c, ink);
     Shade(c);
 }
 
-void ShadeSide(Canvas& c, int colour, int shade, int width, bool lit) {
-    const Canvas src = c;
+void ShadeSide(Image& c, int colour, int shade, int width, bool lit) {
+    const Image src = c;
     const int step = lit ? -1 : 1;
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
@@ -67,7 +67,7 @@ void ShadeSide(Canvas& c, int colour, int shade, int width, bool lit) {
         }
 }
 
-void Face(Canvas& c, int cx, int eyeY, int eyeGap, int skin, bool smile) {
+void Face(Image& c, int cx, int eyeY, int eyeGap, int skin, bool smile) {
     c.Set(cx - eyeGap, eyeY, ink);
     c.Set(cx + eyeGap - 1, eyeY, ink);
     c.Set(cx - eyeGap - 1, eyeY, white);
@@ -83,11 +83,11 @@ void Face(Canvas& c, int cx, int eyeY, int eyeGap, int skin, bool smile) {
     }
 }
 
-void Limb(Canvas& c, Pt a, Pt b, double width, int colour) {
+void Limb(Image& c, Pt a, Pt b, double width, int colour) {
     Line(c, a.x, a.y, b.x, b.y, colour, width);
 }
 
-void Shoe(Canvas& c, int x, int bottom, int length, int height, int dir, int colour) {
+void Shoe(Image& c, int x, int bottom, int length, int height, int dir, int colour) {
     const double cx = x + dir * length / 4.0;
     Ellipse(c, cx, bottom - height / 2.0 + 0.5, length / 2.0, height / 2.0 + 0.5, colour);
     Rect(c, static_cast<int>(cx - length / 2.0 + 1), bottom - height / 2,

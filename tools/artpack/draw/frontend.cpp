@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "../font5x7.h"
 #include "drawings.h"
+#include "tools/artkit/font5x7.h"
 
 namespace art {
 
@@ -15,9 +15,9 @@ constexpr double pi = 3.14159265358979;
 
 // Text in the 5x7 font in colour, ringed by a one-pixel border of edge that deepens into a
 // shadow one pixel further down and right: the lettering of the headings.
-void RingedLettering(Canvas& c, std::string_view text, int x, int y, int scaleX, int scaleY,
+void RingedLettering(Image& c, std::string_view text, int x, int y, int scaleX, int scaleY,
                      int colour, int edge) {
-    Canvas body(c.width, c.height);
+    Image body(c.width, c.height);
     DrawText(text, x, y, scaleX, scaleY, 1, [&](int px, int py) { body.Set(px, py, colour); });
     for (int py = 0; py < c.height; ++py)
         for (int px = 0; px < c.width; ++px) {
@@ -33,7 +33,7 @@ void RingedLettering(Canvas& c, std::string_view text, int x, int y, int scaleX,
 
 // A help line whose parts in brackets-and-capitals stand out: segments alternate plain, key.
 // The 5x7 font at 1x2, thickened by one pixel to the right, over a maroon shadow down-right.
-void HelpLine(Canvas& c, std::initializer_list<std::string_view> segments, int y) {
+void HelpLine(Image& c, std::initializer_list<std::string_view> segments, int y) {
     auto letters = [&](std::string_view s, int x, int top, int colour) {
         DrawText(s, x, top, 1, 2, 3, [&](int px, int py) {
             c.Set(px, py, colour);
@@ -55,7 +55,7 @@ void HelpLine(Canvas& c, std::initializer_list<std::string_view> segments, int y
 // Plain, heavy letters without serifs, each drawn solid in colour 2, then cut by thin horizontal
 // gaps that close up towards the bottom, counted from the letter's row on the screen so all nine
 // letters share them.
-void Stripes(Canvas& c, int screenY) {
+void Stripes(Image& c, int screenY) {
     for (int y = 0; y < c.height; ++y) {
         const int sy = screenY + y;
         const bool gap = (sy < 300 && sy % 4 == 0) || (sy >= 300 && sy < 322 && sy % 6 == 0);
@@ -65,7 +65,7 @@ void Stripes(Canvas& c, int screenY) {
     }
 }
 
-void Arc(Canvas& c, double cx, double cy, double rx, double ry, double from, double to,
+void Arc(Image& c, double cx, double cy, double rx, double ry, double from, double to,
          double width) {
     const int steps = 64;
     for (int i = 0; i < steps; ++i) {
@@ -77,7 +77,7 @@ void Arc(Canvas& c, double cx, double cy, double rx, double ry, double from, dou
 
 } // namespace
 
-void TitlePicture(Canvas& c) {
+void TitlePicture(Image& c) {
     // A speckled ground: dark blue with cyan specks on a regular grid, every other row of them
     // shifted by half a step, so the ground is even and quiet behind the letters.
     for (int y = 0; y < c.height; ++y)
@@ -94,7 +94,7 @@ void TitlePicture(Canvas& c) {
              29);
 }
 
-void LogoLetter(Canvas& c, int letter) {
+void LogoLetter(Image& c, int letter) {
     constexpr int screenY[8] = {0, 262, 280, 280, 280, 280, 279, 279};
     const int w = c.width;
     switch (letter) {
@@ -139,13 +139,13 @@ void LogoLetter(Canvas& c, int letter) {
     Replace(c, none, black0);
 }
 
-void ScoresHeading(Canvas& c) {
+void ScoresHeading(Image& c) {
     Rect(c, 0, 0, c.width - 1, c.height - 1, black0);
     const int width = TextWidth("Hi-Scores", 3, 1);
     RingedLettering(c, "Hi-Scores", (c.width - width) / 2, 1, 3, 2, white, maroon);
 }
 
-void EnterNameHeading(Canvas& c) {
+void EnterNameHeading(Image& c) {
     Rect(c, 0, 0, c.width - 1, c.height - 1, black0);
     const int width = TextWidth("ENTER YOUR NAME", 2, 1);
     RingedLettering(c, "ENTER YOUR NAME", (c.width - width) / 2, 2, 2, 2, yellow, navy);

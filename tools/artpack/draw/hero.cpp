@@ -10,12 +10,12 @@ constexpr int skin = yellow;
 constexpr int farLeg = purple;
 
 // The near hand: a round fist of skin in a black outline, centred on (x, y).
-void Fist(Canvas& c, int x, int y) {
+void Fist(Image& c, int x, int y) {
     PixelMap(c, x - 2, y - 2, {".kkk.", "kyyyk", "kyyyk", "kyyyk", ".kkk."},
              {{'k', ink}, {'y', skin}});
 }
 
-void HeroBody(Canvas& c, bool stride) {
+void HeroBody(Image& c, bool stride) {
     // Legs, the far one first: hose and boots. The far leg is laid in a stand-in colour that
     // the shadow replaces once the figure is shaded.
     if (stride) {
@@ -57,7 +57,7 @@ void HeroBody(Canvas& c, bool stride) {
         Limb(c, {20, 16}, {24, 23}, 4, lime);
 }
 
-void Hero(Canvas& c, bool stride) {
+void Hero(Image& c, bool stride) {
     HeroBody(c, stride);
     Finish(c);
     // The far leg is the same brown hose as the near one, in shadow: dithered with dark grey.
@@ -84,10 +84,10 @@ void Hero(Canvas& c, bool stride) {
 
 } // namespace
 
-void HeroStep0(Canvas& c) {
+void HeroStep0(Image& c) {
     Hero(c, true);
 }
-void HeroStep1(Canvas& c) {
+void HeroStep1(Image& c) {
     Hero(c, false);
 }
 

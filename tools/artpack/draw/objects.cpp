@@ -2,9 +2,9 @@
 #include <array>
 #include <cmath>
 
-#include "../font5x7.h"
 #include "drawings.h"
 #include "figure.h"
+#include "tools/artkit/font5x7.h"
 
 namespace art {
 
@@ -12,22 +12,22 @@ namespace {
 
 constexpr double pi = 3.14159265358979;
 
-void Text(Canvas& c, const char* text, int x, int y, int colour, int scale = 1) {
+void Text(Image& c, const char* text, int x, int y, int colour, int scale = 1) {
     DrawText(text, x, y, scale, scale, 1, [&](int px, int py) { c.Set(px, py, colour); });
 }
 
-void Paper(Canvas& c, int x0, int y0, int x1, int y1) {
+void Paper(Image& c, int x0, int y0, int x1, int y1) {
     Rect(c, x0, y0, x1, y1, white);
     Poly(c, {{x1 - 5.0, y0 + 0.0}, {x1 + 1.0, y0 + 0.0}, {x1 + 1.0, y0 + 6.0}}, none); // dog-ear
 }
 
-void Boot(Canvas& c, int x, int bottom, int height, int colour, int dir) {
+void Boot(Image& c, int x, int bottom, int height, int colour, int dir) {
     Rect(c, x, bottom - height, x + 9, bottom - 3, colour);
     Ellipse(c, x + 4.5 + dir * 3, bottom - 2.5, 6.5, 3, colour);
     Rect(c, x - 1, bottom - height, x + 10, bottom - height + 1, colour);
 }
 
-void Wheel(Canvas& c, double cx, double cy, double r, bool bent) {
+void Wheel(Image& c, double cx, double cy, double r, bool bent) {
     Ring(c, cx, cy, bent ? r * 0.7 : r, r, 2.2, ink); // a buckled wheel is squeezed sideways
     for (int k = 0; k < 6; ++k) {
         const double a = k * pi / 3 + (bent ? 0.4 : 0);
@@ -37,7 +37,7 @@ void Wheel(Canvas& c, double cx, double cy, double r, bool bent) {
     c.Set(static_cast<int>(cx), static_cast<int>(cy), grey);
 }
 
-void Bike(Canvas& c, bool broken) {
+void Bike(Image& c, bool broken) {
     const double r = c.height * 0.36, by = c.height - r - 1;
     const double fx = c.width - r - 1, rx = r + 1;
     Line(c, rx, by, fx - 14, by - 10, red, 2);                // chain stay to the crank
@@ -66,7 +66,7 @@ void Bike(Canvas& c, bool broken) {
     }
 }
 
-void Key(Canvas& c, bool vertical, int metal, bool skull) {
+void Key(Image& c, bool vertical, int metal, bool skull) {
     const int w = c.width, h = c.height;
     if (vertical) {
         Ring(c, w / 2.0, 6.5, w / 2.0 - 1, 6.5, 3, metal);  // bow
@@ -88,7 +88,7 @@ void Key(Canvas& c, bool vertical, int metal, bool skull) {
 }
 
 // Written and printed things: papers, a map, a book.
-void Papers(Canvas& c, int object) {
+void Papers(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
     case 1: // Fake CV: a typed sheet headed CV
@@ -133,7 +133,7 @@ void Papers(Canvas& c, int object) {
 }
 
 // Keys.
-void Keys(Canvas& c, int object) {
+void Keys(Image& c, int object) {
     switch (object) {
     case 10: // Mr. Key: a brass key with a friendly face
         Key(c, true, yellow, false);
@@ -151,7 +151,7 @@ void Keys(Canvas& c, int object) {
 }
 
 // Tools and weapons.
-void Arms(Canvas& c, int object) {
+void Arms(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
     case 2: // Pickaxe
@@ -229,7 +229,7 @@ void Arms(Canvas& c, int object) {
 }
 
 // Things worn: boots, a handkerchief, a wig.
-void Wear(Canvas& c, int object) {
+void Wear(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
     case 8: // Wellington boots, a pair
@@ -262,7 +262,7 @@ void Wear(Canvas& c, int object) {
                  red);
         Line(c, 14, 16, 27, 19, silver), Line(c, 24, 13, 30, 22, silver); // soft folds
         for (const Pt& k : corner) {                                      // the knots
-            Canvas p(w, h);
+            Image p(w, h);
             Ellipse(p, k.x, k.y, 3, 2.6, white);
             Finish(p);
             p.Set(static_cast<int>(k.x), static_cast<int>(k.y), silver); // the twist
@@ -296,7 +296,7 @@ void Wear(Canvas& c, int object) {
 }
 
 // Vessels: a bottle, an oil can.
-void Vessels(Canvas& c, int object) {
+void Vessels(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
     case 3: // Alcohol: a bottle marked XXX
@@ -325,7 +325,7 @@ void Vessels(Canvas& c, int object) {
 }
 
 // Machines and their parts: bikes, traps, a cog.
-void Machines(Canvas& c, int object) {
+void Machines(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
     case 19: Bike(c, false); break; // Fixed bike
@@ -368,7 +368,7 @@ void Machines(Canvas& c, int object) {
 }
 
 // Animals: a fish, a rat.
-void Animals(Canvas& c, int object) {
+void Animals(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
     case 17: // Red herring
@@ -394,7 +394,7 @@ void Animals(Canvas& c, int object) {
 }
 
 // Household things and stones.
-void Household(Canvas& c, int object) {
+void Household(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
     case 5: // Number 42 carved on a stone slab
@@ -420,11 +420,11 @@ void Household(Canvas& c, int object) {
             const double dx = (x + 0.5 - k.x) / rx, dy = (y + 0.5 - k.y) / ry;
             return Pt{dx, dy};
         };
-        FinishedLayer(c, [&](Canvas& pot) {
+        FinishedLayer(c, [&](Image& pot) {
             Poly(pot, {{18, 19}, {38, 19}, {35, h - 1.0}, {21, h - 1.0}}, red);
             Rect(pot, 16, 17, 40, 20, red); // the rim
         });
-        Canvas bush(w, h);
+        Image bush(w, h);
         for (const Pt& k : clusters) Ellipse(bush, k.x, k.y, rx, ry, green);
         Outline(bush, ink);
         for (const Pt& k : clusters) // each cluster lit on its upper left, its lower rim in shade
@@ -451,7 +451,7 @@ void Household(Canvas& c, int object) {
         break;
     case 18: { // Comfy chair: a buttoned wing chair, its arms rolled, a plump cushion
         // Each part is outlined on its own and laid over the one behind.
-        FinishedLayer(c, [&](Canvas& p) { // the back, its top curved
+        FinishedLayer(c, [&](Image& p) { // the back, its top curved
             Ellipse(p, w / 2.0, 7, 13.5, 7, violet);
             Rect(p, 4, 7, w - 5, 27, violet);
             for (int y = 6; y <= 20; y += 7) // deep buttoning
@@ -459,17 +459,17 @@ void Household(Canvas& c, int object) {
                     p.Set(x, y, purple), p.Set(x + 1, y + 1, purple);
                 }
         });
-        FinishedLayer(c, [&](Canvas& p) { Rect(p, 5, 23, w - 6, 31, violet); }); // the cushion
-        FinishedLayer(c, [&](Canvas& p) { Rect(p, 2, 32, w - 3, 35, purple); }); // the skirt
+        FinishedLayer(c, [&](Image& p) { Rect(p, 5, 23, w - 6, 31, violet); }); // the cushion
+        FinishedLayer(c, [&](Image& p) { Rect(p, 2, 32, w - 3, 35, purple); }); // the skirt
         for (int k : {0, 1}) { // the arms, rolled over at the top
             const int x0 = k ? w - 9 : 0;
-            FinishedLayer(c, [&](Canvas& p) {
+            FinishedLayer(c, [&](Image& p) {
                 Rect(p, x0, 16, x0 + 8, 34, violet);
                 Ellipse(p, x0 + 4.5, 16, 4.5, 4, violet);
             });
             c.Set(x0 + 3, 14, white), c.Set(x0 + 4, 13, white); // the light on the roll
         }
-        FinishedLayer(c, [&](Canvas& p) { // turned legs
+        FinishedLayer(c, [&](Image& p) { // turned legs
             Rect(p, 4, 36, 6, h - 1, brown), Rect(p, w - 7, 36, w - 5, h - 1, brown);
         });
         c.Set(7, 3, white), c.Set(9, 2, white); // the light on the back
@@ -490,7 +490,7 @@ void Household(Canvas& c, int object) {
     }
 }
 
-using FamilyDraw = void (*)(Canvas&, int);
+using FamilyDraw = void (*)(Image&, int);
 constexpr std::array<FamilyDraw, 32> family{
     {nullptr,  Papers,  Arms,      Vessels,   Arms,      Household, Household, Arms,
      Wear,     Papers,  Keys,      Keys,      Household, Wear,      Wear,      Keys,
@@ -499,7 +499,7 @@ constexpr std::array<FamilyDraw, 32> family{
 
 } // namespace
 
-void ObjectIcon(Canvas& c, int object) {
+void ObjectIcon(Image& c, int object) {
     if (object < 1 || object > 31) return;
     family[static_cast<std::size_t>(object)](c, object);
 }

@@ -11,11 +11,11 @@ namespace art {
 int ShoulderY(const Person& p) {
     return p.top + p.headH + 1;
 }
-int WaistY(const Canvas& c, const Person& p) {
+int WaistY(const Image& c, const Person& p) {
     return p.waistY > 0 ? p.waistY : ShoulderY(p) + (c.height - 1 - ShoulderY(p)) * 4 / 10;
 }
 
-void DrawPerson(Canvas& c, const Person& p) {
+void DrawPerson(Image& c, const Person& p) {
     const int bottom = c.height - 1;
     const int shoulder = ShoulderY(p);
     const int waist = WaistY(c, p);
@@ -123,7 +123,7 @@ void DrawPerson(Canvas& c, const Person& p) {
     }
 }
 
-void PersonFace(Canvas& c, const Person& p, bool smile) {
+void PersonFace(Image& c, const Person& p, bool smile) {
     const int cx = static_cast<int>(p.cx);
     const int eyeY = p.top + p.headH * 2 / 5 + 1;
     Face(c, cx, eyeY, std::max(2, p.headW / 4), p.skin, smile);

@@ -1,7 +1,7 @@
 // A standing person built from a few measurements: legs or robe, torso, arms, head and hair.
 #pragma once
 
-#include "canvas.h"
+#include "tools/artkit/canvas.h"
 
 namespace art {
 
@@ -33,10 +33,10 @@ struct Person {
 };
 
 // Draws the figure; the caller adds outfit details, then Finish, then the face.
-void DrawPerson(Canvas& c, const Person& p);
+void DrawPerson(Image& c, const Person& p);
 // Eyes, nose and mouth of the person's head (after Finish).
-void PersonFace(Canvas& c, const Person& p, bool smile = false);
+void PersonFace(Image& c, const Person& p, bool smile = false);
 int ShoulderY(const Person& p);
-int WaistY(const Canvas& c, const Person& p);
+int WaistY(const Image& c, const Person& p);
 
 } // namespace art

@@ -2,16 +2,16 @@
 #include <cmath>
 #include <string_view>
 
-#include "../font5x7.h"
 #include "drawings.h"
 #include "figure.h"
+#include "tools/artkit/font5x7.h"
 
 namespace art {
 
 namespace {
 
 // Dressed stone: grey blocks in staggered courses, mortar lines dark, each block lit top-left.
-void Stonework(Canvas& c, int x0, int y0, int x1, int y1, int course) {
+void Stonework(Image& c, int x0, int y0, int x1, int y1, int course) {
     for (int y = y0; y <= y1; ++y) {
         const int row = (y - y0) / course, inRow = (y - y0) % course;
         for (int x = x0; x <= x1; ++x) {
@@ -30,14 +30,14 @@ void Stonework(Canvas& c, int x0, int y0, int x1, int y1, int course) {
 }
 
 // A sunken field: dark on its top and left edges, lit on the bottom and right.
-void Recess(Canvas& c, int x0, int y0, int x1, int y1, int fill) {
+void Recess(Image& c, int x0, int y0, int x1, int y1, int fill) {
     Rect(c, x0 - 2, y0 - 2, x1 + 2, y1 + 2, ink);
     Rect(c, x0 - 1, y1 + 1, x1 + 1, y1 + 2, silver);
     Rect(c, x1 + 1, y0 - 1, x1 + 2, y1 + 2, silver);
     Rect(c, x0, y0, x1, y1, fill);
 }
 
-void Label(Canvas& c, std::string_view text, int right, int y) {
+void Label(Image& c, std::string_view text, int right, int y) {
     const int x = right - TextWidth(text, 2, 1) - 1;
     DrawText(text, x + 1, y + 1, 2, 2, 1,
              [&](int px, int py) { c.Set(px, py, ink), c.Set(px + 1, py, ink); });
@@ -47,7 +47,7 @@ void Label(Canvas& c, std::string_view text, int right, int y) {
 
 } // namespace
 
-void StatusPanel(Canvas& c) {
+void StatusPanel(Image& c) {
     // Local coordinates: the frame is put at (10, 255).
     const int w = c.width, h = c.height;
     Stonework(c, 0, 0, w - 1, h - 1, 8);
@@ -89,7 +89,7 @@ void StatusPanel(Canvas& c) {
     }
 }
 
-void House(Canvas& c) {
+void House(Image& c) {
     // A thatched cottage: white walls in a timber frame, lit windows, a door and flowers.
     const int w = c.width, h = c.height;
     Rect(c, 300, 2, 322, 40, maroon); // chimney

@@ -1,5 +1,5 @@
 // Drawing primitives: rectangles, ellipses, rings, thick lines, polygons, outlines and bevels.
-#include "canvas.h"
+#include "tools/artkit/canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,12 +7,12 @@
 
 namespace art {
 
-void Rect(Canvas& c, int x0, int y0, int x1, int y1, int colour) {
+void Rect(Image& c, int x0, int y0, int x1, int y1, int colour) {
     for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y)
         for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x) c.Set(x, y, colour);
 }
 
-void Ellipse(Canvas& c, double cx, double cy, double rx, double ry, int colour) {
+void Ellipse(Image& c, double cx, double cy, double rx, double ry, int colour) {
     if (rx <= 0 || ry <= 0) return;
     for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry));
          ++y) {
@@ -24,7 +24,7 @@ void Ellipse(Canvas& c, double cx, double cy, double rx, double ry, int colour) 
     }
 }
 
-void Ring(Canvas& c, double cx, double cy, double rx, double ry, double width, int colour) {
+void Ring(Image& c, double cx, double cy, double rx, double ry, double width, int colour) {
     for (int y = static_cast<int>(std::floor(cy - ry)); y <= static_cast<int>(std::ceil(cy + ry));
          ++y) {
         for (int x = static_cast<int>(std::floor(cx - rx));
@@ -37,7 +37,7 @@ void Ring(Canvas& c, double cx, double cy, double rx, double ry, double width, i
     }
 }
 
-void Line(Canvas& c, double x0, double y0, double x1, double y1, int colour, double width) {
+void Line(Image& c, double x0, double y0, double x1, double y1, int colour, double width) {
     const double len = std::hypot(x1 - x0, y1 - y0);
     const int steps = std::max(1, static_cast<int>(std::ceil(len * 2)));
     for (int i = 0; i <= steps; ++i) {
@@ -51,7 +51,7 @@ void Line(Canvas& c, double x0, double y0, double x1, double y1, int colour, dou
     }
 }
 
-void Poly(Canvas& c, std::initializer_list<Pt> points, int colour) {
+void Poly(Image& c, std::initializer_list<Pt> points, int colour) {
     const std::vector<Pt> p(points);
     if (p.size() < 3) return;
     double top = p[0].y, bottom = p[0].y;
@@ -73,14 +73,14 @@ void Poly(Canvas& c, std::initializer_list<Pt> points, int colour) {
     }
 }
 
-void PolyLine(Canvas& c, std::initializer_list<Pt> points, int colour, double width) {
+void PolyLine(Image& c, std::initializer_list<Pt> points, int colour, double width) {
     const std::vector<Pt> p(points);
     for (std::size_t i = 0; i + 1 < p.size(); ++i)
         Line(c, p[i].x, p[i].y, p[i + 1].x, p[i + 1].y, colour, width);
 }
 
-void Outline(Canvas& c, int colour) {
-    const Canvas src = c;
+void Outline(Image& c, int colour) {
+    const Image src = c;
     for (int y = 0; y < c.height; ++y) {
         for (int x = 0; x < c.width; ++x) {
             if (src.At(x, y) == none) continue;
@@ -91,31 +91,31 @@ void Outline(Canvas& c, int colour) {
     }
 }
 
-void Dither(Canvas& c, int x0, int y0, int x1, int y1, int colour, int other, int phase) {
+void Dither(Image& c, int x0, int y0, int x1, int y1, int colour, int other, int phase) {
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x)
             if (c.At(x, y) == colour && ((x + y + phase) & 1) == 0) c.Set(x, y, other);
 }
 
-void Replace(Canvas& c, int from, int to) {
+void Replace(Image& c, int from, int to) {
     for (auto& p : c.pixels)
         if (p == from) p = static_cast<std::uint8_t>(to);
 }
 
-Canvas MirrorX(const Canvas& c) {
-    Canvas m(c.width, c.height);
+Image MirrorX(const Image& c) {
+    Image m(c.width, c.height);
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) m.Set(c.width - 1 - x, y, c.At(x, y));
     return m;
 }
 
-void Stamp(Canvas& dst, const Canvas& src, int x, int y) {
+void Stamp(Image& dst, const Image& src, int x, int y) {
     for (int j = 0; j < src.height; ++j)
         for (int i = 0; i < src.width; ++i)
             if (src.At(i, j) != none) dst.Set(x + i, y + j, src.At(i, j));
 }
 
-void PixelMap(Canvas& c, int x, int y, std::initializer_list<std::string_view> rows,
+void PixelMap(Image& c, int x, int y, std::initializer_list<std::string_view> rows,
               std::initializer_list<Swatch> legend) {
     int row = 0;
     for (std::string_view r : rows) {

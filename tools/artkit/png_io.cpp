@@ -1,16 +1,17 @@
-// Reading the PNG sources of the pictures and writing them back.
-#include "tools/artpack/png_io.h"
+// Reading the PNG sources of the pictures, writing them back, and writing the tile sheet.
+#include "tools/artkit/png_io.h"
 
 #include <png.h>
 
 #include <array>
 #include <cstring>
 
+#include "common/game_palette.h"
 #include "platform/png.h"
 
 namespace art {
 
-bool ReadPixmap(const std::string& path, Pixmap& out, std::string& error) {
+bool ReadPicture(const std::string& path, Image& out, std::string& error) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -27,7 +28,7 @@ bool ReadPixmap(const std::string& path, Pixmap& out, std::string& error) {
     }
     const int w = static_cast<int>(image.width);
     const int h = static_cast<int>(image.height);
-    out = Pixmap(w, h);
+    out = Image(w, h);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const std::uint8_t* p = &rgba[static_cast<std::size_t>((y * w + x) * 4)];
@@ -48,13 +49,22 @@ bool ReadPixmap(const std::string& path, Pixmap& out, std::string& error) {
     return true;
 }
 
-bool WritePixmap(const std::string& path, const Pixmap& pic, std::string& error) {
+bool WritePicture(const std::string& path, const Image& pic, std::string& error) {
     std::array<PngColour, transparent + 1> colourMap{};
     for (int c = 0; c < 16; ++c) {
         const Rgb8 rgb = PaletteRgb8(c);
         colourMap[static_cast<std::size_t>(c)] = {rgb.r, rgb.g, rgb.b, 255};
     }
     return WriteIndexedPng(path, pic.width, pic.height, pic.pixels, colourMap, error);
+}
+
+bool WriteSheet(const std::string& path, const Image& sheet, std::string& error) {
+    std::array<PngColour, 16> colourMap{};
+    for (int c = 0; c < 16; ++c) {
+        const Rgb8 rgb = PlayRgb8(c, false);
+        colourMap[static_cast<std::size_t>(c)] = {rgb.r, rgb.g, rgb.b, 255};
+    }
+    return WriteIndexedPng(path, sheet.width, sheet.height, sheet.pixels, colourMap, error);
 }
 
 } // namespace art

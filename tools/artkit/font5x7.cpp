@@ -1,6 +1,6 @@
 // The 5x7 glyphs of the printable ASCII characters, with the descenders of g, j, p, q and y
 // in two rows under the baseline.
-#include "font5x7.h"
+#include "tools/artkit/font5x7.h"
 
 namespace art {
 

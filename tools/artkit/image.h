@@ -1,23 +1,22 @@
-// Indexed pictures of the sixteen colours (plus transparent) read from and written to PNG files.
+// The one image type of the picture and tile tools: pixels of the sixteen colours, or
+// transparent where nothing is drawn.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
-
-#include "common/game_palette.h"
 
 namespace art {
 
 constexpr int transparent = 16; // the palette index of the sources for a clear pixel
 
-struct Pixmap {
+struct Image {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels; // colour 0..15 or transparent, row by row
 
-    Pixmap() = default;
-    Pixmap(int w, int h, std::uint8_t fill = transparent)
+    Image() = default;
+    Image(int w, int h, std::uint8_t fill = transparent)
         : width(w), height(h),
           pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
@@ -30,11 +29,5 @@ struct Pixmap {
             pixels[static_cast<std::size_t>(y * width + x)] = static_cast<std::uint8_t>(colour);
     }
 };
-
-// Reads any PNG whose pixels are exactly the sixteen colours or fully transparent. On failure
-// returns false with a message naming the file and, for a stray colour, the pixel.
-bool ReadPixmap(const std::string& path, Pixmap& out, std::string& error);
-// Writes an indexed PNG: index i is colour i, index 16 fully transparent.
-bool WritePixmap(const std::string& path, const Pixmap& image, std::string& error);
 
 } // namespace art
