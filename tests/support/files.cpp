@@ -10,7 +10,11 @@ namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    try {
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    } catch (const std::ios_base::failure&) { // a folder opens but does not read
+        return {};
+    }
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
