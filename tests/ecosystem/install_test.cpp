@@ -41,17 +41,17 @@ std::string Between(const std::string& text, const std::string& open, const std:
                                   : text.substr(a + open.size(), b - a - open.size());
 }
 
-bool Have(const ScratchFolder& s, const std::string& tool) {
+bool Have(const ShellTest& s, const std::string& tool) {
     return s.Shell("command -v " + tool).status == 0;
 }
 
-class Installed : public ScratchFolder {
+class Installed : public ShellTest {
   public:
     std::string Unzipped(const fs::path& file) const {
         return Shell("gzip -dc " + Quoted(file.string())).out;
     }
     void SetUp() override {
-        ScratchFolder::SetUp();
+        ShellTest::SetUp();
         prefix = root / "prefix";
         const Outcome r = Shell(Quoted(CMAKE_PROGRAM) + " --install " + Quoted(BUILD_DIR) +
                                 " --prefix " + Quoted(prefix.string()));
@@ -91,11 +91,11 @@ TEST_F(Installed, TreeHoldsTheLauncherProgramsDataAndDesktopFiles) {
         EXPECT_NE(p & fs::perms::others_exec, fs::perms::none) << program;
     }
     for (const char* data : {"ZUNK4DAT.GFX", "ZUNK42.DAT"}) {
-        const std::string installed = ReadText(prefix / "share/thicket-raid" / data);
+        const std::string installed = ReadFile(prefix / "share/thicket-raid" / data);
         EXPECT_FALSE(installed.empty()) << data;
-        EXPECT_EQ(installed, ReadText(fs::path(BUILD_DIR) / "stage" / data)) << data;
+        EXPECT_EQ(installed, ReadFile(fs::path(BUILD_DIR) / "stage" / data)) << data;
     }
-    EXPECT_NE(ReadText(prefix / "share/doc/thicket-raid/ACKNOWLEDGEMENT").find("Hershey"),
+    EXPECT_NE(ReadFile(prefix / "share/doc/thicket-raid/ACKNOWLEDGEMENT").find("Hershey"),
               std::string::npos);
 }
 
@@ -104,7 +104,7 @@ TEST_F(Installed, IconsAreSquareRgbaPngsOfTheirSize) {
     for (int size : IconSizes()) {
         SCOPED_TRACE(size);
         const std::string png =
-            ReadText(prefix / ("share/icons/hicolor/" + std::to_string(size) + "x" +
+            ReadFile(prefix / ("share/icons/hicolor/" + std::to_string(size) + "x" +
                                std::to_string(size) + "/apps/" + appId + ".png"));
         ASSERT_GE(png.size(), 33u);
         EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
@@ -122,8 +122,8 @@ TEST_F(Installed, IconsAreSquareRgbaPngsOfTheirSize) {
 }
 
 TEST_F(Installed, DesktopEntryMetainfoAndIconsNameEachOther) {
-    const std::string entry = ReadText(prefix / ("share/applications/" + appId + ".desktop"));
-    const std::string metainfo = ReadText(prefix / ("share/metainfo/" + appId + ".metainfo.xml"));
+    const std::string entry = ReadFile(prefix / ("share/applications/" + appId + ".desktop"));
+    const std::string metainfo = ReadFile(prefix / ("share/metainfo/" + appId + ".metainfo.xml"));
     const std::string exec = DesktopValue(entry, "Exec");
     EXPECT_TRUE(fs::exists(prefix / "bin" / exec.substr(0, exec.find(' ')))) << exec;
     EXPECT_EQ(DesktopValue(entry, "Icon"), appId);

@@ -33,17 +33,17 @@ constexpr const char* standInGame =
     "exit \"${STANDIN_GAME_CODE:-0}\"\n";
 const std::vector<std::string> dataFiles = {"ZUNK4DAT.GFX", "ZUNK42.DAT"};
 
-class Launcher : public ScratchFolder {
+class Launcher : public ShellTest {
   public:
     void SetUp() override {
-        ScratchFolder::SetUp();
+        ShellTest::SetUp();
         fs::create_directories(root / "home");
         fs::create_directories(root / "elsewhere");
     }
 
     void Programs(const fs::path& dir) const {
-        WriteText(dir / "frontend", standInFrontend);
-        WriteText(dir / "game", standInGame);
+        WriteFile(dir / "frontend", standInFrontend);
+        WriteFile(dir / "game", standInGame);
         MakeExecutable(dir / "frontend");
         MakeExecutable(dir / "game");
     }
@@ -53,7 +53,7 @@ class Launcher : public ScratchFolder {
         MakeExecutable(dir / "traid");
     }
     void Data(const fs::path& dir) const {
-        for (const std::string& name : dataFiles) WriteText(dir / name, name + " contents\n");
+        for (const std::string& name : dataFiles) WriteFile(dir / name, name + " contents\n");
     }
     // The programs and data files beside the launcher, as in the build's stage folder.
     fs::path Stage(bool withData = true) const {
@@ -82,7 +82,7 @@ class Launcher : public ScratchFolder {
             Quoted((root / "log.txt").string()) + " STANDIN_CODES=" + Quoted(codes) + " " + env +
             " " + Quoted(launcher.string()) + " " + args);
     }
-    std::string Log() const { return ReadText(root / "log.txt"); }
+    std::string Log() const { return ReadFile(root / "log.txt"); }
     std::string Line(const std::string& program, const std::string& word, const fs::path& folder,
                      const std::string& display = "full= scale=") const {
         return program + " " + word + " in " + folder.string() + " " + display + "\n";
@@ -203,10 +203,10 @@ TEST_F(Launcher, InstalledKeepsTheUserFilesInTheUserFolderAndLinksTheData) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(fs::is_symlink(UserFolder() / name));
         EXPECT_EQ(fs::read_symlink(UserFolder() / name), share / name);
-        EXPECT_EQ(ReadText(UserFolder() / name), name + " contents\n");
+        EXPECT_EQ(ReadFile(UserFolder() / name), name + " contents\n");
     }
     // The table file grows in the user folder; nothing is written into the installed tree.
-    EXPECT_EQ(ReadText(UserFolder() / "ZUNKGTAB.DAT"), "played\nplayed\n");
+    EXPECT_EQ(ReadFile(UserFolder() / "ZUNKGTAB.DAT"), "played\nplayed\n");
     std::vector<std::string> tree;
     for (const auto& e : fs::recursive_directory_iterator(root / "prefix"))
         tree.push_back(fs::relative(e.path(), root / "prefix").string());
@@ -258,7 +258,7 @@ TEST_F(Launcher, StopsWithAClearMessageWhenItCannotSetUp) {
         {"user folder cannot be made",
          [](const Launcher& t, fs::path& launcher, std::string& env) {
              launcher = t.Installed();
-             WriteText(t.root / "afile", "");
+             WriteFile(t.root / "afile", "");
              env = "XDG_DATA_HOME=" + (t.root / "afile").string();
          },
          "cannot create or write the folder"},
@@ -293,8 +293,8 @@ TEST_F(Launcher, StopsWithAClearMessageWhenItCannotSetUp) {
 TEST_F(Launcher, InstalledKeepsAPlayersOwnDataFile) {
     const fs::path launcher = Installed();
     fs::create_directories(UserFolder());
-    WriteText(UserFolder() / "ZUNK42.DAT", "my own rooms\n");
-    WriteText(UserFolder() / "ZUNK4DAT.GFX", "ZUNK4DAT.GFX contents\n");
+    WriteFile(UserFolder() / "ZUNK42.DAT", "my own rooms\n");
+    WriteFile(UserFolder() / "ZUNK4DAT.GFX", "ZUNK4DAT.GFX contents\n");
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         const Outcome r = Launch(launcher, "", "", "0 1");
@@ -302,7 +302,7 @@ TEST_F(Launcher, InstalledKeepsAPlayersOwnDataFile) {
         EXPECT_EQ(r.err, "traid: playing with your own ZUNK42.DAT in " + UserFolder().string() +
                              "; remove it to play with the installed one\n");
         for (const std::string& name : dataFiles) EXPECT_FALSE(fs::is_symlink(UserFolder() / name));
-        EXPECT_EQ(ReadText(UserFolder() / "ZUNK42.DAT"), "my own rooms\n");
+        EXPECT_EQ(ReadFile(UserFolder() / "ZUNK42.DAT"), "my own rooms\n");
     }
     fs::remove(UserFolder() / "ZUNK42.DAT");
     const Outcome r = Launch(launcher);
@@ -324,7 +324,7 @@ TEST_F(Launcher, InPlaceInAFolderItCannotWriteToPlaysInTheUserFolder) {
     fs::permissions(root, fs::perms(0755), fs::perm_options::replace);
     fs::permissions(root / "elsewhere", fs::perms(0555), fs::perm_options::replace);
     fs::permissions(root / "stage", fs::perms(0555), fs::perm_options::replace);
-    WriteText(root / "log.txt", "");
+    WriteFile(root / "log.txt", "");
     fs::permissions(root / "log.txt", fs::perms(0666), fs::perm_options::replace);
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown((root / "home").c_str(), 65534, 65534), 0);
@@ -337,7 +337,7 @@ TEST_F(Launcher, InPlaceInAFolderItCannotWriteToPlaysInTheUserFolder) {
                          " cannot be written, so the high scores are kept in " +
                          UserFolder().string() + "\n");
     EXPECT_EQ(Log(), Line("frontend", "BEGIN", UserFolder()));
-    EXPECT_EQ(ReadText(UserFolder() / "ZUNKGTAB.DAT"), "played\n");
+    EXPECT_EQ(ReadFile(UserFolder() / "ZUNKGTAB.DAT"), "played\n");
     for (const std::string& name : dataFiles)
         EXPECT_EQ(fs::read_symlink(UserFolder() / name), root / "stage" / name);
     EXPECT_FALSE(fs::exists(root / "stage/ZUNKGTAB.DAT"));

@@ -13,10 +13,10 @@
 
 namespace {
 
-class Package : public ScratchFolder {
+class Package : public ShellTest {
   public:
     void SetUp() override {
-        ScratchFolder::SetUp();
+        ShellTest::SetUp();
         for (const char* tool : {"dpkg", "dpkg-deb", "dpkg-shlibdeps", "lintian"})
             if (Shell(std::string("command -v ") + tool).status != 0)
                 GTEST_SKIP() << tool
@@ -55,7 +55,7 @@ TEST_F(Package, UnpackedTreePlaysAHeadlessCycle) {
           "usr/share/thicket-raid/ZUNK4DAT.GFX", "usr/share/thicket-raid/ZUNK42.DAT",
           "usr/share/doc/thicket-raid/copyright", "usr/share/man/man6/traid.6.gz"})
         EXPECT_TRUE(fs::is_regular_file(tree / file)) << file;
-    EXPECT_NE(ReadText(tree / "usr/share/doc/thicket-raid/copyright").find("Hershey"),
+    EXPECT_NE(ReadFile(tree / "usr/share/doc/thicket-raid/copyright").find("Hershey"),
               std::string::npos);
 
     const fs::path traid = tree / "usr/games/traid";

@@ -3,28 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
+
 namespace fs = std::filesystem;
-
-inline std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void WriteText(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 inline void MakeExecutable(const fs::path& path) {
     fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec,
@@ -43,18 +31,9 @@ struct Outcome {
     std::string out, err;
 };
 
-class ScratchFolder : public ::testing::Test {
+// A test with a scratch folder of its own, root, and a shell that runs commands in it.
+class ShellTest : public ::testing::Test {
   public:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ecosystem-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = fs::canonical(pattern);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-
     // Runs a command with sh, stdin empty, in the scratch folder.
     Outcome Shell(const std::string& command) const {
         const fs::path out = root / ".out", err = root / ".err";
@@ -64,8 +43,8 @@ class ScratchFolder : public ::testing::Test {
         const int raw = std::system(line.c_str());
         Outcome r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = ReadText(out);
-        r.err = ReadText(err);
+        r.out = ReadFile(out);
+        r.err = ReadFile(err);
         return r;
     }
 
@@ -73,12 +52,13 @@ class ScratchFolder : public ::testing::Test {
     // (title, "s", a game closed at once, the score's title closed), the player's folder under
     // data/.
     Outcome PlayHeadlessCycle(const fs::path& launcher) const {
-        WriteText(root / "keys.txt", "30 tap s\n200 close\n");
+        WriteFile(root / "keys.txt", "30 tap s\n200 close\n");
         return Shell("cd / && env -u TRAID_FULLSCREEN -u TRAID_SCALE -u TRAID_RECORD "
                      "XDG_DATA_HOME=" +
                      Quoted((root / "data").string()) + " TRAID_VIDEO=headless TRAID_INPUT=" +
                      Quoted((root / "keys.txt").string()) + " " + Quoted(launcher.string()));
     }
 
-    fs::path root;
+    ScratchFolder scratch{"ecosystem", ScratchFolder::stayOutside};
+    fs::path root = scratch.Path();
 };

@@ -88,14 +88,14 @@ void Spy() {
 }
 
 // A window on the offscreen driver, in a scratch folder, with the given display choices.
-class Window : public ScratchFolder {
+class Window : public ShellTest {
   protected:
     void SetUp() override {
         bool offscreen = false;
         for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
             offscreen = offscreen || std::string_view(SDL_GetVideoDriver(i)) == "offscreen";
         if (!offscreen) GTEST_SKIP() << "this SDL has no offscreen video driver";
-        ScratchFolder::SetUp();
+        ShellTest::SetUp();
         previous = fs::current_path();
         fs::current_path(root);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -118,7 +118,7 @@ class Window : public ScratchFolder {
         std::string error;
         ReadDisplayChoices(error);
         fs::current_path(previous);
-        ScratchFolder::TearDown();
+        ShellTest::TearDown();
     }
     void Open(const char* fullScreen, const char* scale) {
         if (fullScreen) setenv("TRAID_FULLSCREEN", fullScreen, 1);
@@ -184,13 +184,13 @@ TEST_F(Window, F11SwitchesFullScreenAndNeverReachesTheGame) {
 
 // The launcher's session file holds the latest switch; a named file that is missing is not made.
 TEST_F(Window, F11WritesTheChoiceToTheLaunchersSessionFile) {
-    WriteText(root / "session", "");
+    WriteFile(root / "session", "");
     setenv("TRAID_DISPLAY_STATE", (root / "session").c_str(), 1);
     Open(nullptr, nullptr);
     Tap(SDL_SCANCODE_F11);
-    EXPECT_EQ(ReadText(root / "session"), "1\n");
+    EXPECT_EQ(ReadFile(root / "session"), "1\n");
     Tap(SDL_SCANCODE_F11);
-    EXPECT_EQ(ReadText(root / "session"), "0\n");
+    EXPECT_EQ(ReadFile(root / "session"), "0\n");
     CloseGraph();
     setenv("TRAID_DISPLAY_STATE", (root / "missing").c_str(), 1);
     Open(nullptr, nullptr);
@@ -206,7 +206,7 @@ TEST_F(Window, F12SavesTheShownPageInTheFolderAndNeverReachesTheGame) {
     EXPECT_TRUE(seen.empty());
     EXPECT_FALSE(KeyPressed());
     for (const char* name : {"thicket-raid-001.png", "thicket-raid-002.png"}) {
-        const std::string png = ReadText(root / name);
+        const std::string png = ReadFile(root / name);
         ASSERT_GE(png.size(), 24u) << name;
         EXPECT_EQ(png.substr(1, 3), "PNG");
         EXPECT_EQ(static_cast<std::uint8_t>(png[18]) << 8 | static_cast<std::uint8_t>(png[19]),

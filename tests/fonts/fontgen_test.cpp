@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include <unistd.h>
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -24,12 +24,9 @@ void WriteFace(const fs::path& path, const std::string& bounds, const std::strin
 class FontGen : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("fontgen_test_" + std::to_string(::getpid()));
-        fs::create_directories(dir);
         WriteFace(dir / "base.jhf", "QS", "RRSS");  // bounds -1..1
         WriteFace(dir / "other.jhf", "MW", "RPRT"); // bounds -5..5
     }
-    void TearDown() override { fs::remove_all(dir); }
 
     // Runs the converter on the arguments; the output file's text, or "" when it failed.
     std::string Run(const std::string& args) {
@@ -38,10 +35,7 @@ class FontGen : public ::testing::Test {
         const std::string command = std::string(FONTGEN) + " " + out.string() + " " + args + " >" +
                                     (dir / "log").string() + " 2>&1";
         if (std::system(command.c_str()) != 0) return "";
-        std::ifstream in(out);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return ReadFile(out);
     }
     // The glyph table line of character code ch in the generated text.
     static std::string GlyphLine(const std::string& text, int ch) {
@@ -55,7 +49,8 @@ class FontGen : public ::testing::Test {
         return "face:" + chars + "=" + (dir / "other.jhf").string();
     }
 
-    fs::path dir;
+    ScratchFolder scratch{"fontgen", ScratchFolder::stayOutside};
+    fs::path dir = scratch.Path();
 };
 
 TEST_F(FontGen, ListedGlyphsComeFromTheOtherFile) {

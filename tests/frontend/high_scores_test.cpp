@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "frontend/high_scores.h"
-#include "temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_test.h"
 
 namespace {
 struct Row {
@@ -101,7 +102,7 @@ TEST(PlaceNewScore, LongestNegativeTextIsCut) {
     EXPECT_EQ(highScores[1].scoreText.View(), "-214748364");
 }
 
-using HighScoreFile = InTempFolder;
+using HighScoreFile = InScratchFolder;
 
 TEST_F(HighScoreFile, ReadAsTheRunTimeReadsIt) {
     struct Case {

@@ -6,7 +6,8 @@
 #include <filesystem>
 
 #include "frontend/launch.h"
-#include "temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_test.h"
 
 TEST(CheckStartWord, FirstWordOnlyAndCaseSensitive) {
     struct Case {
@@ -28,7 +29,7 @@ TEST(CheckStartWord, FirstWordOnlyAndCaseSensitive) {
     }
 }
 
-using HandOff = InTempFolder;
+using HandOff = InScratchFolder;
 
 TEST_F(HandOff, NumberReadFileKeptUntilReleased) {
     struct Case {

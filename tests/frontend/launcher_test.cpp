@@ -7,14 +7,15 @@
 #include <filesystem>
 #include <string>
 
-#include "temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_test.h"
 
 namespace fs = std::filesystem;
 
-class Launcher : public InTempFolder {
+class Launcher : public InScratchFolder {
   protected:
     void SetUp() override {
-        InTempFolder::SetUp();
+        InScratchFolder::SetUp();
         fs::create_directory("bin");
         fs::create_directory("work");
         fs::copy_file(LAUNCHER_SCRIPT, "bin/traid");

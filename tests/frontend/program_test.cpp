@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "temp_folder.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_test.h"
 
 namespace {
 const std::string banner = "Thicket Raid by Bramblewood Software 1993-1994";
@@ -21,7 +22,7 @@ struct Outcome {
 };
 } // namespace
 
-class FrontendRun : public InTempFolder {
+class FrontendRun : public InScratchFolder {
   protected:
     Outcome Run(const std::string& word, const std::string& script) {
         WriteFile("keys.txt", script);

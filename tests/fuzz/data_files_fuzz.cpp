@@ -34,8 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t mapSize = in.Word() % (mapFileBytes * 2);
     const int room = in.Byte() % roomCount + 1;
     const std::span<const std::uint8_t> pattern = in.Rest();
-    WriteWholeFile("ZUNK4DAT.GFX", Filled(tileSize, pattern, 0));
-    WriteWholeFile("ZUNK42.DAT", Filled(mapSize, pattern, 7));
+    WriteFile("ZUNK4DAT.GFX", Filled(tileSize, pattern, 0));
+    WriteFile("ZUNK42.DAT", Filled(mapSize, pattern, 7));
 
     const std::optional<int> stop = RunCatchingExit(LoadDataFiles);
     const bool complete = tileSize >= tileFileBytes && mapSize >= mapFileBytes;

@@ -1,4 +1,4 @@
-// Shared pieces of the fuzz targets: a private folder, input files, caught exits.
+// Shared pieces of the fuzz targets: a private folder, caught exits, the headless device.
 #include "fuzz_support.h"
 
 #include <dirent.h>
@@ -14,6 +14,7 @@
 #include "platform/graphics.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -53,20 +54,7 @@ void EnterFuzzFolder() {
     static bool entered = false;
     if (entered) return;
     entered = true;
-    std::string pattern = (std::filesystem::temp_directory_path() / "traid-fuzz-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr || ::chdir(pattern.c_str()) != 0) {
-        std::perror("fuzz folder");
-        std::abort();
-    }
-}
-
-void WriteWholeFile(const char* name, std::span<const std::uint8_t> bytes) {
-    std::FILE* f = std::fopen(name, "wb");
-    if (f == nullptr || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() ||
-        std::fclose(f) != 0) {
-        std::perror(name);
-        std::abort();
-    }
+    std::filesystem::current_path(MakeScratchFolder("fuzz"));
 }
 
 std::optional<int> RunCatchingExit(const std::function<void()>& body) {

@@ -10,10 +10,11 @@
 #include <span>
 #include <string_view>
 
-// Makes a fresh temporary folder the current directory (once per process).
-void EnterFuzzFolder();
+#include "tests/support/files.h"
 
-void WriteWholeFile(const char* name, std::span<const std::uint8_t> bytes);
+// Makes a fresh temporary folder the current directory (once per process); the targets write
+// their input files there with WriteFile of tests/support/files.h.
+void EnterFuzzFolder();
 
 // Runs body; returns the exit code when it ended the program, nothing when it returned.
 // Files the body left open when it stopped are closed.

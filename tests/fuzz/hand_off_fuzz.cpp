@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     EnterFuzzFolder();
-    WriteWholeFile("ZUNKTMP.DAT", {data, size});
+    WriteFile("ZUNKTMP.DAT", {data, size});
     handOffScore = 0;
     const std::optional<int> stop = RunCatchingExit(ReadHandOff);
     if (stop) {

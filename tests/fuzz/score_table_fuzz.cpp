@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Each input starts at retrace 0: the virtual clock would otherwise run into the end of the
     // (empty) input script after enough inputs.
     SetRetraceCount(0);
-    WriteWholeFile("ZUNKGTAB.DAT", {data, size});
+    WriteFile("ZUNKGTAB.DAT", {data, size});
     SetDefaultScores();
     if (RunCatchingExit(LoadHighScores)) std::abort();
     for (std::size_t row = 1; row <= highScoreRows; ++row)

@@ -8,13 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/core/hand_off.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,32 +21,9 @@ namespace {
 
 const fs::path stage = TRAID_STAGE_DIR;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A fresh working folder per test, left again afterwards.
 class Folder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        old = fs::current_path();
-        char name[] = "/tmp/traid-core-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
-        fs::current_path(dir);
-    }
-    void TearDown() override {
-        fs::current_path(old);
-        fs::remove_all(dir);
-    }
-
     struct Run {
         int exitCode;
         std::string output;
@@ -74,7 +50,8 @@ class Folder : public ::testing::Test {
             fs::copy_file(stage / name, dir / name);
     }
 
-    fs::path old, dir;
+    ScratchFolder scratch{"core", ScratchFolder::enter};
+    fs::path dir = scratch.Path();
 };
 
 using HandOff = Folder;

@@ -1,4 +1,4 @@
-// The data files: record order, map offsets, loading and broken files.
+// The data files: loading, drawing the loaded tiles, and broken files.
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -10,35 +10,13 @@
 #include "game/presentation/pages.h"
 #include "platform/graphics.h"
 #include "support.h"
+#include "tests/support/cells.h"
 
 namespace {
 
-TEST(DataFiles, RecordOrderGivesTileCodes) {
-    struct Case {
-        int record, code;
-    };
-    for (const Case c : {Case{0, 1}, Case{1, 73}, Case{2, 145}, Case{3, 2}, Case{4, 74},
-                         Case{213, 72}, Case{214, 144}, Case{215, 216}})
-        EXPECT_EQ(TileCodeOfRecord(c.record), c.code) << "record " << c.record;
-    std::array<int, tileCount + 1> seen{};
-    for (int k = 0; k < tileCount; ++k) ++seen[static_cast<std::size_t>(TileCodeOfRecord(k))];
-    for (int code = 1; code <= tileCount; ++code)
-        EXPECT_EQ(seen[static_cast<std::size_t>(code)], 1);
-}
-
-TEST(DataFiles, MapOffsetsRunColumnByColumn) {
-    struct Case {
-        int room, column, row, offset;
-    };
-    for (const Case c : {Case{1, 1, 1, 0}, Case{1, 1, 6, 5}, Case{1, 2, 1, 6}, Case{2, 1, 1, 60},
-                         Case{50, 10, 6, 2999}})
-        EXPECT_EQ(MapOffset(c.room, c.column, c.row), c.offset)
-            << c.room << "/" << c.column << "/" << c.row;
-}
-
 // Longer files load: what follows the 216th record and the 3000th byte is left alone.
 TEST(DataFiles, LoadFillsTilesAndMapsAndSelectsPageZero) {
-    ScratchFolder folder;
+    const ScratchFolder folder("presentation", ScratchFolder::enter);
     WriteTestDataFiles(5000);
     gameState.activePage = 1;
     ShowPages(1);
@@ -57,17 +35,14 @@ TEST(DataFiles, LoadFillsTilesAndMapsAndSelectsPageZero) {
     for (int room = 1; room <= roomCount; ++room)
         for (int column = 1; column <= 10; ++column)
             for (int row = 1; row <= 6; ++row)
-                ASSERT_EQ(
-                    gameState.roomMap[static_cast<std::size_t>(room)][static_cast<std::size_t>(
-                        column)][static_cast<std::size_t>(row)],
-                    TestMapByte(MapOffset(room, column, row)))
+                ASSERT_EQ(MapCell(room, column, row), TestMapByte(MapOffset(room, column, row)))
                     << room << "/" << column << "/" << row;
 }
 
 // Loaded tiles draw from their unpacked pixels exactly as their records draw, wherever they
 // fall; a record with another size, or one put in the table since, draws from the record.
 TEST(DataFiles, TilesDrawAsTheirRecords) {
-    ScratchFolder folder;
+    const ScratchFolder folder("presentation", ScratchFolder::enter);
     std::vector<std::uint8_t> tiles;
     std::uint32_t seed = 3;
     for (int k = 0; k < tileCount; ++k) {
@@ -127,7 +102,7 @@ TEST(DataFilesDeathTest, BrokenFilesEndWithARuntimeError) {
     };
     for (const Case c : {Case{shortTiles, 100}, Case{shortMap, 100}, Case{emptyTiles, 100},
                          Case{folderTiles, 5}, Case{folderMap, 5}}) {
-        ScratchFolder folder;
+        const ScratchFolder folder("presentation", ScratchFolder::enter);
         WriteTestDataFiles();
         switch (c.breakage) {
         case shortTiles: std::filesystem::resize_file("ZUNK4DAT.GFX", tileFileBytes - 1); break;

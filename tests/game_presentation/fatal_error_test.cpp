@@ -31,7 +31,7 @@ TEST(FatalErrorDeathTest, ReportsInThreeLinesAndExits) {
     for (const Case c :
          {Case{"File ZUNK42.DAT not found", 1},
           Case{"You must start Thicket Raid by typing TRAID", 2}, Case{longMessage, 1}}) {
-        ScratchFolder folder;
+        const ScratchFolder folder("presentation", ScratchFolder::enter);
         const std::string path = (folder.Path() / "report.txt").string();
         EXPECT_EXIT(ReportInto(path.c_str(), c.message, c.exitCode),
                     ::testing::ExitedWithCode(c.exitCode), "");

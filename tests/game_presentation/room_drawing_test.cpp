@@ -13,15 +13,11 @@
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
 #include "support.h"
+#include "tests/support/cells.h"
 
 namespace {
 
 constexpr int page = 0;
-
-std::uint8_t& Cell(int room, int column, int row) {
-    return gameState.roomMap[static_cast<std::size_t>(room)][static_cast<std::size_t>(column)]
-                            [static_cast<std::size_t>(row)];
-}
 
 RoomState& Room(int room) {
     return worldState.rooms[static_cast<std::size_t>(room)];
@@ -32,8 +28,8 @@ ImageRecord ObjectPicture(int object) {
 }
 
 bool CellIs(int column, int row, int colour) {
-    for (int y = 40 * (row - 1); y < 40 * row; ++y)
-        for (int x = 64 * (column - 1); x < 64 * column; ++x)
+    for (int y = CellTop(row); y < CellTop(row + 1); ++y)
+        for (int x = CellLeft(column); x < CellLeft(column + 1); ++x)
             if (PagePixel(page, x, y) != colour) return false;
     return true;
 }
@@ -67,10 +63,10 @@ class RoomDrawing : public ::testing::Test {
 
 TEST_F(RoomDrawing, TilesNameStripAndBackgroundColour) {
     const int room = 30;
-    Cell(room, 1, 1) = 0;
-    Cell(room, 2, 1) = 230; // no picture
+    MapCell(room, 1, 1) = 0;
+    MapCell(room, 2, 1) = 230; // no picture
     Room(room).solved = 1;
-    Cell(room, 3, 1) = 1; // shows 64 when solved
+    MapCell(room, 3, 1) = 1; // shows 64 when solved
     DrawRoom(room);
     for (int column = 1; column <= 10; ++column)
         for (int row = 1; row <= 6; ++row)
@@ -173,12 +169,11 @@ TEST_F(RoomDrawing, HouseComesBeforeTheObjects) {
 
 TEST_F(RoomDrawing, AnimatedRedrawTouchesOnlyChangedCells) {
     const int room = 6;
-    for (int column = 1; column <= 10; ++column)
-        for (int row = 1; row <= 6; ++row) Cell(room, column, row) = 20;
-    Cell(room, 2, 2) = 57;
-    Cell(room, 9, 5) = 150;
-    Cell(room, 4, 4) = 1; // changes only through the state rules, which the redraw skips
-    Cell(room, 5, 5) = 145;
+    FillRoom(gameState.roomMap, room, 20);
+    MapCell(room, 2, 2) = 57;
+    MapCell(room, 9, 5) = 150;
+    MapCell(room, 4, 4) = 1; // changes only through the state rules, which the redraw skips
+    MapCell(room, 5, 5) = 145;
     worldState.coinPresent[room] = 1;
     gameState.animPhase = 3;
     RedrawAnimatedTiles(room);

@@ -1,12 +1,6 @@
 // Helpers of the presentation tests: a scratch folder, pictures, page pixels.
 #include "support.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
-
-#include <unistd.h>
-
 #include "game/presentation/data_files.h"
 #include "game/presentation/tile_rules.h"
 #include "platform/graphics.h"
@@ -53,35 +47,10 @@ void WriteTestDataFiles(std::size_t extraBytes) {
     WriteFile("ZUNK42.DAT", map);
 }
 
-void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + path.string());
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-ScratchFolder::ScratchFolder() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "traid-presentation-XXXXXX");
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-    path_ = pattern;
-    std::filesystem::current_path(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
-}
-
 void LoadTestDataFiles() {
     static bool loaded = false;
     if (loaded) return;
-    ScratchFolder folder;
+    const ScratchFolder folder("presentation", ScratchFolder::enter);
     WriteTestDataFiles();
     LoadDataFiles();
     loaded = true;

@@ -2,12 +2,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <span>
-#include <string>
 #include <vector>
 
 #include "common/image_record.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 // Colour of a pixel of a page, 0..15.
 int PagePixel(int page, int x, int y);
@@ -29,22 +28,6 @@ void WriteTestDataFiles(std::size_t extraBytes = 0);
 constexpr std::uint8_t TestMapByte(int offset) {
     return static_cast<std::uint8_t>(offset % 217);
 }
-
-void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-std::string ReadFile(const std::filesystem::path& path);
-
-// A fresh folder made the current one for the scope; the previous one comes back after.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path previous_, path_;
-};
 
 // Loads the test data files once for the whole run.
 void LoadTestDataFiles();

@@ -4,13 +4,9 @@
 #include "game/core/game_state.h"
 #include "game/presentation/tile_rules.h"
 #include "game/world/world_state.h"
+#include "tests/support/cells.h"
 
 namespace {
-
-std::uint8_t& Cell(int room, int column, int row) {
-    return gameState.roomMap[static_cast<std::size_t>(room)][static_cast<std::size_t>(column)]
-                            [static_cast<std::size_t>(row)];
-}
 
 void SetSolved(int room, bool solved) {
     worldState.rooms[static_cast<std::size_t>(room)].solved = solved ? 1 : 0;
@@ -75,7 +71,7 @@ TEST_F(TileRules, StateRulesAnimationAndRoomEleven) {
         {"code 255", 5, 255, true, 3, false, 255, false},
     };
     for (const Case& c : cases) {
-        Cell(c.room, 4, 3) = c.stored;
+        MapCell(c.room, 4, 3) = c.stored;
         SetSolved(c.room, c.solved);
         gameState.animPhase = static_cast<std::uint8_t>(c.phase);
         EXPECT_EQ(TileAt(c.room, 4, 3, c.skip), c.shown) << c.what;
@@ -94,7 +90,7 @@ TEST_F(TileRules, LiftColumnsFollowTheLift) {
     };
     for (const Case& c : cases) {
         for (int column = 1; column <= 4; ++column)
-            for (int row = 1; row <= 6; ++row) Cell(c.room, column, row) = 20;
+            for (int row = 1; row <= 6; ++row) MapCell(c.room, column, row) = 20;
         SetSolved(14, true);
         gameState.liftY = static_cast<std::int16_t>(c.liftY);
         for (int column = 1; column <= 4; ++column)
@@ -144,12 +140,11 @@ TEST_F(TileRules, AttributeTable) {
 
 TEST_F(TileRules, AttributeAtPixelEdges) {
     // A distinct tile in each corner cell and next to it.
-    for (int column = 1; column <= 10; ++column)
-        for (int row = 1; row <= 6; ++row) Cell(3, column, row) = 0;
-    Cell(3, 1, 1) = 5;   // solid
-    Cell(3, 10, 1) = 12; // platform
-    Cell(3, 10, 6) = 36; // hazard
-    Cell(3, 1, 6) = 217; // no tile
+    FillRoom(gameState.roomMap, 3, 0);
+    MapCell(3, 1, 1) = 5;   // solid
+    MapCell(3, 10, 1) = 12; // platform
+    MapCell(3, 10, 6) = 36; // hazard
+    MapCell(3, 1, 6) = 217; // no tile
     struct Case {
         int x, y, attribute;
     };
@@ -164,16 +159,16 @@ TEST_F(TileRules, AttributeAtPixelEdges) {
 }
 
 TEST_F(TileRules, AttributeAtSeesTheDisplayedTile) {
-    Cell(14, 2, 5) = 0;
-    Cell(8, 5, 5) = 1;
+    MapCell(14, 2, 5) = 0;
+    MapCell(8, 5, 5) = 1;
     SetSolved(14, true);
     gameState.liftY = 100;
-    EXPECT_EQ(TileAttributeAt(14, 64 + 10, 4 * 40 + 10), 1); // the lift carries
+    EXPECT_EQ(TileAttributeAt(14, CellLeft(2) + 10, CellTop(5) + 10), 1); // the lift carries
     SetSolved(8, true);
-    Cell(8, 5, 5) = 34;
-    EXPECT_EQ(TileAttributeAt(8, 4 * 64, 4 * 40), 0); // a solved room's 34 is gone
+    MapCell(8, 5, 5) = 34;
+    EXPECT_EQ(TileAttributeAt(8, CellLeft(5), CellTop(5)), 0); // a solved room's 34 is gone
     SetSolved(8, false);
-    EXPECT_EQ(TileAttributeAt(8, 4 * 64, 4 * 40), 1);
+    EXPECT_EQ(TileAttributeAt(8, CellLeft(5), CellTop(5)), 1);
 }
 
 } // namespace

@@ -9,11 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "platform/files.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,25 +23,11 @@ namespace {
 class Files : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("traid_files_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
         fs::create_directories(dir / "SubDir");
-        old = fs::current_path();
-        fs::current_path(dir);
-        Write("Data.BIN", "hello");
+        WriteFile("Data.BIN", "hello");
     }
-    void TearDown() override {
-        fs::current_path(old);
-        fs::remove_all(dir);
-    }
-    static void Write(const std::string& name, const std::string& text) {
-        std::ofstream(name, std::ios::binary) << text;
-    }
-    static std::string Contents(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    fs::path dir, old;
+    ScratchFolder scratch{"files", ScratchFolder::enter};
+    fs::path dir = scratch.Path();
 };
 
 std::string ReadAll(std::string_view name) {
@@ -66,7 +53,7 @@ TEST_F(Files, WritesReuseTheNameOnDiskOfAnotherCase) {
     CheckedFile f = Create("DATA.bin");
     WriteText(f, "new");
     Close(f);
-    EXPECT_EQ(Contents("Data.BIN"), "new");
+    EXPECT_EQ(ReadFile("Data.BIN"), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 2); // Data.BIN and SubDir
 
     Erase("data.BIN");
@@ -74,12 +61,12 @@ TEST_F(Files, WritesReuseTheNameOnDiskOfAnotherCase) {
 }
 
 TEST_F(Files, AnAtomicCreateReplacesTheFileOnlyWhenClosed) {
-    Write("SCORES.DAT", "old");
+    WriteFile("SCORES.DAT", "old");
     CheckedFile f = CreateAtomic("scores.dat");
     WriteText(f, "brand new");
-    EXPECT_EQ(Contents("SCORES.DAT"), "old");
+    EXPECT_EQ(ReadFile("SCORES.DAT"), "old");
     Close(f);
-    EXPECT_EQ(Contents("SCORES.DAT"), "brand new");
+    EXPECT_EQ(ReadFile("SCORES.DAT"), "brand new");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), {}), 3);
 }
 
@@ -107,7 +94,7 @@ std::string Saved(std::string_view name, std::string_view text) {
 // Something planted at a name the new file might take never receives the write, and never
 // blocks it; the file written keeps its own name.
 TEST_F(Files, ThingsPlantedAtNewFileNamesAreNeitherFollowedNorInTheWay) {
-    Write(dir.string() + "/../traid_files_victim", "precious");
+    WriteFile(dir.string() + "/../traid_files_victim", "precious");
     const fs::path victim = fs::canonical(dir / ".." / "traid_files_victim");
     fs::create_symlink(victim, dir / "TABLE.DAT.new");
     fs::create_directory(dir / "table.dat.tmp");
@@ -115,23 +102,23 @@ TEST_F(Files, ThingsPlantedAtNewFileNamesAreNeitherFollowedNorInTheWay) {
         const std::string tail(6, c);
         fs::create_symlink(victim, dir / ("TABLE.DAT.new-" + tail));
     }
-    Write("TABLE.DAT", "old");
+    WriteFile("TABLE.DAT", "old");
     EXPECT_EQ(Saved("TABLE.DAT", "rows"), "rows");
-    EXPECT_EQ(Contents(victim.string()), "precious");
+    EXPECT_EQ(ReadFile(victim.string()), "precious");
     EXPECT_TRUE(fs::is_symlink(dir / "TABLE.DAT.new"));
     fs::remove(victim);
 }
 
 TEST_F(Files, AFileReachedThroughALinkIsReplacedBesideItsTargetAndTheLinkStays) {
     fs::create_directories(dir / "keep/deeper");
-    Write("keep/deeper/real.dat", "old");
+    WriteFile("keep/deeper/real.dat", "old");
     fs::permissions("keep/deeper/real.dat", fs::perms(0640), fs::perm_options::replace);
     fs::create_symlink("deeper/real.dat", dir / "keep/hop"); // relative, in another folder
     fs::create_symlink("keep/hop", dir / "TABLE.DAT");       // a chain of two
     EXPECT_EQ(Saved("table.dat", "rows"), "rows");
     EXPECT_TRUE(fs::is_symlink(dir / "TABLE.DAT"));
     EXPECT_TRUE(fs::is_symlink(dir / "keep/hop"));
-    EXPECT_EQ(Contents("keep/deeper/real.dat"), "rows");
+    EXPECT_EQ(ReadFile("keep/deeper/real.dat"), "rows");
     EXPECT_EQ(fs::status("keep/deeper/real.dat").permissions(), fs::perms(0640));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "keep/deeper"), {}), 1);
 
@@ -148,7 +135,7 @@ TEST_F(Files, AFileReachedThroughALinkIsReplacedBesideItsTargetAndTheLinkStays) 
 TEST_F(Files, TheReplacedFileKeepsItsPermissionsANewOneFollowsTheUmask) {
     for (const int mode : {0600, 0640, 0604, 0664, 0755}) {
         SCOPED_TRACE(mode);
-        Write("MODE.DAT", "old");
+        WriteFile("MODE.DAT", "old");
         fs::permissions("MODE.DAT", fs::perms(mode), fs::perm_options::replace);
         EXPECT_EQ(Saved("MODE.DAT", "new"), "new");
         EXPECT_EQ(static_cast<int>(fs::status("MODE.DAT").permissions()), mode);
@@ -163,12 +150,12 @@ TEST_F(Files, TheReplacedFileKeepsItsPermissionsANewOneFollowsTheUmask) {
 }
 
 TEST_F(Files, AnOldFileToBeRemovedGoesBeforeTheNewOneIsWritten) {
-    Write("HAND.DAT", "70\r\n");
+    WriteFile("HAND.DAT", "70\r\n");
     CheckedFile f = CreateAtomic("hand.dat", OldFile::removed);
     EXPECT_FALSE(FileExists("HAND.DAT"));
     WriteText(f, "5\r\n");
     Close(f);
-    EXPECT_EQ(Contents("HAND.DAT"), "5\r\n");
+    EXPECT_EQ(ReadFile("HAND.DAT"), "5\r\n");
 }
 
 // Anything but a regular file in a file's place fails at once with error 5: a FIFO would block

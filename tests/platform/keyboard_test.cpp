@@ -3,17 +3,14 @@
 
 #include <SDL.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/internal.h"
 #include "platform/keyboard.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -231,7 +228,8 @@ TEST_F(Keyboard, HeadlessKeyWaitsJumpToTheNextScriptedEvent) {
 }
 
 TEST_F(Keyboard, EveryWindowKeyIsRecordedByNameAndReplaysToTheSameBytes) {
-    const std::string path = ::testing::TempDir() + "traid_keys_" + std::to_string(::getpid());
+    const ScratchFolder scratch("keys", ScratchFolder::stayOutside);
+    const std::string path = (scratch.Path() / "keys.txt").string();
     std::string error;
     ASSERT_TRUE(StartRecording(path, error)) << error;
     SetRetraceCount(7);
@@ -243,9 +241,7 @@ TEST_F(Keyboard, EveryWindowKeyIsRecordedByNameAndReplaysToTheSameBytes) {
     const std::vector<int> live = seen;
     EXPECT_GT(live.size(), 2u * 100);
 
-    std::ifstream in(path);
-    const std::string script{std::istreambuf_iterator<char>(in), {}};
-    std::remove(path.c_str());
+    const std::string script = ReadFile(path);
     ASSERT_TRUE(ParseInputScript(script, error)) << error;
     ResetKeyboard();
     SetKeyboardVector(Spy);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/png.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -27,14 +28,8 @@ std::vector<std::uint8_t> ReadRgba(const std::string& path, int& width, int& hei
 
 class PngWriter : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "traid_png_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::filesystem::path dir;
+    ScratchFolder scratch{"png", ScratchFolder::stayOutside};
+    std::filesystem::path dir = scratch.Path();
 };
 
 TEST_F(PngWriter, EveryLayoutReadsBackAsWritten) {

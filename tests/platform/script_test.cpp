@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,8 @@
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "tests/sanitizer.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -199,27 +200,18 @@ struct DemoRun {
 
 class ScriptedRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("traid_script_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+    void Write(const std::string& name, const std::string& text) const {
+        WriteFile(dir / name, text);
     }
-    void TearDown() override { fs::remove_all(dir); }
-
-    void Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir / name) << text;
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir / name);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string Read(const std::string& name) const { return ReadFile(dir / name); }
     DemoRun Demo(const std::string& mode, const std::string& env) {
         const std::string cmd = "cd '" + dir.string() + "' && env TRAID_VIDEO=headless " + env +
                                 " '" + REPLAY_DEMO + "' " + mode + " >out.txt 2>err.txt";
         const int status = std::system(cmd.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read("out.txt"), Read("err.txt")};
     }
-    fs::path dir;
+    ScratchFolder scratch{"script", ScratchFolder::stayOutside};
+    fs::path dir = scratch.Path();
 };
 
 TEST_F(ScriptedRun, AMalformedScriptIsRefusedBeforeTheProgramStarts) {

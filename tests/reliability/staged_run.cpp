@@ -9,21 +9,15 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <thread>
 
+// Runs as nobody must enter the folder; a test may have closed it by the end.
 void StagedRun::SetUp() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "traid-reliability-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
     ::chmod(folder.c_str(), 0755);
 }
 
 void StagedRun::TearDown() {
     ::chmod(folder.c_str(), 0755);
-    std::filesystem::remove_all(folder);
 }
 
 namespace {
@@ -37,16 +31,6 @@ bool StagedRun::CanRunAsNobody() {
 void StagedRun::CopyDataFiles() {
     for (const char* name : {"ZUNK4DAT.GFX", "ZUNK42.DAT"})
         std::filesystem::copy_file(std::filesystem::path(TRAID_STAGE_DIR) / name, folder / name);
-}
-
-void StagedRun::WriteFile(const std::string& name, std::string_view bytes) {
-    std::ofstream out(name, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string StagedRun::ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::vector<std::string> StagedRun::Names() const {

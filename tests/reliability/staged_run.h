@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
+
 // The user and group of runs as nobody when the tests run as root.
 inline constexpr uid_t nobodyId = 65534;
 
@@ -74,11 +77,10 @@ class StagedRun : public ::testing::Test {
     static bool CanRunAsNobody();
     void CopyDataFiles();
 
-    static void WriteFile(const std::string& name, std::string_view bytes);
-    static std::string ReadFile(const std::string& name);
     std::vector<std::string> Names() const; // the folder's entries, sorted
 
-    std::filesystem::path folder;
+    ScratchFolder scratch{"reliability", ScratchFolder::stayOutside};
+    std::filesystem::path folder = scratch.Path();
 };
 
 // A script that taps Esc every few retraces for a while: it dismisses texts, gives the game up

@@ -1,17 +1,15 @@
 // The goal list: its format, and that the committed list asks for the whole game.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "content/world_tables.h"
 #include "goals.h"
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -26,15 +24,13 @@ struct Parsed {
 };
 
 Parsed Parse(const std::string& text) {
-    char name[] = "/tmp/traid-goals-XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd >= 0) close(fd);
-    std::ofstream(name) << text;
+    const ScratchFolder scratch("goals", ScratchFolder::stayOutside);
+    const fs::path name = scratch.Path() / "goals.txt";
+    WriteFile(name, text);
     Parsed p;
     testing::internal::CaptureStderr();
-    p.ok = ReadGoals(name, p.goals);
+    p.ok = ReadGoals(name.string(), p.goals);
     p.error = testing::internal::GetCapturedStderr();
-    fs::remove(name);
     return p;
 }
 
@@ -96,8 +92,7 @@ TEST(GoalList, RefusesAFaultyLineNamingIt) {
 }
 
 TEST(GoalList, CommittedListAsksForEveryCoinGiftAndUse) {
-    std::ifstream in(committed);
-    const Parsed p = Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    const Parsed p = Parse(ReadFile(committed));
     ASSERT_TRUE(p.ok) << p.error;
     std::map<int, int> coins, gifts, uses;
     int unwanted = 0;

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "tests/support/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,23 +21,10 @@ const fs::path stage = TRAID_STAGE_DIR;
 const fs::path script = fs::path(WALKTHROUGH_DIR) / "walkthrough.txt";
 const fs::path keptShots = WALKTHROUGH_SHOTS;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A copy of the stage in a temporary folder, removed afterwards.
 class StageCopy : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char name[] = "/tmp/traid-walkthrough-XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
-        fs::copy(stage, dir, fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { fs::copy(stage, dir, fs::copy_options::recursive); }
 
     // Runs the game headless in the copy with these settings; the exit code.
     int Play(const std::string& settings) const {
@@ -46,7 +35,8 @@ class StageCopy : public ::testing::Test {
     }
     std::string Output() const { return ReadFile(dir / "output.txt"); }
 
-    fs::path dir;
+    ScratchFolder scratch{"walkthrough", ScratchFolder::stayOutside};
+    fs::path dir = scratch.Path();
 };
 
 // Width and height from a PNG's header.

@@ -9,6 +9,7 @@
 #include "game/presentation/tile_rules.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"
+#include "tests/support/cells.h"
 #include "tests/world/world_fixture.h"
 
 const World& TheWorld() {
@@ -30,8 +31,7 @@ const World& TheWorld() {
 }
 
 int Cell(int room, int column, int row) {
-    return TheWorld().maps[static_cast<std::size_t>(room)][static_cast<std::size_t>(column)]
-                          [static_cast<std::size_t>(row)];
+    return CellOf(TheWorld().maps, room, column, row);
 }
 
 int AttributeOfCode(int code) {
