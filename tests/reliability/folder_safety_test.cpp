@@ -25,15 +25,6 @@ bool Contains(const std::string& text, const std::string& part) {
 
 class Folder : public StagedRun {
   protected:
-    std::string At(const std::string& name) const { return (folder / name).string(); }
-    // Files and folders outside the folder the programs run in, removed afterwards.
-    fs::path Outside(const std::string& name) const {
-        return folder.parent_path() / (folder.filename().string() + "-" + name);
-    }
-    void TearDown() override {
-        for (const char* name : {"victim", "elsewhere"}) fs::remove_all(Outside(name));
-        StagedRun::TearDown();
-    }
     // Whether runs as an unprivileged user are possible, and the folder and its files theirs.
     bool GiveToNobody() const {
         if (!CanRunAsNobody()) return false;

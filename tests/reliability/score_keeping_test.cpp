@@ -28,14 +28,6 @@ const std::string handOff70 = "70\r\n";
 
 class ScoreKept : public StagedRun {
   protected:
-    std::string At(const std::string& name) const { return (folder / name).string(); }
-    fs::path Outside(const std::string& name) const {
-        return folder.parent_path() / (folder.filename().string() + "-" + name);
-    }
-    void TearDown() override {
-        for (const char* name : {"other", "shared"}) fs::remove_all(Outside(name));
-        StagedRun::TearDown();
-    }
     bool Exists(const std::string& name) const { return fs::exists(fs::symlink_status(At(name))); }
     // Waits until the file exists (a shot the script takes at a known moment).
     static bool AppearsWithin(const fs::path& path, std::chrono::seconds limit) {

@@ -18,6 +18,11 @@ void StagedRun::SetUp() {
 
 void StagedRun::TearDown() {
     ::chmod(folder.c_str(), 0755);
+    const std::string prefix = folder.filename().string() + "-";
+    std::error_code ignored;
+    for (const auto& e : std::filesystem::directory_iterator(folder.parent_path(), ignored))
+        if (e.path().filename().string().starts_with(prefix))
+            std::filesystem::remove_all(e.path(), ignored);
 }
 
 namespace {

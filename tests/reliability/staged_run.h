@@ -78,6 +78,11 @@ class StagedRun : public ::testing::Test {
     void CopyDataFiles();
 
     std::vector<std::string> Names() const; // the folder's entries, sorted
+    std::string At(const std::string& name) const { return (folder / name).string(); }
+    // A file or folder beside the run's folder, removed with it.
+    std::filesystem::path Outside(const std::string& name) const {
+        return folder.parent_path() / (folder.filename().string() + "-" + name);
+    }
 
     ScratchFolder scratch{"reliability", ScratchFolder::stayOutside};
     std::filesystem::path folder = scratch.Path();
