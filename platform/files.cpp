@@ -587,12 +587,12 @@ std::string FolderLockHolder() {
            std::fgets(line.data(), static_cast<int>(line.size()), locks) != nullptr) {
         std::array<char, 16> kind{};
         long pid = 0;
-        unsigned int major = 0, minor = 0;
+        unsigned int devMajor = 0, devMinor = 0;
         unsigned long long inode = 0;
-        if (std::sscanf(line.data(), "%*d: %15s %*s %*s %ld %x:%x:%llu", kind.data(), &pid, &major,
-                        &minor, &inode) == 5 &&
+        if (std::sscanf(line.data(), "%*d: %15s %*s %*s %ld %x:%x:%llu", kind.data(), &pid,
+                        &devMajor, &devMinor, &inode) == 5 &&
             std::string_view(kind.data()) == "FLOCK" && inode == here.st_ino &&
-            major == ::major(here.st_dev) && minor == ::minor(here.st_dev) && pid != ::getpid())
+            devMajor == major(here.st_dev) && devMinor == minor(here.st_dev) && pid != ::getpid())
             holder = pid;
     }
     std::fclose(locks);
