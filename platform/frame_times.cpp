@@ -7,7 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/internal.h"
+#include "platform/frame_times.h"
+#include "platform/input_script.h"
 
 namespace {
 

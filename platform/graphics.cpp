@@ -6,8 +6,9 @@
 #include <cstring>
 
 #include "common/game_palette.h"
-#include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/surface.h"
+#include "platform/window.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "platform/internal.h"
+#include "platform/gamepad.h"
 #include "platform/pad_keys.h"
 #include "platform/web/web.h"
 

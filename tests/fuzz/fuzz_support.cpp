@@ -12,8 +12,8 @@
 #include <string>
 
 #include "platform/graphics.h"
-#include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/startup.h"
 
 namespace {
 

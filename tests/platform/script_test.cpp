@@ -14,9 +14,12 @@
 #include "common/random.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/input_script.h"
+#include "platform/key_events.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
+#include "platform/retrace.h"
+#include "platform/startup.h"
 #include "tests/sanitizer.h"
 
 namespace fs = std::filesystem;

@@ -17,8 +17,11 @@
 #include "game/world/puzzle_rules.h"
 #include "game/world/text_window.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/input_script.h"
+#include "platform/key_events.h"
 #include "platform/keyboard.h"
+#include "platform/retrace.h"
+#include "platform/startup.h"
 
 namespace {
 
