@@ -143,9 +143,6 @@ void SetBkColor(int colour) {
 void SetColor(int colour) {
     drawColour = colour & 15;
 }
-int GetColor() {
-    return drawColour;
-}
 
 void SetFillStyle(int style, int colour) {
     fillStyle = style == emptyFill ? emptyFill : solidFill;
