@@ -10,6 +10,7 @@
 #include "platform/gamepad.h"
 #include "platform/graphics.h"
 #include "platform/key_events.h"
+#include "platform/key_table.h"
 #include "platform/present.h"
 #include "platform/surface.h"
 #include "platform/web/dom_keys.h"

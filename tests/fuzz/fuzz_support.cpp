@@ -12,7 +12,6 @@
 #include <string>
 
 #include "platform/graphics.h"
-#include "platform/platform.h"
 #include "platform/startup.h"
 
 namespace {

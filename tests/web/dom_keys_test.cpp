@@ -9,6 +9,7 @@
 
 #include "platform/input_script.h"
 #include "platform/key_events.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 #include "platform/startup.h"
 #include "platform/web/dom_keys.h"

@@ -19,6 +19,7 @@
 #include "platform/graphics.h"
 #include "platform/input_script.h"
 #include "platform/key_events.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 #include "platform/retrace.h"
 #include "platform/startup.h"
