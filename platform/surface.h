@@ -1,5 +1,5 @@
-// The platform's own: the surface (graphics.cpp) as the window's present and the tests read it,
-// without counting as drawing.
+// The platform's own: the surface (graphics.cpp) as the window's present, the image routines and
+// the tests read it, without counting as drawing.
 #pragma once
 
 #include <cstdint>
