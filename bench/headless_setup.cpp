@@ -12,8 +12,8 @@
 
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/retrace.h"
 
 void StartHeadless(const char* programName) {
     setenv("TRAID_VIDEO", "headless", 1);

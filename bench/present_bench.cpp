@@ -13,8 +13,8 @@
 #include "game/presentation/room_drawing.h"
 #include "platform/display_choices.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
 #include "platform/present.h"
+#include "platform/window.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "frontend/high_scores.h"
 #include "frontend/score_scene.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 
 int nameLength = 0;

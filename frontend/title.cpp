@@ -9,6 +9,7 @@
 #include "frontend/trig_tables.h"
 #include "game/presentation/pages.h"
 #include "platform/graphics.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 
 // Two pictures serve twice: letters 1 and 6, letters 2 and 8.

@@ -12,9 +12,9 @@
 
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/report_box.h"
+#include "platform/retrace.h"
 
 namespace {
 

@@ -14,10 +14,15 @@
 
 #include "platform/display_choices.h"
 #include "platform/files.h"
+#include "platform/gamepad.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/key_events.h"
+#include "platform/key_table.h"
 #include "platform/png.h"
 #include "platform/present.h"
+#include "platform/startup.h"
+#include "platform/surface.h"
+#include "platform/window.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/internal.h"
+#include "platform/input_script.h"
 
 namespace {
 DisplayChoices chosen;

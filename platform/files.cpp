@@ -21,7 +21,8 @@
 
 #include <thread>
 
-#include "platform/internal.h"
+#include "platform/input_script.h"
+#include "platform/startup.h"
 
 namespace {
 

@@ -9,7 +9,9 @@
 
 #include <unistd.h>
 
-#include "platform/internal.h"
+#include "platform/frame_times.h"
+#include "platform/input_script.h"
+#include "platform/startup.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Game controllers through SDL: their buttons and left stick as keys (pad_keys.h).
 #include <SDL.h>
 
-#include "platform/internal.h"
+#include "platform/gamepad.h"
 #include "platform/pad_keys.h"
 
 namespace {

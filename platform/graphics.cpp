@@ -6,8 +6,9 @@
 #include <cstring>
 
 #include "common/game_palette.h"
-#include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/surface.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -141,9 +142,6 @@ void SetBkColor(int colour) {
 
 void SetColor(int colour) {
     drawColour = colour & 15;
-}
-int GetColor() {
-    return drawColour;
 }
 
 void SetFillStyle(int style, int colour) {

@@ -32,7 +32,6 @@ int GetVisualPage();
 void ClearDevice(); // active page in the background colour
 void SetBkColor(int colour);
 void SetColor(int colour);
-int GetColor();
 
 enum FillStyle { emptyFill = 0, solidFill = 1 };
 void SetFillStyle(int style, int colour);

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/surface.h"
 
 static_assert(std::endian::native == std::endian::little, "pixel words assume little endian");
 

@@ -8,8 +8,12 @@
 #include <cctype>
 
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/input_script.h"
+#include "platform/key_events.h"
+#include "platform/key_table.h"
 #include "platform/platform.h"
+#include "platform/retrace.h"
+#include "platform/window.h"
 
 namespace {
 

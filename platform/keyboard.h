@@ -6,8 +6,6 @@
 
 #include <cstdint>
 
-#include "platform/key_table.h"
-
 using KeyboardHandler = void (*)();
 
 // The byte being delivered (the data port), valid inside a handler.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/internal.h"
+#include "platform/key_events.h"
 #include "platform/key_table.h"
 
 namespace {

@@ -14,7 +14,9 @@
 #include "common/random.h"
 #include "platform/display_choices.h"
 #include "platform/files.h"
-#include "platform/internal.h"
+#include "platform/frame_times.h"
+#include "platform/input_script.h"
+#include "platform/startup.h"
 
 namespace {
 constexpr std::uint32_t defaultSeed = 12345;

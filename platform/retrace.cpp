@@ -2,9 +2,13 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/frame_times.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/input_script.h"
 #include "platform/platform.h"
+#include "platform/retrace.h"
+#include "platform/startup.h"
+#include "platform/window.h"
 
 namespace {
 

@@ -11,7 +11,10 @@
 #include <unistd.h>
 
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/input_script.h"
+#include "platform/key_events.h"
+#include "platform/key_table.h"
+#include "platform/startup.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The retrace clock's sleep.
 #include <thread>
 
-#include "platform/internal.h"
+#include "platform/retrace.h"
 
 void SleepUntil(std::chrono::steady_clock::time_point when) {
     std::this_thread::sleep_until(when);

@@ -2,6 +2,7 @@
 #include "game/core/keyboard_handler.h"
 
 #include "game/core/game_state.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "game/world/puzzle_rules.h"
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 
 namespace {

@@ -112,9 +112,3 @@ bool FadeStep() {
     WriteDacBlock(0, 16);
     return fade.frame <= fade.steps;
 }
-
-void FadePaletteTo(int target, int steps, PaletteEntry background) {
-    StartFade(target, steps, background);
-    while (FadeStep()) {
-    }
-}

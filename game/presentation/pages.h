@@ -21,10 +21,9 @@ void SetBorderColour(int colour);
 // Colour 0 of a room of background mode 0 (black), 1 (grey) or 2 (dark cyan); black otherwise.
 PaletteEntry BackgroundColour(int mode);
 
-// Fades every colour but target to gamePalette[target] over steps + 1 retraces; colour 0 starts
-// from background (the room's), colour 11 from black.
-void FadePaletteTo(int target, int steps, PaletteEntry background);
-// The same fade one retrace at a time: StartFade sets it up, each FadeStep writes one frame and
-// returns false once the last (target) frame has been written.
+// Fades every colour but target to gamePalette[target] over steps + 1 retraces, one retrace at a
+// time: colour 0 starts from background (the room's), colour 11 from black. StartFade sets it
+// up, each FadeStep writes one frame and returns false once the last (target) frame has been
+// written.
 void StartFade(int target, int steps, PaletteEntry background);
 bool FadeStep();

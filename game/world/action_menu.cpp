@@ -15,6 +15,7 @@
 #include "game/world/rules.h"
 #include "game/world/text_window.h"
 #include "platform/graphics.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "content/world_tables.h"
 #include "game/world/rules.h"
 #include "platform/graphics.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 
 namespace {

@@ -7,11 +7,15 @@
 #include <span>
 #include <string_view>
 
+#include "platform/gamepad.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/key_events.h"
+#include "platform/key_table.h"
 #include "platform/present.h"
+#include "platform/surface.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/web.h"
+#include "platform/window.h"
 
 // The page gives each program instance its hooks as Module.traid (traid-page.js).
 // clang-format off

@@ -29,30 +29,30 @@ const std::array<std::uint32_t, 256> crcTable = MakeCrcTable();
 
 class PngFile {
   public:
-    explicit PngFile(std::FILE* f) : file(f) {}
+    explicit PngFile(std::FILE* f) : file_(f) {}
     bool ok = true;
 
     void Raw(std::span<const std::uint8_t> bytes) {
-        if (ok && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) ok = false;
+        if (ok && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) ok = false;
     }
     void Begin(const char* type, std::uint32_t length) {
         Word(length);
-        crc = 0xFFFFFFFFU;
+        crc_ = 0xFFFFFFFFU;
         Data({reinterpret_cast<const std::uint8_t*>(type), 4});
     }
     void Data(std::span<const std::uint8_t> bytes) {
-        for (const std::uint8_t b : bytes) crc = crcTable[(crc ^ b) & 0xFFU] ^ (crc >> 8);
+        for (const std::uint8_t b : bytes) crc_ = crcTable[(crc_ ^ b) & 0xFFU] ^ (crc_ >> 8);
         Raw(bytes);
     }
     void DataWord(std::uint32_t v) {
         const std::array<std::uint8_t, 4> b = Bytes(v);
         Data(b);
     }
-    void End() { Word(crc ^ 0xFFFFFFFFU); }
+    void End() { Word(crc_ ^ 0xFFFFFFFFU); }
 
   private:
-    std::FILE* file;
-    std::uint32_t crc = 0;
+    std::FILE* file_;
+    std::uint32_t crc_ = 0;
     static std::array<std::uint8_t, 4> Bytes(std::uint32_t v) {
         return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
                 static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "platform/internal.h"
+#include "platform/retrace.h"
 #include "platform/web/web.h"
 
 // clang-format off

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/internal.h"
+#include "platform/gamepad.h"
+#include "platform/input_script.h"
+#include "platform/key_events.h"
 #include "platform/keyboard.h"
+#include "platform/startup.h"
 
 namespace {
 

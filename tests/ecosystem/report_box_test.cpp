@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/files.h"
-#include "platform/internal.h"
 #include "platform/report_box.h"
+#include "platform/startup.h"
 
 namespace {
 

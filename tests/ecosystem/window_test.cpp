@@ -17,8 +17,11 @@
 
 #include "platform/display_choices.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/input_script.h"
+#include "platform/key_events.h"
 #include "platform/keyboard.h"
+#include "platform/startup.h"
+#include "platform/window.h"
 #include "shell.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/startup.h"
 
 struct InkBox {
     int left = screenWidth, top = screenHeight, right = -1, bottom = -1;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/startup.h"
 
 namespace {
 

@@ -12,8 +12,7 @@
 #include <string>
 
 #include "platform/graphics.h"
-#include "platform/internal.h"
-#include "platform/platform.h"
+#include "platform/startup.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {

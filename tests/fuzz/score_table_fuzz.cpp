@@ -10,7 +10,7 @@
 #include "frontend/score_scene.h"
 #include "frontend/trig_tables.h"
 #include "fuzz_support.h"
-#include "platform/internal.h"
+#include "platform/retrace.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "game/world/text_window.h"
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 
 namespace {

@@ -10,7 +10,8 @@
 #include "game/world/text_window.h"
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/key_events.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 #include "support.h"
 

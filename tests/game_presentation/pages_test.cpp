@@ -92,17 +92,22 @@ TEST(Pages, FadeToRedFromADarkCyanRoom) {
     EXPECT_FALSE(FadeStep());
 }
 
-TEST(Pages, FadePaletteToWaitsOneRetracePerFrame) {
+// Each frame of a fade waits one retrace; a fade of no steps or of no colour waits none and
+// leaves the colours as they are.
+TEST(Pages, FadeWaitsOneRetracePerFrame) {
+    struct Case {
+        int target, steps;
+        std::uint64_t retraces;
+    };
     LoadGamePalette();
-    const std::uint64_t retraces = RetraceCount();
-    FadePaletteTo(4, 200, BackgroundColour(2));
-    EXPECT_EQ(RetraceCount() - retraces, 201u);
+    for (const Case c : {Case{4, 200, 201}, Case{4, 0, 0}, Case{16, 10, 0}}) {
+        const std::uint64_t before = RetraceCount();
+        StartFade(c.target, c.steps, BackgroundColour(2));
+        while (FadeStep()) {
+        }
+        EXPECT_EQ(RetraceCount() - before, c.retraces) << c.target << ", " << c.steps;
+    }
     for (int i = 0; i < 16; ++i) ExpectDac(i, 40, 7, 7);
-
-    const std::uint64_t again = RetraceCount();
-    FadePaletteTo(4, 0, BackgroundColour(2));
-    FadePaletteTo(16, 10, BackgroundColour(2));
-    EXPECT_EQ(RetraceCount(), again);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "game/world/menu_selector.h"
 #include "game/world/text_window.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/key_events.h"
 #include "world_fixture.h"
 
 namespace {

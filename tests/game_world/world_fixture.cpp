@@ -7,8 +7,10 @@
 #include "game/world/rules.h"
 #include "game/world/text_window.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/key_events.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
+#include "platform/startup.h"
 
 std::vector<TextBlock> shownTexts;
 

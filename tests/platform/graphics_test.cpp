@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/startup.h"
+#include "platform/surface.h"
+#include "platform/window.h"
 
 namespace {
 

@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/gamepad.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/input_script.h"
+#include "platform/key_events.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
+#include "platform/retrace.h"
+#include "platform/startup.h"
+#include "platform/window.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 

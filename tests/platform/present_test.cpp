@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/key_events.h"
 #include "platform/keyboard.h"
 #include "platform/present.h"
+#include "platform/startup.h"
+#include "platform/surface.h"
+#include "platform/window.h"
 
 namespace {
 

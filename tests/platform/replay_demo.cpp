@@ -7,6 +7,7 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
 #include "platform/platform.h"
 

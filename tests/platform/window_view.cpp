@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/graphics.h"
-#include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/window.h"
 
 int main(int argc, char** argv) {
     PlatformStart(argc, argv);

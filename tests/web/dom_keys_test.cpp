@@ -7,9 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/internal.h"
+#include "platform/input_script.h"
+#include "platform/key_events.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
+#include "platform/startup.h"
 #include "platform/web/dom_keys.h"
+#include "platform/window.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "common/game_palette.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/startup.h"
 
 namespace {
 

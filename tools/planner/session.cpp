@@ -17,8 +17,12 @@
 #include "game/world/puzzle_rules.h"
 #include "game/world/text_window.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/input_script.h"
+#include "platform/key_events.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
+#include "platform/retrace.h"
+#include "platform/startup.h"
 
 namespace {
 

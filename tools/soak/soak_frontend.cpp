@@ -20,7 +20,6 @@
 #include "game/presentation/pages.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/keyboard.h"
 #include "platform/platform.h"
 #include "soak_run.h"
 

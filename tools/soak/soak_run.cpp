@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/input_script.h"
+#include "platform/key_events.h"
 #include "platform/keyboard.h"
+#include "platform/retrace.h"
 
 namespace {
 

@@ -21,8 +21,9 @@
 #include "game/world/world_state.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
-#include "platform/internal.h"
+#include "platform/key_table.h"
 #include "platform/keyboard.h"
+#include "platform/startup.h"
 
 namespace {
 
