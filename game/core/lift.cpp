@@ -5,6 +5,7 @@
 #include "game/core/game_state.h"
 #include "game/core/hero.h"
 #include "game/presentation/data_files.h"
+#include "game/presentation/tile_rules.h"
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 GameState& g = gameState;
 
-// The lift's tile pairs: its platform and the shaft under it.
-constexpr int platformTiles = 163, shaftTiles = 169;
 // Each frame clears the rows the lift has left above its platform.
 constexpr int liftClearance = 10;
 // Room 15 shows a pair only while its top lies above this row, as the strip under the play area
@@ -21,9 +20,9 @@ constexpr int liftClearance = 10;
 constexpr int lowestPairTop = 215;
 constexpr int stripUnderShaftBottom = 255;
 
-void PutPair(int y, std::size_t leftTile) {
-    DrawTile(liftLeft, y, static_cast<int>(leftTile));
-    DrawTile(liftLeft + tileWidth, y, static_cast<int>(leftTile) + 1);
+void PutPair(int y, int leftTile) {
+    DrawTile(liftLeft, y, leftTile);
+    DrawTile(liftLeft + tileWidth, y, leftTile + 1);
 }
 
 void Fill(int colour, int left, int top, int right, int bottom) {
@@ -64,8 +63,8 @@ void DrawLift() {
     if (g.currentRoom == Room::lift) {
         if (y < -liftClearance) return;
         Fill(colours::black0, liftLeft, y - liftClearance, liftRight + 1, y);
-        PutPair(y + liftClearance, shaftTiles);
-        PutPair(y, platformTiles);
+        PutPair(y + liftClearance, liftColumnTile);
+        PutPair(y, liftPlatformTile);
     } else if (g.currentRoom == Room::crypt) {
         const int top = y + liftBelowDy;
         if (top + liftClearance < playHeight) {
@@ -74,8 +73,8 @@ void DrawLift() {
         } else {
             Fill(colours::black0, liftLeft, floorTop, liftRight, playBottom);
         }
-        if (top + liftClearance <= lowestPairTop) PutPair(top + liftClearance, shaftTiles);
-        if (top <= lowestPairTop) PutPair(top, platformTiles);
+        if (top + liftClearance <= lowestPairTop) PutPair(top + liftClearance, liftColumnTile);
+        if (top <= lowestPairTop) PutPair(top, liftPlatformTile);
         Fill(colours::ink, liftLeft, playHeight, liftRight, stripUnderShaftBottom);
     }
 }
