@@ -17,7 +17,8 @@
 namespace {
 
 // Room for a 32-bit number's sign and digits.
-using NumberBuffer = std::array<char, 12>;
+constexpr std::size_t numberChars = 12;
+using NumberBuffer = std::array<char, numberChars>;
 
 void Fill(const PixelRect& r) {
     Bar(r.left, r.top, r.right, r.bottom);
