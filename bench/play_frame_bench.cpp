@@ -44,33 +44,13 @@ void Steer() {
 void EnterPlayRoom() {
     LoadGameData();
     ClearKeyBuffer();
+    ResetPlayState();
     for (auto& met : worldState.met) met = 1; // no meeting texts
-    g.energy = 5;
-    g.score = 0;
-    g.victory = g.gameOver = 0;
-    g.animTick = 0;
-    g.animTickLimit = 7;
-    g.animPhase = 1;
-    g.animPhaseChanged = g.animRedrawPending = 0;
-    g.liftY = 160;
-    g.liftStep = -2;
-    g.ghostX = g.prevGhostX = g.prev2GhostX = 320;
-    g.ghostY = g.prevGhostY = g.prev2GhostY = 150;
-    g.ghostDirection = 1;
-    g.shotState = 0;
-    g.recoiling = 0;
-    g.invulnerableTimer = 0;
-    g.jumpDrift = 0;
-    g.airborne = 0;
     g.heroX = rightTurn;
-    g.heroY = 156;
-    g.heroFacing = 1;
-    g.heroStep = 1;
-    g.stepCounter = 0;
-    g.idleCounter = 0;
+    g.heroFacing = facingLeft;
+    ResetHeroHistory();
     for (auto& key : g.keyState) key = 0;
     g.currentRoom = playRoom;
-    ResetHeroHistory();
     g.activePage = 1;
     ShowPages(g.activePage);
     DrawRoom(playRoom);

@@ -27,7 +27,7 @@ void ClearChoices() {
 void OpenFrontEndDisplay() {
     InitGraph();
     ClearDevice();
-    for (int i = 0; i < 16; ++i) SetPalette(i, i);
+    for (int i = 0; i < colourCount; ++i) SetPalette(i, i);
     BlackOutPalette();
     drawPage = 0;
     ShowPages(drawPage);

@@ -7,10 +7,12 @@
 
 #include "common/pstring.h"
 
+constexpr std::size_t nameChars = 6, scoreTextChars = 10;
+
 struct HighScoreEntry {
-    PString<6> name;
-    PString<10> scoreText;  // shown and written as it stands
-    std::int32_t score = 0; // compared with new scores (0 when scoreText is no number)
+    PString<nameChars> name;
+    PString<scoreTextChars> scoreText; // shown and written as it stands
+    std::int32_t score = 0;            // compared with new scores (0 when scoreText is no number)
 };
 
 constexpr int highScoreRows = 5;

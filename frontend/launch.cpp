@@ -44,8 +44,9 @@ void ReadHandOff() {
     TextInput input;
     OpenTextInput(input, handOffFile);
     while (PeekText(input) != endOfText && PeekText(input) <= ' ') SkipText(input);
-    PString<32> word;
-    while (word.length < PString<32>::Capacity() && PeekText(input) != endOfText &&
+    constexpr std::size_t wordChars = 32; // the rest of a longer word is left unread
+    PString<wordChars> word;
+    while (word.length < PString<wordChars>::Capacity() && PeekText(input) != endOfText &&
            PeekText(input) > ' ') {
         const char c = static_cast<char>(PeekText(input));
         word.Append(std::string_view(&c, 1));

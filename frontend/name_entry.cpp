@@ -18,7 +18,7 @@ constexpr std::uint8_t lastNameChar = 125; // "}"
 
 bool TakeNameKey(std::uint8_t key) {
     if (editRow < 1 || editRow > highScoreRows) return key == asciiEnter;
-    PString<6>& name = highScores[static_cast<std::size_t>(editRow)].name;
+    PString<nameChars>& name = highScores[static_cast<std::size_t>(editRow)].name;
     if (key >= firstNameChar && key <= lastNameChar && nameLength < nameLimit) {
         const char c = static_cast<char>(key);
         name.Append(std::string_view(&c, 1));

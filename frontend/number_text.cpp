@@ -2,6 +2,17 @@
 #include "frontend/number_text.h"
 
 #include <array>
+#include <limits>
+
+namespace {
+
+constexpr int decimalBase = 10, hexBase = 16;
+constexpr int firstHexLetter = 10; // "a" and "A"
+constexpr std::uint64_t largestPattern = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint64_t largestPositive = std::numeric_limits<std::int32_t>::max();
+constexpr std::uint64_t largestNegative = largestPositive + 1;
+
+} // namespace
 
 std::optional<std::int32_t> ParseNumber(std::string_view text) {
     bool negative = false;
@@ -22,12 +33,13 @@ std::optional<std::int32_t> ParseNumber(std::string_view text) {
         if (c >= '0' && c <= '9')
             digit = c - '0';
         else if (hex && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
+            digit = c - 'a' + firstHexLetter;
         else if (hex && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
+            digit = c - 'A' + firstHexLetter;
         if (digit < 0) return std::nullopt;
-        magnitude = magnitude * (hex ? 16u : 10u) + static_cast<std::uint64_t>(digit);
-        if (magnitude > 0xFFFFFFFFu) return std::nullopt;
+        magnitude = magnitude * static_cast<std::uint64_t>(hex ? hexBase : decimalBase) +
+                    static_cast<std::uint64_t>(digit);
+        if (magnitude > largestPattern) return std::nullopt;
     }
     if (hex) {
         // A hexadecimal number is a 32-bit pattern.
@@ -35,22 +47,22 @@ std::optional<std::int32_t> ParseNumber(std::string_view text) {
         return static_cast<std::int32_t>(bits);
     }
     if (negative) {
-        if (magnitude > 2147483648u) return std::nullopt;
+        if (magnitude > largestNegative) return std::nullopt;
         return static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude));
     }
-    if (magnitude > 2147483647u) return std::nullopt;
+    if (magnitude > largestPositive) return std::nullopt;
     return static_cast<std::int32_t>(magnitude);
 }
 
-PString<11> NumberText(std::int32_t value) {
-    std::array<char, 11> digits{};
+PString<numberTextChars> NumberText(std::int32_t value) {
+    std::array<char, numberTextChars> digits{};
     std::size_t count = 0;
     std::int64_t rest = value < 0 ? -static_cast<std::int64_t>(value) : value;
     do {
-        digits[count++] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
+        digits[count++] = static_cast<char>('0' + rest % decimalBase);
+        rest /= decimalBase;
     } while (rest > 0 && count < digits.size());
-    PString<11> text;
+    PString<numberTextChars> text;
     if (value < 0) text.Append("-");
     while (count > 0) text.Append(std::string_view(&digits[--count], 1));
     return text;

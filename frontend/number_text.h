@@ -12,4 +12,5 @@
 std::optional<std::int32_t> ParseNumber(std::string_view text);
 
 // Decimal digits with a "-" for a negative value, no blanks, no leading zeros.
-PString<11> NumberText(std::int32_t value);
+constexpr std::size_t numberTextChars = 11; // a sign and ten digits
+PString<numberTextChars> NumberText(std::int32_t value);

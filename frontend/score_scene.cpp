@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "common/colour_names.h"
 #include "common/pstring.h"
 #include "common/random.h"
 #include "common/rounding.h"
@@ -15,9 +16,9 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 
-std::array<double, 6> entryAngle{};
-double rowTurn = std::numbers::pi / 200;
-double starTurn = std::numbers::pi / 200;
+std::array<double, highScoreRows + 1> entryAngle{};
+double rowTurn = startTurn;
+double starTurn = startTurn;
 std::array<double, starRoom + 1> starAngle{};
 std::array<double, starRoom + 1> starRadius{};
 std::array<double, starRoom + 1> starSpeed{};
@@ -32,27 +33,39 @@ constexpr int headingX = 230;
 constexpr int headingY = 170;
 constexpr double starLimit = 400;
 constexpr double starRestart = 20;
+// The stars start at random angles below 6 radians (a 16-bit random fraction of 6), radii below
+// 300 and speeds from 2 to 5 1/6 pixels a frame.
+constexpr int fractionSteps = 65535;
+constexpr double starAngleSpan = 6, slowestStar = 2, speedDivisor = 6.0;
+constexpr int radiusSpan = 300, speedSteps = 20;
+// The rows in the small font at 5/5 wide and 8/4 high; "name : score".
+constexpr int rowWidthMult = 5, rowWidthDiv = 5, rowHeightMult = 8, rowHeightDiv = 4;
+constexpr std::size_t rowTextChars = 19;
+// Rows in entry mode: the one being typed yellow, the others silver; else white to violet.
+constexpr int editColour = colours::yellow, otherColour = colours::silver;
+constexpr int firstRowColour = colours::white;
+constexpr int starColour = colours::white;
 } // namespace
 
 int RowColour(int row) {
-    if (entryMode) return row == editRow ? 14 : 7;
-    return 15 - row;
+    if (entryMode) return row == editRow ? editColour : otherColour;
+    return firstRowColour - row;
 }
 
 void PrepareScoreScene() {
     ClearDevice();
     for (int i = 1; i <= highScoreRows; ++i)
-        entryAngle[static_cast<std::size_t>(i)] = 2.0 * i * std::numbers::pi / 5;
+        entryAngle[static_cast<std::size_t>(i)] = fullTurn * i / highScoreRows;
     for (std::size_t j = 1; j <= starCount; ++j) {
-        starAngle[j] = Random(65535) / 65535.0 * 6;
-        starRadius[j] = Random(300);
-        starSpeed[j] = Random(20) / 6.0 + 2;
+        starAngle[j] = Random(fractionSteps) / double(fractionSteps) * starAngleSpan;
+        starRadius[j] = Random(radiusSpan);
+        starSpeed[j] = Random(speedSteps) / speedDivisor + slowestStar;
     }
-    rowTurn = std::numbers::pi / 200;
-    starTurn = std::numbers::pi / 200;
+    rowTurn = startTurn;
+    starTurn = startTurn;
     SetTextStyle(smallFont, 0, 1);
     SetTextJustify(centerText, centerText);
-    SetUserCharSize(5, 5, 8, 4);
+    SetUserCharSize(rowWidthMult, rowWidthDiv, rowHeightMult, rowHeightDiv);
     ClearDevice();
     DrawScoreFrame();
     LoadGamePalette();
@@ -69,7 +82,7 @@ void DrawScoreFrame() {
     for (int i = 1; i <= highScoreRows; ++i) {
         const HighScoreEntry& entry = highScores[static_cast<std::size_t>(i)];
         const double angle = entryAngle[static_cast<std::size_t>(i)];
-        PString<19> text(entry.name.View());
+        PString<rowTextChars> text(entry.name.View());
         text.Append(" : ");
         text.Append(entry.scoreText);
         SetColor(RowColour(i));
@@ -84,7 +97,7 @@ void DrawScoreFrame() {
         if (starRadius[j] > starLimit) starRadius[j] = starRestart;
         const int x = RoundHalfAway(std::cos(starAngle[j]) * starRadius[j]) + sceneCentreX;
         const int y = RoundHalfAway(std::sin(starAngle[j]) * starRadius[j]) + sceneCentreY;
-        if (x >= 0 && x < screenWidth && y >= 0 && y < screenHeight) PutPixel(x, y, 15);
+        if (x >= 0 && x < screenWidth && y >= 0 && y < screenHeight) PutPixel(x, y, starColour);
     }
     FlipPages(drawPage);
     WaitForRetrace();

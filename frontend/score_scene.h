@@ -3,13 +3,18 @@
 #pragma once
 
 #include <array>
+#include <numbers>
+
+#include "frontend/high_scores.h"
 
 constexpr int starRoom = 100;
 constexpr int starCount = 60;
 constexpr int sceneCentreX = 320;
 constexpr int sceneCentreY = 175;
 
-extern std::array<double, 6> entryAngle; // rows 1 to 5
+extern std::array<double, highScoreRows + 1> entryAngle; // rows 1 to 5
+// The rows and the stars each turn by this much a frame at first.
+constexpr double startTurn = std::numbers::pi / 200;
 extern double rowTurn;
 extern double starTurn;
 extern std::array<double, starRoom + 1> starAngle; // stars 1 to starCount

@@ -11,10 +11,11 @@
 #include "platform/files.h"
 
 constexpr int endOfText = -1;
+constexpr std::size_t textBufferBytes = 512;
 
 struct TextInput {
     CheckedFile file;
-    std::array<std::uint8_t, 512> buffer{};
+    std::array<std::uint8_t, textBufferBytes> buffer{};
     std::size_t position = 0;
     std::size_t filled = 0;
     bool ended = false;

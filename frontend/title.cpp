@@ -53,6 +53,13 @@ constexpr int logoColour = 2;
 constexpr int patternColour = 5;
 constexpr int wordCentreX = 320;
 constexpr int wordCentreY = 98;
+// Each word's size follows its phase's cosine: widths from 0 to twice the given multiplier over
+// the divisor, heights from 0 to twice 60/60; it sways 80 pixels up and down about its centre.
+constexpr int thicketWidth = 130, thicketDivisor = 50, raidWidth = 190, raidDivisor = 80;
+constexpr int wordHeight = 60, wordSway = 80;
+// The logo and the pattern pulse between levels 0 and 62; the pattern in grey at half of that.
+constexpr int pulseHalf = 31;
+constexpr double patternShare = 0.5;
 
 void DrawLogo() {
     for (const LogoLetter& letter : logoPlacement)
@@ -81,8 +88,11 @@ void ChooseByKey(std::uint8_t key) {
 void EnterTitle() {
     BlackOutPalette();
     title = TitleState{};
+    // The phases' start and speed: "Thicket", the pattern, the logo, "Raid".
+    // NOLINTBEGIN(readability-magic-numbers): the title's table of phases, as designed
     title.phase = {0, pi / 4, pi / 2, pi, pi / 4 + pi / 3};
     title.phaseStep = {0, pi / 40, pi / 40, pi / 40, pi / 30};
+    // NOLINTEND(readability-magic-numbers)
     ClearChoices();
     staleKeyLatch = true;
 
@@ -102,33 +112,37 @@ void EnterTitle() {
 }
 
 void DrawTitleFrame() {
-    std::array<double, 5> c{};
-    std::array<double, 5> s{};
-    for (std::size_t k = 1; k <= 4; ++k) {
+    std::array<double, titlePhases + 1> c{};
+    std::array<double, titlePhases + 1> s{};
+    for (std::size_t k = 1; k <= titlePhases; ++k) {
         title.phase[k] -= title.phaseStep[k];
         if (title.phase[k] < 0) title.phase[k] += 2 * pi;
         c[k] = CosineLookup(title.phase[k]);
         s[k] = SineLookup(title.phase[k]);
     }
 
-    SetUserCharSize(RoundHalfAway(130 * c[1]) + 130, 50, RoundHalfAway(60 * c[1]) + 60, 60);
+    SetUserCharSize(RoundHalfAway(thicketWidth * c[1]) + thicketWidth, thicketDivisor,
+                    RoundHalfAway(wordHeight * c[1]) + wordHeight, wordHeight);
     SetColor(thicketColour);
-    OutTextXY(wordCentreX, RoundHalfAway(80 * s[1]) + wordCentreY, "Thicket");
+    OutTextXY(wordCentreX, RoundHalfAway(wordSway * s[1]) + wordCentreY, "Thicket");
     SetColor(raidColour);
-    SetUserCharSize(RoundHalfAway(190 * c[4]) + 190, 80, RoundHalfAway(60 * c[4]) + 60, 60);
-    OutTextXY(wordCentreX, RoundHalfAway(80 * s[4]) + wordCentreY, "Raid");
+    SetUserCharSize(RoundHalfAway(raidWidth * c[4]) + raidWidth, raidDivisor,
+                    RoundHalfAway(wordHeight * c[4]) + wordHeight, wordHeight);
+    OutTextXY(wordCentreX, RoundHalfAway(wordSway * s[4]) + wordCentreY, "Raid");
 
     FlipPages(drawPage);
 
-    title.logoLevel = RoundHalfAway(31 * c[3] + 31);
-    FollowPulse(title.logoLevel, title.colourLatch, title.colourIndex, 6);
+    title.logoLevel = RoundHalfAway(pulseHalf * c[3] + pulseHalf);
+    FollowPulse(title.logoLevel, title.colourLatch, title.colourIndex,
+                static_cast<int>(pulseColours.size()));
     const PulseColour& hue = pulseColours[static_cast<std::size_t>(title.colourIndex - 1)];
     SetDacColour(logoColour, hue.red * title.logoLevel, hue.green * title.logoLevel,
                  hue.blue * title.logoLevel);
 
-    title.backgroundLevel = RoundHalfAway(31 * c[2] + 31);
-    FollowPulse(title.backgroundLevel, title.patternLatch, title.patternIndex, 3);
-    const int grey = RoundHalfAway(title.backgroundLevel * 0.5);
+    title.backgroundLevel = RoundHalfAway(pulseHalf * c[2] + pulseHalf);
+    FollowPulse(title.backgroundLevel, title.patternLatch, title.patternIndex,
+                static_cast<int>(letterPatterns.size()));
+    const int grey = RoundHalfAway(title.backgroundLevel * patternShare);
     SetDacColour(patternColour, grey, grey, grey);
 
     WaitForRetrace();

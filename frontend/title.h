@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 struct LogoLetter {
@@ -11,7 +12,8 @@ struct LogoLetter {
 };
 extern const std::array<LogoLetter, 9> logoPlacement;
 
-using FillPattern = std::array<std::uint8_t, 8>;
+constexpr std::size_t patternRows = 8;
+using FillPattern = std::array<std::uint8_t, patternRows>;
 extern const std::array<FillPattern, 3> letterPatterns; // "H", "U", "K"
 
 struct PulseColour {
@@ -19,9 +21,12 @@ struct PulseColour {
 };
 extern const std::array<PulseColour, 6> pulseColours;
 
+// The animation's four phases: "Thicket", the pattern, the logo, "Raid".
+constexpr std::size_t titlePhases = 4;
+
 struct TitleState {
-    std::array<double, 5> phase{};     // 1 to 4
-    std::array<double, 5> phaseStep{}; // 1 to 4
+    std::array<double, titlePhases + 1> phase{};     // 1 to 4
+    std::array<double, titlePhases + 1> phaseStep{}; // 1 to 4
     int logoLevel = 0;
     int backgroundLevel = 0;
     int colourIndex = 1;  // row of pulseColours, 1 to 6

@@ -9,13 +9,20 @@
 std::array<std::int16_t, trigEntries> sineTable{};
 std::array<std::int16_t, trigEntries> cosineTable{};
 
+namespace {
+
+// The tables hold the values times this.
+constexpr double trigScale = 32767.0;
+
+} // namespace
+
 void BuildTrigTables() {
     for (int i = 0; i < trigEntries; ++i) {
         const double angle = 2.0 * std::numbers::pi * i / (trigEntries - 1);
         sineTable[static_cast<std::size_t>(i)] =
-            static_cast<std::int16_t>(RoundHalfAway(std::sin(angle) * 32767.0));
+            static_cast<std::int16_t>(RoundHalfAway(std::sin(angle) * trigScale));
         cosineTable[static_cast<std::size_t>(i)] =
-            static_cast<std::int16_t>(RoundHalfAway(std::cos(angle) * 32767.0));
+            static_cast<std::int16_t>(RoundHalfAway(std::cos(angle) * trigScale));
     }
 }
 
@@ -27,9 +34,9 @@ int TableIndex(double angle) {
 }
 
 double SineLookup(double angle) {
-    return sineTable[static_cast<std::size_t>(TableIndex(angle))] / 32767.0;
+    return sineTable[static_cast<std::size_t>(TableIndex(angle))] / trigScale;
 }
 
 double CosineLookup(double angle) {
-    return cosineTable[static_cast<std::size_t>(TableIndex(angle))] / 32767.0;
+    return cosineTable[static_cast<std::size_t>(TableIndex(angle))] / trigScale;
 }

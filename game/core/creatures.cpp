@@ -7,6 +7,7 @@
 #include "content/pictures.h"
 #include "game/core/game_state.h"
 #include "game/core/hero.h"
+#include "game/presentation/picture_slots.h"
 #include "game/presentation/room_drawing.h"
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
@@ -15,72 +16,84 @@ namespace {
 
 GameState& g = gameState;
 
-constexpr int creatureTop = 135;
+// The shot's state: 0 none, phases 1 to 4 while it flies (each held for five frames), then from
+// shotEnded down to shotGone, frames in which no new shot may start.
+constexpr int shotIdle = 0, shotFirstPhase = 1, shotLastPhase = 4, shotPhaseFrames = 4;
+constexpr int shotEnded = 10, shotGone = 8;
+// Frames a creature stands stunned after a hit and after touching the hero, frames the hero is
+// immune after a touch and after a hazard, and how far beside his body a hazard hurts.
+constexpr int hitStun = 25, touchStun = 40, touchImmunity = 40, hazardImmunity = 20;
+constexpr int hazardReach = 10;
 
 std::size_t Page() {
     return static_cast<std::size_t>(g.activePage & 1);
 }
 
 std::int16_t GhostHeight() {
-    return static_cast<std::int16_t>(
-        RoundHalfAway(120.0 * std::cos(std::abs(320 - g.ghostX) / 200.0)));
+    return static_cast<std::int16_t>(RoundHalfAway(
+        ghostArchHeight * std::cos(std::abs(ghostArchCentreX - g.ghostX) / ghostArchWidth)));
 }
 
 } // namespace
+
+bool ShotFlying() {
+    return g.shotState >= shotFirstPhase && g.shotState <= shotLastPhase;
+}
 
 bool GhostAbout() {
     return g.currentRoom == Room::graveyard && worldState.rooms[Room::graveyard].solved == 0;
 }
 
 void FireShot() {
-    if (!g.frameKeys[keyFire] || g.shotState != 0) return;
-    g.shotState = 1;
+    if (!g.frameKeys[keyFire] || g.shotState != shotIdle) return;
+    g.shotState = shotFirstPhase;
     g.shotFrameCounter = 0;
     g.shotX = g.prevShotX = g.prev2ShotX = g.heroX;
-    g.shotY = static_cast<std::int16_t>(g.heroY + 15);
+    g.shotY = static_cast<std::int16_t>(g.heroY + shotDy);
     g.shotDirection = g.heroFacing;
     for (auto& buffer : g.shotBackground)
-        GetImage(g.shotX, g.shotY, g.shotX + 11, g.shotY + 11, buffer);
+        GetImage(g.shotX, g.shotY, g.shotX + shotSize - 1, g.shotY + shotSize - 1, buffer);
 }
 
 void WalkCreature() {
     if (g.creaturePresent <= 0 || g.creatureStunTimer != 0) return;
-    if (g.creatureDirection == 1) {
-        AddToField(g.creatureX, -8);
-        if (g.creatureX < 80) {
-            g.creatureX = 80;
-            g.creatureDirection = 2;
+    if (g.creatureDirection == directionLeft) {
+        AddToField(g.creatureX, -creatureStep);
+        if (g.creatureX < creatureLeftmostX) {
+            g.creatureX = creatureLeftmostX;
+            g.creatureDirection = directionRight;
         }
-    } else if (g.creatureDirection == 2) {
-        AddToField(g.creatureX, 8);
-        if (g.creatureX > 520) {
-            g.creatureX = 520;
-            g.creatureDirection = 1;
+    } else if (g.creatureDirection == directionRight) {
+        AddToField(g.creatureX, creatureStep);
+        if (g.creatureX > creatureRightmostX) {
+            g.creatureX = creatureRightmostX;
+            g.creatureDirection = directionLeft;
         }
     }
 }
 
 void FlyShot() {
-    if (g.shotState < 1 || g.shotState > 4) return;
+    if (!ShotFlying()) return;
     AddToField(g.shotFrameCounter, 1);
-    if (g.shotFrameCounter > 4) {
+    if (g.shotFrameCounter > shotPhaseFrames) {
         g.shotFrameCounter = 0;
         AddToField(g.shotState, 1);
-        if (g.shotState > 4) g.shotState = 1;
+        if (g.shotState > shotLastPhase) g.shotState = shotFirstPhase;
     }
-    if (g.shotDirection == 1) {
-        AddToField(g.shotX, -8);
-        if (g.shotX < 0) g.shotState = 10;
-    } else if (g.shotDirection == 2) {
-        AddToField(g.shotX, 8);
-        if (g.shotX > 620) g.shotState = 10;
+    if (g.shotDirection == directionLeft) {
+        AddToField(g.shotX, -shotStep);
+        if (g.shotX < 0) g.shotState = shotEnded;
+    } else if (g.shotDirection == directionRight) {
+        AddToField(g.shotX, shotStep);
+        if (g.shotX > shotRightmostX) g.shotState = shotEnded;
     }
     // A hit on a creature that is not stunned stuns it for 25 frames and ends the shot; a stunned
     // creature stands still, cannot hurt and lets further shots fly through it.
-    if (g.creaturePresent > 0 && g.creatureStunTimer == 0 && g.creatureX + 40 >= g.shotX &&
-        g.shotX + 16 >= g.creatureX && g.shotY <= 199 && g.shotY + 16 >= creatureTop) {
-        g.creatureStunTimer = 25;
-        g.shotState = 10;
+    if (g.creaturePresent > 0 && g.creatureStunTimer == 0 &&
+        g.creatureX + creatureTouchRight >= g.shotX && g.shotX + shotTouch >= g.creatureX &&
+        g.shotY <= creatureBottom && g.shotY + shotTouch >= creatureTop) {
+        g.creatureStunTimer = hitStun;
+        g.shotState = shotEnded;
     }
 }
 
@@ -90,39 +103,40 @@ void FlyShot() {
 // while he is thrown back instead of walking after him; stuns count down at each frame's start.
 void CheckCreatureTouch() {
     if (g.creaturePresent > 0 && g.creatureStunTimer == 0 && g.invulnerableTimer == 0 &&
-        g.creatureX + 40 >= g.heroX && g.heroX + 20 >= g.creatureX && g.heroY <= 199 &&
-        g.heroY + 34 >= creatureTop) {
-        HurtHero(40);
-        g.creatureStunTimer = 40;
+        g.creatureX + creatureTouchRight >= g.heroX && g.heroX + heroTouchRight >= g.creatureX &&
+        g.heroY <= creatureBottom && g.heroY + heroTouchBottom >= creatureTop) {
+        HurtHero(touchImmunity);
+        g.creatureStunTimer = touchStun;
     }
 }
 
 void CheckGhostTouch() {
-    if (GhostAbout() && g.invulnerableTimer == 0 && g.ghostX + 36 >= g.heroX &&
-        g.heroX + 20 >= g.ghostX && g.ghostY + 48 >= g.heroY && g.heroY + 34 >= g.ghostY)
-        HurtHero(40);
+    if (GhostAbout() && g.invulnerableTimer == 0 && g.ghostX + ghostWidth >= g.heroX &&
+        g.heroX + heroTouchRight >= g.ghostX && g.ghostY + ghostHeight >= g.heroY &&
+        g.heroY + heroTouchBottom >= g.ghostY)
+        HurtHero(touchImmunity);
 }
 
 void FadeShot() {
-    if (g.shotState <= 4) return;
+    if (g.shotState <= shotLastPhase) return;
     AddToField(g.shotState, -1);
-    if (g.shotState < 8) g.shotState = 0;
+    if (g.shotState < shotGone) g.shotState = shotIdle;
 }
 
 void FlyGhost() {
-    if (g.ghostDirection == 1) {
-        AddToField(g.ghostX, -12);
+    if (g.ghostDirection == directionLeft) {
+        AddToField(g.ghostX, -ghostStep);
         g.ghostY = GhostHeight();
-        if (g.ghostX < 60) {
-            g.ghostX = 60;
-            g.ghostDirection = 2;
+        if (g.ghostX < ghostLeftmostX) {
+            g.ghostX = ghostLeftmostX;
+            g.ghostDirection = directionRight;
         }
-    } else if (g.ghostDirection == 2) {
-        AddToField(g.ghostX, 12);
+    } else if (g.ghostDirection == directionRight) {
+        AddToField(g.ghostX, ghostStep);
         g.ghostY = GhostHeight();
-        if (g.ghostX > 540) {
-            g.ghostX = 540;
-            g.ghostDirection = 1;
+        if (g.ghostX > ghostRightmostX) {
+            g.ghostX = ghostRightmostX;
+            g.ghostDirection = directionLeft;
         }
     }
 }
@@ -133,47 +147,48 @@ void CheckHazards() {
     int room = g.currentRoom;
     if (room == Room::deepWell || room == Room::darkness || room == Room::volcano ||
         room == Room::moat) {
-        if (Probe(g.bodyRight + 10, g.heroY + 44) == attrHazard &&
-            Probe(g.bodyLeft - 10, g.heroY + 44) == attrHazard)
-            HurtHero(20);
+        if (Probe(g.bodyRight + hazardReach, g.heroY + heroFeet) == attrHazard &&
+            Probe(g.bodyLeft - hazardReach, g.heroY + heroFeet) == attrHazard)
+            HurtHero(hazardImmunity);
     } else if (room == Room::stairway) {
-        if (Probe(g.bodyRight, g.heroY + 30) == attrHazard ||
-            Probe(g.bodyLeft, g.heroY + 30) == attrHazard)
-            HurtHero(20);
+        if (Probe(g.bodyRight, g.heroY + heroStairsProbe) == attrHazard ||
+            Probe(g.bodyLeft, g.heroY + heroStairsProbe) == attrHazard)
+            HurtHero(hazardImmunity);
     }
 }
 
 void StepRecoil() {
     if (!g.recoiling) return;
     if (g.heroFacing == facingLeft)
-        AddToField(g.heroX, 4);
+        AddToField(g.heroX, recoilStep);
     else if (g.heroFacing == facingRight)
-        AddToField(g.heroX, -4);
+        AddToField(g.heroX, -recoilStep);
     // The probes use the body from before the push.
-    int height = g.currentRoom == Room::stairway ? 30 : 44;
-    if (Probe(g.bodyRight + 10, g.heroY + height) != attrHazard &&
-        Probe(g.bodyLeft - 10, g.heroY + height) != attrHazard)
+    int height = g.currentRoom == Room::stairway ? heroStairsProbe : heroFeet;
+    if (Probe(g.bodyRight + hazardReach, g.heroY + height) != attrHazard &&
+        Probe(g.bodyLeft - hazardReach, g.heroY + height) != attrHazard)
         g.recoiling = 0;
 }
 
 void DrawCreature() {
     if (g.creaturePresent <= 0) return;
     // A stunned creature shows as its silhouette.
-    std::size_t picture = g.creatureDirection == 1 ? 4 : 3;
-    DrawMasked(g.creatureX, creatureTop, 39, 65, g.creatureBackground[Page()],
-               scenePictures[picture + 2],
+    std::size_t picture = g.creatureDirection == directionLeft ? scenePicture::creatureLeft
+                                                               : scenePicture::creatureRight;
+    DrawMasked(g.creatureX, creatureTop, creatureWidth, creatureHeight,
+               g.creatureBackground[Page()], scenePictures[picture + scenePicture::maskOfPicture],
                g.creatureStunTimer == 0 ? scenePictures[picture] : ImageRecord{});
 }
 
 void DrawGhost() {
     if (!GhostAbout()) return;
-    DrawMasked(g.ghostX, g.ghostY, 36, 48, g.ghostBackground[Page()], scenePictures[8],
-               scenePictures[7]);
+    DrawMasked(g.ghostX, g.ghostY, ghostWidth, ghostHeight, g.ghostBackground[Page()],
+               scenePictures[scenePicture::ghostMask], scenePictures[scenePicture::ghost]);
 }
 
 void DrawShot() {
-    if (g.shotState < 1 || g.shotState > 4) return;
+    if (!ShotFlying()) return;
     std::size_t picture = static_cast<std::size_t>(g.shotState);
-    DrawMasked(g.shotX, g.shotY, 12, 12, g.shotBackground[Page()], smallPictures[picture + 4],
-               smallPictures[picture]);
+    DrawMasked(g.shotX, g.shotY, shotSize, shotSize, g.shotBackground[Page()],
+               smallPictures[picture + smallPicture::maskOfShot], smallPictures[picture]);
 }

@@ -3,6 +3,8 @@
 
 // The ghost haunts the graveyard until it is laid to rest there.
 bool GhostAbout();
+// The shot is on its way (and drawn) in its phases 1 to 4.
+bool ShotFlying();
 void FireShot();
 void WalkCreature();
 void FlyShot();

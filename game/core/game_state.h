@@ -4,11 +4,15 @@
 #include <array>
 #include <cstdint>
 
+#include "common/play_geometry.h"
 #include "content/world_names.h"
 #include "content/world_tables.h"
 #include "platform/keyboard.h"
 
 using Flag = std::uint8_t; // 0 false, 1 true
+
+// The room change, a modal routine and the new game redraw the room over this many frames.
+constexpr int roomRedrawFrames = 2;
 
 // Background buffer sizes (bytes) of the moving pictures.
 constexpr std::size_t heroBackgroundBytes = 906;
@@ -51,7 +55,8 @@ struct GameState {
     // Lift of rooms 14 and 15
     std::int16_t liftY, liftStep;
     // Room maps: [room 1..50][column 1..10][row 1..6], index 0 unused
-    std::array<std::array<std::array<std::uint8_t, 7>, 11>, roomCount + 1> roomMap;
+    std::array<std::array<std::array<std::uint8_t, mapRows + 1>, mapColumns + 1>, roomCount + 1>
+        roomMap;
     // Background buffers, one per page
     std::array<std::array<std::uint8_t, heroBackgroundBytes>, 2> heroBackground;
     std::array<std::array<std::uint8_t, creatureBackgroundBytes>, 2> creatureBackground;
@@ -69,3 +74,16 @@ inline void AddToField(std::int16_t& field, int delta) {
 void ComputeBody();
 void ResetHeroHistory();
 void HurtHero(std::int16_t invulnerableTime);
+
+// A new game's energy and tile animation speed (the animated tiles step every eighth frame).
+constexpr int fullEnergy = 5;
+constexpr int animTicksPerPhase = 7;
+// Directions of the creature, the ghost and the shot (the hero's facing uses the same numbers).
+constexpr int directionLeft = facingLeft, directionRight = facingRight;
+
+// The game record as a new game begins it: the hero standing in his cell with full energy and
+// no score, the clocks, the shot, the creature, the ghost and the lift at their start. Leaves
+// the room maps, the page, the background buffers and the keyboard handler alone.
+void ResetGameState();
+// ResetGameState and the world as its tables begin it (ResetWorld).
+void ResetPlayState();

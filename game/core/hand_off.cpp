@@ -36,7 +36,8 @@ void WaitForFolder(std::int32_t score) {
 } // namespace
 
 void WriteHandOff(std::int32_t score) {
-    std::array<char, 16> line{};
+    constexpr std::size_t lineBytes = 16; // eleven characters, CR and LF
+    std::array<char, lineBytes> line{};
     auto [end, error] = std::to_chars(line.data(), line.data() + line.size() - 2, score);
     (void)error; // eleven characters always fit
     *end++ = '\r';

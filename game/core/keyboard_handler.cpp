@@ -7,6 +7,9 @@
 
 namespace {
 
+// The bit that marks a break code.
+constexpr std::uint8_t breakBit = 0x80;
+
 // The keyState entry of a make code, -1 for keys the game does not hold.
 int KeyEntryOf(std::uint8_t code) {
     switch (code) {
@@ -29,9 +32,9 @@ void KeyboardInterrupt() {
     GameState& g = gameState;
     std::uint8_t code = ReadKeyboardPort();
     g.lastScanCode = code;
-    if (code >= 128) {
+    if ((code & breakBit) != 0) {
         // A break code; the prefix 224 reads as the break of 96, which is no key of ours.
-        code = static_cast<std::uint8_t>(code - 128);
+        code = static_cast<std::uint8_t>(code - breakBit);
         g.lastScanCode = code;
         int entry = KeyEntryOf(code);
         if (entry >= 0) g.keyState[static_cast<std::size_t>(entry)] = 0;

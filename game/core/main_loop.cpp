@@ -1,6 +1,7 @@
 // The frame loop: one RunFrame per retrace until victory or game over.
 #include "game/core/main_loop.h"
 
+#include "common/colour_names.h"
 #include "game/core/creatures.h"
 #include "game/core/game_state.h"
 #include "game/core/hero.h"
@@ -18,6 +19,12 @@
 namespace {
 
 GameState& g = gameState;
+
+// The tile animation's phases 1 to 3.
+constexpr int animPhases = 3;
+// After the action menu the room is redrawn in the two frames from this count down to
+// menuRedrawDone, which also clears the strip the menu's box reached into.
+constexpr int menuRedrawStart = 8, menuRedrawDone = 6;
 
 std::size_t Page() {
     return static_cast<std::size_t>(g.activePage & 1);
@@ -40,10 +47,10 @@ void ShiftHistories() {
 }
 
 void TickClocks() {
-    if (++g.idleCounter > 10) {
+    if (++g.idleCounter > stepFrames) {
         g.idleCounter = 0;
         g.heroStep = 0;
-        g.stepCounter = 11;
+        g.stepCounter = stepFrames + 1; // the next walking frame takes a step at once
     }
     ++g.animTick;
     g.animPhaseChanged = 0;
@@ -51,7 +58,7 @@ void TickClocks() {
         ++g.animPhase;
         g.animPhaseChanged = 1;
         g.animTick = 0;
-        if (g.animPhase > 3) g.animPhase = 1;
+        if (g.animPhase > animPhases) g.animPhase = 1;
     }
 }
 
@@ -73,15 +80,15 @@ void HandleActions() {
         ResetHeroHistory();
         if (HandleActionKey()) {
             ResetHeroHistory();
-            g.redrawCountdown = 2;
+            g.redrawCountdown = roomRedrawFrames;
         } else {
-            g.redrawCountdown = 8;
+            g.redrawCountdown = menuRedrawStart;
         }
     }
     // The text window does not move the hero, so the history reset may follow it.
     if (CheckMeeting()) {
         ResetHeroHistory();
-        g.redrawCountdown = 2;
+        g.redrawCountdown = roomRedrawFrames;
     }
 }
 
@@ -106,7 +113,7 @@ void MoveHero() {
 void RestoreBackgrounds() {
     if (g.shotState > 0) RestoreBackground(g.prev2ShotX, g.shotY, g.shotBackground[Page()]);
     if (g.creaturePresent > 0)
-        RestoreBackground(g.prev2CreatureX, 135, g.creatureBackground[Page()]);
+        RestoreBackground(g.prev2CreatureX, creatureTop, g.creatureBackground[Page()]);
     if (GhostAbout()) RestoreBackground(g.prev2GhostX, g.prev2GhostY, g.ghostBackground[Page()]);
     RestoreHeroBackground();
 }
@@ -115,9 +122,9 @@ void RedrawRoom() {
     if (g.redrawCountdown <= 0) return;
     --g.redrawCountdown;
     DrawRoom(g.currentRoom);
-    if (g.redrawCountdown == 6) {
-        SetFillStyle(solidFill, 11);
-        Bar(0, 240, 639, 250);
+    if (g.redrawCountdown == menuRedrawDone) {
+        SetFillStyle(solidFill, colours::ink);
+        Bar(panelStrip.left, panelStrip.top, panelStrip.right, panelStrip.bottom);
         g.redrawCountdown = 0;
     }
 }

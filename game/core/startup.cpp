@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "common/colour_names.h"
+
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/core/hand_off.h"
@@ -33,9 +35,9 @@ void StartUp(int argc, char** argv) {
 
     InitGraph();
     ClearDevice();
-    for (int i = 0; i < 16; ++i) SetPalette(i, i);
+    for (int i = 0; i < colourCount; ++i) SetPalette(i, i);
     BlackOutPalette();
-    SetBorderColour(11);
+    SetBorderColour(colours::ink);
 
     // Tiles, room maps, page 0 drawn and page 1 shown. The background buffers live in
     // gameState and the hero's pictures are linked in.
@@ -45,45 +47,12 @@ void StartUp(int argc, char** argv) {
 }
 
 void BeginNewGame() {
-    g.ghostX = g.prevGhostX = g.prev2GhostX = 320;
-    g.ghostY = g.prevGhostY = g.prev2GhostY = 150;
-    g.ghostDirection = 1;
-    g.creaturePresent = 0;
-    g.shotState = 0;
-
-    ResetWorld();
-
+    ResetPlayState();
     SetTextJustify(centerText, centerText);
     SetTextStyle(tripleScriptFont, 0, 1);
-
-    g.heroX = 400;
-    g.heroY = 156;
-    g.score = 0;
-    g.energy = 5;
-    ResetHeroHistory();
-    g.invulnerableTimer = 0;
-    g.jumpDrift = 0;
-
-    g.animTick = 0;
-    g.animTickLimit = 7;
-    g.animPhase = 1;
-    g.animRedrawPending = 0;
-    g.recoiling = 0;
-
     InstallKeyboardHandler();
-
-    g.victory = 0;
-    g.gameOver = 0;
-    g.heroStep = 1;
-    g.heroFacing = facingRight;
-    g.stepCounter = 0;
-    g.idleCounter = 0;
-    g.lastKey = 0;
-    g.liftY = 160;
-    g.liftStep = -2;
-    g.currentRoom = Room::bodwinsCell;
-    g.airborne = 0;
-    g.redrawCountdown = 2;
+    // The first two frames draw the room on both pages.
+    g.redrawCountdown = roomRedrawFrames;
 
     SetActivePage(1 - g.activePage);
     DrawScreenFrame();
@@ -94,8 +63,10 @@ void BeginNewGame() {
 
     WaitForRetrace();
     LoadGamePalette();
-    SetDacColour(11, 0, 0, 0);
-    SetDacColour(0, 20, 20, 20);
+    // The first room is grey; colour 11 shows black during play.
+    SetDacColour(colours::ink, 0, 0, 0);
+    const PaletteEntry grey = roomBackgrounds[1];
+    SetDacColour(colours::black0, grey.red, grey.green, grey.blue);
 
     ShowText(introTexts[1], false);
     WaitForRetrace();
@@ -109,7 +80,7 @@ void InitGame() {
     RunMainLoop();
 
     RemoveKeyboardHandler();
-    SetBorderColour(0);
+    SetBorderColour(colours::black0);
 }
 
 void ShutDown() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/colour_names.h"
 #include "common/random.h"
 #include "content/world_names.h"
 #include "content/world_tables.h"
@@ -18,6 +19,20 @@ namespace {
 
 constexpr int endingBonus = 110;
 
+// The night sky: stars strewn over the top 200 rows, then 200 frames of the sky scrolling down
+// with a new star each frame, the sky darkening and the stars brightening over the last 80 of
+// the first 120.
+constexpr int starRows = 200, nightFrames = 200, nightStart = 120, duskFrames = 80;
+constexpr int fullLevel = 63; // the DAC's brightest level
+// The title grows in 70 steps of a twentieth of its width.
+constexpr int stretchSteps = 70, stretchDivisor = 20;
+constexpr int titleX = 320, thicketY = 100, raidY = 200;
+// "GAME OVER" in maroon over a yellow shadow one pixel up-left and down-right, then everything
+// fades to maroon over 200 frames.
+constexpr int gameOverSize = 14, gameOverX = 320, gameY = 75, overY = 175;
+constexpr int gameOverFadeSteps = 200;
+constexpr int gameOverColour = colours::maroon;
+
 // Moves every pixel row y of page 0 (0..347) to row y + 2.
 void ScrollPageDownTwoRows() {
     const auto pixels = PagePixels(0);
@@ -27,23 +42,23 @@ void ScrollPageDownTwoRows() {
 }
 
 void Stars() {
-    for (int y = 0; y < 200; ++y) {
+    for (int y = 0; y < starRows; ++y) {
         const int x = Random(screenWidth);
-        if (GetPixel(x, y) == 0) PutPixel(x, y, 15);
+        if (GetPixel(x, y) == colours::black0) PutPixel(x, y, colours::white);
     }
 }
 
 void Nightfall() {
-    int t = 120;
-    for (int step = 0; step < 200 && !QuitRequested(); ++step) {
+    int t = nightStart;
+    for (int step = 0; step < nightFrames && !QuitRequested(); ++step) {
         --t;
         WaitForRetrace();
         ScrollPageDownTwoRows();
-        Bar(0, 0, 639, 1);
-        PutPixel(Random(screenWidth), 0, 15);
-        if (t >= 0 && t <= 80) {
-            SetDacColour(0, 0, t / 2, t / 2);
-            SetDacColour(15, 63 - t / 2, 63 - t / 4, 63 - t / 4);
+        Bar(0, 0, screenWidth - 1, 1);
+        PutPixel(Random(screenWidth), 0, colours::white);
+        if (t >= 0 && t <= duskFrames) {
+            SetDacColour(colours::black0, 0, t / 2, t / 2);
+            SetDacColour(colours::white, fullLevel - t / 2, fullLevel - t / 4, fullLevel - t / 4);
         }
     }
 }
@@ -51,16 +66,16 @@ void Nightfall() {
 void StretchingTitle() {
     SetTextStyle(tripleScriptFont, 0, 1);
     SetTextJustify(centerText, centerText);
-    for (int i = 1; i <= 70 && !QuitRequested(); ++i) {
-        SetUserCharSize(i, 20, 3, 1);
-        SetColor(Random(16));
-        OutTextXY(320, 100, "Thicket");
-        SetColor(Random(16));
-        OutTextXY(320, 200, "Raid");
+    for (int i = 1; i <= stretchSteps && !QuitRequested(); ++i) {
+        SetUserCharSize(i, stretchDivisor, 3, 1);
+        SetColor(Random(colourCount));
+        OutTextXY(titleX, thicketY, "Thicket");
+        SetColor(Random(colourCount));
+        OutTextXY(titleX, raidY, "Raid");
         WaitForRetrace();
-        SetColor(0);
-        OutTextXY(320, 100, "Thicket");
-        OutTextXY(320, 200, "Raid");
+        SetColor(colours::black0);
+        OutTextXY(titleX, thicketY, "Thicket");
+        OutTextXY(titleX, raidY, "Raid");
     }
 }
 
@@ -70,26 +85,27 @@ void StretchingTitle() {
 // reaches its end at once.
 void ShowGameOver() {
     SetTextJustify(centerText, centerText);
-    SetTextStyle(tripleScriptFont, 0, 14);
-    SetColor(14);
-    OutTextXY(319, 74, "GAME");
-    OutTextXY(319, 174, "OVER");
-    OutTextXY(321, 76, "GAME");
-    OutTextXY(321, 176, "OVER");
-    SetColor(4);
-    OutTextXY(320, 75, "GAME");
-    OutTextXY(320, 175, "OVER");
+    SetTextStyle(tripleScriptFont, 0, gameOverSize);
+    SetColor(colours::yellow);
+    for (const int shift : {-1, 1}) {
+        OutTextXY(gameOverX + shift, gameY + shift, "GAME");
+        OutTextXY(gameOverX + shift, overY + shift, "OVER");
+    }
+    SetColor(gameOverColour);
+    OutTextXY(gameOverX, gameY, "GAME");
+    OutTextXY(gameOverX, overY, "OVER");
     FlipPages(gameState.activePage);
 
     const int room = std::clamp<int>(gameState.currentRoom, 1, roomCount);
-    StartFade(4, 200, BackgroundColour(roomBackground[static_cast<std::size_t>(room)]));
+    StartFade(gameOverColour, gameOverFadeSteps,
+              BackgroundColour(roomBackground[static_cast<std::size_t>(room)]));
     while (!QuitRequested() && FadeStep()) {
     }
 
     WaitForRetrace();
-    SetBkColor(0);
+    SetBkColor(colours::black0);
     ClearDevice();
-    SetDacColour(0, 0, 0, 0);
+    SetDacColour(colours::black0, 0, 0, 0);
     FlipPages(gameState.activePage);
     ClearDevice();
     FlipPages(gameState.activePage);
@@ -110,10 +126,12 @@ void ShowEnding() {
     // From here on everything is drawn straight onto the page on view.
     SetActivePage(0);
     SetVisualPage(0);
-    SetFillStyle(solidFill, 0);
+    SetFillStyle(solidFill, colours::black0);
     Randomize();
-    SetDacColour(0, 0, 40, 40);
-    SetDacColour(15, 0, 40, 40);
+    // The evening sky, and the stars unseen in it until night falls.
+    const PaletteEntry evening = roomBackgrounds[2];
+    SetDacColour(colours::black0, evening.red, evening.green, evening.blue);
+    SetDacColour(colours::white, evening.red, evening.green, evening.blue);
 
     Stars();
     Nightfall();

@@ -7,7 +7,11 @@
 
 #include "common/game_palette.h"
 
-extern std::array<std::array<std::uint8_t, 3>, 256> paletteBuffer;
+// The colours of both programs, and the entries of the DAC.
+constexpr int colourCount = 16;
+constexpr int dacEntries = 256;
+
+extern std::array<std::array<std::uint8_t, 3>, dacEntries> paletteBuffer;
 
 void ShowPages(std::int16_t page);
 void FlipPages(std::int16_t& page);

@@ -3,16 +3,22 @@
 
 #include <array>
 
+#include "common/colour_names.h"
+#include "common/play_geometry.h"
 #include "content/pictures.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
 #include "game/presentation/data_files.h"
 #include "game/presentation/pages.h"
+#include "game/presentation/picture_slots.h"
 #include "game/presentation/tile_rules.h"
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
 
 namespace {
+
+// Where Bodwin's house stands in his home room.
+constexpr int houseX = 200, houseY = 90;
 
 // Entry index of a table indexed from 1; an empty record for an index with no picture.
 template <std::size_t M> ImageRecord Picture(const std::array<ImageRecord, M>& table, int index) {
@@ -22,12 +28,12 @@ template <std::size_t M> ImageRecord Picture(const std::array<ImageRecord, M>& t
 
 // A cell of code 0, or of a code with no picture (217 to 255), is a block of colour 0.
 void DrawCell(int column, int row, int tile) {
-    const int x = 64 * (column - 1), y = 40 * (row - 1);
+    const int x = tileWidth * (column - 1), y = tileHeight * (row - 1);
     if (tile >= 1 && tile <= tileCount) {
         DrawTile(x, y, tile);
     } else {
-        SetFillStyle(solidFill, 0);
-        Bar(x, y, x + 63, y + 39);
+        SetFillStyle(solidFill, colours::black0);
+        Bar(x, y, x + tileWidth - 1, y + tileHeight - 1);
     }
 }
 
@@ -43,26 +49,27 @@ void DrawRoom(int room) {
     SetTextJustify(centerText, centerText);
     SetTextStyle(tripleScriptFont, 0, 1);
 
-    SetFillStyle(solidFill, 14);
-    Bar(50, 256, 575, 274);
-    SetColor(1);
-    OutTextXY(320, 260, roomNames[r].View());
+    SetFillStyle(solidFill, colours::yellow);
+    Bar(roomNameBar.left, roomNameBar.top, roomNameBar.right, roomNameBar.bottom);
+    SetColor(colours::navy);
+    OutTextXY(roomNameX, roomNameY, roomNames[r].View());
 
-    SetFillStyle(solidFill, 0);
+    SetFillStyle(solidFill, colours::black0);
     const PaletteEntry background = BackgroundColour(roomBackground[r]);
     SetDacColour(0, background.red, background.green, background.blue);
 
     if (room == Room::darkness && !Solved(Room::darkness)) {
-        SetFillStyle(solidFill, 11);
-        Bar(0, 0, 639, 239);
-        SetFillStyle(solidFill, 0);
+        SetFillStyle(solidFill, colours::ink);
+        Bar(playArea.left, playArea.top, playArea.right, playArea.bottom);
+        SetFillStyle(solidFill, colours::black0);
     } else {
-        for (int column = 1; column <= 10; ++column)
-            for (int row = 1; row <= 6; ++row)
+        for (int column = 1; column <= mapColumns; ++column)
+            for (int row = 1; row <= mapRows; ++row)
                 DrawCell(column, row, TileAt(room, column, row, false));
     }
 
-    if (room == Room::bodwinsHouse) PutImage(200, 90, Picture(scenePictures, 2), copyPut);
+    if (room == Room::bodwinsHouse)
+        PutImage(houseX, houseY, Picture(scenePictures, scenePicture::house), copyPut);
 
     const RoomState& state = worldState.rooms[r];
     for (int place = 1; place <= 3; ++place) {
@@ -80,15 +87,15 @@ void DrawRoom(int room) {
 
     if (worldState.coinPresent[r] != 0) {
         const CoinPosition& coin = coinPositions[r];
-        PutImage(coin.x, coin.y, Picture(smallPictures, 10), andPut);
-        PutImage(coin.x, coin.y, Picture(smallPictures, 9), orPut);
+        PutImage(coin.x, coin.y, Picture(smallPictures, smallPicture::coinMask), andPut);
+        PutImage(coin.x, coin.y, Picture(smallPictures, smallPicture::coin), orPut);
     }
 }
 
 void RedrawAnimatedTiles(int room) {
     if (room < 1 || room > roomCount) return;
-    for (int column = 1; column <= 10; ++column)
-        for (int row = 1; row <= 6; ++row) {
+    for (int column = 1; column <= mapColumns; ++column)
+        for (int row = 1; row <= mapRows; ++row) {
             const int tile = TileAt(room, column, row, true);
             if (tileChanged) DrawCell(column, row, tile);
         }

@@ -5,59 +5,67 @@
 #include <charconv>
 #include <string_view>
 
+#include "common/colour_names.h"
 #include "common/rounding.h"
 #include "content/pictures.h"
 #include "content/world_tables.h"
 #include "game/core/game_state.h"
+#include "game/presentation/picture_slots.h"
 #include "game/world/world_state.h"
 #include "platform/graphics.h"
 
 namespace {
 
-constexpr std::array<int, 4> boxCentreX = {0, 425, 493, 563};
-constexpr int boxCentreY = 300;
+// Room for a 32-bit number's sign and digits.
+constexpr std::size_t numberChars = 12;
+using NumberBuffer = std::array<char, numberChars>;
+
+void Fill(const PixelRect& r) {
+    Bar(r.left, r.top, r.right, r.bottom);
+}
 
 // Decimal text of value in buf: no leading blanks or zeros, a minus sign if negative.
-std::string_view Decimal(std::int32_t value, std::array<char, 12>& buf) {
+std::string_view Decimal(std::int32_t value, NumberBuffer& buf) {
     const auto result = std::to_chars(buf.data(), buf.data() + buf.size(), value);
     return {buf.data(), static_cast<std::size_t>(result.ptr - buf.data())};
 }
 
 void DrawInventory() {
-    Bar(396, 280, 452, 322);
-    Bar(465, 280, 521, 322);
-    Bar(534, 280, 591, 322);
+    for (std::size_t place = 1; place <= 3; ++place) Fill(inventoryBoxes[place]);
     for (std::size_t place = 1; place <= 3; ++place) {
         const int object = worldState.inventory[place];
         if (object < 1 || object > objectCount) continue;
         const ObjectRecord& o = objects[static_cast<std::size_t>(object)];
-        PutImage(boxCentreX[place] - RoundDiv(o.iconExtentX, 2),
-                 boxCentreY - RoundDiv(o.iconExtentY, 2),
+        PutImage(inventoryCentreX[place] - RoundDiv(o.iconExtentX, 2),
+                 inventoryCentreY - RoundDiv(o.iconExtentY, 2),
                  objectPictures[static_cast<std::size_t>(object)], copyPut);
     }
 }
 
 void DrawScore() {
-    Bar(100, 280, 232, 298);
-    Bar(322, 280, 372, 298);
-    std::array<char, 12> scoreText{}, coinsText{};
-    SetColor(3);
+    Fill(scoreBox);
+    Fill(coinsBox);
+    NumberBuffer scoreText{}, coinsText{};
+    SetColor(colours::teal);
     SetTextStyle(tripleScriptFont, 0, 1);
-    OutTextXY(347, 285, Decimal(worldState.coinsCollected, coinsText));
-    OutTextXY(166, 285, Decimal(gameState.score, scoreText));
+    OutTextXY(coinsTextX, numbersTextY, Decimal(worldState.coinsCollected, coinsText));
+    OutTextXY(scoreTextX, numbersTextY, Decimal(gameState.score, scoreText));
 }
 
+// The bar is cleared, then filled in maroon a fifth of its width per unit of energy.
 void DrawEnergy() {
-    Bar(100, 304, 232, 322);
-    SetFillStyle(solidFill, 4);
-    Bar(100, 304, 101 + RoundDiv(gameState.energy * 132, 5), 322);
+    Fill(energyBar);
+    SetFillStyle(solidFill, colours::maroon);
+    const int width = energyBar.right - energyBar.left;
+    Bar(energyBar.left, energyBar.top,
+        energyBar.left + 1 + RoundDiv(gameState.energy * width, fullEnergy), energyBar.bottom);
 }
 
 void DrawPanel(bool showScore, bool showEnergy, bool showInventory) {
-    SetFillStyle(solidFill, 0);
+    SetFillStyle(solidFill, colours::black0);
     SetTextJustify(centerText, centerText);
     if (showInventory) DrawInventory();
-    SetFillStyle(solidFill, 11);
+    SetFillStyle(solidFill, colours::ink);
     if (showScore) DrawScore();
     if (showEnergy) DrawEnergy();
 }
@@ -65,9 +73,9 @@ void DrawPanel(bool showScore, bool showEnergy, bool showInventory) {
 } // namespace
 
 void DrawScreenFrame() {
-    SetFillStyle(solidFill, 11);
-    Bar(0, 0, 639, 349);
-    PutImage(10, 255, scenePictures[1], copyPut);
+    SetFillStyle(solidFill, colours::ink);
+    Bar(0, 0, screenWidth - 1, screenHeight - 1);
+    PutImage(panelFrameX, panelFrameY, scenePictures[scenePicture::panel], copyPut);
 }
 
 void ShowStatusPanel(bool showScore, bool showEnergy, bool showInventory) {

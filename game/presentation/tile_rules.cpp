@@ -3,11 +3,25 @@
 
 #include <utility>
 
+#include "common/play_geometry.h"
 #include "game/core/game_state.h"
 #include "game/core/lift.h"
 #include "game/world/world_state.h"
 
 namespace {
+
+// Every value of a tile code byte; codes past the last tile read as the attribute 9.
+constexpr int codeValues = 256;
+constexpr std::uint8_t noTileAttribute = 9;
+
+// Tiles that solved rooms change: the stairway's flames burnt out, and the stopped machine of
+// room 11 with its dials and piston at rest and its lever up.
+constexpr int flames = 145, charred = 190;
+constexpr int dials1 = 148, dials2 = 149, dials3 = 152;
+constexpr int piston1 = 150, piston2 = 153, piston3 = 162;
+constexpr int leverDown = 171, leverUp = 177;
+// The lift's tile columns 2 and 3; the bottom row of room 14 is not part of its shaft.
+constexpr int liftFirstColumn = 2, liftLastColumn = 3, liftShaftLastRow = mapRows - 1;
 
 struct CodeRange {
     int first, last;
@@ -28,19 +42,20 @@ constexpr CodeRange hazardCodes[] = {
 };
 
 template <std::size_t N>
-constexpr void Mark(std::array<std::uint8_t, 256>& table, const CodeRange (&ranges)[N],
+constexpr void Mark(std::array<std::uint8_t, codeValues>& table, const CodeRange (&ranges)[N],
                     std::uint8_t value) {
     for (const CodeRange& r : ranges)
         for (int code = r.first; code <= r.last; ++code)
             table[static_cast<std::size_t>(code)] = value;
 }
 
-constexpr std::array<std::uint8_t, 256> MakeAttributes() {
-    std::array<std::uint8_t, 256> table{};
+constexpr std::array<std::uint8_t, codeValues> MakeAttributes() {
+    std::array<std::uint8_t, codeValues> table{};
     Mark(table, solidCodes, 1);
     Mark(table, platformCodes, 2);
     Mark(table, hazardCodes, 3);
-    for (int code = 217; code <= 255; ++code) table[static_cast<std::size_t>(code)] = 9;
+    for (int code = tileCount + 1; code < codeValues; ++code)
+        table[static_cast<std::size_t>(code)] = noTileAttribute;
     return table;
 }
 
@@ -60,18 +75,20 @@ constexpr Animation animations[] = {
 };
 
 int LiftTopRow(int room) {
-    const int y = gameState.liftY + (room == Room::lift ? 40 : 196);
-    return y / 40 + 1; // integer division truncates toward zero
+    const int y = gameState.liftY + (room == Room::lift ? 0 : liftBelowDy) + tileHeight;
+    return y / tileHeight + 1; // integer division truncates toward zero
 }
 
 } // namespace
 
-const std::array<std::uint8_t, 256> tileAttributes = MakeAttributes();
+const std::array<std::uint8_t, codeValues> tileAttributes = MakeAttributes();
 bool tileChanged = false;
 
 std::uint8_t TileAt(int room, int column, int row, bool skipStateRules) {
     tileChanged = false;
-    if (room < 1 || room > roomCount || column < 1 || column > 10 || row < 1 || row > 6) return 0;
+    if (room < 1 || room > roomCount || column < 1 || column > mapColumns || row < 1 ||
+        row > mapRows)
+        return 0;
     const int stored =
         gameState.roomMap[static_cast<std::size_t>(room)][static_cast<std::size_t>(column)]
                          [static_cast<std::size_t>(row)];
@@ -82,7 +99,7 @@ std::uint8_t TileAt(int room, int column, int row, bool skipStateRules) {
         for (const auto& [from, to] : solvedReplacements)
             if (t == from) t = to;
 
-    if (t == 145 && solved) t = 190;
+    if (t == flames && solved) t = charred;
 
     for (const Animation& a : animations) {
         if (t != a.base) continue;
@@ -96,19 +113,19 @@ std::uint8_t TileAt(int room, int column, int row, bool skipStateRules) {
     }
 
     if (room == Room::josAtari && solved) {
-        if (t == 148 || t == 149 || t == 152)
-            t = 148;
-        else if (t == 150 || t == 153 || t == 162)
-            t = 150;
-        else if (t == 171)
-            t = 177;
+        if (t == dials1 || t == dials2 || t == dials3)
+            t = dials1;
+        else if (t == piston1 || t == piston2 || t == piston3)
+            t = piston1;
+        else if (t == leverDown)
+            t = leverUp;
     }
 
     if (t != stored) tileChanged = true;
 
-    if (LiftRunning() && (column == 2 || column == 3)) {
-        if ((room == Room::lift && row <= 5) || room == Room::crypt)
-            if (row >= LiftTopRow(room)) t = column + 167;
+    if (LiftRunning() && (column == liftFirstColumn || column == liftLastColumn)) {
+        if ((room == Room::lift && row <= liftShaftLastRow) || room == Room::crypt)
+            if (row >= LiftTopRow(room)) t = liftColumnTile + column - liftFirstColumn;
     }
     return static_cast<std::uint8_t>(t);
 }
@@ -117,9 +134,9 @@ std::uint8_t TileAt(int room, int column, int row, bool skipStateRules) {
 // and row. Points beyond that, or from y 240 down, lie in no cell: they are empty (0), so
 // nothing above or below the room carries or blocks the hero.
 std::uint8_t TileAttributeAt(int room, int x, int y) {
-    int column = x / 64 + 1;
-    if (column > 10) column = 10;
-    const int row = y / 40 + 1;
-    if (column < 1 || row < 1 || row > 6) return 0;
+    int column = x / tileWidth + 1;
+    if (column > mapColumns) column = mapColumns;
+    const int row = y / tileHeight + 1;
+    if (column < 1 || row < 1 || row > mapRows) return 0;
     return tileAttributes[TileAt(room, column, row, false)];
 }

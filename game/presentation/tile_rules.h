@@ -4,6 +4,10 @@
 #include <array>
 #include <cstdint>
 
+// The left halves of the lift's two tile pairs, its platform and the column under it; the right
+// halves follow them.
+constexpr int liftPlatformTile = 163, liftColumnTile = 169;
+
 extern const std::array<std::uint8_t, 256> tileAttributes;
 extern bool tileChanged;
 

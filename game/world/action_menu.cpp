@@ -10,6 +10,7 @@
 #include "game/core/game_state.h"
 #include "game/presentation/pages.h"
 #include "game/presentation/status_panel.h"
+#include "game/world/menu_layout.h"
 #include "game/world/menu_selector.h"
 #include "game/world/puzzle_rules.h"
 #include "game/world/rules.h"
@@ -26,6 +27,15 @@ constexpr std::array<std::string_view, menuLines + 1> menuItems = {
 };
 
 constexpr std::int16_t notOffered = -1;
+
+// The title, then the seven lines 25 pixels apart, each framed from 5 pixels above its centre
+// line to 20 below.
+constexpr int menuTitleY = 25, firstLineY = 40, lineSpacing = 25;
+constexpr int frameAbove = 5, frameBelow = 20;
+// Points for a coin and for a use that works.
+constexpr int coinPoints = 10, usePoints = 20;
+// The longest title of a choice list.
+constexpr std::size_t titleCapacity = 255;
 
 // The body as the last ComputeBody left it.
 BodySpan HeroBody() {
@@ -45,18 +55,18 @@ std::int16_t Offer(int object) {
 }
 
 void DrawMenuFrame(int line, int colour) {
-    const int top = 25 * line + 35;
-    const int bottom = 25 * line + 60;
+    const int top = lineSpacing * line + firstLineY - frameAbove;
+    const int bottom = lineSpacing * line + firstLineY + frameBelow;
     SetColor(colour);
-    Line(65, top, 575, top);
-    Line(65, bottom, 575, bottom);
-    Line(65, top, 65, bottom);
-    Line(575, top, 575, bottom);
+    Line(frameLeft, top, frameRight, top);
+    Line(frameLeft, bottom, frameRight, bottom);
+    Line(frameLeft, top, frameLeft, bottom);
+    Line(frameRight, top, frameRight, bottom);
 }
 
 // "<prefix><name>?" for the give and take lists.
-PString<255> AskAbout(std::string_view prefix, int character) {
-    PString<255> title(prefix);
+PString<titleCapacity> AskAbout(std::string_view prefix, int character) {
+    PString<titleCapacity> title(prefix);
     title.Append(characterNames[character]);
     title.Append("?");
     return title;
@@ -83,7 +93,7 @@ bool HandleActionKey() {
         const CoinPosition coin = coinPositions[gameState.currentRoom];
         std::uint8_t& present = worldState.coinPresent[gameState.currentRoom];
         if (present == 1 && CoinWithinReach(HeroBody(), gameState.heroY, coin)) {
-            gameState.score += 10;
+            gameState.score += coinPoints;
             present = 0;
             ++worldState.coinsCollected;
             ShowStatusPanel(true, false, false);
@@ -98,18 +108,19 @@ bool HandleActionKey() {
 
 void OpenActionMenu() {
     int s = menuPickUp;
-    SetFillStyle(solidFill, 6);
-    Bar(35, 0, 605, 250);
-    SetFillStyle(solidFill, 14);
-    Bar(38, 3, 602, 247);
+    SetFillStyle(solidFill, borderColour);
+    Bar(menuBorder.left, menuBorder.top, menuBorder.right, menuBorder.bottom);
+    SetFillStyle(solidFill, panelColour);
+    Bar(menuPanel.left, menuPanel.top, menuPanel.right, menuPanel.bottom);
     SetTextJustify(centerText, centerText);
-    SetColor(12);
-    SetTextStyle(complexFont, 0, 4);
-    OutTextXY(320, 25, "Main Menu");
-    SetColor(1);
+    SetColor(titleColour);
+    SetTextStyle(complexFont, 0, titleSize);
+    OutTextXY(menuCentreX, menuTitleY, "Main Menu");
+    SetColor(lineColour);
     SetTextStyle(complexFont, 0, 1);
-    for (int line = 1; line <= menuLines; ++line) OutTextXY(320, 40 + 25 * line, menuItems[line]);
-    DrawMenuFrame(s, 2);
+    for (int line = 1; line <= menuLines; ++line)
+        OutTextXY(menuCentreX, firstLineY + lineSpacing * line, menuItems[line]);
+    DrawMenuFrame(s, frameColour);
     FlipPages(gameState.activePage);
     SetActivePage(1 - gameState.activePage);
 
@@ -119,13 +130,13 @@ void OpenActionMenu() {
             gameState.lastKey = 0;
             return;
         }
-        DrawMenuFrame(s, 14);
+        DrawMenuFrame(s, panelColour);
         const std::uint8_t key = ReadKey();
         if (key == 0) {
             const std::uint8_t scan = ReadKey();
             if (scan == scanDown || scan == scanUp) s = StepMenu(s, scan == scanDown);
         }
-        DrawMenuFrame(s, 2);
+        DrawMenuFrame(s, frameColour);
         if (key == asciiEnter || key == asciiSpace) break;
     }
 
@@ -176,7 +187,7 @@ void DropObject() {
     if (l < 1 || l > 3 || Offer(inventory[l]) == notOffered) return;
     const int o = inventory[l];
     // Its bottom row level with the hero's feet.
-    const int y = gameState.heroY + 44 - objects[o].iconExtentY;
+    const int y = gameState.heroY + heroFeet - objects[o].iconExtentY;
     room.places[f] = {static_cast<std::int16_t>(o), gameState.heroX, static_cast<std::int16_t>(y)};
     worldState.inventory[l] = 0;
 }
@@ -262,7 +273,7 @@ void UseObject() {
         ShowText(uiTexts[UiText::nothingHappens], true);
         return;
     }
-    gameState.score += 20;
+    gameState.score += usePoints;
     ApplyUse(o, l);
 }
 

@@ -13,6 +13,10 @@
 
 namespace {
 
+// Points for a sword stroke and for a welcome gift; the hero escapes past this x in his house.
+constexpr int strokePoints = 20, giftPoints = 20;
+constexpr int escapeX = 260;
+
 bool ValidPlace(int place) {
     return place >= 1 && place <= 3;
 }
@@ -51,7 +55,7 @@ void ApplyUse(int object, int inventoryPlace) {
         return;
     }
     if (object == Object::sword) {
-        gameState.score += 20;
+        gameState.score += strokePoints;
         ++worldState.swordStrikes;
         if (worldState.swordStrikes == 1) {
             ShowText(firstStrikeText, true);
@@ -72,7 +76,7 @@ void ApplyUse(int object, int inventoryPlace) {
 
 void ApplyGift(int character, int inventoryPlace) {
     if (character < 1 || character > characterCount) return;
-    gameState.score += 20;
+    gameState.score += giftPoints;
     Satisfy(character);
     ShowText(rewardTexts[character], true);
     if (character == Character::knights) ShowText(knightsEscapeText, true);
@@ -110,5 +114,6 @@ bool CheckGuard() {
 }
 
 void CheckEscape() {
-    if (gameState.currentRoom == Room::bodwinsHouse && gameState.heroX > 260) gameState.victory = 1;
+    if (gameState.currentRoom == Room::bodwinsHouse && gameState.heroX > escapeX)
+        gameState.victory = 1;
 }

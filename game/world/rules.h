@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "common/play_geometry.h"
 #include "content/world_names.h"
 #include "content/world_tables.h"
 
@@ -15,30 +16,35 @@ struct BodySpan {
 // The part of the hero's picture that touches walls, objects and creatures: 15 pixels wide, in
 // the picture's right half when he faces left, in its left half when he faces right.
 constexpr BodySpan BodyOf(int heroX, int facing) {
-    const int left = facing == facingLeft ? heroX + 20 : heroX + 4;
-    return {left, left + 14};
+    const int left =
+        facing == facingLeft ? heroX + bodyInsetFacingLeft : heroX + bodyInsetFacingRight;
+    return {left, left + bodyWidth - 1};
 }
 
 // An object's rectangle (its icon extents, width - 1 and height - 1) within 20 pixels of the body
 // and overlapping the hero's 45-pixel height.
+constexpr int reach = 20;
 constexpr bool WithinReach(BodySpan body, int heroY, int x, int y, int extentX, int extentY) {
-    return x + extentX >= body.left - 20 && x <= body.right + 20 && y + extentY >= heroY &&
-           y <= heroY + 44;
+    return x + extentX >= body.left - reach && x <= body.right + reach && y + extentY >= heroY &&
+           y <= heroY + heroFeet;
 }
 
 // A coin counts as a 10 x 10 square.
+constexpr int coinExtent = 10;
 constexpr bool CoinWithinReach(BodySpan body, int heroY, CoinPosition coin) {
-    return WithinReach(body, heroY, coin.x, coin.y, 10, 10);
+    return WithinReach(body, heroY, coin.x, coin.y, coinExtent, coinExtent);
 }
 
 // Near enough to give, take and speak: from 100 pixels left of the hero to 80 right of him.
+constexpr int nearLeft = 100, nearRight = 80;
 constexpr bool NearHero(int heroX, int characterX) {
-    return characterX >= heroX - 100 && characterX <= heroX + 80;
+    return characterX >= heroX - nearLeft && characterX <= heroX + nearRight;
 }
 
 // Close enough to be met on approach: from 30 pixels left of the character to 40 right of him.
+constexpr int meetLeft = 30, meetRight = 40;
 constexpr bool MeetsCharacter(int heroX, int characterX) {
-    return heroX >= characterX - 30 && heroX <= characterX + 40;
+    return heroX >= characterX - meetLeft && heroX <= characterX + meetRight;
 }
 
 // The hero's place inside the room's rectangle for using its object.
@@ -48,8 +54,10 @@ constexpr bool AtUseSpot(const RoomRecord& room, int heroX, int heroY) {
 }
 
 // The explosives' place that the phasar sets off: up near the roof of the blocked entrance.
+constexpr PixelRect underTheRoof = {250, 40, 320, 130};
 constexpr bool UnderTheRoof(int x, int y) {
-    return x >= 250 && x <= 320 && y >= 40 && y <= 130;
+    return x >= underTheRoof.left && x <= underTheRoof.right && y >= underTheRoof.top &&
+           y <= underTheRoof.bottom;
 }
 
 // The guard record of a character, nullptr for one who guards nothing.
@@ -61,12 +69,14 @@ constexpr const GuardRecord* GuardOf(int character) {
 
 // An unsatisfied guard throws the hero back once he is in the barred part: more than 30 pixels
 // left of the guard's x, or more than 60 right of it ...
+constexpr int barredLeft = 30, barredRight = 60;
 constexpr bool GuardBars(const GuardRecord& guard, int heroX, int guardX) {
-    return guard.barsLeft ? heroX + 30 < guardX : heroX - 60 > guardX;
+    return guard.barsLeft ? heroX + barredLeft < guardX : heroX - barredRight > guardX;
 }
 // ... to beside the guard on the open side, facing him.
+constexpr int thrownRight = 50, thrownLeft = 80;
 constexpr int ThrownBackX(const GuardRecord& guard, int guardX) {
-    return guard.barsLeft ? guardX + 50 : guardX - 80;
+    return guard.barsLeft ? guardX + thrownRight : guardX - thrownLeft;
 }
 constexpr int ThrownBackFacing(const GuardRecord& guard) {
     return guard.barsLeft ? facingLeft : facingRight;

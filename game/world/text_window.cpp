@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "common/colour_names.h"
+#include "common/play_geometry.h"
 #include "common/rounding.h"
 #include "game/core/game_state.h"
 #include "game/presentation/pages.h"
@@ -13,6 +15,13 @@
 TextWindowHook textWindowHook = nullptr;
 
 namespace {
+
+// The text's centre, the brown border 10 pixels round the text's box and the yellow panel 5
+// pixels inside the border.
+constexpr int boxCentreX = 320, boxCentreY = 125;
+constexpr int borderMargin = 10, panelMargin = 5;
+// Keys typed within this many milliseconds of the window's opening are dropped.
+constexpr int earlyKeysMs = 200;
 
 void DiscardWaitingKeys() {
     while (KeyPressed()) ReadKey();
@@ -42,27 +51,31 @@ void ShowText(const TextBlock& block, bool fromMenu) {
     const TextBlock text = block;
     ShowPages(gameState.activePage);
     SetTextJustify(centerText, centerText);
-    SetColor(1);
+    SetColor(colours::navy);
     SetTextStyle(complexFont, 0, 1);
     const TextBoxLayout layout = MeasureTextBox(text);
     const int hw = layout.halfWidth;
     const int hh = layout.halfHeight;
 
-    SetFillStyle(solidFill, 6);
-    Bar(310 - hw, 115 - hh, 330 + hw, 135 + hh);
-    SetFillStyle(solidFill, 14);
-    Bar(315 - hw, 120 - hh, 325 + hw, 130 + hh);
-    // The lines are centred on the box (x 320) so the widest one stays on the yellow panel.
+    constexpr int border = borderMargin, panel = borderMargin - panelMargin;
+    SetFillStyle(solidFill, colours::brown);
+    Bar(boxCentreX - border - hw, boxCentreY - border - hh, boxCentreX + border + hw,
+        boxCentreY + border + hh);
+    SetFillStyle(solidFill, colours::yellow);
+    Bar(boxCentreX - panel - hw, boxCentreY - panel - hh, boxCentreX + panel + hw,
+        boxCentreY + panel + hh);
+    // The lines are centred on the box so the widest one stays on the yellow panel.
+    const int textTop = boxCentreY - border - hh;
     for (std::size_t k = 0; k < text.size(); ++k)
-        if (!text[k].Empty()) OutTextXY(320, 115 - hh + layout.centreOffset[k], text[k]);
+        if (!text[k].Empty()) OutTextXY(boxCentreX, textTop + layout.centreOffset[k], text[k]);
     FlipPages(gameState.activePage);
 
     if (fromMenu) {
         // The menu's box reaches into the strip between the play area and the status panel.
-        SetFillStyle(solidFill, 11);
-        Bar(0, 240, 639, 250);
+        SetFillStyle(solidFill, colours::ink);
+        Bar(panelStrip.left, panelStrip.top, panelStrip.right, panelStrip.bottom);
     }
-    Delay(200);
+    Delay(earlyKeysMs);
     DiscardWaitingKeys();
     if (textWindowHook != nullptr) textWindowHook(text);
     WaitKey(); // returns at once when the window is being closed

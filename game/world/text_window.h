@@ -13,7 +13,7 @@ void ShowText(const TextBlock& block, bool fromMenu);
 // vertical centre of each line below the top of the text.
 struct TextBoxLayout {
     int halfWidth, halfHeight;
-    std::array<int, 8> centreOffset;
+    std::array<int, std::tuple_size_v<TextBlock>> centreOffset;
 };
 TextBoxLayout MeasureTextBox(const TextBlock& block);
 

@@ -21,17 +21,8 @@ void CoreTest::SetUpTestSuite() {
 void CoreTest::SetUp() {
     ClearKeyBuffer();
     gameState = GameState{};
-    worldState = WorldState{};
-    GameState& g = gameState;
-    g.energy = 5;
-    g.animTickLimit = 7;
-    g.animPhase = 1;
-    g.liftY = 160;
-    g.liftStep = -2;
-    g.ghostX = g.prevGhostX = g.prev2GhostX = 320;
-    g.ghostY = g.prevGhostY = g.prev2GhostY = 150;
-    g.ghostDirection = 1;
-    g.heroStep = 1;
+    ResetGameState();
+    worldState = WorldState{}; // no objects, characters or coins
     PlaceHero(Room::bodwinsCell, 300);
 }
 
@@ -39,7 +30,7 @@ void CoreTest::PlaceHero(int room, int x, int facing) {
     GameState& g = gameState;
     g.currentRoom = static_cast<std::int16_t>(room);
     g.heroX = static_cast<std::int16_t>(x);
-    g.heroY = 156;
+    g.heroY = heroFloorY;
     g.heroFacing = static_cast<std::int16_t>(facing);
     g.airborne = 0;
     ResetHeroHistory();

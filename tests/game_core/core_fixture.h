@@ -15,8 +15,8 @@ class CoreTest : public ::testing::Test {
     static void SetUpTestSuite();
     void SetUp() override;
 
-    // The hero stands at (x, 156) on a solid floor (row 6) of an otherwise empty room.
-    void PlaceHero(int room, int x, int facing = 2);
+    // The hero stands at (x, heroFloorY) on a solid floor (row 6) of an otherwise empty room.
+    void PlaceHero(int room, int x, int facing = facingRight);
     static void Cell(int room, int column, int row, std::uint8_t tile);
     static void Column(int room, int column, std::uint8_t tile); // rows 1..6
     static void Row(int room, int row, int firstColumn, int lastColumn, std::uint8_t tile);

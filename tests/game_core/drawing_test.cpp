@@ -101,7 +101,7 @@ TEST_F(DrawingTest, MovingThingsLeaveNoTrailsOnEitherPage) {
         auto pixels = PagePixels(page);
         for (int y = 0; y < 200; ++y) {
             if (y >= 80 && y < 120) continue; // the ledge
-            bool heroRow = y >= g.heroY && y <= g.heroY + 44;
+            bool heroRow = y >= g.heroY && y <= g.heroY + heroFeet;
             bool creatureRow = y >= 135 && y <= 199;
             for (int x = 0; x < screenWidth; ++x) {
                 if (heroRow && x >= g.heroX && x <= g.heroX + 39) continue;

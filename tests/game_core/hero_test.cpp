@@ -84,8 +84,8 @@ TEST_P(LevelJump, LandsAfterTwentyFourFramesAtItsStartHeight) {
     }
     Frames(1);
     EXPECT_FALSE(g.airborne);
-    EXPECT_EQ(g.heroY, 156);
-    EXPECT_EQ(highest, 156 - 53);
+    EXPECT_EQ(g.heroY, heroFloorY);
+    EXPECT_EQ(highest, heroFloorY - 53);
     EXPECT_EQ(g.heroX, 100 + distance);
 }
 
@@ -125,7 +125,7 @@ TEST_F(HeroTest, LowCeilingEndsTheRiseAtTheFirstSolidHeadProbe) {
     EXPECT_EQ(heights[4], 117);
     for (std::size_t i = 5; i < heights.size(); ++i) EXPECT_GE(heights[i], heights[i - 1]);
     EXPECT_FALSE(g.airborne);
-    EXPECT_EQ(g.heroY, 156);
+    EXPECT_EQ(g.heroY, heroFloorY);
 }
 
 struct EdgeCase {
@@ -167,12 +167,13 @@ TEST_P(LeaveWithoutExit, ReappearsOnTheFarSideOfTheSameRoom) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, LeaveWithoutExit,
-                         ::testing::Values(EdgeCase{"Right", 23, 601, 156, 23, 0, 156},
-                                           EdgeCase{"Left", 24, -1, 156, 24, 600, 156},
-                                           EdgeCase{"DownWithCreature", 4, 300, 191, 4, 300, 0},
-                                           EdgeCase{"Up", 24, 300, -5, 24, 300, -5}),
-                         [](const auto& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Edges, LeaveWithoutExit,
+    ::testing::Values(EdgeCase{"Right", 23, heroRightmostX + 1, heroFloorY, 23, 0, heroFloorY},
+                      EdgeCase{"Left", 24, -1, heroFloorY, 24, heroRightmostX, heroFloorY},
+                      EdgeCase{"DownWithCreature", 4, 300, 191, 4, 300, 0},
+                      EdgeCase{"Up", 24, 300, -5, 24, 300, -5}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(HeroTest, JumpThroughTheTopEdgeGoesOnInTheRoomAbove) {
     // Room 5's up exit is room 12. The hero stands on a ledge in row 2.
@@ -188,12 +189,12 @@ TEST_F(HeroTest, JumpThroughTheTopEdgeGoesOnInTheRoomAbove) {
     }
     Release(keyJump);
     ASSERT_EQ(g.currentRoom, 12);
-    EXPECT_EQ(g.heroY, 156);
+    EXPECT_EQ(g.heroY, heroFloorY);
     EXPECT_TRUE(g.airborne);
     EXPECT_LT(g.jumpPhase, 12);
     // Two redraw frames stand still, then the rise goes on from 156.
     Frames(3);
-    EXPECT_LT(g.heroY, 156);
+    EXPECT_LT(g.heroY, heroFloorY);
     EXPECT_TRUE(g.airborne);
 }
 
@@ -205,10 +206,10 @@ TEST_F(HeroTest, SinksThroughHazardTilesOnlyInRoomEight) {
         Frames(3);
         if (room == Room::stairway) {
             EXPECT_TRUE(g.airborne);
-            EXPECT_GT(g.heroY, 156);
+            EXPECT_GT(g.heroY, heroFloorY);
         } else {
             EXPECT_FALSE(g.airborne);
-            EXPECT_EQ(g.heroY, 156);
+            EXPECT_EQ(g.heroY, heroFloorY);
         }
     }
 }
@@ -221,8 +222,8 @@ TEST_F(HeroTest, ThrowBackPutsTheHeroDownHurtAndStill) {
     EXPECT_EQ(g.invulnerableTimer, 20);
     EXPECT_TRUE(g.recoiling);
     EXPECT_FALSE(g.airborne);
-    EXPECT_EQ(g.heroY, 156);
-    EXPECT_EQ(g.prev2HeroY, 156);
+    EXPECT_EQ(g.heroY, heroFloorY);
+    EXPECT_EQ(g.prev2HeroY, heroFloorY);
     EXPECT_EQ(g.redrawCountdown, 2);
 }
 

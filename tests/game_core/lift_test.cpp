@@ -39,7 +39,7 @@ TEST_F(LiftTest, StandsStillUntilRoomFourteenIsSolved) {
     for (int frame = 0; frame < 10; ++frame) MoveLift();
     RideLift();
     EXPECT_EQ(g.liftY, 100);
-    EXPECT_EQ(g.heroY, 156);
+    EXPECT_EQ(g.heroY, heroFloorY);
 }
 
 struct RideCase {
@@ -58,7 +58,7 @@ TEST_P(Riding, OnlyABodyWhollyOverTheShaftRides) {
     PlaceHero(Room::lift, c.x, c.facing);
     g.liftY = 100;
     RideLift();
-    EXPECT_EQ(g.heroY, c.rides ? 56 : 156);
+    EXPECT_EQ(g.heroY, c.rides ? 56 : heroFloorY);
     // The same in room 15, where the platform stands 156 lower.
     PlaceHero(Room::crypt, c.x, c.facing);
     g.heroY = 200;
@@ -80,7 +80,7 @@ TEST_F(LiftTest, RisingHeroIsNotCaught) {
     g.airborne = 1;
     g.jumpPhase = 12;
     RideLift();
-    EXPECT_EQ(g.heroY, 156);
+    EXPECT_EQ(g.heroY, heroFloorY);
     g.jumpPhase = 13;
     RideLift();
     EXPECT_EQ(g.heroY, 56);
@@ -100,7 +100,8 @@ TEST_F(LiftTest, CarriesTheHeroUpIntoRoomFifteenAndDownAgain) {
         if (reachedFifteen && g.currentRoom == Room::lift) backInFourteen = true;
         // Wherever he is, he stays on the platform, apart from the frames of a room change.
         if (moves && g.redrawCountdown == 0 && !g.airborne) {
-            int top = g.currentRoom == Room::lift ? g.liftY - 44 : g.liftY + 112;
+            int top =
+                g.currentRoom == Room::lift ? g.liftY - heroFeet : g.liftY + liftBelowDy - heroFeet;
             EXPECT_EQ(g.heroY, top) << "frame " << frame;
         }
         ASSERT_TRUE(g.currentRoom == Room::lift || g.currentRoom == Room::crypt);
@@ -111,7 +112,7 @@ TEST_F(LiftTest, CarriesTheHeroUpIntoRoomFifteenAndDownAgain) {
     Frames(30);
     EXPECT_EQ(g.currentRoom, 14);
     EXPECT_FALSE(g.airborne);
-    EXPECT_EQ(g.heroY, g.liftY - 44);
+    EXPECT_EQ(g.heroY, g.liftY - heroFeet);
     EXPECT_EQ(g.energy, 5);
 }
 

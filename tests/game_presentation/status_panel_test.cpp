@@ -61,10 +61,10 @@ TEST_F(StatusPanel, NothingChosenDrawsNothing) {
 struct Box {
     int left = 9999, top = 9999, right = -1, bottom = -1;
 };
-Box Ink(int page, int colour, int left, int top, int right, int bottom) {
+Box Ink(int page, int colour, const PixelRect& r) {
     Box b;
-    for (int y = top; y <= bottom; ++y)
-        for (int x = left; x <= right; ++x)
+    for (int y = r.top; y <= r.bottom; ++y)
+        for (int x = r.left; x <= r.right; ++x)
             if (PagePixel(page, x, y) == colour) {
                 b.left = std::min(b.left, x);
                 b.right = std::max(b.right, x);
@@ -79,11 +79,11 @@ TEST_F(StatusPanel, ScoreAndCoinsAreCentredInTheirFields) {
     worldState.coinsCollected = 7;
     ShowStatusPanel(true, false, false);
     for (int page = 0; page < 2; ++page) {
-        const Box score = Ink(page, 3, 100, 280, 232, 298);
+        const Box score = Ink(page, 3, scoreBox);
         ASSERT_GE(score.right, 0) << "score drawn";
         EXPECT_NEAR((score.left + score.right) / 2.0, 166, 3);
         EXPECT_GT(score.right - score.left, 15) << "three digits";
-        const Box coins = Ink(page, 3, 322, 280, 372, 298);
+        const Box coins = Ink(page, 3, coinsBox);
         ASSERT_GE(coins.right, 0) << "coins drawn";
         EXPECT_NEAR((coins.left + coins.right) / 2.0, 347, 3);
         EXPECT_EQ(PagePixel(page, 100, 280), 11);
@@ -93,7 +93,7 @@ TEST_F(StatusPanel, ScoreAndCoinsAreCentredInTheirFields) {
     // A wider number replaces the old one completely.
     gameState.score = -1234567;
     ShowStatusPanel(true, false, false);
-    const Box wide = Ink(0, 3, 100, 280, 232, 298);
+    const Box wide = Ink(0, 3, scoreBox);
     EXPECT_GT(wide.right - wide.left, 50);
 }
 
@@ -108,7 +108,7 @@ TEST_F(StatusPanel, CarriedObjectsSitInTheirBoxes) {
         const int x7 = 493 - (objects[Object::sword].iconExtentX + 1) / 2;
         const int y7 = 300 - (objects[Object::sword].iconExtentY + 1) / 2;
         EXPECT_TRUE(PageShows(page, x7, y7, objectPictures[Object::sword]));
-        const Box third = Ink(page, 7, 534, 280, 591, 322);
+        const Box third = Ink(page, 7, inventoryBoxes[3]);
         EXPECT_LT(third.right, 0) << "the empty third box is plain";
         EXPECT_EQ(PagePixel(page, 534, 280), 0);
         EXPECT_EQ(PagePixel(page, 591, 322), 0);

@@ -55,20 +55,8 @@ void WorldTest::SetUp() {
     ResetKeyboard();
     shownTexts.clear();
     textWindowHook = RecordAndDismiss;
-    ResetWorld();
-    gameState.currentRoom = Room::bodwinsCell;
-    gameState.heroX = 400;
-    gameState.heroY = 156;
-    gameState.heroFacing = 2;
-    gameState.score = 0;
-    gameState.energy = 5;
-    gameState.recoiling = 0;
-    gameState.airborne = 0;
-    gameState.invulnerableTimer = 0;
-    gameState.victory = 0;
-    gameState.gameOver = 0;
+    ResetPlayState();
     gameState.activePage = 0;
-    gameState.lastKey = 0;
     ComputeBody();
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/play_geometry.h"
 #include "content/world_tables.h"
 #include "game/world/world_state.h"
 
@@ -24,7 +25,7 @@ class WorldTest : public ::testing::Test {
     void TearDown() override;
 
     // Puts the hero into a room, standing, and computes his body.
-    static void PlaceHero(int room, int x, int y = 156, int facing = 2);
+    static void PlaceHero(int room, int x, int y = heroFloorY, int facing = facingRight);
     // Keys that move the choice frame from the first offered line to line `line`.
     static std::string DownsTo(const std::array<bool, 4>& offered, int line);
     static std::array<bool, 4> InventoryLines();
