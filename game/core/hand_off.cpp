@@ -28,7 +28,8 @@ void WaitForFolder(std::int32_t score) {
                  "at the latest (Ctrl-C hands it over at once).\n",
                  holder.c_str(), static_cast<int>(score), handOffWaitSeconds);
     CatchEndingSignals();
-    if (LockFolderWithin(handOffWaitSeconds * 1000, StopAsked) == FolderLock::busy)
+    constexpr int millisecondsPerSecond = 1000;
+    if (LockFolderWithin(handOffWaitSeconds * millisecondsPerSecond, StopAsked) == FolderLock::busy)
         std::fprintf(stderr, "The score %d is handed over without waiting longer.\n",
                      static_cast<int>(score));
 }
