@@ -187,24 +187,25 @@ async function runPage(context, query) {
 }
 
 // The table as IndexedDB holds it (null without one), and a table put there.
-function savedTable(page) {
-  return page.evaluate(() => new Promise((resolve) => {
+function savedFile(page, name) {
+  return page.evaluate((file) => new Promise((resolve) => {
     const open = indexedDB.open('/saved');
     open.onerror = () => resolve(null);
     open.onsuccess = () => {
       const db = open.result;
       if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); resolve(null); return; }
-      const get = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get('/saved/ZUNKGTAB.DAT');
+      const get = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get(`/saved/${file}`);
       get.onsuccess = () => {
         db.close();
         resolve(get.result ? String.fromCharCode(...get.result.contents) : null);
       };
       get.onerror = () => { db.close(); resolve(null); };
     };
-  }));
+  }), name);
 }
-function plantTable(page, text) {
-  return page.evaluate((table) => new Promise((resolve, reject) => {
+const savedTable = (page) => savedFile(page, 'ZUNKGTAB.DAT');
+function plantFile(page, name, text) {
+  return page.evaluate(([file, bytes]) => new Promise((resolve, reject) => {
     const open = indexedDB.open('/saved', 21);
     open.onupgradeneeded = () => {
       const store = open.result.createObjectStore('FILE_DATA');
@@ -214,12 +215,27 @@ function plantTable(page, text) {
     open.onsuccess = () => {
       const db = open.result;
       const tx = db.transaction('FILE_DATA', 'readwrite');
-      const contents = Uint8Array.from(table, (c) => c.charCodeAt(0));
-      tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100666, contents }, '/saved/ZUNKGTAB.DAT');
+      const contents = Uint8Array.from(bytes, (c) => c.charCodeAt(0));
+      tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100666, contents }, `/saved/${file}`);
       tx.oncomplete = () => { db.close(); resolve(); };
-      tx.onerror = () => reject(new Error('the table was not stored'));
+      tx.onerror = () => reject(new Error(`${file} was not stored`));
     };
-  }), text);
+  }), [name, text]);
+}
+const plantTable = (page, text) => plantFile(page, 'ZUNKGTAB.DAT', text);
+
+// Ends the browser of a profile with SIGKILL, as a crash, a logout or a phone does: no page is
+// told. Its main process is the one with the profile and no --type.
+function killBrowser(profile) {
+  for (const pid of fs.readdirSync('/proc').filter((n) => /^\d+$/.test(n))) {
+    let args;
+    try { args = fs.readFileSync(`/proc/${pid}/cmdline`, 'latin1').split('\0'); } catch { continue; }
+    if (args.includes(`--user-data-dir=${profile}`) && !args.some((a) => a.startsWith('--type='))) {
+      process.kill(Number(pid), 'SIGKILL');
+      return true;
+    }
+  }
+  return false;
 }
 
 // The saved table once it is the expected one, or as it is after a few seconds.
@@ -452,6 +468,42 @@ test('full screen, and a gamepad as natively: Back on the title quits the front 
   check(await page.isVisible('#again'), 'no play-again button');
   same(await tableBecomes(page, defaultTable), defaultTable, 'the table the front end left');
   same(errors.join('; '), '', 'page errors');
+});
+
+test('a name entered is kept when the browser is killed: the table reaches IndexedDB at once', async (context, profile) => {
+  // A game's score of 60 that the page had kept but whose front end never ran: the chain starts
+  // with NEXT and asks for the name.
+  let page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(`${base}/?run=nothing`);
+  await plantFile(page, 'ZUNKTMP.DAT', '60\r\n');
+  await page.goto(`${base}/`);
+  await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 40,
+    null, { timeout: 20000 });
+  for (const key of ['Shift+KeyK', 'KeyI', 'KeyM', 'Enter']) {
+    await page.keyboard.press(key);
+    await page.waitForTimeout(40);
+  }
+  // Off the score scene and into a game: every front end has written the table by then.
+  await page.waitForTimeout(300);
+  await page.keyboard.press('Space');
+  await page.waitForTimeout(300);
+  await page.keyboard.press('s');
+  await page.waitForFunction(() => window.thicketRaid.program === 'game', null, { timeout: 10000 });
+  const written = await page.evaluate(() => window.thicketRaid.writes.map((w) => w.file).lastIndexOf('ZUNKGTAB.DAT') + 1);
+  check(written > 0, 'the page saw no write of the table');
+  await page.waitForFunction((n) => window.thicketRaid.storedThrough >= n, written, { timeout: 2000 });
+  same(errors.join('; '), '', 'page errors');
+  check(killBrowser(profile), 'no browser process to kill');
+  await context.close().catch(() => {});
+
+  const again = await launch(profile);
+  page = await again.newPage();
+  await page.goto(`${base}/?run=nothing`);
+  const named = 'Morven\r\n100\r\nIlk\r\n80\r\nJos\r\n60\r\nKim\r\n60\r\nPello\r\n40\r\n';
+  same(await savedFile(page, 'ZUNKGTAB.DAT'), named, 'table after the browser was killed');
+  same(await savedFile(page, 'ZUNKTMP.DAT'), null, 'the hand-off the front end took');
+  await again.close();
 });
 
 async function main() {

@@ -12,6 +12,7 @@
 (() => {
   const dataFiles = ['ZUNK4DAT.GFX', 'ZUNK42.DAT'];
   const tableFile = 'ZUNKGTAB.DAT';
+  const handOffFile = 'ZUNKTMP.DAT';
   const pictureShare = 94; // percent of the 4:3 area, as in the window
   const width = 640, height = 350;
 
@@ -59,7 +60,8 @@
   let running = null; // hooks of the program now running
   // What the page is doing, for a look from the browser's tools and for the tests.
   // keys: the program's key events and the retrace each reaches it at.
-  const status = { program: '', runs: 0, retraces: 0, runMs: 0, keys: [] };
+  // writes: the kept files' changes; storedThrough: how many of them IndexedDB holds.
+  const status = { program: '', runs: 0, retraces: 0, runMs: 0, keys: [], writes: [], storedThrough: 0 };
   window.thicketRaid = status;
   const held = new Set();
   const browserKeys = new Set(['F5', 'F11', 'F12']);
@@ -78,7 +80,11 @@
     held.clear();
   }
   window.addEventListener('blur', releaseHeld);
-  document.addEventListener('visibilitychange', () => { if (document.hidden) releaseHeld(); });
+  document.addEventListener('visibilitychange', () => {
+    if (!document.hidden) return;
+    releaseHeld();
+    if (running) running.flush();
+  });
 
   // --- What a program draws.
   function draw(rgba, top, rows) {
@@ -149,7 +155,10 @@
     return files;
   }
 
-  // --- The saved table, in IndexedDB through an IDBFS folder /saved.
+  // --- The kept files (the table and the score hand-off), in IndexedDB through an IDBFS folder
+  // /saved. Every write or removal of one of them in the program's folder is copied there and
+  // stored at once, whichever call of the program made it.
+  const keptFiles = [tableFile, handOffFile];
   let storageWarned = false;
   function storageTrouble(what) {
     log(what);
@@ -166,23 +175,146 @@
     }));
   }
 
-  // The last save while the page is being left has no time for IndexedDB's round trips: it goes
-  // to local storage, which the browser writes out on the way, and into IndexedDB at the next
-  // start, when it is newer than the table found there.
-  const leftKey = 'thicket-raid-left-table';
-  function keepLeftTable(FS) {
-    try {
-      const path = `/play/${tableFile}`;
-      const time = FS.stat(path).mtime.getTime();
-      localStorage.setItem(leftKey, JSON.stringify({ time, text: bytesToText(FS.readFile(path)) }));
-    } catch (e) { /* no table, or no local storage */ }
+  // What is left behind while the page is being left has no time for IndexedDB's round trips: it
+  // goes to local storage, which the browser writes out on the way, and into IndexedDB at the
+  // next start when it is newer than what is found there. A removed file is left as null.
+  const leftKeys = { [tableFile]: 'thicket-raid-left-table', [handOffFile]: 'thicket-raid-left-handoff' };
+  function keepLeft(FS) {
+    for (const name of keptFiles) {
+      const path = `/play/${name}`;
+      let left = { time: Date.now(), text: null };
+      try {
+        left = { time: FS.stat(path).mtime.getTime(), text: bytesToText(FS.readFile(path)) };
+      } catch (e) { /* removed, or never there */ }
+      try { localStorage.setItem(leftKeys[name], JSON.stringify(left)); } catch (e) { /* none kept */ }
+    }
   }
-  function leftTable() {
+  function leftFile(name) {
     try {
-      const left = JSON.parse(localStorage.getItem(leftKey));
-      if (left && typeof left.time === 'number' && typeof left.text === 'string') return left;
+      const left = JSON.parse(localStorage.getItem(leftKeys[name]));
+      if (left && typeof left.time === 'number' && (typeof left.text === 'string' || left.text === null)) return left;
     } catch (e) { /* none */ }
     return null;
+  }
+  function forgetLeft() {
+    for (const name of keptFiles) try { localStorage.removeItem(leftKeys[name]); } catch (e) { /* none */ }
+  }
+
+  // The page's store of the kept files for one program instance: restore() fills the program's
+  // folder from it before main, watch() follows the folder's changes from then on, flush() stores
+  // what changed (one IndexedDB sync at a time, another one after it when more came meanwhile).
+  function keptStore(FS) {
+    let syncing = null, again = false;
+    const store = {
+      flush() {
+        if (syncing) { again = true; return syncing; }
+        const through = status.writes.length;
+        syncing = syncSaved(FS, false).then((stored) => {
+          syncing = null;
+          if (stored) {
+            status.storedThrough = Math.max(status.storedThrough, through);
+            if (!again) forgetLeft();
+          }
+          if (again) { again = false; return store.flush(); }
+          return stored;
+        });
+        return syncing;
+      },
+      idle() { return syncing || Promise.resolve(true); },
+      // /play/NAME copied to /saved, or removed there with it.
+      copy(name) {
+        try {
+          FS.writeFile(`/saved/${name}`, FS.readFile(`/play/${name}`));
+        } catch (e) {
+          try { FS.unlink(`/saved/${name}`); } catch (e2) { /* not there either */ }
+        }
+      },
+      async restore() {
+        await syncSaved(FS, true);
+        let changed = false;
+        for (const name of keptFiles) {
+          let time = -1, bytes = null;
+          try {
+            bytes = FS.readFile(`/saved/${name}`);
+            time = FS.stat(`/saved/${name}`).mtime.getTime();
+          } catch (e) { /* not saved yet */ }
+          const left = leftFile(name);
+          const newer = left !== null && left.time > time;
+          if (newer) bytes = left.text === null ? null : textToBytes(left.text);
+          if (bytes) FS.writeFile(`/play/${name}`, bytes);
+          else if (newer) try { FS.unlink(`/play/${name}`); } catch (e) { /* none */ }
+          if (newer) {
+            store.copy(name);
+            changed = true;
+          }
+        }
+        if (changed) await store.flush();
+      },
+      // The file calls that finish a change of a kept file: the close of a file written in place,
+      // the rename of a finished temporary file onto it, its removal.
+      watch() {
+        // The kept file a path names (relative paths from the program's folder), or null.
+        const kept = (path) => {
+          if (typeof path !== 'string') return null;
+          const parts = [];
+          for (const part of `${path.startsWith('/') ? '' : FS.cwd()}/${path}`.split('/')) {
+            if (part === '..') parts.pop();
+            else if (part !== '' && part !== '.') parts.push(part);
+          }
+          return parts.length === 2 && parts[0] === 'play' && keptFiles.includes(parts[1]) ? parts[1] : null;
+        };
+        const changed = (name) => {
+          if (!name) return;
+          store.copy(name);
+          status.writes.push({ file: name, at: performance.now() });
+          store.flush();
+        };
+        const { close, rename, unlink } = FS;
+        FS.close = (stream) => {
+          const written = (stream.flags & 3) !== 0; // O_WRONLY or O_RDWR
+          const result = close(stream);
+          if (written) changed(kept(stream.path));
+          return result;
+        };
+        FS.rename = (from, to) => {
+          const result = rename(from, to);
+          changed(kept(from));
+          changed(kept(to));
+          return result;
+        };
+        FS.unlink = (path) => {
+          const result = unlink(path);
+          changed(kept(path));
+          return result;
+        };
+      },
+    };
+    return store;
+  }
+
+  // The hand-off of a game whose score the front end has not taken yet (the page was closed in
+  // between): the chain then starts with the front end's NEXT.
+  function savedHandOff() {
+    const left = leftFile(handOffFile);
+    return new Promise((resolve) => {
+      if (!window.indexedDB) { resolve(left !== null && left.text !== null); return; }
+      const open = indexedDB.open('/saved');
+      open.onerror = () => resolve(left !== null && left.text !== null);
+      open.onsuccess = () => {
+        const db = open.result;
+        const done = (saved) => {
+          db.close();
+          if (left !== null && left.time > saved.time) resolve(left.text !== null);
+          else resolve(saved.there);
+        };
+        if (!db.objectStoreNames.contains('FILE_DATA')) { done({ there: false, time: -1 }); return; }
+        const get = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get(`/saved/${handOffFile}`);
+        get.onsuccess = () => done(get.result ? { there: true, time: new Date(get.result.timestamp).getTime() }
+          : { there: false, time: -1 });
+        get.onerror = () => done({ there: false, time: -1 });
+      };
+      open.onupgradeneeded = () => { /* a new store: nothing saved */ };
+    });
   }
 
   // Runs one program to its end. options: args, headless, script {name, text}, seed, files
@@ -200,8 +332,7 @@
       let stderr = '', output = '';
       let finished = false;
       let started = 0;
-      let flushTimer = 0;
-      let FS = null;
+      let FS = null, kept = null;
       const hooks = {
         keys: [],
         windowOpen: false,
@@ -219,41 +350,26 @@
           while (!finished && hooks.wakeNow && performance.now() < until) {
             try { hooks.wakeNow(); } catch (e) { /* the program's exit ends its turn */ }
           }
-          if (options.persist) keepLeftTable(FS);
+          hooks.flush();
+        },
+        // The page is hidden (and may be discarded without another word): what is kept is stored.
+        flush() {
+          if (!kept) return;
+          keepLeft(FS);
+          kept.flush();
         },
       };
-
-      let savedStamp = 0, saving = null;
-      // Copies the table into /saved and writes it to IndexedDB when it changed.
-      function flushTable() {
-        if (!options.persist || !FS || saving) return saving || Promise.resolve();
-        const path = `/play/${tableFile}`;
-        let stamp = 0;
-        try { stamp = FS.stat(path).mtime.getTime(); } catch (e) { return Promise.resolve(); }
-        if (stamp === savedStamp) return Promise.resolve();
-        savedStamp = stamp;
-        FS.writeFile(`/saved/${tableFile}`, FS.readFile(path));
-        saving = syncSaved(FS, false).then((stored) => {
-          saving = null;
-          if (stored) try { localStorage.removeItem(leftKey); } catch (e) { /* none kept */ }
-        });
-        return saving;
-      }
 
       async function finish(code, why) {
         if (finished) return;
         finished = true;
         status.runMs = performance.now() - started;
         status.program = '';
-        clearInterval(flushTimer);
         if (running === hooks) running = null;
         let files = {};
         if (FS) {
           try { files = folderFiles(FS); } catch (e) { log(`The program's files could not be read: ${e}`); }
-          if (options.persist) {
-            if (saving) await saving;
-            await flushTable();
-          }
+          if (kept) await kept.idle();
         }
         if (why) stderr += `${why}\n`;
         resolve({ exit: code, files, stderr, output });
@@ -296,22 +412,11 @@
           if (options.persist) {
             FS.mkdir('/saved');
             FS.mount(FS.filesystems.IDBFS, {}, '/saved');
-            m.addRunDependency('saved table');
-            syncSaved(FS, true).then(() => {
-              let table = null, time = -1;
-              try {
-                table = FS.readFile(`/saved/${tableFile}`);
-                time = FS.stat(`/saved/${tableFile}`).mtime.getTime();
-              } catch (e) { /* no table yet: the front end writes the default one */ }
-              const left = leftTable();
-              const newer = left !== null && left.time > time;
-              if (newer) table = textToBytes(left.text);
-              if (table) {
-                FS.writeFile(`/play/${tableFile}`, table);
-                // One left behind goes into IndexedDB at the first flush.
-                savedStamp = newer ? 0 : FS.stat(`/play/${tableFile}`).mtime.getTime();
-              }
-              m.removeRunDependency('saved table');
+            m.addRunDependency('saved files');
+            kept = keptStore(FS);
+            kept.restore().then(() => {
+              kept.watch();
+              m.removeRunDependency('saved files');
             });
           }
         }],
@@ -323,15 +428,15 @@
         status.retraces = 0;
         status.keys = [];
         started = performance.now();
-        if (options.persist) flushTimer = setInterval(flushTable, 250);
         try { m.callMain(options.args); } catch (e) { if (!finished) finish(-1, `The program stopped: ${e}`); }
       }, (e) => finish(-1, `The program could not start: ${e}`));
     });
   }
 
   // --- The launcher's chain: the front end, and while it answers 0 a game and the front end
-  // again with its score. Only the table is kept in the browser; the rest of the folder (the
-  // score hand-off) passes from one program to the next.
+  // again with its score. The table and the hand-off are kept in the browser; the rest of the
+  // folder passes from one program to the next. A hand-off left by a game whose score was never
+  // taken (the page was closed first) starts the chain with the front end's NEXT.
   async function play() {
     unsay();
     let folder = {};
@@ -341,7 +446,7 @@
       delete folder[tableFile];
       return result;
     };
-    let result = await step('frontend', 'BEGIN');
+    let result = await step('frontend', (await savedHandOff()) ? 'NEXT' : 'BEGIN');
     while (result.exit === 0) {
       result = await step('game', 'BEGIN');
       // A failed game stops the chain so that its message stays on the page (the launcher
