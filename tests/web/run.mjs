@@ -7,6 +7,7 @@
 // TRAID_WEB_TIMING=1 times the walkthrough as the best of three runs instead of one.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -173,6 +174,11 @@ function watchErrors(page) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   return errors;
+}
+
+// The first screen's Play, once the page has loaded what the title needs.
+async function begin(page) {
+  await page.click('#play', { timeout: 20000 });
 }
 
 async function runPage(context, query) {
@@ -351,6 +357,7 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   await page.goto(`${base}/?run=nothing`);
   await plantTable(page, table);
   await page.goto(`${base}/`);
+  await begin(page);
   const program = () => page.evaluate(() => window.thicketRaid.program);
   const retraces = () => page.evaluate(() => window.thicketRaid.retraces);
   const untilRetrace = async (n) => page.waitForFunction((at) => window.thicketRaid.retraces >= at, n, { timeout: 20000 });
@@ -412,6 +419,7 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
 
   // The front end saves the table on its way out: leaving the page is its window's close.
   await page.reload();
+  await begin(page);
   await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
   same(await tableBecomes(page, named), named, 'table after a reload');
   same(errors.join('; '), '', 'page errors');
@@ -419,6 +427,7 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   // A second tab of the same page does not start a second front end on the table.
   const second = await context.newPage();
   await second.goto(`${base}/`);
+  await begin(second);
   await second.waitForFunction(() => !document.getElementById('message').hidden, null, { timeout: 10000 });
   check((await second.textContent('#line')).includes('already open'), 'the second tab says nothing');
   same(await second.evaluate(() => window.thicketRaid.runs), 0, 'programs run in the second tab');
@@ -433,12 +442,13 @@ test('the whole chain by keyboard, the name kept through a reload and a browser 
   const again = await launch(profile);
   page = await again.newPage();
   await page.goto(`${base}/`);
+  await begin(page);
   await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
   same(await tableBecomes(page, named), named, 'table after the browser restarted');
   await again.close();
 });
 
-test('full screen, and a gamepad as natively: Back on the title quits the front end', async (context) => {
+test('full screen leaves by Esc alone; a gamepad as natively: Back on the title quits; the end screen plays again', async (context) => {
   // The Gamepad API as the page sees it, with one standard pad whose buttons the test sets.
   await context.addInitScript(() => {
     const pad = { connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
@@ -449,24 +459,49 @@ test('full screen, and a gamepad as natively: Back on the title quits the front 
   const page = await context.newPage();
   const errors = watchErrors(page);
   await page.goto(`${base}/`);
+  await begin(page);
   await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 60,
     null, { timeout: 20000 });
-  // The page's button takes it to full screen, where the button itself goes.
+  // The page's button takes it to full screen, where the button itself goes; the button says
+  // Esc leaves full screen, and there Esc leaves it and nothing else: the title goes on.
+  same(await page.getAttribute('#full', 'title'), 'Full screen (Esc leaves it)', 'the button\'s tooltip');
   await page.click('#full');
   await page.waitForFunction(() => document.fullscreenElement !== null, null, { timeout: 5000 });
   check(!(await page.isVisible('#full')), 'the full-screen button shows in full screen');
+  const shownBefore = await page.evaluate(() => window.thicketRaid.retraces);
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(500);
+  same(await page.evaluate(() => window.thicketRaid.program), 'frontend', 'the program after Esc in full screen');
+  same(await page.evaluate(() => window.thicketRaid.keys.length), 0, 'keys the program got in full screen');
+  check((await page.evaluate(() => window.thicketRaid.retraces)) > shownBefore, 'the title stopped');
   // The stick pushed down and back moves nothing on the title; Back is Esc.
   await page.evaluate(() => { window.testPad.axes[1] = 0.9; });
   await page.waitForTimeout(100);
   await page.evaluate(() => { window.testPad.axes[1] = 0; window.testPad.buttons[8].pressed = true; });
   await page.waitForTimeout(100);
   await page.evaluate(() => { window.testPad.buttons[8].pressed = false; });
-  await page.waitForFunction(() => !document.getElementById('message').hidden, null, { timeout: 10000 });
-  same(await page.textContent('#line'), 'Thank you for playing Thicket Raid.', 'the end line');
+  // The end screen: its line, Play again focused, the picture dimmed behind.
+  await page.waitForSelector('#again:not([hidden])', { timeout: 10000 });
+  check((await page.textContent('#line')).startsWith('Thank you for playing Thicket Raid.'), 'the end line');
+  same(await page.getAttribute('#message', 'role'), 'status', 'the message\'s role');
+  same(await page.evaluate(() => document.activeElement.id), 'again', 'the focused button');
   const keys = await page.evaluate(() => window.thicketRaid.keys.length);
   same(keys, 0, 'keyboard events');
-  check(await page.isVisible('#again'), 'no play-again button');
   same(await tableBecomes(page, defaultTable), defaultTable, 'the table the front end left');
+  // A pad's Start, then any key, plays again; Tab only moves between the buttons.
+  await page.evaluate(() => { window.testPad.buttons[9].pressed = true; });
+  await page.waitForFunction(() => window.thicketRaid.runs === 2, null, { timeout: 5000 });
+  await page.evaluate(() => { window.testPad.buttons[9].pressed = false; });
+  await page.waitForFunction(() => window.thicketRaid.retraces > 60, null, { timeout: 20000 });
+  await page.evaluate(() => { window.testPad.buttons[8].pressed = true; });
+  await page.waitForTimeout(100);
+  await page.evaluate(() => { window.testPad.buttons[8].pressed = false; });
+  await page.waitForSelector('#again:not([hidden])', { timeout: 10000 });
+  await page.keyboard.press('Tab');
+  await page.waitForTimeout(200);
+  same(await page.evaluate(() => window.thicketRaid.runs), 2, 'runs after Tab on the end screen');
+  await page.keyboard.press('KeyX');
+  await page.waitForFunction(() => window.thicketRaid.runs === 3, null, { timeout: 5000 });
   same(errors.join('; '), '', 'page errors');
 });
 
@@ -478,6 +513,7 @@ test('a name entered is kept when the browser is killed: the table reaches Index
   await page.goto(`${base}/?run=nothing`);
   await plantFile(page, 'ZUNKTMP.DAT', '60\r\n');
   await page.goto(`${base}/`);
+  await begin(page);
   await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 40,
     null, { timeout: 20000 });
   for (const key of ['Shift+KeyK', 'KeyI', 'KeyM', 'Enter']) {
@@ -504,6 +540,92 @@ test('a name entered is kept when the browser is killed: the table reaches Index
   same(await savedFile(page, 'ZUNKGTAB.DAT'), named, 'table after the browser was killed');
   same(await savedFile(page, 'ZUNKTMP.DAT'), null, 'the hand-off the front end took');
   await again.close();
+});
+
+// A server of the stage as other servers are: `.wasm` with another type, slow (each file in
+// small pieces), files missing, and every request noted. Set its fields while it runs.
+async function oddServer() {
+  const odd = { wasmType: 'application/wasm', pieceMs: 0, missing: new Set(), requests: [], server: null, base: '' };
+  odd.server = http.createServer(async (request, response) => {
+    const name = decodeURIComponent(request.url.split('?')[0]).replace(/^\/+/, '') || 'index.html';
+    odd.requests.push({ name, at: Date.now() });
+    const file = path.join(options.stage, path.normalize(name));
+    if (odd.missing.has(name) || !file.startsWith(options.stage + path.sep) || !fs.existsSync(file)) {
+      response.writeHead(404, { 'content-type': 'text/plain' });
+      response.end('not found\n');
+      return;
+    }
+    const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': odd.wasmType };
+    const bytes = fs.readFileSync(file);
+    response.writeHead(200, { 'content-type': types[path.extname(file)] || 'application/octet-stream',
+      'content-length': bytes.length, 'cache-control': 'no-store' });
+    if (!odd.pieceMs) { response.end(bytes); return; }
+    for (let at = 0; at < bytes.length; at += 32768) {
+      response.write(bytes.subarray(at, at + 32768));
+      await new Promise((done) => setTimeout(done, odd.pieceMs));
+    }
+    response.end();
+  });
+  await new Promise((done) => odd.server.listen(0, '127.0.0.1', done));
+  odd.base = `http://127.0.0.1:${odd.server.address().port}`;
+  return odd;
+}
+
+test('first visit: progress from the first paint, Play to begin, the game\'s code only after the title', async (context) => {
+  const odd = await oddServer();
+  try {
+    odd.pieceMs = 40;
+    const page = await context.newPage();
+    const errors = watchErrors(page);
+    await page.goto(`${odd.base}/`, { waitUntil: 'commit' });
+    // The first screen is there before any script runs, and counts up while the files come.
+    await page.waitForSelector('#progress', { timeout: 5000 });
+    check(await page.isVisible('#start'), 'no first screen');
+    check((await page.textContent('#start')).includes('A keyboard, a pad or touch plays.'), 'the line of what plays');
+    await page.waitForFunction(() => { const v = document.getElementById('progress').value; return v > 0 && v < 100; },
+      null, { timeout: 20000, polling: 10 });
+    await page.waitForSelector('#play:not([hidden])', { timeout: 30000 });
+    same(await page.evaluate(() => document.activeElement.id), 'play', 'the focused button');
+    same(await page.evaluate(() => window.thicketRaid.program), '', 'a program before Play');
+    check(!odd.requests.some((r) => r.name === 'game.wasm'), 'game.wasm fetched before the title ran');
+    // A tap anywhere on the first screen begins, as Play, a key or Start does.
+    await page.click('#start h1');
+    await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 10000 });
+    const titleRan = Date.now();
+    await page.waitForFunction(() => window.thicketRaid.retraces > 30, null, { timeout: 10000 });
+    for (let tries = 0; tries < 100 && !odd.requests.some((r) => r.name === 'game.wasm'); ++tries) await page.waitForTimeout(100);
+    const gameAsked = odd.requests.find((r) => r.name === 'game.wasm');
+    check(gameAsked && gameAsked.at >= titleRan, 'game.wasm not fetched after the title ran');
+    same(errors.join('; '), '', 'page errors');
+  } finally {
+    odd.server.close();
+  }
+});
+
+test('a server giving .wasm another type still plays; a missing file is told plainly, with Try again', async (context) => {
+  const odd = await oddServer();
+  try {
+    odd.wasmType = 'application/octet-stream';
+    odd.missing.add('ZUNK42.DAT');
+    const page = await context.newPage();
+    const errors = watchErrors(page);
+    await page.goto(`${odd.base}/`);
+    await page.waitForSelector('#retry:not([hidden])', { timeout: 20000 });
+    const told = await page.textContent('#line');
+    check(told.includes('ZUNK42.DAT could not be loaded: the server answered 404'), `the message: ${told}`);
+    check(await page.isHidden('#play'), 'Play offered without the data');
+    odd.missing.clear();
+    await page.click('#retry');
+    await begin(page);
+    await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 60,
+      null, { timeout: 20000 });
+    await page.keyboard.press('s');
+    await page.waitForFunction(() => window.thicketRaid.program === 'game' && window.thicketRaid.retraces > 10,
+      null, { timeout: 20000 });
+    same(errors.join('; '), '', 'page errors');
+  } finally {
+    odd.server.close();
+  }
 });
 
 async function main() {

@@ -23,13 +23,16 @@
   const message = document.getElementById('message');
   const line = document.getElementById('line');
   const again = document.getElementById('again');
+  const retry = document.getElementById('retry');
   const logView = document.getElementById('log');
 
-  // --- Layout: the largest 4:3 picture that fits, snapped to whole multiples of 640 device
+  // --- Layout: the largest 4:3 picture that fits beside the page's buttons, snapped to whole multiples of 640 device
   // pixels when one is close, so that columns stay even.
   function layOut() {
     const ratio = window.devicePixelRatio || 1;
-    const outW = Math.floor(window.innerWidth * ratio), outH = Math.floor(window.innerHeight * ratio);
+    // Out of full screen the strip of the page's buttons (--bar-room) is not the picture's.
+    const room = document.fullscreenElement ? 0 : parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--bar-room')) || 0;
+    const outW = Math.floor(window.innerWidth * ratio), outH = Math.floor((window.innerHeight - room) * ratio);
     const areaW = Math.min(outW, Math.floor(outH * 4 / 3));
     let w = Math.max(4, Math.floor(areaW * pictureShare / 100));
     const whole = Math.floor(areaW / width) * width;
@@ -41,19 +44,17 @@
   window.addEventListener('resize', layOut);
   layOut();
 
-  // In full screen the page asks for every key, Esc included (where the browser can give it: Esc
-  // is then held to leave full screen), since Esc is one of the game's keys.
-  document.getElementById('full').addEventListener('click', (e) => {
+  // Full screen. Esc leaves it, as the browser has it, and never reaches the game there: a player
+  // who meant to leave full screen never gives up a game or quits by it.
+  const full = document.getElementById('full');
+  full.title = 'Full screen (Esc leaves it)';
+  full.addEventListener('click', (e) => {
     e.currentTarget.blur();
     const page = document.documentElement;
     if (document.fullscreenElement || !page.requestFullscreen) return;
-    page.requestFullscreen().then(() => {
-      if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock().catch(() => {});
-    }, () => {});
+    page.requestFullscreen().then(() => note('Esc leaves full screen.', 3000), () => {});
   });
-  document.addEventListener('fullscreenchange', () => {
-    if (!document.fullscreenElement && navigator.keyboard && navigator.keyboard.unlock) navigator.keyboard.unlock();
-  });
+  document.addEventListener('fullscreenchange', layOut);
 
   // --- Keys: queued for the running program, which takes them at its retraces. The browser
   // keeps F5 (reload), F11 (full screen) and F12 (its tools); every other key is the game's.
@@ -65,10 +66,20 @@
   window.thicketRaid = status;
   const held = new Set();
   const browserKeys = new Set(['F5', 'F11', 'F12']);
+  const modifierKeys = new Set(['ShiftLeft', 'ShiftRight', 'ControlLeft', 'ControlRight', 'AltLeft', 'AltRight',
+    'MetaLeft', 'MetaRight', 'CapsLock', 'NumLock', 'Tab']);
   function onKey(e, down) {
+    // Waiting for the player: a fresh key press begins (Tab still moves between the buttons).
+    if (!running && waitingFor && down && !e.repeat && !browserKeys.has(e.code) && !modifierKeys.has(e.code)) {
+      e.preventDefault();
+      waitingFor();
+      return;
+    }
     if (!running || !running.windowOpen || browserKeys.has(e.code) || !e.code) return;
+    if (e.code === 'Escape' && document.fullscreenElement) return;
     e.preventDefault();
-    if (down) held.add(e.code); else held.delete(e.code);
+    if (down) held.add(e.code);
+    else if (!held.delete(e.code)) return; // pressed before the program had the keys
     running.keys.push({ code: e.code, down });
     status.keys.push({ code: e.code, down, at: status.retraces + 1 });
   }
@@ -98,37 +109,105 @@
   function log(text) {
     logView.textContent += `${text}\n`;
   }
+  // The message panel; button: 'again' (Play again), 'retry' (Try again) or none.
   function say(text, button) {
     line.textContent = text;
-    again.hidden = !button;
+    again.hidden = button !== 'again';
+    retry.hidden = button !== 'retry';
     message.hidden = false;
+    document.body.classList.toggle('ended', !!button);
+    if (button) (button === 'again' ? again : retry).focus();
   }
   function unsay() {
     message.hidden = true;
+    document.body.classList.remove('ended');
+  }
+  // A passing note, gone after a while unless something else was said meanwhile.
+  function note(text, ms) {
+    say(text, null);
+    setTimeout(() => { if (line.textContent === text) unsay(); }, ms);
+  }
+
+  // What a key press, a tap or a pad's A or Start does while no program runs (null: nothing).
+  let waitingFor = null;
+  function waitFor(action) {
+    waitingFor = action ? () => { waitingFor = null; action(); } : null;
+    if (action) watchPadsForStart();
+  }
+  // The pads' A and Start while the page waits; only a press that begins while waiting counts.
+  function watchPadsForStart() {
+    const pressed = () => {
+      const pads = (navigator.getGamepads && navigator.getGamepads()) || [];
+      for (const p of pads)
+        if (p && p.connected && ((p.buttons[0] && p.buttons[0].pressed) || (p.buttons[9] && p.buttons[9].pressed))) return true;
+      return false;
+    };
+    let before = true; // a button still held from play does not count
+    const look = () => {
+      if (!waitingFor) return;
+      const now = pressed();
+      if (now && !before) { waitingFor(); return; }
+      before = now;
+      setTimeout(look, 50);
+    };
+    look();
   }
 
   // --- Loading: the data files and each program's compiled code once; every run instantiates
   // the compiled code afresh.
   const factories = { game: () => window.ThicketGame, frontend: () => window.ThicketFrontend };
   const compiled = {};
+  // Bytes of the loads shown in the progress bar: url -> {got, total}.
+  const counted = {};
+  const progress = document.getElementById('progress');
+  const percent = document.getElementById('percent');
+  function showProgress() {
+    let got = 0, total = 0;
+    for (const c of Object.values(counted)) { got += c.got; total += Math.max(c.total, c.got); }
+    const share = total > 0 ? Math.min(100, Math.floor(got * 100 / total)) : 0;
+    progress.value = share;
+    percent.textContent = `${share}%`;
+  }
+  // A file's bytes, counted in the progress bar when asked; failures in plain words.
+  async function fetchBytes(url, count) {
+    if (count) counted[url] = { got: 0, total: 0 };
+    let response;
+    try { response = await fetch(url); } catch (e) {
+      throw new Error(`${url} could not be fetched: the network or the server did not answer.`);
+    }
+    if (!response.ok) throw new Error(`${url} could not be loaded: the server answered ${response.status} ${response.statusText}.`.replace(' .', '.'));
+    if (!count || !response.body) return new Uint8Array(await response.arrayBuffer());
+    const entry = counted[url];
+    entry.total = Number(response.headers.get('content-length')) || 0;
+    const reader = response.body.getReader();
+    const parts = [];
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      parts.push(value);
+      entry.got += value.length;
+      showProgress();
+    }
+    const bytes = new Uint8Array(entry.got);
+    let at = 0;
+    for (const part of parts) { bytes.set(part, at); at += part.length; }
+    return bytes;
+  }
+  // Compiled from the bytes, whatever type the server gave the file.
   function compile(name) {
     if (!compiled[name]) {
       const url = `${name}.wasm`;
-      compiled[name] = (WebAssembly.compileStreaming
-        ? WebAssembly.compileStreaming(fetch(url))
-        : fetch(url).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)))
-        .catch((e) => { delete compiled[name]; throw new Error(`${url}: ${e.message || e}`); });
+      compiled[name] = fetchBytes(url, name === 'frontend').then((bytes) => {
+        if (bytes.length < 8 || bytes[0] !== 0 || bytes[1] !== 0x61 || bytes[2] !== 0x73 || bytes[3] !== 0x6d)
+          throw new Error(`${url} is not the program's code: the server sent something else.`);
+        return WebAssembly.compile(bytes);
+      }).catch((e) => { delete compiled[name]; throw e; });
     }
     return compiled[name];
   }
-  async function fetchBytes(name) {
-    const response = await fetch(name);
-    if (!response.ok) throw new Error(`${name} could not be loaded (${response.status})`);
-    return new Uint8Array(await response.arrayBuffer());
-  }
   let dataLoad = null;
   function loadData() {
-    if (!dataLoad) dataLoad = Promise.all(dataFiles.map(fetchBytes)).catch((e) => { dataLoad = null; throw e; });
+    if (!dataLoad) dataLoad = Promise.all(dataFiles.map((f) => fetchBytes(f, true))).catch((e) => { dataLoad = null; throw e; });
     return dataLoad;
   }
 
@@ -165,7 +244,7 @@
     if (storageWarned) return;
     storageWarned = true;
     const note = `${what} Play goes on; the scores of this visit may not be kept.`;
-    say(note, false);
+    say(note, null);
     setTimeout(() => { if (line.textContent === note) unsay(); }, 8000);
   }
   function syncSaved(FS, populate) {
@@ -323,10 +402,11 @@
   async function runProgram(name, options) {
     let module, data;
     try {
-      if (typeof factories[name]() !== 'function') throw new Error(`${name}.js did not load`);
+      if (typeof factories[name]() !== 'function') throw new Error(`${name}.js could not be loaded.`);
       [module, data] = await Promise.all([compile(name), loadData()]);
     } catch (e) {
-      return { exit: -1, files: {}, stderr: `Thicket Raid could not be loaded: ${e.message || e}\n`, output: '' };
+      return { exit: -1, files: {}, stderr: `Thicket Raid could not be loaded: ${e.message || e}\n`, output: '',
+        unloaded: e.message || String(e) };
     }
     return new Promise((resolve) => {
       let stderr = '', output = '';
@@ -428,6 +508,8 @@
         status.retraces = 0;
         status.keys = [];
         started = performance.now();
+        // The game's code is fetched once the title runs, not in the way of its start.
+        if (name === 'frontend' && !params.has('run')) setTimeout(() => compile('game').catch(() => {}), 1000);
         try { m.callMain(options.args); } catch (e) { if (!finished) finish(-1, `The program stopped: ${e}`); }
       }, (e) => finish(-1, `The program could not start: ${e}`));
     });
@@ -454,10 +536,31 @@
       if (result.exit !== 0) break;
       result = await step('frontend', 'NEXT');
     }
-    if (result.exit === 1) say('Thank you for playing Thicket Raid.', true);
-    else say(`Thicket Raid stopped (exit code ${result.exit}).\n${(result.output + result.stderr).trim()}`, true);
+    if (result.unloaded) {
+      say(`Thicket Raid could not be loaded: ${result.unloaded} Check the connection, then try again.`, 'retry');
+      waitFor(null);
+      return;
+    }
+    if (result.exit === 1) say('Thank you for playing Thicket Raid. Any key, a tap on Play again or a pad\'s Start plays again.', 'again');
+    else say(`Thicket Raid stopped (exit code ${result.exit}).\n${(result.output + result.stderr).trim()}`, 'again');
+    waitFor(play);
   }
-  again.addEventListener('click', (e) => { e.currentTarget.blur(); play(); });
+  again.addEventListener('click', (e) => {
+    e.currentTarget.blur();
+    waitFor(null);
+    play();
+  });
+  // Try again: a program that did not load is fetched afresh (the page itself when one of its
+  // scripts is missing).
+  retry.addEventListener('click', (e) => {
+    e.currentTarget.blur();
+    if (typeof factories.frontend() !== 'function' || typeof factories.game() !== 'function') {
+      location.reload();
+      return;
+    }
+    unsay();
+    if (prepared) play(); else prepare();
+  });
 
   // One chain per browser: a second tab waits until the first is closed.
   function playWhenFree() {
@@ -468,7 +571,7 @@
         return new Promise(() => {}); // held while the page is open
       }
       say('Thicket Raid is already open in another tab or window of this browser. ' +
-          'It starts here when that one is closed.', false);
+          'It starts here when that one is closed.', null);
       navigator.locks.request('thicket-raid', () => {
         play();
         return new Promise(() => {});
@@ -517,12 +620,55 @@
     result.textContent = JSON.stringify({ exit: outcome.exit, files: texts, stderr: outcome.stderr });
   }
 
+  // --- The first screen: loading with its progress, then a tap, a click, a key or a pad's Start
+  // begins.
+  const startPanel = document.getElementById('start');
+  const loading = document.getElementById('loading');
+  const playButton = document.getElementById('play');
+  function begin() {
+    startPanel.hidden = true;
+    playWhenFree();
+  }
+  playButton.addEventListener('click', (e) => {
+    e.currentTarget.blur();
+    if (waitingFor) waitingFor();
+  });
+  startPanel.addEventListener('pointerup', (e) => {
+    if (e.target !== playButton && waitingFor && !playButton.hidden) waitingFor();
+  });
+  let prepared = false;
+  async function prepare() {
+    startPanel.hidden = false;
+    progress.hidden = false;
+    playButton.hidden = true;
+    loading.textContent = 'Loading… ';
+    loading.append(percent);
+    showProgress();
+    try {
+      if (typeof factories.frontend() !== 'function') throw new Error('frontend.js could not be loaded.');
+      await Promise.all([compile('frontend'), loadData()]);
+    } catch (e) {
+      startPanel.hidden = true;
+      say(`Thicket Raid could not be loaded: ${e.message || e} Check the connection, then try again.`, 'retry');
+      return;
+    }
+    prepared = true;
+    loading.textContent = 'Ready.';
+    progress.value = 100;
+    progress.hidden = true;
+    playButton.hidden = false;
+    playButton.focus();
+    waitFor(begin);
+  }
+
   function start() {
     if (typeof WebAssembly !== 'object') {
-      say('This browser cannot run Thicket Raid: it has no WebAssembly.', false);
+      document.getElementById('start').hidden = true;
+      say('This browser cannot run Thicket Raid: it has no WebAssembly.', null);
       return;
     }
     if (params.has('run')) {
+      document.getElementById('start').hidden = true;
       runOnce();
       return;
     }
@@ -530,12 +676,7 @@
     // from the browser's page cache, the chain starts again.
     window.addEventListener('pagehide', () => { if (running) running.leave(); });
     window.addEventListener('pageshow', (e) => { if (e.persisted && !running) play(); });
-    // Everything loads at once while the front end starts.
-    const later = () => {}; // a failure is reported when the program is wanted
-    compile('frontend').catch(later);
-    compile('game').catch(later);
-    loadData().catch(later);
-    playWhenFree();
+    prepare();
   }
   start();
 })();
