@@ -628,6 +628,39 @@ test('a server giving .wasm another type still plays; a missing file is told pla
   }
 });
 
+test('name entry takes the letter on the key\'s cap in any layout, Shift and Caps Lock as typed', async (context) => {
+  // A French layout: the key where a US Q sits types A, the one of W types Z; 2's place types é,
+  // beyond ASCII, which comes as the place's own 2.
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(`${base}/?run=frontend&arg=NEXT&file=ZUNKTMP.DAT:${encodeURIComponent('60\r\n')}`);
+  await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 30,
+    null, { timeout: 20000 });
+  const cdp = await context.newCDPSession(page);
+  const key = async (code, key, vk, modifiers = 0) => {
+    const text = key.length === 1 ? key : '';
+    await cdp.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', code, key, text, windowsVirtualKeyCode: vk, modifiers });
+    await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', code, key, windowsVirtualKeyCode: vk, modifiers });
+    await page.waitForTimeout(40);
+  };
+  await cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', code: 'ShiftLeft', key: 'Shift', windowsVirtualKeyCode: 16, modifiers: 8 });
+  await key('KeyQ', 'A', 65, 8);
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', code: 'ShiftLeft', key: 'Shift', windowsVirtualKeyCode: 16 });
+  await key('KeyW', 'z', 90);
+  await key('Digit2', 'é', 50);
+  await key('Semicolon', 'm', 77);
+  await key('Enter', 'Enter', 13);
+  await page.waitForTimeout(300);
+  await key('Escape', 'Escape', 27);
+  await page.waitForTimeout(300);
+  await key('Escape', 'Escape', 27);
+  await page.waitForFunction(() => document.getElementById('result').textContent !== '', null, { timeout: 20000 });
+  const result = JSON.parse(await page.textContent('#result'));
+  same(result.exit, 1, `exit code (${result.stderr})`);
+  same(result.files['ZUNKGTAB.DAT'].split('\r\n')[6], 'Az2m', 'row 4');
+  same(errors.join('; '), '', 'page errors');
+});
+
 async function main() {
   if (!chromePath) {
     console.error('Chromium was not found: install the chromium package or set TRAID_CHROMIUM');

@@ -80,7 +80,11 @@
     e.preventDefault();
     if (down) held.add(e.code);
     else if (!held.delete(e.code)) return; // pressed before the program had the keys
-    running.keys.push({ code: e.code, down });
+    // A press types the character on the key's cap in the player's layout, Shift and Caps Lock
+    // as the player has them (a character beyond ASCII: the key's place as a US cap); the scan
+    // code, which the game holds, stays the key's place.
+    const typed = down && e.key && e.key.length === 1 && e.key >= ' ' && e.key <= '~' ? e.key.charCodeAt(0) : undefined;
+    running.keys.push({ code: e.code, down, typed });
     status.keys.push({ code: e.code, down, at: status.retraces + 1 });
   }
   window.addEventListener('keydown', (e) => onKey(e, true), true);
