@@ -159,12 +159,13 @@ function freshProfile() {
   profiles.push(dir);
   return dir;
 }
-function launch(profile) {
+function launch(profile, device = {}) {
   return chromium.launchPersistentContext(profile, {
     executablePath: chromePath,
     headless: true,
     args: chromeArgs,
     viewport: { width: 1024, height: 768 },
+    ...device,
   });
 }
 let base = '';
@@ -659,6 +660,86 @@ test('name entry takes the letter on the key\'s cap in any layout, Shift and Cap
   same(result.exit, 1, `exit code (${result.stderr})`);
   same(result.files['ZUNKGTAB.DAT'].split('\r\n')[6], 'Az2m', 'row 4');
   same(errors.join('; '), '', 'page errors');
+});
+
+test('a whole game by touch on a 390x844 phone: started, played, given up, a name entered', async () => {
+  const phone = await launch(freshProfile(), { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true, deviceScaleFactor: 3 });
+  try {
+    const page = await phone.newPage();
+    const errors = watchErrors(page);
+    await page.goto(`${base}/?run=nothing`);
+    await plantTable(page, 'Morven\r\n100\r\nIlk\r\n80\r\nJos\r\n60\r\nPello\r\n40\r\nRudd\r\n5\r\n');
+    await page.goto(`${base}/`);
+    await page.tap('#play', { timeout: 20000 });
+    await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 60,
+      null, { timeout: 20000 });
+    check(await page.isVisible('#touch [data-key=ArrowLeft]'), 'no on-screen controls on a touch screen');
+    // In portrait the controls sit below the picture, none over it, each a thumb's size.
+    const picture = await page.locator('#screen').boundingBox();
+    for (const control of await page.locator('#touch button:visible, #touch input:visible').all()) {
+      const box = await control.boundingBox();
+      check(box.y >= picture.y + picture.height, `a control over the picture at ${box.x},${box.y}`);
+      check(box.width >= 56 && box.height >= 56, `a control of ${box.width}x${box.height}`);
+    }
+    for (const [selector, shown] of [['[data-key=KeyS]', true], ['[data-key=Escape]', true], ['[data-key=ControlLeft]', false], ['#type', false]])
+      same(await page.isVisible(`#touch ${selector}`), shown, `${selector} shown on the title`);
+
+    const cdp = await phone.newCDPSession(page);
+    const at = async (selector) => {
+      const b = await page.locator(`#touch ${selector}`).boundingBox();
+      return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
+    };
+    const touches = async (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    const press = async (selector) => {
+      const p = await at(selector);
+      await touches('touchStart', [{ ...p, id: 1 }]);
+      await page.waitForTimeout(40);
+      await touches('touchEnd', []);
+    };
+    const retraces = () => page.evaluate(() => window.thicketRaid.retraces);
+    const untilRetrace = async (n) => page.waitForFunction((r) => window.thicketRaid.retraces >= r, n, { timeout: 20000 });
+
+    await press('[data-key=KeyS]');
+    await page.waitForFunction(() => window.thicketRaid.program === 'game', null, { timeout: 10000 });
+    same(await page.isVisible('#touch [data-key=ControlLeft]'), true, 'Jump shown in the game');
+    await untilRetrace(125);
+    await press('[data-key=Space]');
+    await untilRetrace(245);
+    await press('[data-key=Space]');
+    await untilRetrace(260);
+    // The first coin: left and jump held together by two thumbs, then the menu key to take it.
+    const left = await at('[data-key=ArrowLeft]'), jump = await at('[data-key=ControlLeft]');
+    await touches('touchStart', [{ ...left, id: 1 }]);
+    await page.waitForTimeout(15);
+    await touches('touchStart', [{ ...left, id: 1 }, { ...jump, id: 2 }]);
+    await page.waitForTimeout(15);
+    await touches('touchEnd', []);
+    await untilRetrace((await retraces()) + 30);
+    await press('[data-key=Space]');
+    await untilRetrace((await retraces()) + 40);
+    await press('[data-key=Escape]');
+
+    // Name entry through the text field and the phone's keyboard.
+    await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
+    await untilRetrace(40);
+    check(await page.isVisible('#touch #type'), 'no name field in the front end after a game');
+    await page.tap('#touch #type');
+    await page.keyboard.type('Tess', { delay: 40 });
+    await press('[data-key=Enter]');
+    await page.waitForTimeout(300);
+    await press('[data-key=Escape]');
+    await page.waitForTimeout(300);
+    await press('[data-key=Escape]');
+    await page.waitForSelector('#again:not([hidden])', { timeout: 10000 });
+    const named = 'Morven\r\n100\r\nIlk\r\n80\r\nJos\r\n60\r\nPello\r\n40\r\nTess\r\n10\r\n';
+    same(await tableBecomes(page, named), named, 'table after the touch game');
+    // A key of a keyboard puts the controls away.
+    await page.keyboard.press('Shift');
+    check(await page.isHidden('#touch [data-key=ArrowLeft]'), 'the controls stay after a key');
+    same(errors.join('; '), '', 'page errors');
+  } finally {
+    await phone.close();
+  }
 });
 
 async function main() {

@@ -30,9 +30,9 @@
   // pixels when one is close, so that columns stay even.
   function layOut() {
     const ratio = window.devicePixelRatio || 1;
-    // Out of full screen the strip of the page's buttons (--bar-room) is not the picture's.
-    const room = document.fullscreenElement ? 0 : parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--bar-room')) || 0;
-    const outW = Math.floor(window.innerWidth * ratio), outH = Math.floor((window.innerHeight - room) * ratio);
+    // The stage is what the page's buttons and controls leave free (the style sheet places it).
+    const room = document.getElementById('stage').getBoundingClientRect();
+    const outW = Math.floor(room.width * ratio), outH = Math.floor(room.height * ratio);
     const areaW = Math.min(outW, Math.floor(outH * 4 / 3));
     let w = Math.max(4, Math.floor(areaW * pictureShare / 100));
     const whole = Math.floor(areaW / width) * width;
@@ -69,6 +69,8 @@
   const modifierKeys = new Set(['ShiftLeft', 'ShiftRight', 'ControlLeft', 'ControlRight', 'AltLeft', 'AltRight',
     'MetaLeft', 'MetaRight', 'CapsLock', 'NumLock', 'Tab']);
   function onKey(e, down) {
+    if (e.target === typeField) return; // the name field turns its text into keys itself
+    if (down && e.isTrusted) showTouch(false);
     // Waiting for the player: a fresh key press begins (Tab still moves between the buttons).
     if (!running && waitingFor && down && !e.repeat && !browserKeys.has(e.code) && !modifierKeys.has(e.code)) {
       e.preventDefault();
@@ -99,6 +101,80 @@
     if (!document.hidden) return;
     releaseHeld();
     if (running) running.flush();
+  });
+
+  // --- On-screen controls for touch: shown from the first touch (or at once on a touch screen),
+  // hidden again when a key or a pad is used. Each control holds its key while touched.
+  const touch = document.getElementById('touch');
+  const typeField = document.getElementById('type');
+  function showTouch(on) {
+    if (touch.hidden === !on) return;
+    touch.hidden = !on;
+    document.body.classList.toggle('touch', on);
+    layOut();
+  }
+  // Which controls the running program's screens ask for: the name field where the front end
+  // takes a game's score.
+  function fitTouch(args) {
+    const program = status.program || 'frontend';
+    const naming = program === 'frontend' && (args || []).includes('NEXT');
+    for (const c of touch.querySelectorAll('[data-on]')) {
+      if (c.dataset.on === program || (c.dataset.on === 'name' && naming)) c.removeAttribute('data-off');
+      else c.setAttribute('data-off', '');
+    }
+  }
+  function sendKey(code, down, typed) {
+    if (!running || !running.windowOpen) return;
+    if (down) held.add(code);
+    else if (!held.delete(code)) return;
+    running.keys.push({ code, down, typed });
+    status.keys.push({ code, down, at: status.retraces + 1 });
+  }
+  if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) showTouch(true);
+  window.addEventListener('pointerdown', (e) => { if (e.pointerType === 'touch') showTouch(true); }, true);
+  window.addEventListener('gamepadconnected', () => showTouch(false));
+  for (const button of touch.querySelectorAll('button[data-key]')) {
+    const code = button.dataset.key;
+    const up = (e) => {
+      if (!button.classList.contains('pressed')) return;
+      button.classList.remove('pressed');
+      sendKey(code, false);
+      e.preventDefault();
+    };
+    button.addEventListener('pointerdown', (e) => {
+      e.preventDefault();
+      button.setPointerCapture(e.pointerId);
+      button.classList.add('pressed');
+      sendKey(code, true);
+    });
+    button.addEventListener('pointerup', up);
+    button.addEventListener('pointercancel', up);
+    button.addEventListener('contextmenu', (e) => e.preventDefault());
+  }
+  // The name field: what the phone's keyboard types goes to the program as typed keys.
+  const keyOfCharacter = (c) => (/^[a-z]$/i.test(c) ? `Key${c.toUpperCase()}` : /^\d$/.test(c) ? `Digit${c}` : c === ' ' ? 'Space' : 'Backquote');
+  function tap(code, typed) {
+    sendKey(code, true, typed);
+    sendKey(code, false);
+  }
+  let typedSoFar = '';
+  typeField.addEventListener('input', () => {
+    const now = typeField.value;
+    let same = 0;
+    while (same < now.length && same < typedSoFar.length && now[same] === typedSoFar[same]) ++same;
+    for (let i = typedSoFar.length; i > same; --i) tap('Backspace');
+    for (const c of now.slice(same)) {
+      const code = c.charCodeAt(0);
+      tap(keyOfCharacter(c), code >= 32 && code <= 126 ? code : 0);
+    }
+    typedSoFar = now;
+  });
+  typeField.addEventListener('keydown', (e) => {
+    if (e.key !== 'Enter') return;
+    e.preventDefault();
+    tap('Enter');
+    typeField.value = typedSoFar = '';
+    typeField.blur();
   });
 
   // --- What a program draws.
@@ -508,6 +584,7 @@
       factories[name]()(settings).then((m) => {
         running = hooks;
         status.program = name;
+        fitTouch(options.args);
         status.runs += 1;
         status.retraces = 0;
         status.keys = [];
