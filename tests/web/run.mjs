@@ -543,15 +543,18 @@ test('a name entered is kept when the browser is killed: the table reaches Index
   await again.close();
 });
 
-// A server of the stage as other servers are: `.wasm` with another type, slow (each file in
-// small pieces), files missing, and every request noted. Set its fields while it runs.
+// A server of the stage (or of root) as other servers are: `.wasm` with another type, slow (each
+// file in small pieces), files missing, the network gone, and every request noted. Set its fields
+// while it runs.
 async function oddServer() {
-  const odd = { wasmType: 'application/wasm', pieceMs: 0, missing: new Set(), requests: [], server: null, base: '' };
+  const odd = { root: options.stage, wasmType: 'application/wasm', pieceMs: 0, missing: new Set(), offline: false,
+    requests: [], server: null, base: '' };
   odd.server = http.createServer(async (request, response) => {
+    if (odd.offline) { request.socket.destroy(); return; }
     const name = decodeURIComponent(request.url.split('?')[0]).replace(/^\/+/, '') || 'index.html';
     odd.requests.push({ name, at: Date.now() });
-    const file = path.join(options.stage, path.normalize(name));
-    if (odd.missing.has(name) || !file.startsWith(options.stage + path.sep) || !fs.existsSync(file)) {
+    const file = path.join(odd.root, path.normalize(name));
+    if (odd.missing.has(name) || !file.startsWith(odd.root + path.sep) || !fs.existsSync(file)) {
       response.writeHead(404, { 'content-type': 'text/plain' });
       response.end('not found\n');
       return;
@@ -739,6 +742,61 @@ test('a whole game by touch on a 390x844 phone: started, played, given up, a nam
     same(errors.join('; '), '', 'page errors');
   } finally {
     await phone.close();
+  }
+});
+
+test('installable and offline: after one visit the page plays with the network gone; a new version replaces the cache', async (context) => {
+  const odd = await oddServer();
+  const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'traid-stage-'));
+  try {
+    fs.cpSync(options.stage, copy, { recursive: true });
+    odd.root = copy;
+    const page = await context.newPage();
+    const errors = watchErrors(page);
+    await page.goto(`${odd.base}/`);
+    const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+    check(manifest.icons.some((i) => i.sizes === '512x512') && manifest.icons.some((i) => i.sizes === '192x192'), 'the manifest\'s icons');
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
+    const cached = () => page.evaluate(async () => {
+      const names = await caches.keys();
+      const files = names.length ? (await (await caches.open(names[0])).keys()).map((r) => new URL(r.url).pathname.slice(1)) : [];
+      return { names, files: files.sort() };
+    });
+    const first = await cached();
+    same(first.names.length, 1, 'caches after the first visit');
+    for (const file of ['index.html', 'frontend.wasm', 'game.wasm', 'ZUNK4DAT.GFX', 'ZUNK42.DAT', 'traid-page.js'])
+      check(first.files.includes(file), `${file} not kept for offline play`);
+
+    // The network gone: the page loads, the title runs, a game starts.
+    odd.offline = true;
+    await page.reload();
+    await begin(page);
+    await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 60,
+      null, { timeout: 20000 });
+    await page.keyboard.press('s');
+    await page.waitForFunction(() => window.thicketRaid.program === 'game' && window.thicketRaid.retraces > 10,
+      null, { timeout: 20000 });
+
+    // A new version on the server: the next visit takes it, and only its cache is left.
+    const worker = path.join(copy, 'traid-worker.js');
+    fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const version = '([^']*)'/, "const version = '$1-next'"));
+    fs.appendFileSync(path.join(copy, 'traid-page.css'), '\n/* next */\n');
+    odd.offline = false;
+    await page.reload();
+    let now = null;
+    for (let tries = 0; tries < 100; ++tries) {
+      now = await cached().catch(() => null);
+      if (now && now.names.length === 1 && now.names[0].endsWith('-next')) break;
+      await page.waitForTimeout(100);
+    }
+    same(JSON.stringify(now && now.names), JSON.stringify([`${first.names[0]}-next`]), 'caches after the new version');
+    await page.waitForSelector('#play:not([hidden])', { timeout: 20000 });
+    const css = await page.evaluate(async () => (await fetch('traid-page.css')).text());
+    check(css.includes('/* next */'), 'the page\'s files of the new version');
+    same(errors.join('; '), '', 'page errors');
+  } finally {
+    odd.server.close();
+    fs.rmSync(copy, { recursive: true, force: true });
   }
 });
 

@@ -624,12 +624,12 @@
     }
     if (result.exit === 1) say('Thank you for playing Thicket Raid. Any key, a tap on Play again or a pad\'s Start plays again.', 'again');
     else say(`Thicket Raid stopped (exit code ${result.exit}).\n${(result.output + result.stderr).trim()}`, 'again');
-    waitFor(play);
+    waitFor(() => { if (!takeNewVersion()) play(); });
   }
   again.addEventListener('click', (e) => {
     e.currentTarget.blur();
     waitFor(null);
-    play();
+    if (!takeNewVersion()) play();
   });
   // Try again: a program that did not load is fetched afresh (the page itself when one of its
   // scripts is missing).
@@ -707,6 +707,7 @@
   const loading = document.getElementById('loading');
   const playButton = document.getElementById('play');
   function begin() {
+    begun = true;
     startPanel.hidden = true;
     playWhenFree();
   }
@@ -742,6 +743,33 @@
     waitFor(begin);
   }
 
+  // --- Installable and playable offline: the service worker beside the page keeps every file of
+  // the edition. A new version takes over while this page has not begun to play (the page then
+  // reloads with it), or at Play again, never under a running program.
+  let workerRegistration = null;
+  let begun = false;
+  function newVersionWaiting() {
+    return !!(workerRegistration && workerRegistration.waiting && navigator.serviceWorker.controller);
+  }
+  function takeNewVersion() {
+    if (!newVersionWaiting()) return false;
+    navigator.serviceWorker.addEventListener('controllerchange', () => location.reload());
+    workerRegistration.waiting.postMessage('take over');
+    return true;
+  }
+  function registerWorker() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('traid-worker.js').then((registration) => {
+      workerRegistration = registration;
+      const offer = () => { if (!begun) takeNewVersion(); };
+      registration.addEventListener('updatefound', () => {
+        const next = registration.installing;
+        if (next) next.addEventListener('statechange', () => { if (next.state === 'installed') offer(); });
+      });
+      offer();
+    }, (e) => log(`The page keeps no offline copy: ${e.message || e}`));
+  }
+
   function start() {
     if (typeof WebAssembly !== 'object') {
       document.getElementById('start').hidden = true;
@@ -757,6 +785,7 @@
     // from the browser's page cache, the chain starts again.
     window.addEventListener('pagehide', () => { if (running) running.leave(); });
     window.addEventListener('pageshow', (e) => { if (e.persisted && !running) play(); });
+    registerWorker();
     prepare();
   }
   start();
