@@ -754,6 +754,7 @@ test('installable and offline: after one visit the page plays with the network g
     const page = await context.newPage();
     const errors = watchErrors(page);
     await page.goto(`${odd.base}/`);
+    await begin(page);
     const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
     check(manifest.icons.some((i) => i.sizes === '512x512') && manifest.icons.some((i) => i.sizes === '192x192'), 'the manifest\'s icons');
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 20000 });
@@ -798,6 +799,94 @@ test('installable and offline: after one visit the page plays with the network g
     odd.server.close();
     fs.rmSync(copy, { recursive: true, force: true });
   }
+});
+
+test('the table saved as ZUNKGTAB.DAT and loaded from a file, checked; browser shortcuts and Tab pass', async (context) => {
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(`${base}/`);
+  await begin(page);
+  await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 30,
+    null, { timeout: 20000 });
+  const saveTable = async () => {
+    await page.click('#scores');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export')]);
+    same(download.suggestedFilename(), 'ZUNKGTAB.DAT', 'the saved file\'s name');
+    return fs.readFileSync(await download.path(), 'latin1');
+  };
+  same(await saveTable(), defaultTable, 'the table saved before any was kept');
+
+  // A file that is no table is refused and changes nothing.
+  await page.setInputFiles('#import-file', { name: 'picture.png', mimeType: 'image/png', buffer: fs.readFileSync(path.join(options.stage, 'icon-32.png')) });
+  await page.waitForFunction(() => document.getElementById('line').textContent.includes('is not a high-score table'), null, { timeout: 5000 });
+  same(await page.evaluate(() => window.thicketRaid.runs), 1, 'runs after a refused file');
+  // A table loaded while the title runs: the front end ends, the table goes in, the title comes
+  // back with it; a long name is kept whole in the file, as the front end reads only its six.
+  const table = 'Wren\r\n900\r\nAshleigh\r\n700\r\nOdo\r\n500\r\nPim\r\n300\r\nLark\r\n100\r\n';
+  await page.setInputFiles('#import-file', { name: 'ZUNKGTAB.DAT', mimeType: 'application/octet-stream', buffer: Buffer.from(table, 'latin1') });
+  await page.waitForFunction(() => window.thicketRaid.runs === 2 && window.thicketRaid.program === 'frontend', null, { timeout: 10000 });
+  same(await savedTable(page), table, 'the table kept after loading');
+  check((await page.textContent('#line')).includes('Ashlei 700'), 'the loaded rows as the front end reads them');
+  same(await saveTable(), table, 'the table saved after loading');
+
+  // Ctrl with a key the game does not use is the browser's (zoom, the address bar); Tab moves to
+  // the page's buttons while no game runs; Ctrl alone is still the game's.
+  await page.evaluate(() => {
+    window.passed = [];
+    window.addEventListener('keydown', (e) => window.passed.push(`${e.code}:${e.defaultPrevented}`));
+  });
+  const keysBefore = await page.evaluate(() => window.thicketRaid.keys.length);
+  await page.keyboard.press('Control+Equal');
+  await page.keyboard.press('Control+KeyL');
+  await page.keyboard.press('Tab');
+  const passed = await page.evaluate(() => window.passed.join(' '));
+  same(passed, 'ControlLeft:true Equal:false ControlLeft:true KeyL:false Tab:false', 'keys the page let pass');
+  same(await page.evaluate(() => window.thicketRaid.keys.map((k) => k.code).join(' ')).then((k) => k.split(' ').slice(keysBefore).join(' ')),
+    'ControlLeft ControlLeft ControlLeft ControlLeft', 'keys the program got');
+  same(await page.evaluate(() => document.activeElement.tagName), 'BUTTON', 'the focus after Tab');
+  same(errors.join('; '), '', 'page errors');
+});
+
+test('the page is accessible: an image with a label, a status region, readable buttons off a 4:3 picture', async (context) => {
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(`${base}/`);
+  same(await page.getAttribute('#screen', 'role'), 'img', 'the canvas\'s role');
+  check(((await page.getAttribute('#screen', 'aria-label')) || '').length > 10, 'the canvas has no label');
+  same(await page.getAttribute('#message', 'role'), 'status', 'the messages\' role');
+  same(await page.getAttribute('#message', 'aria-live'), 'polite', 'the messages\' live region');
+  await begin(page);
+  await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
+  // Each visible button's text against its background (over the page's), WCAG's contrast ratio.
+  const contrasts = await page.evaluate(() => {
+    const rgb = (c) => (c.match(/[\d.]+/g) || []).map(Number);
+    const lum = ([r, g, b]) => {
+      const f = (v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; };
+      return 0.2126 * f(r) + 0.7152 * f(g) + 0.0722 * f(b);
+    };
+    const page = rgb(getComputedStyle(document.body).backgroundColor);
+    return [...document.querySelectorAll('button')].filter((b) => b.offsetParent !== null).map((b) => {
+      const s = getComputedStyle(b);
+      const [r, g, bl, a = 1] = rgb(s.backgroundColor);
+      const back = [r, g, bl].map((v, i) => v * a + page[i] * (1 - a));
+      const [l1, l2] = [lum(rgb(s.color)), lum(back)].sort((x, y) => y - x);
+      return { id: b.id || b.textContent, ratio: (l1 + 0.05) / (l2 + 0.05) };
+    });
+  });
+  check(contrasts.length >= 2, 'no buttons seen');
+  for (const c of contrasts) check(c.ratio >= 4.5, `${c.id}: contrast ${c.ratio.toFixed(2)}`);
+  for (const [w, h] of [[640, 480], [800, 600], [1024, 768], [1440, 1080]]) {
+    await page.setViewportSize({ width: w, height: h });
+    await page.waitForTimeout(100);
+    const picture = await page.locator('#screen').boundingBox();
+    check(picture.width >= w * 0.8, `the picture in ${w}x${h} is ${picture.width} wide`);
+    for (const id of ['#scores', '#full']) {
+      const b = await page.locator(id).boundingBox();
+      const apart = b.x + b.width <= picture.x || b.x >= picture.x + picture.width || b.y + b.height <= picture.y || b.y >= picture.y + picture.height;
+      check(apart, `${id} covers the picture in ${w}x${h}`);
+    }
+  }
+  same(errors.join('; '), '', 'page errors');
 });
 
 async function main() {

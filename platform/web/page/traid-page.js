@@ -57,7 +57,8 @@
   document.addEventListener('fullscreenchange', layOut);
 
   // --- Keys: queued for the running program, which takes them at its retraces. The browser
-  // keeps F5 (reload), F11 (full screen) and F12 (its tools); every other key is the game's.
+  // keeps F5 (reload), F6 (the address bar), F11 (full screen) and F12 (its tools) and its
+  // shortcuts with Ctrl, Alt or the system key; every other key is the game's.
   let running = null; // hooks of the program now running
   // What the page is doing, for a look from the browser's tools and for the tests.
   // keys: the program's key events and the retrace each reaches it at.
@@ -65,20 +66,32 @@
   const status = { program: '', runs: 0, retraces: 0, runMs: 0, keys: [], writes: [], storedThrough: 0 };
   window.thicketRaid = status;
   const held = new Set();
-  const browserKeys = new Set(['F5', 'F11', 'F12']);
+  const browserKeys = new Set(['F5', 'F6', 'F11', 'F12']);
+  // The keys the game takes with Ctrl or Alt held too (Ctrl jumps, Alt fires).
+  const gameKeys = /^(Arrow|Numpad|Control|Alt|Shift|Meta)|^(Space|Enter|Escape)$/;
   const modifierKeys = new Set(['ShiftLeft', 'ShiftRight', 'ControlLeft', 'ControlRight', 'AltLeft', 'AltRight',
     'MetaLeft', 'MetaRight', 'CapsLock', 'NumLock', 'Tab']);
   function onKey(e, down) {
     if (e.target === typeField) return; // the name field turns its text into keys itself
+    if (!scoresMenu.hidden) {
+      if (down && e.code === 'Escape') showMenu(false);
+      return; // the menu's keys
+    }
     if (down && e.isTrusted) showTouch(false);
     // Waiting for the player: a fresh key press begins (Tab still moves between the buttons).
-    if (!running && waitingFor && down && !e.repeat && !browserKeys.has(e.code) && !modifierKeys.has(e.code)) {
+    const chord = e.ctrlKey || e.metaKey || e.altKey;
+    if (!running && waitingFor && down && !e.repeat && !chord && !browserKeys.has(e.code) && !modifierKeys.has(e.code)) {
       e.preventDefault();
       waitingFor();
       return;
     }
     if (!running || !running.windowOpen || browserKeys.has(e.code) || !e.code) return;
     if (e.code === 'Escape' && document.fullscreenElement) return;
+    // The browser's shortcuts (reload, zoom, the address bar, ...) pass: with Ctrl, Alt or the
+    // system key held, only the game's own keys stay the game's. Tab moves between the page's
+    // buttons while no game runs.
+    if (down && chord && !gameKeys.test(e.code)) return;
+    if (e.code === 'Tab' && status.program !== 'game') return;
     e.preventDefault();
     if (down) held.add(e.code);
     else if (!held.delete(e.code)) return; // pressed before the program had the keys
@@ -451,29 +464,51 @@
     return store;
   }
 
+  // A kept file as IndexedDB holds it, {bytes, time}, or null; and a table put there (what the
+  // front end reads at its next start).
+  function openSaved() {
+    return new Promise((resolve, reject) => {
+      if (!window.indexedDB) { reject(new Error('This browser keeps no storage for the page.')); return; }
+      const open = indexedDB.open('/saved', 21); // IDBFS's own version and store
+      open.onupgradeneeded = () => {
+        if (!open.result.objectStoreNames.contains('FILE_DATA'))
+          open.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+      };
+      open.onerror = () => reject(new Error('The browser\'s storage did not open.'));
+      open.onsuccess = () => resolve(open.result);
+    });
+  }
+  async function savedFile(name) {
+    let db;
+    try { db = await openSaved(); } catch (e) { return null; }
+    return new Promise((resolve) => {
+      const get = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get(`/saved/${name}`);
+      get.onsuccess = () => {
+        db.close();
+        const r = get.result;
+        resolve(r ? { bytes: new Uint8Array(r.contents), time: new Date(r.timestamp).getTime() } : null);
+      };
+      get.onerror = () => { db.close(); resolve(null); };
+    });
+  }
+  async function putSavedTable(bytes) {
+    const db = await openSaved();
+    await new Promise((resolve, reject) => {
+      const tx = db.transaction('FILE_DATA', 'readwrite');
+      tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100666, contents: bytes }, `/saved/${tableFile}`);
+      tx.oncomplete = () => { db.close(); resolve(); };
+      tx.onerror = () => { db.close(); reject(new Error('The browser\'s storage did not take the table.')); };
+    });
+    try { localStorage.removeItem(leftKeys[tableFile]); } catch (e) { /* none kept */ }
+  }
+
   // The hand-off of a game whose score the front end has not taken yet (the page was closed in
   // between): the chain then starts with the front end's NEXT.
-  function savedHandOff() {
+  async function savedHandOff() {
     const left = leftFile(handOffFile);
-    return new Promise((resolve) => {
-      if (!window.indexedDB) { resolve(left !== null && left.text !== null); return; }
-      const open = indexedDB.open('/saved');
-      open.onerror = () => resolve(left !== null && left.text !== null);
-      open.onsuccess = () => {
-        const db = open.result;
-        const done = (saved) => {
-          db.close();
-          if (left !== null && left.time > saved.time) resolve(left.text !== null);
-          else resolve(saved.there);
-        };
-        if (!db.objectStoreNames.contains('FILE_DATA')) { done({ there: false, time: -1 }); return; }
-        const get = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get(`/saved/${handOffFile}`);
-        get.onsuccess = () => done(get.result ? { there: true, time: new Date(get.result.timestamp).getTime() }
-          : { there: false, time: -1 });
-        get.onerror = () => done({ there: false, time: -1 });
-      };
-      open.onupgradeneeded = () => { /* a new store: nothing saved */ };
-    });
+    const saved = await savedFile(handOffFile);
+    if (left !== null && left.time > (saved ? saved.time : -1)) return left.text !== null;
+    return saved !== null;
   }
 
   // Runs one program to its end. options: args, headless, script {name, text}, seed, files
@@ -589,8 +624,10 @@
         status.retraces = 0;
         status.keys = [];
         started = performance.now();
-        // The game's code is fetched once the title runs, not in the way of its start.
-        if (name === 'frontend' && !params.has('run')) setTimeout(() => compile('game').catch(() => {}), 1000);
+        // The game's code is fetched once the title runs, not in the way of its start; the
+        // offline copy is made after that.
+        if (name === 'frontend' && !params.has('run'))
+          setTimeout(() => compile('game').then(registerWorker, () => {}), 1000);
         try { m.callMain(options.args); } catch (e) { if (!finished) finish(-1, `The program stopped: ${e}`); }
       }, (e) => finish(-1, `The program could not start: ${e}`));
     });
@@ -616,6 +653,13 @@
       // reports it on standard error and goes on to the front end).
       if (result.exit !== 0) break;
       result = await step('frontend', 'NEXT');
+    }
+    if (pendingTable) {
+      const bytes = pendingTable;
+      pendingTable = null;
+      await putTable(bytes);
+      play();
+      return;
     }
     if (result.unloaded) {
       say(`Thicket Raid could not be loaded: ${result.unloaded} Check the connection, then try again.`, 'retry');
@@ -743,6 +787,98 @@
     waitFor(begin);
   }
 
+  // --- The table in the player's hands: saved as ZUNKGTAB.DAT, or one loaded in its place, from a
+  // small menu beside the picture.
+  const scoresButton = document.getElementById('scores');
+  const scoresMenu = document.getElementById('scores-menu');
+  const importFile = document.getElementById('import-file');
+  const defaultTable = 'Morven\r\n100\r\nIlk\r\n80\r\nJos\r\n60\r\nPello\r\n40\r\nRudd\r\n20\r\n';
+  let pendingTable = null; // a loaded table waiting for the front end to end
+  function showMenu(on) {
+    const inside = scoresMenu.contains(document.activeElement);
+    scoresMenu.hidden = !on;
+    scoresButton.setAttribute('aria-expanded', String(on));
+    if (on) document.getElementById('export').focus();
+    else if (inside) scoresButton.focus(); // the focus goes back where the menu was opened
+  }
+  scoresButton.addEventListener('click', () => showMenu(scoresMenu.hidden));
+  document.addEventListener('pointerdown', (e) => {
+    if (!scoresMenu.hidden && !document.getElementById('bar').contains(e.target)) showMenu(false);
+  });
+  document.getElementById('export').addEventListener('click', async () => {
+    showMenu(false);
+    const saved = await savedFile(tableFile);
+    const bytes = saved ? saved.bytes : textToBytes(defaultTable);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = tableFile;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  });
+  document.getElementById('import').addEventListener('click', () => {
+    showMenu(false);
+    importFile.value = '';
+    importFile.click();
+  });
+
+  // The rows of a table file as the front end reads them: each field the characters of its line
+  // up to the line's CR, a Ctrl-Z or the field's length (a name 6, a score 10), the rest of the
+  // line skipped up to its CR and an LF right after it. Null for what is no table: a large file,
+  // one without CR LF line ends, or bytes no text has.
+  function readTable(bytes) {
+    if (bytes.length === 0 || bytes.length > 4096) return null;
+    let crlf = false;
+    for (let i = 0; i < bytes.length; ++i) {
+      const b = bytes[i];
+      if (b < 32 && b !== 9 && b !== 10 && b !== 13 && b !== 26) return null;
+      if (b === 13 && bytes[i + 1] === 10) crlf = true;
+    }
+    if (!crlf) return null;
+    let at = 0;
+    const field = (limit) => {
+      let text = '';
+      while (at < bytes.length && bytes[at] !== 13 && bytes[at] !== 26 && text.length < limit) text += String.fromCharCode(bytes[at++]);
+      while (at < bytes.length && bytes[at] !== 13) ++at;
+      if (at < bytes.length) ++at;
+      if (bytes[at] === 10) ++at;
+      return text;
+    };
+    const rows = [];
+    for (let row = 0; row < 5; ++row) rows.push({ name: field(6), score: field(10) });
+    return rows;
+  }
+  async function putTable(bytes) {
+    try {
+      await putSavedTable(bytes);
+    } catch (e) {
+      say(`The table was not loaded: ${e.message || e}`, null);
+      return;
+    }
+    const rows = readTable(bytes).map((r) => `${r.name} ${r.score}`).join(', ');
+    note(`The high-score table is loaded: ${rows}.`, 6000);
+  }
+  importFile.addEventListener('change', async () => {
+    const file = importFile.files && importFile.files[0];
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    if (!readTable(bytes)) {
+      note(`${file.name} is not a high-score table: it should be ten short lines of names and scores, as ZUNKGTAB.DAT is.`, 8000);
+      return;
+    }
+    if (status.program === 'game') {
+      note('A table can be loaded on the title, not during a game.', 6000);
+      return;
+    }
+    if (running) {
+      // The front end would write its own table over it at its end: it ends first, then the
+      // chain starts again with the loaded table.
+      pendingTable = bytes;
+      running.keys.push({ quit: true });
+      return;
+    }
+    await putTable(bytes);
+  });
+
   // --- Installable and playable offline: the service worker beside the page keeps every file of
   // the edition. A new version takes over while this page has not begun to play (the page then
   // reloads with it), or at Play again, never under a running program.
@@ -758,7 +894,7 @@
     return true;
   }
   function registerWorker() {
-    if (!('serviceWorker' in navigator)) return;
+    if (!('serviceWorker' in navigator) || workerRegistration) return;
     navigator.serviceWorker.register('traid-worker.js').then((registration) => {
       workerRegistration = registration;
       const offer = () => { if (!begun) takeNewVersion(); };
@@ -785,7 +921,8 @@
     // from the browser's page cache, the chain starts again.
     window.addEventListener('pagehide', () => { if (running) running.leave(); });
     window.addEventListener('pageshow', (e) => { if (e.persisted && !running) play(); });
-    registerWorker();
+    // A page the worker already keeps looks for a new version at once.
+    if ('serviceWorker' in navigator && navigator.serviceWorker.controller) registerWorker();
     prepare();
   }
   start();
