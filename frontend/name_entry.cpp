@@ -6,6 +6,7 @@
 #include "frontend/high_scores.h"
 #include "frontend/score_scene.h"
 #include "platform/keyboard.h"
+#include "platform/pad_keys.h"
 
 int nameLength = 0;
 
@@ -32,9 +33,11 @@ bool TakeNameKey(std::uint8_t key) {
 void EnterName() {
     nameLength = 0;
     entryMode = true;
+    SetPadLayout(PadLayout::naming);
     for (;;) {
         DrawScoreFrame();
         if (QuitRequested()) break;
         if (KeyPressed() && TakeNameKey(ReadKey())) break;
     }
+    SetPadLayout(PadLayout::titles);
 }

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <array>
+#include <utility>
 
 #include "platform/internal.h"
 #include "platform/pad_keys.h"
@@ -42,7 +43,7 @@ constexpr std::array<ButtonKey, 10> buttonKeys = {{
     {2, padMenu},
     {3, padEnter},
     {8, padEsc},
-    {9, padEnter},
+    {9, padStart},
     {12, padUp},
     {13, padDown},
     {14, padLeft},
@@ -50,12 +51,14 @@ constexpr std::array<ButtonKey, 10> buttonKeys = {{
 }};
 
 bool padsOpen = false;
+bool firstPoll = true;
 int heldButtons = 0;
 
 } // namespace
 
 void OpenGamepads() {
     padsOpen = true;
+    firstPoll = true;
     heldButtons = 0;
 }
 
@@ -69,6 +72,9 @@ void PollGamepads() {
     if (!padsOpen) return;
     std::array<int, 2> axes{};
     const int buttons = JsPollPads(axes.data());
+    // Buttons already down when the program starts (the press that began it on the page) count
+    // only from their next press.
+    if (std::exchange(firstPoll, false)) heldButtons = buttons;
     if (const int changed = buttons ^ heldButtons; changed != 0) {
         for (const ButtonKey& b : buttonKeys)
             if ((changed & (1 << b.bit)) != 0) HoldPadKey(b.key, (buttons & (1 << b.bit)) != 0);

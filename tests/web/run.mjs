@@ -889,6 +889,44 @@ test('the page is accessible: an image with a label, a status region, readable b
   same(errors.join('; '), '', 'page errors');
 });
 
+test('the pad everywhere in the page: Start begins, the d-pad enters a name, A starts a game', async (context) => {
+  await context.addInitScript(() => {
+    const pad = { connected: true, mapping: 'standard', axes: [0, 0, 0, 0],
+      buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+    window.testPad = pad;
+    navigator.getGamepads = () => [pad];
+  });
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(`${base}/?run=nothing`);
+  await plantFile(page, 'ZUNKTMP.DAT', '60\r\n');
+  await page.goto(`${base}/`);
+  const push = async (button) => {
+    await page.evaluate((b) => { window.testPad.buttons[b].pressed = true; }, button);
+    await page.waitForTimeout(100);
+    await page.evaluate((b) => { window.testPad.buttons[b].pressed = false; }, button);
+    await page.waitForTimeout(100);
+  };
+  const [a, x, start, up, right] = [0, 2, 9, 12, 15]; // the standard mapping's buttons
+  await page.waitForSelector('#play:not([hidden])', { timeout: 20000 });
+  // Start begins, held on into the front end's first retraces: that press is not a key there.
+  await page.evaluate(() => { window.testPad.buttons[9].pressed = true; });
+  await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 5, null, { timeout: 20000 });
+  await page.evaluate(() => { window.testPad.buttons[9].pressed = false; });
+  await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 40,
+    null, { timeout: 20000 });
+  // B, kept; then on from B to C; Start ends the name.
+  for (const button of [up, up, right, up, up, start]) await push(button);
+  await push(x); // off the score scene
+  await page.waitForTimeout(300);
+  await push(a);
+  await page.waitForFunction(() => window.thicketRaid.program === 'game', null, { timeout: 10000 });
+  const named = 'Morven\r\n100\r\nIlk\r\n80\r\nJos\r\n60\r\nBC\r\n60\r\nPello\r\n40\r\n';
+  same(await tableBecomes(page, named), named, 'the table after a name by pad');
+  same(await page.evaluate(() => window.thicketRaid.keys.length), 0, 'keyboard events');
+  same(errors.join('; '), '', 'page errors');
+});
+
 async function main() {
   if (!chromePath) {
     console.error('Chromium was not found: install the chromium package or set TRAID_CHROMIUM');
