@@ -111,5 +111,24 @@ add_custom_command(
   DEPENDS icons
   COMMENT "Drawing the page's icons"
   VERBATIM)
+
+# The service worker, stamped with the files it caches: after the programs, the data and the
+# page are staged.
+set(worker_files index.html traid-page.js traid-page.css manifest.webmanifest frontend.js
+                 frontend.wasm game.js game.wasm ZUNK4DAT.GFX ZUNK42.DAT)
+foreach(size ${icon_sizes})
+  list(APPEND worker_files icon-${size}.png)
+endforeach()
+list(JOIN worker_files "\;" worker_list)
+add_custom_command(
+  OUTPUT ${STAGE_DIR}/traid-worker.js
+  COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${page_dir}/traid-worker.js.in -DOUTPUT=${STAGE_DIR}/traid-worker.js
+          -DSTAGE=${STAGE_DIR} -DVERSION=${PROJECT_VERSION} -DFILES=${worker_list} -P
+          ${PROJECT_SOURCE_DIR}/platform/web/worker.cmake
+  DEPENDS ${page_dir}/traid-worker.js.in ${PROJECT_SOURCE_DIR}/platform/web/worker.cmake
+          ${page_outputs} ${icon_outputs} game frontend world_data
+  COMMENT "Stamping the page's service worker"
+  VERBATIM)
 add_custom_target(web_page ALL DEPENDS ${page_outputs} ${icon_outputs})
 add_dependencies(web_page host_tools)
+add_custom_target(web_worker ALL DEPENDS ${STAGE_DIR}/traid-worker.js)

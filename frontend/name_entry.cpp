@@ -7,6 +7,7 @@
 #include "frontend/score_scene.h"
 #include "platform/key_table.h"
 #include "platform/keyboard.h"
+#include "platform/pad_keys.h"
 
 int nameLength = 0;
 
@@ -33,9 +34,11 @@ bool TakeNameKey(std::uint8_t key) {
 void EnterName() {
     nameLength = 0;
     entryMode = true;
+    SetPadLayout(PadLayout::naming);
     for (;;) {
         DrawScoreFrame();
         if (QuitRequested()) break;
         if (KeyPressed() && TakeNameKey(ReadKey())) break;
     }
+    SetPadLayout(PadLayout::titles);
 }

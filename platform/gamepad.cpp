@@ -17,8 +17,8 @@ int KeyOfButton(int button) {
     case SDL_CONTROLLER_BUTTON_A: return padJump;
     case SDL_CONTROLLER_BUTTON_B: return padFire;
     case SDL_CONTROLLER_BUTTON_X: return padMenu;
-    case SDL_CONTROLLER_BUTTON_Y:
-    case SDL_CONTROLLER_BUTTON_START: return padEnter;
+    case SDL_CONTROLLER_BUTTON_Y: return padEnter;
+    case SDL_CONTROLLER_BUTTON_START: return padStart;
     case SDL_CONTROLLER_BUTTON_BACK: return padEsc;
     default: return -1;
     }

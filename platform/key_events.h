@@ -13,6 +13,10 @@ const KeyRow* FindKey(std::string_view name);
 const KeyRow* NameOfKey(std::uint8_t code, bool extended);
 // A key event from the window or the script: recorded, then sent as scan-code bytes.
 void SendKeyEvent(std::uint8_t code, bool extended, bool down);
+// The next make code, unless Ctrl or Alt is held or it is a grey key, types this character (0:
+// nothing) instead of its translation: the browser's keys type what their caps show while the
+// game holds them by position. Any other value leaves the translation.
+void TypeNextMakeAs(int character);
 void RequestQuit();
 void ResetKeyboard(); // empty buffer, no shift states, default handler (tests)
 // The BIOS-like default handler.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <utility>
 
 #include "platform/graphics.h"
 #include "platform/input_script.h"
@@ -36,6 +37,9 @@ constexpr std::size_t bufferSlots = 16; // one slot stays free, as in the BIOS r
 std::array<Keystroke, bufferSlots> keyBuffer{};
 std::size_t bufferHead = 0, bufferTail = 0;
 int pendingScan = -1; // second byte of an extended key already half read
+// What the next make code types instead of its translation: -1 its translation, 0 nothing, else
+// a character (the browser's key as its layout and shift states give it).
+int typedNext = -1;
 
 void PutKeystroke(std::uint8_t ascii, std::uint8_t scan) {
     const std::size_t next = (bufferTail + 1) % bufferSlots;
@@ -77,6 +81,11 @@ void TypeKey(std::uint8_t code, bool grey) {
     const bool shift = leftShift || rightShift;
     const bool ctrl = leftCtrl || rightCtrl;
     const bool alt = leftAlt || rightAlt;
+    const int typed = std::exchange(typedNext, -1);
+    if (typed >= 0 && !grey && !ctrl && !alt) {
+        if (typed > 0) PutKeystroke(static_cast<std::uint8_t>(typed), code);
+        return;
+    }
     int value = 0;
     if (grey) {
         value = TranslateGrey(code, ctrl, alt);
@@ -152,6 +161,10 @@ void FeedScanCode(std::uint8_t code) {
     keyboardVector();
 }
 
+void TypeNextMakeAs(int character) {
+    typedNext = character >= 1 && character <= 255 ? character : character == 0 ? 0 : -1;
+}
+
 void SendKeyEvent(std::uint8_t code, bool extended, bool down) {
     RecordKeyEvent(code, extended, down);
     if (extended) FeedScanCode(224);
@@ -214,6 +227,7 @@ void ResetKeyboard() {
     keyboardVector = BiosKeyboardHandler;
     leftShift = rightShift = leftCtrl = rightCtrl = leftAlt = rightAlt = false;
     capsLock = numLock = prefixSeen = false;
+    typedNext = -1;
     quitRequested = false;
     portByte = 0;
 }

@@ -16,16 +16,91 @@ struct PadScanCode {
     bool extended;
 };
 
-constexpr std::array<PadScanCode, padKeys> padScanCodes = [] {
-    constexpr std::array<std::string_view, padKeys> names = {
-        "GreyLeft", "GreyRight", "GreyUp", "GreyDown", "Ctrl", "Alt", "Space", "Enter", "Esc"};
-    std::array<PadScanCode, padKeys> keys{};
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const KeyRow& k = KeyNamed(names[i]);
-        keys[i] = {k.code, k.extended};
-    }
+constexpr std::size_t layouts = 3;
+using LayoutNames = std::array<std::string_view, padKeys>;
+// The key of each pad key in each layout (naming's letter keys are handled on their own).
+constexpr std::array<LayoutNames, layouts> layoutNames = {{
+    {"GreyLeft", "GreyRight", "GreyUp", "GreyDown", "Ctrl", "Alt", "Space", "Enter", "Esc",
+     "Enter"},
+    {"GreyLeft", "GreyRight", "GreyUp", "GreyDown", "s", "Alt", "Space", "h", "Esc", "s"},
+    {"GreyLeft", "GreyRight", "GreyUp", "GreyDown", "Ctrl", "Alt", "Space", "Enter", "Esc",
+     "Enter"},
+}};
+
+constexpr std::array<std::array<PadScanCode, padKeys>, layouts> padScanCodes = [] {
+    std::array<std::array<PadScanCode, padKeys>, layouts> keys{};
+    for (std::size_t l = 0; l < layouts; ++l)
+        for (std::size_t i = 0; i < padKeys; ++i) {
+            const KeyRow& k = KeyNamed(layoutNames[l][i]);
+            keys[l][i] = {k.code, k.extended};
+        }
     return keys;
 }();
+
+PadLayout layout = PadLayout::play;
+
+// Name entry's row of letters: the place in it of the letter shown and not yet kept (-1 none),
+// the last one kept, and how many letters the pad has put in the name (the name holds six).
+constexpr std::string_view letterRow =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 ";
+constexpr int nameLimit = 6;
+int shownLetter = -1;
+int lastLetter = 0;
+int lettersPut = 0;
+
+// A key that types a character of its own: the letter's key (or Space) with that character.
+void TypeCharacter(char c) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    const char lower = static_cast<char>(letter && c <= 'Z' ? c - 'A' + 'a' : c);
+    const KeyRow* k = FindKey(c == ' ' ? std::string_view("Space") : std::string_view(&lower, 1));
+    if (k == nullptr) return;
+    TypeNextMakeAs(static_cast<unsigned char>(c));
+    SendKeyEvent(k->code, k->extended, true);
+    SendKeyEvent(k->code, k->extended, false);
+}
+void TapKey(std::string_view name) {
+    const KeyRow& k = KeyNamed(name);
+    SendKeyEvent(k.code, k.extended, true);
+    SendKeyEvent(k.code, k.extended, false);
+}
+
+// A press in name entry.
+void NamingPress(int key) {
+    const int count = static_cast<int>(letterRow.size());
+    switch (key) {
+    case padUp:
+    case padDown: {
+        if (shownLetter < 0) {
+            if (lettersPut >= nameLimit) return;
+            shownLetter = lastLetter;
+            ++lettersPut;
+        } else {
+            TapKey("Backspace");
+            shownLetter = (shownLetter + (key == padUp ? 1 : count - 1)) % count;
+        }
+        TypeCharacter(letterRow[static_cast<std::size_t>(shownLetter)]);
+        break;
+    }
+    case padRight:
+    case padJump:
+        if (shownLetter >= 0) lastLetter = shownLetter;
+        shownLetter = -1;
+        break;
+    case padLeft:
+    case padFire:
+        TapKey("Backspace");
+        shownLetter = -1;
+        if (lettersPut > 0) --lettersPut;
+        break;
+    case padEnter:
+    case padStart:
+        TapKey("Enter");
+        shownLetter = -1;
+        lettersPut = 0;
+        break;
+    default: break;
+    }
+}
 
 // How many buttons and stick directions hold each key.
 std::array<int, padKeys> holders{};
@@ -36,10 +111,25 @@ constexpr int stickRelease = 8000;
 
 } // namespace
 
+void SetPadLayout(PadLayout next) {
+    ReleasePadKeys();
+    layout = next;
+    shownLetter = -1;
+    lastLetter = 0;
+    lettersPut = 0;
+}
+
 void HoldPadKey(int key, bool down) {
     if (key < 0 || key >= padKeys) return;
     int& n = holders[static_cast<std::size_t>(key)];
-    const PadScanCode& k = padScanCodes[static_cast<std::size_t>(key)];
+    if (layout == PadLayout::naming) {
+        // Presses only: the name takes characters, not held keys.
+        if (down && n++ == 0) NamingPress(key);
+        if (!down && n > 0) --n;
+        return;
+    }
+    const PadScanCode& k =
+        padScanCodes[static_cast<std::size_t>(layout)][static_cast<std::size_t>(key)];
     if (down) {
         if (n++ == 0) SendKeyEvent(k.code, k.extended, true);
     } else if (n > 0) {

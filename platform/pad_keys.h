@@ -1,6 +1,12 @@
-// Game controllers as keys, whatever reports their buttons and sticks: the d-pad and left stick
-// are the grey cursor keys, A jumps (Ctrl), B fires (Alt), X is Space (the action menu), Y and
-// Start are Enter, Back is Esc.
+// Game controllers as keys, whatever reports their buttons and sticks. What each button is
+// depends on the screen (SetPadLayout):
+// - play: the d-pad and left stick are the grey cursor keys, A jumps (Ctrl), B fires (Alt), X is
+//   Space (the action menu), Y and Start are Enter, Back is Esc;
+// - the front end's title and tables: A and Start start a game (S), Y shows the high scores (H),
+//   Back quits (Esc), the other buttons are the play's;
+// - name entry: up and down run through a row of letters, the one shown typed in the name at
+//   once; right or A keeps it and goes on to the next place, left or B takes a letter back, Start
+//   or Y ends the name (Enter).
 #pragma once
 
 enum PadKey {
@@ -8,14 +14,19 @@ enum PadKey {
     padRight,
     padUp,
     padDown,
-    padJump,
-    padFire,
-    padMenu,
-    padEnter,
-    padEsc,
+    padJump,  // A
+    padFire,  // B
+    padMenu,  // X
+    padEnter, // Y
+    padEsc,   // Back
+    padStart, // Start
     padKeys
 };
 
+enum class PadLayout { play, titles, naming };
+
+// The screen's layout from now on; held keys are let go first. Play's is the one at the start.
+void SetPadLayout(PadLayout layout);
 // A button or stick direction takes hold of a key or lets go of it: the key goes down with the
 // first holder and up with the last.
 void HoldPadKey(int key, bool down);

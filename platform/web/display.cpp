@@ -36,13 +36,15 @@ EM_JS(void, JsRetrace, (double count), {
     if (Module.traid) Module.traid.retrace(count);
 });
 // The next queued key event: its code into text, 1 pressed, 0 released, -1 none; quit requests
-// come as -2.
-EM_JS(int, JsNextKey, (char* text, int size), {
+// come as -2. What a press types goes into typed: -1 the key's own translation, 0 nothing, else
+// a character code.
+EM_JS(int, JsNextKey, (char* text, int size, int* typed), {
     if (!Module.traid) return -1;
     var e = Module.traid.keys.shift();
     if (e === undefined) return -1;
     if (e.quit) return -2;
     stringToUTF8(e.code, text, size);
+    HEAP32[typed >> 2] = e.typed === undefined ? -1 : e.typed;
     return e.down ? 1 : 0;
 });
 // clang-format on
@@ -142,8 +144,9 @@ void PumpWindowEvents() {
     YieldIfStarved();
     JsRetrace(static_cast<double>(RetraceCount()));
     std::array<char, 32> code{};
+    int typed = -1;
     for (;;) {
-        const int state = JsNextKey(code.data(), static_cast<int>(code.size()));
+        const int state = JsNextKey(code.data(), static_cast<int>(code.size()), &typed);
         if (state == -1) break;
         if (state == -2) {
             RequestQuit();
@@ -151,8 +154,10 @@ void PumpWindowEvents() {
         }
         const std::string_view name = KeyNameOfDomCode(code.data());
         if (name.empty()) continue;
-        if (const KeyRow* key = FindKey(name); key != nullptr)
+        if (const KeyRow* key = FindKey(name); key != nullptr) {
+            if (state == 1) TypeNextMakeAs(typed);
             SendKeyEvent(key->code, key->extended, state == 1);
+        }
     }
     PollGamepads();
 }

@@ -43,7 +43,7 @@ constexpr std::array<ButtonKey, 10> buttonKeys = {{
     {2, padMenu},
     {3, padEnter},
     {8, padEsc},
-    {9, padEnter},
+    {9, padStart},
     {12, padUp},
     {13, padDown},
     {14, padLeft},

@@ -11,6 +11,7 @@
 #include "platform/input_script.h"
 #include "platform/key_events.h"
 #include "platform/keyboard.h"
+#include "platform/pad_keys.h"
 #include "platform/startup.h"
 
 namespace {
@@ -54,6 +55,7 @@ class Gamepad : public ::testing::Test {
         if (index >= 0) SDL_JoystickDetachVirtual(index);
         Pump();
         CloseGamepads();
+        SetPadLayout(PadLayout::play);
         ResetKeyboard();
     }
 
@@ -104,6 +106,51 @@ TEST_F(Gamepad, ButtonsAreTheKeysOfThePlay) {
         Button(c.button, false);
         EXPECT_EQ(seen, c.bytes);
         EXPECT_EQ(Typed(), c.typed);
+    }
+}
+
+// On the front end's screens the pad starts a game, shows the scores and quits as the title's
+// keys do; in name entry its d-pad picks letters from a row.
+TEST_F(Gamepad, TheFrontEndsScreensAndNameEntryByPad) {
+    using B = SDL_GameControllerButton;
+    struct Case {
+        const char* name;
+        PadLayout layout;
+        std::vector<B> presses;
+        std::vector<int> typed;
+    };
+    constexpr B a = SDL_CONTROLLER_BUTTON_A, b = SDL_CONTROLLER_BUTTON_B;
+    constexpr B y = SDL_CONTROLLER_BUTTON_Y, start = SDL_CONTROLLER_BUTTON_START;
+    constexpr B back = SDL_CONTROLLER_BUTTON_BACK, up = SDL_CONTROLLER_BUTTON_DPAD_UP;
+    constexpr B down = SDL_CONTROLLER_BUTTON_DPAD_DOWN, left = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    constexpr B right = SDL_CONTROLLER_BUTTON_DPAD_RIGHT;
+    const Case cases[] = {
+        {"title: A and Start start (S)", PadLayout::titles, {a, start}, {'s', 's'}},
+        {"title: Y shows the scores (H), Back quits", PadLayout::titles, {y, back}, {'h', 27}},
+        {"naming: up shows A, up again B", PadLayout::naming, {up, up}, {'A', 8, 'B'}},
+        {"naming: down from A wraps to the blank", PadLayout::naming, {down, down}, {'A', 8, ' '}},
+        {"naming: right keeps it, the next starts there",
+         PadLayout::naming,
+         {up, up, right, up},
+         {'A', 8, 'B', 'B'}},
+        {"naming: left and B take one back", PadLayout::naming, {up, a, left, b}, {'A', 8, 8}},
+        {"naming: Start and Y end the name", PadLayout::naming, {start, y}, {13, 13}},
+        {"naming: six letters at most",
+         PadLayout::naming,
+         {up, a, up, a, up, a, up, a, up, a, up, a, up},
+         {'A', 'A', 'A', 'A', 'A', 'A'}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetPadLayout(c.layout);
+        ClearKeyBuffer();
+        std::vector<int> typed;
+        for (const B button : c.presses) {
+            Button(button, true);
+            Button(button, false);
+            for (const int k : Typed()) typed.push_back(k);
+        }
+        EXPECT_EQ(typed, c.typed);
     }
 }
 

@@ -134,4 +134,48 @@ TEST_F(BrowserKeys, BrowserOwnAndUnknownKeysSendNothing) {
     }
 }
 
+// A browser key types what its cap shows (the page gives the character), while its scan code,
+// which the game holds, stays the key's position.
+TEST(BrowserTyping, KeysTypeTheCharacterGivenAndKeepTheirScanCodes) {
+    struct Case {
+        std::string_view position; // the key's place, as a US cap names it
+        int typed;                 // what the page says it types
+        bool ctrl;                 // Ctrl held
+        int ascii;                 // what reaches the typed-key buffer, -1 nothing
+    };
+    constexpr Case cases[] = {
+        {"q", 'a', false, 'a'},  // a French layout's A, where a US Q is
+        {"a", 'Q', false, 'Q'},  // Shift or Caps Lock as the page gave it
+        {"2", 233, false, 233},  // a character beyond ASCII: the name entry drops it
+        {"Minus", 0, false, -1}, // a dead key types nothing
+        {"q", -1, false, 'q'},   // no character given: the key's own translation
+        {"q", 'a', true, 17},    // Ctrl+Q stays Ctrl+Q
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        SetHeadless(true);
+        ResetKeyboard();
+        const KeyRow* key = FindKey(c.position);
+        ASSERT_NE(key, nullptr);
+        const KeyRow& ctrl = KeyNamed("Ctrl");
+        if (c.ctrl) SendKeyEvent(ctrl.code, false, true);
+        TypeNextMakeAs(c.typed);
+        SendKeyEvent(key->code, key->extended, true);
+        SendKeyEvent(key->code, key->extended, false);
+        if (c.ctrl) SendKeyEvent(ctrl.code, false, false);
+        if (c.ascii < 0) {
+            EXPECT_FALSE(KeyPressed());
+            continue;
+        }
+        ASSERT_TRUE(KeyPressed());
+        EXPECT_EQ(ReadKey(), c.ascii);
+        EXPECT_FALSE(KeyPressed());
+        // Only the one press: the next types as its cap says again.
+        SendKeyEvent(key->code, key->extended, true);
+        ASSERT_TRUE(KeyPressed());
+        EXPECT_NE(ReadKey(), 0);
+    }
+    ResetKeyboard();
+}
+
 } // namespace
