@@ -82,7 +82,7 @@ void ShowGameOver() {
     FlipPages(gameState.activePage);
 
     const int room = std::clamp<int>(gameState.currentRoom, 1, roomCount);
-    StartFade(4, 200, BackgroundColour(roomBackground[static_cast<std::size_t>(room)]));
+    StartFade(4, 200, BackgroundColour(rooms[static_cast<std::size_t>(room)].background));
     while (!QuitRequested() && FadeStep()) {
     }
 

@@ -46,10 +46,10 @@ void DrawRoom(int room) {
     SetFillStyle(solidFill, 14);
     Bar(50, 256, 575, 274);
     SetColor(1);
-    OutTextXY(320, 260, roomNames[r].View());
+    OutTextXY(320, 260, rooms[r].name.View());
 
     SetFillStyle(solidFill, 0);
-    const PaletteEntry background = BackgroundColour(roomBackground[r]);
+    const PaletteEntry background = BackgroundColour(rooms[r].background);
     SetDacColour(0, background.red, background.green, background.blue);
 
     if (room == Room::darkness && !Solved(Room::darkness)) {
@@ -79,7 +79,7 @@ void DrawRoom(int room) {
     }
 
     if (worldState.coinPresent[r] != 0) {
-        const CoinPosition& coin = coinPositions[r];
+        const CoinPosition& coin = rooms[r].coin;
         PutImage(coin.x, coin.y, Picture(smallPictures, 10), andPut);
         PutImage(coin.x, coin.y, Picture(smallPictures, 9), orPut);
     }

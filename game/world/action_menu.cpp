@@ -79,7 +79,7 @@ bool WithinReach(const ObjectPlace& place) {
 
 bool HandleActionKey() {
     if (ValidRoom()) {
-        const CoinPosition coin = coinPositions[gameState.currentRoom];
+        const CoinPosition coin = rooms[gameState.currentRoom].coin;
         std::uint8_t& present = worldState.coinPresent[gameState.currentRoom];
         if (present == 1 && CoinWithinReach(HeroBody(), gameState.heroY, coin)) {
             gameState.score += 10;

@@ -33,7 +33,7 @@ TEST_F(TextFit, RoomNamesFitTheNameStrip) {
     SetTextStyle(tripleScriptFont, 0, 1);
     const Area strip{51, 256, 574, 274};
     for (int room = 1; room <= roomCount; ++room)
-        ExpectInside(DrawnInk(320, 260, roomNames[room].View()), strip,
+        ExpectInside(DrawnInk(320, 260, rooms[room].name.View()), strip,
                      "room " + std::to_string(room));
     ExpectInside(DrawnInk(320, 260, "Wowbagger the Indefinitely Prolonged Hall"), strip, "40");
     ExpectInside(DrawnInk(320, 260, "Mumbling Passages of the Gloomy Dungeons"), strip, "40");

@@ -126,8 +126,8 @@ TEST_F(PuzzleChainTest, EveryCoinGiftAndUseAddsUpTo1090) {
 
     // Every coin of the world.
     for (int room = 1; room <= roomCount; ++room) {
-        if (coinPositions[room].x == 1000) continue;
-        PlaceHero(room, coinPositions[room].x - 4, coinPositions[room].y);
+        if (!HasCoin(rooms[room].coin)) continue;
+        PlaceHero(room, rooms[room].coin.x - 4, rooms[room].coin.y);
         EXPECT_TRUE(HandleActionKey()) << "coin of room " << room;
     }
     EXPECT_EQ(worldState.coinsCollected, 45);

@@ -7,43 +7,43 @@ namespace {
 
 TEST(WorldTables, EveryExitHasItsReverse) {
     for (int r = 1; r <= roomCount; ++r) {
-        const ExitRecord& e = roomExits[r];
+        const ExitRecord& e = rooms[r].exits;
         if (e.right != 0) {
-            EXPECT_EQ(roomExits[e.right].left, r) << "room " << r;
+            EXPECT_EQ(rooms[e.right].exits.left, r) << "room " << r;
         }
         if (e.left != 0) {
-            EXPECT_EQ(roomExits[e.left].right, r) << "room " << r;
+            EXPECT_EQ(rooms[e.left].exits.right, r) << "room " << r;
         }
         if (e.up != 0) {
-            EXPECT_EQ(roomExits[e.up].down, r) << "room " << r;
+            EXPECT_EQ(rooms[e.up].exits.down, r) << "room " << r;
         }
         if (e.down != 0) {
-            EXPECT_EQ(roomExits[e.down].up, r) << "room " << r;
+            EXPECT_EQ(rooms[e.down].exits.up, r) << "room " << r;
         }
     }
     // Row 2 runs from 14 down to 9 above rooms 3 to 8; row 4 continues rows 3 and 5.
-    EXPECT_EQ(roomExits[3].up, 14);
-    EXPECT_EQ(roomExits[8].up, 9);
-    EXPECT_EQ(roomExits[15].up, 27);
-    EXPECT_EQ(roomExits[38].up, 47);
-    EXPECT_EQ(roomExits[36].right, 37);
+    EXPECT_EQ(rooms[3].exits.up, 14);
+    EXPECT_EQ(rooms[8].exits.up, 9);
+    EXPECT_EQ(rooms[15].exits.up, 27);
+    EXPECT_EQ(rooms[38].exits.up, 47);
+    EXPECT_EQ(rooms[36].exits.right, 37);
 }
 
 TEST(WorldTables, RoomsCoinsAndBackgrounds) {
     int coins = 0;
     for (int r = 1; r <= roomCount; ++r) {
-        coins += coinPositions[r].x != 1000;
-        EXPECT_EQ(roomBackground[r], r <= Room::lastDungeon ? 1 : 2) << "room " << r;
-        EXPECT_LE(roomNames[r].View().size(), 40u);
-        EXPECT_FALSE(roomNames[r].Empty());
+        coins += HasCoin(rooms[r].coin);
+        EXPECT_EQ(rooms[r].background, r <= Room::lastDungeon ? 1 : 2) << "room " << r;
+        EXPECT_LE(rooms[r].name.View().size(), 40u);
+        EXPECT_FALSE(rooms[r].name.Empty());
     }
     EXPECT_EQ(coins, 45);
-    EXPECT_EQ(roomNames[Room::knightsWhoSayNee].View(), "The Knights Who Say \"Nee\"");
-    EXPECT_EQ(roomNames[Room::knightsWhoSayNee].View().size(), 25u);
-    EXPECT_EQ(roomNames[Room::spanishInquisition].View(), "The Spainsh Inquisition");
-    EXPECT_EQ(roomNames[Room::wowbagger].View(), "Wowbagger the Indefinitely Prolonged");
+    EXPECT_EQ(rooms[Room::knightsWhoSayNee].name.View(), "The Knights Who Say \"Nee\"");
+    EXPECT_EQ(rooms[Room::knightsWhoSayNee].name.View().size(), 25u);
+    EXPECT_EQ(rooms[Room::spanishInquisition].name.View(), "The Spainsh Inquisition");
+    EXPECT_EQ(rooms[Room::wowbagger].name.View(), "Wowbagger the Indefinitely Prolonged");
     int creatures = 0;
-    for (int r = 1; r <= roomCount; ++r) creatures += roomHasCreature[r];
+    for (int r = 1; r <= roomCount; ++r) creatures += rooms[r].hasCreature;
     EXPECT_EQ(creatures, 11);
 }
 

@@ -67,8 +67,8 @@ TEST(Layout, StartObjectsAndCoinsLieOnSurfaces) {
                     << "object " << r.startObject << " in room " << room;
             }
         }
-        const CoinPosition coin = coinPositions[static_cast<std::size_t>(room)];
-        if (coin.x == 1000) continue;
+        const CoinPosition coin = rooms[static_cast<std::size_t>(room)].coin;
+        if (!HasCoin(coin)) continue;
         if (room == Room::crypt) {
             // Room 15's coin hangs in the lift shaft, where the platform at the top of its run
             // brings the hero.
@@ -209,7 +209,7 @@ TEST(Layout, TheHouseStandsOnClearGround) {
 
 TEST(Layout, SidesWithoutAnExitAreWalled) {
     for (int room = 1; room <= 50; ++room) {
-        const ExitRecord& e = roomExits[static_cast<std::size_t>(room)];
+        const ExitRecord& e = rooms[static_cast<std::size_t>(room)].exits;
         for (int y : {156, 199}) {
             if (e.left == 0) {
                 EXPECT_EQ(AttributeAt(room, 0, y), solidAttr) << "room " << room;

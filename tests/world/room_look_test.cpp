@@ -113,7 +113,7 @@ TEST(RoomLook, TheCreaturesPatrolBandIsPatterned) {
     for (Stage stage : {Stage::start, Stage::solvedLastLooks}) {
         SetStage(stage);
         for (int room = 1; room <= roomCount; ++room) {
-            if (roomHasCreature[static_cast<std::size_t>(room)] == 0) continue;
+            if (!rooms[static_cast<std::size_t>(room)].hasCreature) continue;
             const std::vector<Picture> pictures = DrawRoomAndList(room);
             auto nearPicture = [&](int x, int y) {
                 const int cx = x / 64 * 64, cy = y / 40 * 40;
