@@ -1,63 +1,11 @@
 // What each map cell shows and what each pixel means to movement.
 #include "game/presentation/tile_rules.h"
 
-#include <utility>
-
 #include "game/core/game_state.h"
 #include "game/core/lift.h"
 #include "game/world/world_state.h"
 
 namespace {
-
-struct CodeRange {
-    int first, last;
-};
-
-constexpr CodeRange solidCodes[] = {
-    {5, 11},    {13, 13},   {18, 20},   {22, 23},   {25, 28},   {34, 35},   {38, 39},   {43, 46},
-    {48, 49},   {52, 53},   {55, 55},   {61, 62},   {67, 67},   {70, 71},   {73, 80},   {82, 85},
-    {88, 88},   {93, 94},   {97, 97},   {100, 100}, {107, 107}, {109, 109}, {116, 116}, {118, 118},
-    {127, 131}, {135, 135}, {137, 144}, {153, 155}, {163, 170}, {172, 176}, {178, 180}, {189, 189},
-    {194, 198}, {202, 207}, {209, 211}, {216, 216},
-};
-constexpr CodeRange platformCodes[] = {
-    {12, 12}, {14, 16}, {24, 24}, {29, 29}, {91, 92}, {99, 99}, {191, 191}, {199, 199}, {213, 215},
-};
-constexpr CodeRange hazardCodes[] = {
-    {36, 36}, {57, 58}, {66, 66}, {132, 134}, {145, 147}, {156, 156},
-};
-
-template <std::size_t N>
-constexpr void Mark(std::array<std::uint8_t, 256>& table, const CodeRange (&ranges)[N],
-                    std::uint8_t value) {
-    for (const CodeRange& r : ranges)
-        for (int code = r.first; code <= r.last; ++code)
-            table[static_cast<std::size_t>(code)] = value;
-}
-
-constexpr std::array<std::uint8_t, 256> MakeAttributes() {
-    std::array<std::uint8_t, 256> table{};
-    Mark(table, solidCodes, 1);
-    Mark(table, platformCodes, 2);
-    Mark(table, hazardCodes, 3);
-    for (int code = 217; code <= 255; ++code) table[static_cast<std::size_t>(code)] = 9;
-    return table;
-}
-
-// Replacements in a solved room, tried in this order, each on the current value.
-constexpr std::pair<int, int> solvedReplacements[] = {
-    {1, 64},    {27, 90},   {18, 90},   {34, 0},   {43, 159},  {44, 159},  {52, 159},
-    {53, 159},  {61, 159},  {62, 159},  {88, 0},   {97, 0},    {116, 117}, {189, 190},
-    {204, 136}, {213, 136}, {145, 190}, {107, 72}, {177, 171},
-};
-
-// The five animated sequences: base code, phase 2, phase 3.
-struct Animation {
-    int base, phase2, phase3;
-};
-constexpr Animation animations[] = {
-    {57, 58, 66}, {132, 133, 134}, {145, 146, 147}, {148, 149, 152}, {150, 153, 162},
-};
 
 int LiftTopRow(int room) {
     const int y = gameState.liftY + (room == Room::lift ? 40 : 196);
@@ -66,7 +14,6 @@ int LiftTopRow(int room) {
 
 } // namespace
 
-const std::array<std::uint8_t, 256> tileAttributes = MakeAttributes();
 bool tileChanged = false;
 
 std::uint8_t TileAt(int room, int column, int row, bool skipStateRules) {
@@ -78,31 +25,22 @@ std::uint8_t TileAt(int room, int column, int row, bool skipStateRules) {
     const bool solved = worldState.rooms[static_cast<std::size_t>(room)].solved != 0;
     int t = stored;
 
-    if (!skipStateRules && solved)
-        for (const auto& [from, to] : solvedReplacements)
-            if (t == from) t = to;
+    // The animation redraw skips the solved room's replacements, except on an animated tile: the
+    // flames once put out are not brought back by the animation.
+    const auto frames = [](int code) { return tileFrames[static_cast<std::size_t>(code)]; };
+    if (solved && (!skipStateRules || frames(t).phase2 != 0))
+        t = solvedTiles[static_cast<std::size_t>(t)];
 
-    if (t == 145 && solved) t = 190;
-
-    for (const Animation& a : animations) {
-        if (t != a.base) continue;
+    if (frames(t).phase2 != 0) {
         switch (gameState.animPhase) {
         case 1: tileChanged = true; break;
-        case 2: t = a.phase2; break;
-        case 3: t = a.phase3; break;
+        case 2: t = frames(t).phase2; break;
+        case 3: t = frames(t).phase3; break;
         default: break;
         }
-        break;
     }
 
-    if (room == Room::josAtari && solved) {
-        if (t == 148 || t == 149 || t == 152)
-            t = 148;
-        else if (t == 150 || t == 153 || t == 162)
-            t = 150;
-        else if (t == 171)
-            t = 177;
-    }
+    if (room == Room::josAtari && solved) t = stoppedTiles[static_cast<std::size_t>(t)];
 
     if (t != stored) tileChanged = true;
 

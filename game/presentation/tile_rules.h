@@ -1,10 +1,10 @@
 // What each cell shows and what each pixel is to movement.
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-extern const std::array<std::uint8_t, 256> tileAttributes;
+#include "content/tile_tables.h"
+
 extern bool tileChanged;
 
 std::uint8_t TileAt(int room, int column, int row, bool skipStateRules);
