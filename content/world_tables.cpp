@@ -479,91 +479,121 @@ const std::array<ObjectRecord, objectCount + 1> objects = {
     Item("Burning Torch", 23, 38),
 };
 
-const std::array<PString<20>, characterCount + 1> characterNames = {
-    "",
-    "Wowbagger",
-    "Fox Mulder",
-    "Quantell",
-    "The Inquisitor",
-    "Mad Ambrin",
-    "Slartibartfast",
-    "Conman",
-    "Mr. Gumbi",
-    "Mr. Gumbi",
-    "Mr. Gumbi",
-    "The Knight",
-    "The Knight",
-    "The Knight",
-    "Roger",
-    "Olli",
-    "The Inquisition",
-    "Q",
-    "Capt. Ricardo",
-    "Capt. Ricardo",
-    "Bike Man",
-    "Tim",
-    "The Knights",
-};
-
 namespace {
 
 // Several numbers are looks of one person: they share the wanted object and what he holds.
 constexpr std::array<CharacterRecord, characterCount + 1> MakeCharacters() {
     std::array<CharacterRecord, characterCount + 1> r{};
-    r[Character::wowbagger] = {
-        .x = 70, .y = 111, .wantedObject = Object::fixedBike, .startObject = Object::ectoTrap};
-    r[Character::foxMulder] = {
-        .x = 45, .y = 117, .wantedObject = Object::fullEctoTrap, .startObject = Object::brick};
-    r[Character::quantell] = {
-        .x = 480, .y = 120, .wantedObject = Object::number42, .startObject = Object::castleKey};
-    r[Character::inquisitor] = {
-        .x = 310, .y = 131, .wantedObject = Object::fakeCv, .startObject = Object::skeletonKey};
-    r[Character::madAmbrin] = {
-        .x = 64, .y = 125, .wantedObject = Object::mrRat, .startObject = Object::mrKey};
-    r[Character::slartibartfast] = {
-        .x = 460, .y = 124, .wantedObject = Object::planOfFjords, .startObject = Object::fakeCv};
-    r[Character::conman] = {
-        .x = 450, .y = 127, .wantedObject = Object::plot, .startObject = Object::none};
-    r[Character::gumbiWithBoots] = {.x = 450,
+    r[Character::wowbagger] = {.name = "Wowbagger",
+                               .x = 70,
+                               .y = 111,
+                               .wantedObject = Object::fixedBike,
+                               .startObject = Object::ectoTrap};
+    r[Character::foxMulder] = {.name = "Fox Mulder",
+                               .x = 45,
+                               .y = 117,
+                               .wantedObject = Object::fullEctoTrap,
+                               .startObject = Object::brick};
+    r[Character::quantell] = {.name = "Quantell",
+                              .x = 480,
+                              .y = 120,
+                              .wantedObject = Object::number42,
+                              .startObject = Object::castleKey};
+    r[Character::inquisitor] = {.name = "The Inquisitor",
+                                .x = 310,
+                                .y = 131,
+                                .wantedObject = Object::fakeCv,
+                                .startObject = Object::skeletonKey};
+    r[Character::madAmbrin] = {.name = "Mad Ambrin",
+                               .x = 64,
+                               .y = 125,
+                               .wantedObject = Object::mrRat,
+                               .startObject = Object::mrKey};
+    r[Character::slartibartfast] = {.name = "Slartibartfast",
+                                    .x = 460,
+                                    .y = 124,
+                                    .wantedObject = Object::planOfFjords,
+                                    .startObject = Object::fakeCv};
+    r[Character::conman] = {.name = "Conman",
+                            .x = 450,
+                            .y = 127,
+                            .wantedObject = Object::plot,
+                            .startObject = Object::none};
+    r[Character::gumbiWithBoots] = {.name = "Mr. Gumbi",
+                                    .x = 450,
                                     .y = 103,
                                     .wantedObject = Object::knottedHandkerchief,
                                     .startObject = Object::wellingtonBoots};
-    r[Character::gumbi] = {.x = 450,
+    r[Character::gumbi] = {.name = "Mr. Gumbi",
+                           .x = 450,
                            .y = 103,
                            .wantedObject = Object::knottedHandkerchief,
                            .startObject = Object::wellingtonBoots};
-    r[Character::gumbiWithHandkerchief] = {.x = 450,
+    r[Character::gumbiWithHandkerchief] = {.name = "Mr. Gumbi",
+                                           .x = 450,
                                            .y = 103,
                                            .wantedObject = Object::knottedHandkerchief,
                                            .startObject = Object::wellingtonBoots};
-    r[Character::knight] = {
-        .x = 420, .y = 120, .wantedObject = Object::none, .startObject = Object::canOfOil};
-    r[Character::knightOneArm] = {
-        .x = 420, .y = 120, .wantedObject = Object::none, .startObject = Object::canOfOil};
-    r[Character::knightCutDown] = {
-        .x = 420, .y = 120, .wantedObject = Object::none, .startObject = Object::canOfOil};
-    r[Character::roger] = {
-        .x = 500, .y = 101, .wantedObject = Object::coins, .startObject = Object::shrubbery};
-    r[Character::olli] = {
-        .x = 200, .y = 115, .wantedObject = Object::alcohol, .startObject = Object::plot};
-    r[Character::inquisition] = {
-        .x = 110, .y = 137, .wantedObject = Object::comfyChair, .startObject = Object::pickaxe};
-    r[Character::q] = {.x = 310,
+    r[Character::knight] = {.name = "The Knight",
+                            .x = 420,
+                            .y = 120,
+                            .wantedObject = Object::none,
+                            .startObject = Object::canOfOil};
+    r[Character::knightOneArm] = {.name = "The Knight",
+                                  .x = 420,
+                                  .y = 120,
+                                  .wantedObject = Object::none,
+                                  .startObject = Object::canOfOil};
+    r[Character::knightCutDown] = {.name = "The Knight",
+                                   .x = 420,
+                                   .y = 120,
+                                   .wantedObject = Object::none,
+                                   .startObject = Object::canOfOil};
+    r[Character::roger] = {.name = "Roger",
+                           .x = 500,
+                           .y = 101,
+                           .wantedObject = Object::coins,
+                           .startObject = Object::shrubbery};
+    r[Character::olli] = {.name = "Olli",
+                          .x = 200,
+                          .y = 115,
+                          .wantedObject = Object::alcohol,
+                          .startObject = Object::plot};
+    r[Character::inquisition] = {.name = "The Inquisition",
+                                 .x = 110,
+                                 .y = 137,
+                                 .wantedObject = Object::comfyChair,
+                                 .startObject = Object::pickaxe};
+    r[Character::q] = {.name = "Q",
+                       .x = 310,
                        .y = 132,
                        .wantedObject = Object::bookOfSarcasm,
                        .startObject = Object::explosives};
-    r[Character::ricardo] = {
-        .x = 278, .y = 134, .wantedObject = Object::wig, .startObject = Object::phasar};
-    r[Character::ricardoInWig] = {
-        .x = 278, .y = 135, .wantedObject = Object::wig, .startObject = Object::phasar};
-    r[Character::bikeMan] = {
-        .x = 110, .y = 130, .wantedObject = Object::brokenBike, .startObject = Object::fixedBike};
-    r[Character::tim] = {.x = 280,
+    r[Character::ricardo] = {.name = "Capt. Ricardo",
+                             .x = 278,
+                             .y = 134,
+                             .wantedObject = Object::wig,
+                             .startObject = Object::phasar};
+    r[Character::ricardoInWig] = {.name = "Capt. Ricardo",
+                                  .x = 278,
+                                  .y = 135,
+                                  .wantedObject = Object::wig,
+                                  .startObject = Object::phasar};
+    r[Character::bikeMan] = {.name = "Bike Man",
+                             .x = 110,
+                             .y = 130,
+                             .wantedObject = Object::brokenBike,
+                             .startObject = Object::fixedBike};
+    r[Character::tim] = {.name = "Tim",
+                         .x = 280,
                          .y = 101,
                          .wantedObject = Object::holyHandgrenade,
                          .startObject = Object::burningTorch};
-    r[Character::knights] = {
-        .x = 330, .y = 67, .wantedObject = Object::shrubbery, .startObject = Object::none};
+    r[Character::knights] = {.name = "The Knights",
+                             .x = 330,
+                             .y = 67,
+                             .wantedObject = Object::shrubbery,
+                             .startObject = Object::none};
     return r;
 }
 

@@ -52,6 +52,7 @@ struct ObjectRecord {
 };
 
 struct CharacterRecord {
+    PString<20> name;
     std::int16_t x = 0, y = 0; // where the picture is drawn; x is the reference for nearness
     std::int16_t wantedObject = Object::none;
     std::uint8_t startObject = Object::none; // held at the start
@@ -59,7 +60,6 @@ struct CharacterRecord {
 
 extern const std::array<RoomRecord, roomCount + 1> rooms;
 extern const std::array<ObjectRecord, objectCount + 1> objects;
-extern const std::array<PString<20>, characterCount + 1> characterNames;
 extern const std::array<CharacterRecord, characterCount + 1> characters;
 extern const std::array<TextBlock, 5> uiTexts; // 1..4
 

@@ -56,7 +56,7 @@ void DrawMenuFrame(int line, int colour) {
 // "<prefix><name>?" for the give and take lists.
 PString<255> AskAbout(std::string_view prefix, int character) {
     PString<255> title(prefix);
-    title.Append(characterNames[character]);
+    title.Append(characters[character].name);
     title.Append("?");
     return title;
 }
@@ -190,7 +190,7 @@ void GiveObject() {
     const int f = FreePlace(character.held);
     if (f == 0) {
         TextBlock full{};
-        full[0] = characterNames[c].View();
+        full[0] = characters[c].name.View();
         full[1] = "is carrying too much";
         ShowText(full, true);
         return;

@@ -66,7 +66,7 @@ TEST_F(TextFit, ChoiceListsFitTheirBox) {
     std::string titles[2 * characterCount + 3] = {"Pick up which object?", "Drop which object?",
                                                   "Use which object?"};
     for (int c = 1; c <= characterCount; ++c) {
-        const std::string name(characterNames[c].View());
+        const std::string name(characters[c].name.View());
         titles[1 + 2 * c] = "Give which object to " + name + "?";
         titles[2 + 2 * c] = "Take which object from " + name + "?";
     }

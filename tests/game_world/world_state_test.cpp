@@ -60,7 +60,7 @@ TEST(WorldTables, ObjectsCharactersAndSystemTexts) {
     EXPECT_EQ(objects[Object::planOfFjords].name.View(), "Plan of Norweigen Fjords");
     // The looks of one person share his name and wishes.
     for (int look : {Character::gumbiWithBoots, Character::gumbiWithHandkerchief}) {
-        EXPECT_EQ(characterNames[look].View(), characterNames[Character::gumbi].View());
+        EXPECT_EQ(characters[look].name.View(), characters[Character::gumbi].name.View());
         EXPECT_EQ(characters[look].wantedObject, characters[Character::gumbi].wantedObject);
     }
     EXPECT_EQ(characters[Character::ricardoInWig].y, 135);

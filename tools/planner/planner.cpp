@@ -66,7 +66,7 @@ int CharacterRoom(int character) {
 int Present(int character) {
     if (CharacterRoom(character) != 0) return character;
     for (int c = 1; c <= characterCount; ++c)
-        if (characterNames[Index(c)].View() == characterNames[Index(character)].View() &&
+        if (characters[Index(c)].name.View() == characters[Index(character)].name.View() &&
             CharacterRoom(c) != 0)
             return c;
     return character;

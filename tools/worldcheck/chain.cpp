@@ -61,7 +61,7 @@ bool CoinReached(const Reach& reach, int room) {
 Target Near(int room) {
     const int c = RoomOf(room).character;
     const int x = characters[static_cast<std::size_t>(c)].x;
-    return {"near " + std::string(characterNames[static_cast<std::size_t>(c)].View()) +
+    return {"near " + std::string(characters[static_cast<std::size_t>(c)].name.View()) +
                 " in room " + std::to_string(room),
             [=](const Reach& reach) {
                 return AnyStanding(reach, room,
