@@ -1,6 +1,5 @@
-// The constant world: rooms (with their exits and coins), objects, characters and every text
-// block.
-// All tables are indexed from 1; entry 0 is unused.
+// The constant world: one record per room, object and character, and every text block. All tables
+// are indexed from 1; entry 0 is unused.
 #pragma once
 
 #include <array>

@@ -310,7 +310,7 @@ bool ParseCode(std::string_view s, int lowest, int& code) {
     return ParseNumber(s, code) && code >= lowest && code <= tileCodes;
 }
 
-// One "name=value" rule of a tile line; false with a message for a rule it does not know.
+// One "name=value" rule of a tile line; false with a message for an unknown rule or a bad value.
 bool ParseRule(std::string_view rule, TileEntry& tile, std::string& error) {
     const std::size_t equals = rule.find('=');
     const std::string_view name = rule.substr(0, equals), value = rule.substr(equals + 1);
