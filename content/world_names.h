@@ -1,8 +1,10 @@
-// Names for the world's numbers: rooms, objects, characters, the guards and the seven held keys.
+// Names for the world's numbers: rooms, objects, characters, room backgrounds, the guards and the
+// seven held keys.
 // Each number is the index into its table in world_tables.h (tables start at 1; 0 is "none").
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 namespace Room {
 enum : int {
@@ -127,6 +129,15 @@ enum : int {
     knights = 22,
 };
 } // namespace Character
+
+// The look of palette entry 0 while a room is shown (RoomRecord::background).
+namespace Background {
+enum : std::uint8_t {
+    black = 0,
+    grey = 1,     // the dungeons
+    darkCyan = 2, // outside and in the castle
+};
+} // namespace Background
 
 // The four system messages of uiTexts.
 namespace UiText {

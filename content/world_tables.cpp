@@ -1,191 +1,439 @@
-// The constant world: rooms, exits, objects, characters and the four system messages.
+// The constant world: rooms, objects, characters and the four system messages.
 #include "content/world_tables.h"
 
 namespace {
 
-constexpr CoinPosition noCoin{1000, 1000};
+// The fifty rooms by name; a side left out of .exits has no exit, and every exit has its reverse.
+constexpr std::array<RoomRecord, roomCount + 1> MakeRooms() {
+    std::array<RoomRecord, roomCount + 1> r{};
+    r[Room::madAmbrin] = {.name = "Mad Ambrin",
+                          .exits = {.right = Room::bodwinsCell},
+                          .background = Background::grey,
+                          .coin = {480, 186},
+                          .character = Character::madAmbrin};
+    r[Room::bodwinsCell] = {.name = "Bodwin's Cell",
+                            .exits = {.right = Room::deepWell, .left = Room::madAmbrin},
+                            .background = Background::grey,
+                            .coin = {235, 146},
+                            .startObject = Object::mrRat,
+                            .startObjectX = 160,
+                            .startObjectY = 153,
+                            .useObject = Object::mrKey,
+                            .useMinX = 520,
+                            .useMaxX = 639,
+                            .useMinY = 80,
+                            .useMaxY = 200};
+    r[Room::deepWell] = {
+        .name = "The Deep Well",
+        .exits = {.right = Room::dungeons, .left = Room::bodwinsCell, .up = Room::lift},
+        .background = Background::grey,
+        .coin = {485, 186},
+        .useObject = Object::wellingtonBoots,
+        .useMinX = 140,
+        .useMaxX = 450,
+        .useMinY = 140,
+        .useMaxY = 200};
+    r[Room::dungeons] = {
+        .name = "Dungeons",
+        .exits = {.right = Room::mrGumbi, .left = Room::deepWell, .up = Room::inquisitor},
+        .background = Background::grey,
+        .hasCreature = true,
+        .coin = {210, 106},
+        .startObject = Object::wig,
+        .startObjectX = 450,
+        .startObjectY = 107};
+    r[Room::mrGumbi] = {
+        .name = "Mr. Gumbi",
+        .exits = {.right = Room::emptyCell, .left = Room::dungeons, .up = Room::wineCellars},
+        .background = Background::grey,
+        .coin = {126, 106},
+        .character = Character::gumbi};
+    r[Room::emptyCell] = {
+        .name = "Empty Cell",
+        .exits = {.right = Room::slartibartfast, .left = Room::mrGumbi, .up = Room::josAtari},
+        .background = Background::grey,
+        .hasCreature = true,
+        .coin = {430, 186},
+        .startObject = Object::bookOfSarcasm,
+        .startObjectX = 200,
+        .startObjectY = 167};
+    r[Room::slartibartfast] = {
+        .name = "Slartibartfast",
+        .exits = {.right = Room::stairway, .left = Room::emptyCell, .up = Room::captainRicardo},
+        .background = Background::grey,
+        .coin = {170, 186},
+        .startObject = Object::knottedHandkerchief,
+        .startObjectX = 250,
+        .startObjectY = 171,
+        .character = Character::slartibartfast};
+    r[Room::stairway] = {.name = "Stairway",
+                         .exits = {.left = Room::slartibartfast, .up = Room::dungeonEntrance},
+                         .background = Background::grey,
+                         .coin = noCoin,
+                         .useObject = Object::bootsFullOfWater,
+                         .useMinX = 170,
+                         .useMaxX = 639,
+                         .useMinY = 40,
+                         .useMaxY = 200};
+    r[Room::dungeonEntrance] = {.name = "Dungeon Entrance",
+                                .exits = {.down = Room::stairway,
+                                          .left = Room::captainRicardo,
+                                          .up = Room::timTheEnchanter},
+                                .background = Background::grey,
+                                .coin = {555, 186}};
+    r[Room::captainRicardo] = {.name = "Captain Jean-Lucy Ricardo",
+                               .exits = {.right = Room::dungeonEntrance,
+                                         .down = Room::slartibartfast,
+                                         .left = Room::josAtari,
+                                         .up = Room::tunnelEntrance},
+                               .background = Background::grey,
+                               .coin = {86, 186},
+                               .character = Character::ricardo};
+    r[Room::josAtari] = {.name = "Jos' Atari",
+                         .exits = {.right = Room::captainRicardo,
+                                   .down = Room::emptyCell,
+                                   .left = Room::wineCellars,
+                                   .up = Room::foxMulder},
+                         .background = Background::grey,
+                         .coin = {222, 186},
+                         .startObject = Object::cog,
+                         .startObjectX = 400,
+                         .startObjectY = 160};
+    r[Room::wineCellars] = {.name = "Wine Cellars",
+                            .exits = {.right = Room::josAtari,
+                                      .down = Room::mrGumbi,
+                                      .left = Room::inquisitor,
+                                      .up = Room::blockedEntrance},
+                            .background = Background::grey,
+                            .hasCreature = true,
+                            .coin = {440, 186},
+                            .startObject = Object::planOfFjords,
+                            .startObjectX = 256,
+                            .startObjectY = 169};
+    r[Room::inquisitor] = {.name = "The Inquisitor",
+                           .exits = {.right = Room::wineCellars,
+                                     .down = Room::dungeons,
+                                     .left = Room::lift,
+                                     .up = Room::q},
+                           .background = Background::grey,
+                           .coin = {170, 186},
+                           .character = Character::inquisitor};
+    r[Room::lift] = {
+        .name = "The Lift",
+        .exits = {.right = Room::inquisitor, .down = Room::deepWell, .up = Room::crypt},
+        .background = Background::grey,
+        .coin = noCoin,
+        .useObject = Object::cog,
+        .useMinX = 300,
+        .useMaxX = 430,
+        .useMinY = 140,
+        .useMaxY = 200};
+    r[Room::crypt] = {.name = "Crypt",
+                      .exits = {.right = Room::q, .down = Room::lift, .up = Room::castleBackDoor},
+                      .background = Background::grey,
+                      .coin = {80, 80}};
+    r[Room::q] = {.name = "Q",
+                  .exits = {.right = Room::blockedEntrance,
+                            .down = Room::inquisitor,
+                            .left = Room::crypt,
+                            .up = Room::mysteriousPortrait},
+                  .background = Background::grey,
+                  .coin = {220, 186},
+                  .character = Character::q};
+    r[Room::blockedEntrance] = {.name = "Blocked Entrance",
+                                .exits = {.right = Room::foxMulder,
+                                          .down = Room::wineCellars,
+                                          .left = Room::q,
+                                          .up = Room::castle},
+                                .background = Background::grey,
+                                .coin = {272, 106},
+                                .useObject = Object::phasar,
+                                .useMinX = 0,
+                                .useMaxX = 639,
+                                .useMinY = 0,
+                                .useMaxY = 240};
+    r[Room::foxMulder] = {.name = "Fox Mulder",
+                          .exits = {.right = Room::tunnelEntrance,
+                                    .down = Room::josAtari,
+                                    .left = Room::blockedEntrance,
+                                    .up = Room::gatehouse},
+                          .background = Background::grey,
+                          .coin = {424, 186},
+                          .character = Character::foxMulder};
+    r[Room::tunnelEntrance] = {.name = "Tunnel Entrance",
+                               .exits = {.right = Room::timTheEnchanter,
+                                         .down = Room::captainRicardo,
+                                         .left = Room::foxMulder,
+                                         .up = Room::moat},
+                               .background = Background::grey,
+                               .coin = {450, 186},
+                               .useObject = Object::pickaxe,
+                               .useMinX = 70,
+                               .useMaxX = 290,
+                               .useMinY = 80,
+                               .useMaxY = 200};
+    r[Room::timTheEnchanter] = {.name = "Tim the Enchanter",
+                                .exits = {.right = Room::darkness,
+                                          .down = Room::dungeonEntrance,
+                                          .left = Room::tunnelEntrance,
+                                          .up = Room::graveyard},
+                                .background = Background::grey,
+                                .coin = {190, 186},
+                                .startObject = Object::alcohol,
+                                .startObjectX = 488,
+                                .startObjectY = 169,
+                                .character = Character::tim};
+    r[Room::darkness] = {.name = "DANGER; DARKNESS!",
+                         .exits = {.right = Room::mineShaft,
+                                   .left = Room::timTheEnchanter,
+                                   .up = Room::graveyardGate},
+                         .background = Background::grey,
+                         .coin = {555, 186},
+                         .useObject = Object::burningTorch,
+                         .useMinX = 0,
+                         .useMaxX = 639,
+                         .useMinY = 0,
+                         .useMaxY = 240};
+    r[Room::mineShaft] = {
+        .name = "The Mine Shaft",
+        .exits = {.right = Room::conman, .left = Room::darkness, .up = Room::blackKnight},
+        .background = Background::grey,
+        .hasCreature = true,
+        .coin = {175, 186},
+        .startObject = Object::redHerring,
+        .startObjectX = 300,
+        .startObjectY = 186};
+    r[Room::conman] = {.name = "Conman the Barbaric",
+                       .exits = {.left = Room::mineShaft, .up = Room::enchantedForest},
+                       .background = Background::grey,
+                       .coin = {540, 186},
+                       .character = Character::conman};
+    r[Room::bicycleRepairMan] = {.name = "Bicycle Repair Man",
+                                 .exits = {.right = Room::volcano},
+                                 .background = Background::darkCyan,
+                                 .coin = {230, 186},
+                                 .character = Character::bikeMan};
+    r[Room::volcano] = {
+        .name = "Volcano",
+        .exits = {.right = Room::spanishInquisition, .left = Room::bicycleRepairMan},
+        .background = Background::darkCyan,
+        .coin = {380, 106}};
+    r[Room::spanishInquisition] = {.name = "The Spainsh Inquisition",
+                                   .exits = {.right = Room::castleBackDoor, .left = Room::volcano},
+                                   .background = Background::darkCyan,
+                                   .coin = {66, 186},
+                                   .character = Character::inquisition};
+    r[Room::castleBackDoor] = {.name = "Castle Back Door",
+                               .exits = {.right = Room::mysteriousPortrait,
+                                         .down = Room::crypt,
+                                         .left = Room::spanishInquisition,
+                                         .up = Room::castleStairway},
+                               .background = Background::darkCyan,
+                               .hasCreature = true,
+                               .coin = {140, 66}};
+    r[Room::mysteriousPortrait] = {.name = "The Mysterious Portrait",
+                                   .exits = {.right = Room::castle,
+                                             .down = Room::q,
+                                             .left = Room::castleBackDoor,
+                                             .up = Room::banquetingHall},
+                                   .background = Background::darkCyan,
+                                   .hasCreature = true,
+                                   .coin = {320, 106}};
+    r[Room::castle] = {.name = "The Castle",
+                       .exits = {.right = Room::gatehouse,
+                                 .down = Room::blockedEntrance,
+                                 .left = Room::mysteriousPortrait,
+                                 .up = Room::lowerChambers},
+                       .background = Background::darkCyan,
+                       .coin = {100, 106}};
+    r[Room::gatehouse] = {.name = "The Gatehouse",
+                          .exits = {.right = Room::moat,
+                                    .down = Room::foxMulder,
+                                    .left = Room::castle,
+                                    .up = Room::largeWindow},
+                          .background = Background::darkCyan,
+                          .coin = {100, 106},
+                          .useObject = Object::castleKey,
+                          .useMinX = 380,
+                          .useMaxX = 480,
+                          .useMinY = 120,
+                          .useMaxY = 200};
+    r[Room::moat] = {.name = "Moat",
+                     .exits = {.right = Room::graveyard,
+                               .down = Room::tunnelEntrance,
+                               .left = Room::gatehouse,
+                               .up = Room::clouds},
+                     .background = Background::darkCyan,
+                     .coin = {460, 186}};
+    r[Room::graveyard] = {.name = "The Graveyard",
+                          .exits = {.right = Room::graveyardGate,
+                                    .down = Room::timTheEnchanter,
+                                    .left = Room::moat,
+                                    .up = Room::olli},
+                          .background = Background::darkCyan,
+                          .coin = {260, 186},
+                          .useObject = Object::ectoTrap,
+                          .useMinX = 0,
+                          .useMaxX = 639,
+                          .useMinY = 0,
+                          .useMaxY = 240};
+    r[Room::graveyardGate] = {.name = "Graveyard Gate",
+                              .exits = {.right = Room::blackKnight,
+                                        .down = Room::darkness,
+                                        .left = Room::graveyard,
+                                        .up = Room::moreClouds},
+                              .background = Background::darkCyan,
+                              .coin = {390, 186},
+                              .useObject = Object::skeletonKey,
+                              .useMinX = 530,
+                              .useMaxX = 639,
+                              .useMinY = 140,
+                              .useMaxY = 200};
+    r[Room::blackKnight] = {.name = "The Black Knight",
+                            .exits = {.right = Room::enchantedForest,
+                                      .down = Room::mineShaft,
+                                      .left = Room::graveyardGate,
+                                      .up = Room::skyHouse},
+                            .background = Background::darkCyan,
+                            .coin = {490, 186},
+                            .character = Character::knight,
+                            .useObject = Object::sword,
+                            .useMinX = 360,
+                            .useMaxX = 530,
+                            .useMinY = 120,
+                            .useMaxY = 200};
+    r[Room::enchantedForest] = {.name = "The Enchanted Forest",
+                                .exits = {.right = Room::knightsWhoSayNee,
+                                          .down = Room::conman,
+                                          .left = Room::blackKnight,
+                                          .up = Room::rogerTheShrubber},
+                                .background = Background::darkCyan,
+                                .hasCreature = true,
+                                .coin = {302, 186}};
+    r[Room::knightsWhoSayNee] = {
+        .name = "The Knights Who Say \"Nee\"",
+        .exits = {.right = Room::bodwinsHouse, .left = Room::enchantedForest},
+        .background = Background::darkCyan,
+        .coin = {180, 186},
+        .character = Character::knights};
+    r[Room::bodwinsHouse] = {.name = "Bodwin's House",
+                             .exits = {.left = Room::knightsWhoSayNee},
+                             .background = Background::darkCyan,
+                             .coin = noCoin};
+    r[Room::castleStairway] = {.name = "Castle Stairway",
+                               .exits = {.right = Room::banquetingHall,
+                                         .down = Room::castleBackDoor,
+                                         .up = Room::wowbagger},
+                               .background = Background::darkCyan,
+                               .coin = noCoin,
+                               .startObject = Object::number42,
+                               .startObjectX = 64,
+                               .startObjectY = 164};
+    r[Room::banquetingHall] = {.name = "The Banqueting Hall",
+                               .exits = {.right = Room::lowerChambers,
+                                         .down = Room::mysteriousPortrait,
+                                         .left = Room::castleStairway,
+                                         .up = Room::roof},
+                               .background = Background::darkCyan,
+                               .hasCreature = true,
+                               .coin = {290, 146}};
+    r[Room::lowerChambers] = {.name = "Lower Chambers",
+                              .exits = {.right = Room::largeWindow,
+                                        .down = Room::castle,
+                                        .left = Room::banquetingHall,
+                                        .up = Room::collapsedStaircase},
+                              .background = Background::darkCyan,
+                              .hasCreature = true,
+                              .coin = {280, 186}};
+    r[Room::largeWindow] = {.name = "Large Window",
+                            .exits = {.right = Room::clouds,
+                                      .down = Room::gatehouse,
+                                      .left = Room::lowerChambers,
+                                      .up = Room::quantell},
+                            .background = Background::darkCyan,
+                            .coin = {90, 186},
+                            .startObject = Object::comfyChair,
+                            .startObjectX = 480,
+                            .startObjectY = 160,
+                            .useObject = Object::brick,
+                            .useMinX = 460,
+                            .useMaxX = 639,
+                            .useMinY = 120,
+                            .useMaxY = 200};
+    r[Room::clouds] = {
+        .name = "Clouds",
+        .exits = {.right = Room::olli, .down = Room::moat, .left = Room::largeWindow},
+        .background = Background::darkCyan,
+        .coin = {350, 186}};
+    r[Room::olli] = {
+        .name = "Olli The Annoying",
+        .exits = {.right = Room::moreClouds, .down = Room::graveyard, .left = Room::clouds},
+        .background = Background::darkCyan,
+        .coin = {466, 186},
+        .startObject = Object::holyHandgrenade,
+        .startObjectX = 100,
+        .startObjectY = 171,
+        .character = Character::olli,
+        .useObject = Object::canOfOil,
+        .useMinX = 110,
+        .useMaxX = 210,
+        .useMinY = 140,
+        .useMaxY = 200};
+    r[Room::moreClouds] = {
+        .name = "More Clouds",
+        .exits = {.right = Room::skyHouse, .down = Room::graveyardGate, .left = Room::olli},
+        .background = Background::darkCyan,
+        .coin = {338, 186}};
+    r[Room::skyHouse] = {.name = "The Sky House",
+                         .exits = {.right = Room::rogerTheShrubber,
+                                   .down = Room::blackKnight,
+                                   .left = Room::moreClouds},
+                         .background = Background::darkCyan,
+                         .hasCreature = true,
+                         .coin = {310, 186}};
+    r[Room::rogerTheShrubber] = {.name = "Roger the Shrubber",
+                                 .exits = {.down = Room::enchantedForest, .left = Room::skyHouse},
+                                 .background = Background::darkCyan,
+                                 .coin = noCoin,
+                                 .character = Character::roger};
+    r[Room::wowbagger] = {.name = "Wowbagger the Indefinitely Prolonged",
+                          .exits = {.right = Room::roof, .down = Room::castleStairway},
+                          .background = Background::darkCyan,
+                          .coin = {540, 186},
+                          .startObject = Object::brokenBike,
+                          .startObjectX = 135,
+                          .startObjectY = 164,
+                          .character = Character::wowbagger};
+    r[Room::roof] = {.name = "The Roof",
+                     .exits = {.right = Room::collapsedStaircase,
+                               .down = Room::banquetingHall,
+                               .left = Room::wowbagger},
+                     .background = Background::darkCyan,
+                     .hasCreature = true,
+                     .coin = {460, 186}};
+    r[Room::collapsedStaircase] = {
+        .name = "Collapsed Staircase",
+        .exits = {.right = Room::quantell, .down = Room::lowerChambers, .left = Room::roof},
+        .background = Background::darkCyan,
+        .coin = {320, 186}};
+    r[Room::quantell] = {.name = "Quantell",
+                         .exits = {.down = Room::largeWindow, .left = Room::collapsedStaircase},
+                         .background = Background::darkCyan,
+                         .coin = {210, 146},
+                         .character = Character::quantell};
+    return r;
+}
+
+constexpr bool EveryRoomIsNamed(const std::array<RoomRecord, roomCount + 1>& table) {
+    for (int room = 1; room <= roomCount; ++room)
+        if (table[static_cast<std::size_t>(room)].name.Empty()) return false;
+    return true;
+}
+static_assert(EveryRoomIsNamed(MakeRooms()));
 
 } // namespace
 
-const std::array<PString<40>, roomCount + 1> roomNames = {
-    "",
-    "Mad Ambrin",
-    "Bodwin's Cell",
-    "The Deep Well",
-    "Dungeons",
-    "Mr. Gumbi",
-    "Empty Cell",
-    "Slartibartfast",
-    "Stairway",
-    "Dungeon Entrance",
-    "Captain Jean-Lucy Ricardo",
-    "Jos' Atari",
-    "Wine Cellars",
-    "The Inquisitor",
-    "The Lift",
-    "Crypt",
-    "Q",
-    "Blocked Entrance",
-    "Fox Mulder",
-    "Tunnel Entrance",
-    "Tim the Enchanter",
-    "DANGER; DARKNESS!",
-    "The Mine Shaft",
-    "Conman the Barbaric",
-    "Bicycle Repair Man",
-    "Volcano",
-    "The Spainsh Inquisition",
-    "Castle Back Door",
-    "The Mysterious Portrait",
-    "The Castle",
-    "The Gatehouse",
-    "Moat",
-    "The Graveyard",
-    "Graveyard Gate",
-    "The Black Knight",
-    "The Enchanted Forest",
-    "The Knights Who Say \"Nee\"",
-    "Bodwin's House",
-    "Castle Stairway",
-    "The Banqueting Hall",
-    "Lower Chambers",
-    "Large Window",
-    "Clouds",
-    "Olli The Annoying",
-    "More Clouds",
-    "The Sky House",
-    "Roger the Shrubber",
-    "Wowbagger the Indefinitely Prolonged",
-    "The Roof",
-    "Collapsed Staircase",
-    "Quantell",
-};
-
-// right, down, left, up
-const std::array<ExitRecord, roomCount + 1> roomExits = {{
-    {0, 0, 0, 0},     {2, 0, 0, 0}, // 1
-    {3, 0, 1, 0},                   // 2
-    {4, 0, 2, 14},                  // 3
-    {5, 0, 3, 13},                  // 4
-    {6, 0, 4, 12},                  // 5
-    {7, 0, 5, 11},                  // 6
-    {8, 0, 6, 10},                  // 7
-    {0, 0, 7, 9},                   // 8
-    {0, 8, 10, 20},                 // 9
-    {9, 7, 11, 19},                 // 10
-    {10, 6, 12, 18},                // 11
-    {11, 5, 13, 17},                // 12
-    {12, 4, 14, 16},                // 13
-    {13, 3, 0, 15},                 // 14
-    {16, 14, 0, 27},                // 15
-    {17, 13, 15, 28},               // 16
-    {18, 12, 16, 29},               // 17
-    {19, 11, 17, 30},               // 18
-    {20, 10, 18, 31},               // 19
-    {21, 9, 19, 32},                // 20
-    {22, 0, 20, 33},                // 21
-    {23, 0, 21, 34},                // 22
-    {0, 0, 22, 35},                 // 23
-    {25, 0, 0, 0},                  // 24
-    {26, 0, 24, 0},                 // 25
-    {27, 0, 25, 0},                 // 26
-    {28, 15, 26, 38},               // 27
-    {29, 16, 27, 39},               // 28
-    {30, 17, 28, 40},               // 29
-    {31, 18, 29, 41},               // 30
-    {32, 19, 30, 42},               // 31
-    {33, 20, 31, 43},               // 32
-    {34, 21, 32, 44},               // 33
-    {35, 22, 33, 45},               // 34
-    {36, 23, 34, 46},               // 35
-    {37, 0, 35, 0},                 // 36
-    {0, 0, 36, 0},                  // 37
-    {39, 27, 0, 47},                // 38
-    {40, 28, 38, 48},               // 39
-    {41, 29, 39, 49},               // 40
-    {42, 30, 40, 50},               // 41
-    {43, 31, 41, 0},                // 42
-    {44, 32, 42, 0},                // 43
-    {45, 33, 43, 0},                // 44
-    {46, 34, 44, 0},                // 45
-    {0, 35, 45, 0},                 // 46
-    {48, 38, 0, 0},                 // 47
-    {49, 39, 47, 0},                // 48
-    {50, 40, 48, 0},                // 49
-    {0, 41, 49, 0},                 // 50
-}};
-
-// Palette entry 0 per room: 1 grey in the dungeons (rooms 1 to 23), 2 dark cyan outside.
-const std::array<std::uint8_t, roomCount + 1> roomBackground = {
-    0,                            //
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, // 1-10
-    1, 1, 1, 1, 1, 1, 1, 1, 1, 1, // 11-20
-    1, 1, 1, 2, 2, 2, 2, 2, 2, 2, // 21-30
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, // 31-40
-    2, 2, 2, 2, 2, 2, 2, 2, 2, 2, // 41-50
-};
-
-const std::array<std::uint8_t, roomCount + 1> roomHasCreature = {
-    0,                            //
-    0, 0, 0, 1, 0, 1, 0, 0, 0, 0, // 1-10
-    0, 1, 0, 0, 0, 0, 0, 0, 0, 0, // 11-20
-    0, 1, 0, 0, 0, 0, 1, 1, 0, 0, // 21-30
-    0, 0, 0, 0, 1, 0, 0, 0, 1, 1, // 31-40
-    0, 0, 0, 0, 1, 0, 0, 1, 0, 0, // 41-50
-};
-
-const std::array<CoinPosition, roomCount + 1> coinPositions = {{
-    noCoin,     {480, 186}, {235, 146}, {485, 186}, {210, 106}, {126, 106}, // 0-5
-    {430, 186}, {170, 186}, noCoin,     {555, 186}, {86, 186},              // 6-10
-    {222, 186}, {440, 186}, {170, 186}, noCoin,     {80, 80},               // 11-15
-    {220, 186}, {272, 106}, {424, 186}, {450, 186}, {190, 186},             // 16-20
-    {555, 186}, {175, 186}, {540, 186}, {230, 186}, {380, 106},             // 21-25
-    {66, 186},  {140, 66},  {320, 106}, {100, 106}, {100, 106},             // 26-30
-    {460, 186}, {260, 186}, {390, 186}, {490, 186}, {302, 186},             // 31-35
-    {180, 186}, noCoin,     noCoin,     {290, 146}, {280, 186},             // 36-40
-    {90, 186},  {350, 186}, {466, 186}, {338, 186}, {310, 186},             // 41-45
-    noCoin,     {540, 186}, {460, 186}, {320, 186}, {210, 146},             // 46-50
-}};
-
-// startObject, x, y, character, useObject, useMinX, useMaxX, useMinY, useMaxY
-const std::array<RoomRecord, roomCount + 1> rooms = [] {
-    std::array<RoomRecord, roomCount + 1> r{};
-    r[1] = {0, 0, 0, 5, 0, 0, 0, 0, 0};
-    r[2] = {29, 160, 153, 0, 10, 520, 639, 80, 200};
-    r[3] = {0, 0, 0, 0, 8, 140, 450, 140, 200};
-    r[4] = {22, 450, 107, 0, 0, 0, 0, 0, 0};
-    r[5] = {0, 0, 0, 9, 0, 0, 0, 0, 0};
-    r[6] = {26, 200, 167, 0, 0, 0, 0, 0, 0};
-    r[7] = {13, 250, 171, 6, 0, 0, 0, 0, 0};
-    r[8] = {0, 0, 0, 0, 14, 170, 639, 40, 200};
-    r[10] = {0, 0, 0, 18, 0, 0, 0, 0, 0};
-    r[11] = {30, 400, 160, 0, 0, 0, 0, 0, 0};
-    r[12] = {9, 256, 169, 0, 0, 0, 0, 0, 0};
-    r[13] = {0, 0, 0, 4, 0, 0, 0, 0, 0};
-    r[14] = {0, 0, 0, 0, 30, 300, 430, 140, 200};
-    r[16] = {0, 0, 0, 17, 0, 0, 0, 0, 0};
-    r[17] = {0, 0, 0, 0, 25, 0, 639, 0, 240};
-    r[18] = {0, 0, 0, 2, 0, 0, 0, 0, 0};
-    r[19] = {0, 0, 0, 0, 2, 70, 290, 80, 200};
-    r[20] = {3, 488, 169, 21, 0, 0, 0, 0, 0};
-    r[21] = {0, 0, 0, 0, 31, 0, 639, 0, 240};
-    r[22] = {17, 300, 186, 0, 0, 0, 0, 0, 0};
-    r[23] = {0, 0, 0, 7, 0, 0, 0, 0, 0};
-    r[24] = {0, 0, 0, 20, 0, 0, 0, 0, 0};
-    r[26] = {0, 0, 0, 16, 0, 0, 0, 0, 0};
-    r[30] = {0, 0, 0, 0, 15, 380, 480, 120, 200};
-    r[32] = {0, 0, 0, 0, 23, 0, 639, 0, 240};
-    r[33] = {0, 0, 0, 0, 11, 530, 639, 140, 200};
-    r[34] = {0, 0, 0, 11, 7, 360, 530, 120, 200};
-    r[36] = {0, 0, 0, 22, 0, 0, 0, 0, 0};
-    r[38] = {5, 64, 164, 0, 0, 0, 0, 0, 0};
-    r[41] = {18, 480, 160, 0, 12, 460, 639, 120, 200};
-    r[43] = {4, 100, 171, 15, 21, 110, 210, 140, 200};
-    r[46] = {0, 0, 0, 14, 0, 0, 0, 0, 0};
-    r[47] = {20, 135, 164, 1, 0, 0, 0, 0, 0};
-    r[50] = {0, 0, 0, 3, 0, 0, 0, 0, 0};
-    return r;
-}();
+constinit const std::array<RoomRecord, roomCount + 1> rooms = MakeRooms();
 
 namespace {
 
@@ -231,57 +479,127 @@ const std::array<ObjectRecord, objectCount + 1> objects = {
     Item("Burning Torch", 23, 38),
 };
 
-const std::array<PString<20>, characterCount + 1> characterNames = {
-    "",
-    "Wowbagger",
-    "Fox Mulder",
-    "Quantell",
-    "The Inquisitor",
-    "Mad Ambrin",
-    "Slartibartfast",
-    "Conman",
-    "Mr. Gumbi",
-    "Mr. Gumbi",
-    "Mr. Gumbi",
-    "The Knight",
-    "The Knight",
-    "The Knight",
-    "Roger",
-    "Olli",
-    "The Inquisition",
-    "Q",
-    "Capt. Ricardo",
-    "Capt. Ricardo",
-    "Bike Man",
-    "Tim",
-    "The Knights",
-};
+namespace {
 
-// x, y, wantedObject, startObject
-const std::array<CharacterRecord, characterCount + 1> characters = {{
-    {0, 0, 0, 0},       {70, 111, 19, 23}, // 1 Wowbagger
-    {45, 117, 24, 12},                     // 2 Fox Mulder
-    {480, 120, 5, 15},                     // 3 Quantell
-    {310, 131, 1, 11},                     // 4 The Inquisitor
-    {64, 125, 29, 10},                     // 5 Mad Ambrin
-    {460, 124, 9, 1},                      // 6 Slartibartfast
-    {450, 127, 28, 0},                     // 7 Conman
-    {450, 103, 13, 8},                     // 8 Mr. Gumbi, with the handkerchief and the boots
-    {450, 103, 13, 8},                     // 9 Mr. Gumbi
-    {450, 103, 13, 8},                     // 10 Mr. Gumbi, with the handkerchief
-    {420, 120, 0, 21},                     // 11 The Knight
-    {420, 120, 0, 21},                     // 12 The Knight, one arm off
-    {420, 120, 0, 21},                     // 13 The Knight, cut down
-    {500, 101, 27, 6},                     // 14 Roger
-    {200, 115, 3, 28},                     // 15 Olli
-    {110, 137, 18, 2},                     // 16 The Inquisition
-    {310, 132, 26, 16},                    // 17 Q
-    {278, 134, 22, 25},                    // 18 Capt. Ricardo
-    {278, 135, 22, 25},                    // 19 Capt. Ricardo, in the wig
-    {110, 130, 20, 19},                    // 20 Bike Man
-    {280, 101, 4, 31},                     // 21 Tim
-    {330, 67, 6, 0},                       // 22 The Knights
-}};
+// Several numbers are looks of one person: they share the wanted object and what he holds.
+constexpr std::array<CharacterRecord, characterCount + 1> MakeCharacters() {
+    std::array<CharacterRecord, characterCount + 1> r{};
+    r[Character::wowbagger] = {.name = "Wowbagger",
+                               .x = 70,
+                               .y = 111,
+                               .wantedObject = Object::fixedBike,
+                               .startObject = Object::ectoTrap};
+    r[Character::foxMulder] = {.name = "Fox Mulder",
+                               .x = 45,
+                               .y = 117,
+                               .wantedObject = Object::fullEctoTrap,
+                               .startObject = Object::brick};
+    r[Character::quantell] = {.name = "Quantell",
+                              .x = 480,
+                              .y = 120,
+                              .wantedObject = Object::number42,
+                              .startObject = Object::castleKey};
+    r[Character::inquisitor] = {.name = "The Inquisitor",
+                                .x = 310,
+                                .y = 131,
+                                .wantedObject = Object::fakeCv,
+                                .startObject = Object::skeletonKey};
+    r[Character::madAmbrin] = {.name = "Mad Ambrin",
+                               .x = 64,
+                               .y = 125,
+                               .wantedObject = Object::mrRat,
+                               .startObject = Object::mrKey};
+    r[Character::slartibartfast] = {.name = "Slartibartfast",
+                                    .x = 460,
+                                    .y = 124,
+                                    .wantedObject = Object::planOfFjords,
+                                    .startObject = Object::fakeCv};
+    r[Character::conman] = {.name = "Conman",
+                            .x = 450,
+                            .y = 127,
+                            .wantedObject = Object::plot,
+                            .startObject = Object::none};
+    r[Character::gumbiWithBoots] = {.name = "Mr. Gumbi",
+                                    .x = 450,
+                                    .y = 103,
+                                    .wantedObject = Object::knottedHandkerchief,
+                                    .startObject = Object::wellingtonBoots};
+    r[Character::gumbi] = {.name = "Mr. Gumbi",
+                           .x = 450,
+                           .y = 103,
+                           .wantedObject = Object::knottedHandkerchief,
+                           .startObject = Object::wellingtonBoots};
+    r[Character::gumbiWithHandkerchief] = {.name = "Mr. Gumbi",
+                                           .x = 450,
+                                           .y = 103,
+                                           .wantedObject = Object::knottedHandkerchief,
+                                           .startObject = Object::wellingtonBoots};
+    r[Character::knight] = {.name = "The Knight",
+                            .x = 420,
+                            .y = 120,
+                            .wantedObject = Object::none,
+                            .startObject = Object::canOfOil};
+    r[Character::knightOneArm] = {.name = "The Knight",
+                                  .x = 420,
+                                  .y = 120,
+                                  .wantedObject = Object::none,
+                                  .startObject = Object::canOfOil};
+    r[Character::knightCutDown] = {.name = "The Knight",
+                                   .x = 420,
+                                   .y = 120,
+                                   .wantedObject = Object::none,
+                                   .startObject = Object::canOfOil};
+    r[Character::roger] = {.name = "Roger",
+                           .x = 500,
+                           .y = 101,
+                           .wantedObject = Object::coins,
+                           .startObject = Object::shrubbery};
+    r[Character::olli] = {.name = "Olli",
+                          .x = 200,
+                          .y = 115,
+                          .wantedObject = Object::alcohol,
+                          .startObject = Object::plot};
+    r[Character::inquisition] = {.name = "The Inquisition",
+                                 .x = 110,
+                                 .y = 137,
+                                 .wantedObject = Object::comfyChair,
+                                 .startObject = Object::pickaxe};
+    r[Character::q] = {.name = "Q",
+                       .x = 310,
+                       .y = 132,
+                       .wantedObject = Object::bookOfSarcasm,
+                       .startObject = Object::explosives};
+    r[Character::ricardo] = {.name = "Capt. Ricardo",
+                             .x = 278,
+                             .y = 134,
+                             .wantedObject = Object::wig,
+                             .startObject = Object::phasar};
+    r[Character::ricardoInWig] = {.name = "Capt. Ricardo",
+                                  .x = 278,
+                                  .y = 135,
+                                  .wantedObject = Object::wig,
+                                  .startObject = Object::phasar};
+    r[Character::bikeMan] = {.name = "Bike Man",
+                             .x = 110,
+                             .y = 130,
+                             .wantedObject = Object::brokenBike,
+                             .startObject = Object::fixedBike};
+    r[Character::tim] = {.name = "Tim",
+                         .x = 280,
+                         .y = 101,
+                         .wantedObject = Object::holyHandgrenade,
+                         .startObject = Object::burningTorch};
+    r[Character::knights] = {.name = "The Knights",
+                             .x = 330,
+                             .y = 67,
+                             .wantedObject = Object::shrubbery,
+                             .startObject = Object::none};
+    return r;
+}
+
+} // namespace
+
+constinit const std::array<CharacterRecord, characterCount + 1> characters = MakeCharacters();
 
 const std::array<TextBlock, 5> uiTexts = {{
     {},

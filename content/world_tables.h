@@ -1,5 +1,5 @@
-// The constant world: rooms, exits, objects, characters, coins and every text block.
-// All tables are indexed from 1; entry 0 is unused.
+// The constant world: one record per room, object and character, and every text block. All tables
+// are indexed from 1; entry 0 is unused.
 #pragma once
 
 #include <array>
@@ -17,17 +17,32 @@ using TextLine = PString<60>;
 using TextBlock = std::array<TextLine, 8>;
 
 struct ExitRecord {
-    std::uint8_t right, down, left, up; // room numbers, 0 = no exit
+    // Room numbers, Room::none where there is no exit.
+    std::uint8_t right = Room::none, down = Room::none, left = Room::none, up = Room::none;
 };
 
 struct CoinPosition {
-    std::int16_t x, y; // 1000, 1000: no coin
+    std::int16_t x, y; // top left corner of the coin
+    friend constexpr bool operator==(CoinPosition, CoinPosition) = default;
 };
 
+// A room without a coin keeps this place, off the play area.
+constexpr CoinPosition noCoin{1000, 1000};
+constexpr bool HasCoin(CoinPosition coin) {
+    return coin != noCoin;
+}
+
+// One room: what is drawn for it, where it leads, and what lies, stands and works in it at the
+// start. The use fields are all 0 where useObject is Object::none.
 struct RoomRecord {
-    std::int16_t startObject, startObjectX, startObjectY;
-    std::int16_t character;
-    std::int16_t useObject, useMinX, useMaxX, useMinY, useMaxY;
+    PString<40> name; // shown in the strip below the play area
+    ExitRecord exits;
+    std::uint8_t background = Background::black; // the look of palette entry 0 in this room
+    bool hasCreature = false;                    // a patrolling creature lives here
+    CoinPosition coin = noCoin;
+    std::int16_t startObject = Object::none, startObjectX = 0, startObjectY = 0;
+    std::int16_t character = Character::none;
+    std::int16_t useObject = Object::none, useMinX = 0, useMaxX = 0, useMinY = 0, useMaxY = 0;
 };
 
 struct ObjectRecord {
@@ -36,19 +51,14 @@ struct ObjectRecord {
 };
 
 struct CharacterRecord {
-    std::int16_t x, y;
-    std::int16_t wantedObject;
-    std::uint8_t startObject;
+    PString<20> name;
+    std::int16_t x = 0, y = 0; // where the picture is drawn; x is the reference for nearness
+    std::int16_t wantedObject = Object::none;
+    std::uint8_t startObject = Object::none; // held at the start
 };
 
-extern const std::array<PString<40>, roomCount + 1> roomNames;
-extern const std::array<ExitRecord, roomCount + 1> roomExits;
-extern const std::array<std::uint8_t, roomCount + 1> roomBackground;
-extern const std::array<std::uint8_t, roomCount + 1> roomHasCreature;
-extern const std::array<CoinPosition, roomCount + 1> coinPositions;
 extern const std::array<RoomRecord, roomCount + 1> rooms;
 extern const std::array<ObjectRecord, objectCount + 1> objects;
-extern const std::array<PString<20>, characterCount + 1> characterNames;
 extern const std::array<CharacterRecord, characterCount + 1> characters;
 extern const std::array<TextBlock, 5> uiTexts; // 1..4
 

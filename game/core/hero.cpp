@@ -44,7 +44,7 @@ void CountStep() {
 const ExitRecord& CurrentExits() {
     int room = g.currentRoom;
     if (room < 1 || room > roomCount) room = 1;
-    return roomExits[static_cast<std::size_t>(room)];
+    return rooms[static_cast<std::size_t>(room)].exits;
 }
 
 } // namespace
@@ -202,7 +202,7 @@ void LeaveUp() {
 void EnterRoom() {
     int room = g.currentRoom;
     bool hasCreature =
-        room >= 1 && room <= roomCount && roomHasCreature[static_cast<std::size_t>(room)] != 0;
+        room >= 1 && room <= roomCount && rooms[static_cast<std::size_t>(room)].hasCreature;
     if (hasCreature) {
         g.creatureStunTimer = 0;
         g.creaturePresent = 1;

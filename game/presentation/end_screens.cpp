@@ -98,7 +98,7 @@ void ShowGameOver() {
 
     const int room = std::clamp<int>(gameState.currentRoom, 1, roomCount);
     StartFade(gameOverColour, gameOverFadeSteps,
-              BackgroundColour(roomBackground[static_cast<std::size_t>(room)]));
+              BackgroundColour(rooms[static_cast<std::size_t>(room)].background));
     while (!QuitRequested() && FadeStep()) {
     }
 

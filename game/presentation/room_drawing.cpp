@@ -52,10 +52,10 @@ void DrawRoom(int room) {
     SetFillStyle(solidFill, colours::yellow);
     Bar(roomNameBar.left, roomNameBar.top, roomNameBar.right, roomNameBar.bottom);
     SetColor(colours::navy);
-    OutTextXY(roomNameX, roomNameY, roomNames[r].View());
+    OutTextXY(roomNameX, roomNameY, rooms[r].name.View());
 
     SetFillStyle(solidFill, colours::black0);
-    const PaletteEntry background = BackgroundColour(roomBackground[r]);
+    const PaletteEntry background = BackgroundColour(rooms[r].background);
     SetDacColour(0, background.red, background.green, background.blue);
 
     if (room == Room::darkness && !Solved(Room::darkness)) {
@@ -86,7 +86,7 @@ void DrawRoom(int room) {
     }
 
     if (worldState.coinPresent[r] != 0) {
-        const CoinPosition& coin = coinPositions[r];
+        const CoinPosition& coin = rooms[r].coin;
         PutImage(coin.x, coin.y, Picture(smallPictures, smallPicture::coinMask), andPut);
         PutImage(coin.x, coin.y, Picture(smallPictures, smallPicture::coin), orPut);
     }

@@ -67,7 +67,7 @@ void DrawMenuFrame(int line, int colour) {
 // "<prefix><name>?" for the give and take lists.
 PString<titleCapacity> AskAbout(std::string_view prefix, int character) {
     PString<titleCapacity> title(prefix);
-    title.Append(characterNames[character]);
+    title.Append(characters[character].name);
     title.Append("?");
     return title;
 }
@@ -90,7 +90,7 @@ bool WithinReach(const ObjectPlace& place) {
 
 bool HandleActionKey() {
     if (ValidRoom()) {
-        const CoinPosition coin = coinPositions[gameState.currentRoom];
+        const CoinPosition coin = rooms[gameState.currentRoom].coin;
         std::uint8_t& present = worldState.coinPresent[gameState.currentRoom];
         if (present == 1 && CoinWithinReach(HeroBody(), gameState.heroY, coin)) {
             gameState.score += coinPoints;
@@ -202,7 +202,7 @@ void GiveObject() {
     const int f = FreePlace(character.held);
     if (f == 0) {
         TextBlock full{};
-        full[0] = characterNames[c].View();
+        full[0] = characters[c].name.View();
         full[1] = "is carrying too much";
         ShowText(full, true);
         return;

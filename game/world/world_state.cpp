@@ -6,13 +6,6 @@
 
 WorldState worldState;
 
-namespace {
-
-// A room without a coin has it at this x.
-constexpr int noCoinX = 1000;
-
-} // namespace
-
 void ResetWorld() {
     for (int r = 1; r <= roomCount; ++r) {
         RoomState& room = worldState.rooms[r];
@@ -20,7 +13,7 @@ void ResetWorld() {
         room.places = {};
         room.places[1] = {rooms[r].startObject, rooms[r].startObjectX, rooms[r].startObjectY};
         worldState.roomCharacter[r] = rooms[r].character;
-        worldState.coinPresent[r] = coinPositions[r].x != noCoinX ? 1 : 0;
+        worldState.coinPresent[r] = HasCoin(rooms[r].coin) ? 1 : 0;
     }
     for (int c = 1; c <= characterCount; ++c) {
         worldState.characters[c].held = {0, characters[c].startObject, 0, 0};

@@ -33,7 +33,7 @@ TEST_F(TextFit, RoomNamesFitTheNameStrip) {
     SetTextStyle(tripleScriptFont, 0, 1);
     const Area strip{51, 256, 574, 274};
     for (int room = 1; room <= roomCount; ++room)
-        ExpectInside(DrawnInk(320, 260, roomNames[room].View()), strip,
+        ExpectInside(DrawnInk(320, 260, rooms[room].name.View()), strip,
                      "room " + std::to_string(room));
     ExpectInside(DrawnInk(320, 260, "Wowbagger the Indefinitely Prolonged Hall"), strip, "40");
     ExpectInside(DrawnInk(320, 260, "Mumbling Passages of the Gloomy Dungeons"), strip, "40");
@@ -66,7 +66,7 @@ TEST_F(TextFit, ChoiceListsFitTheirBox) {
     std::string titles[2 * characterCount + 3] = {"Pick up which object?", "Drop which object?",
                                                   "Use which object?"};
     for (int c = 1; c <= characterCount; ++c) {
-        const std::string name(characterNames[c].View());
+        const std::string name(characters[c].name.View());
         titles[1 + 2 * c] = "Give which object to " + name + "?";
         titles[2 + 2 * c] = "Take which object from " + name + "?";
     }

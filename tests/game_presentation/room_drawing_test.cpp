@@ -102,7 +102,7 @@ TEST_F(RoomDrawing, DarkRoomStillShowsWhatIsInIt) {
     const ImageRecord characterPicture = characterPictures[static_cast<std::size_t>(look.picture)];
     EXPECT_TRUE(PageShows(page, 300, 60, ObjectPicture(object)));
     EXPECT_TRUE(PageShows(page, look.x, look.y, characterPicture));
-    const CoinPosition coin = coinPositions[room];
+    const CoinPosition coin = rooms[room].coin;
     const ImageRecord coinPicture = smallPictures[9], coinMask = smallPictures[10];
     std::vector<bool> covered(640 * 240, false);
     auto cover = [&](int left, int top, ImageRecord r) {

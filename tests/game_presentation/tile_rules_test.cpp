@@ -29,7 +29,7 @@ class TileRules : public ::testing::Test {
     decltype(gameState.roomMap) savedMap_{};
 };
 
-TEST_F(TileRules, StateRulesAnimationAndRoomEleven) {
+TEST_F(TileRules, StateRulesAnimationAndTheStoppedMachine) {
     struct Case {
         const char* what;
         int room;
@@ -41,34 +41,34 @@ TEST_F(TileRules, StateRulesAnimationAndRoomEleven) {
         bool changed;
     };
     const Case cases[] = {
-        {"plain tile", 5, 20, false, 1, false, 20, false},
-        {"animated, phase 1", 5, 57, false, 1, false, 57, true},
-        {"animated, phase 2", 5, 57, false, 2, false, 58, true},
-        {"animated, phase 3", 5, 57, false, 3, false, 66, true},
-        {"132 phase 3", 5, 132, false, 3, true, 134, true},
-        {"148 phase 2", 5, 148, false, 2, false, 149, true},
-        {"150 phase 3", 5, 150, false, 3, false, 162, true},
-        {"150 phase 2", 5, 150, false, 2, false, 153, true},
-        {"unsolved 145 phase 2", 5, 145, false, 2, false, 146, true},
-        {"solved 145 phase 1", 5, 145, true, 1, false, 190, true},
-        {"solved 145 phase 2", 5, 145, true, 2, false, 190, true},
-        {"solved 145 phase 3, skipping", 5, 145, true, 3, true, 190, true},
-        {"solved 1", 5, 1, true, 1, false, 64, true},
-        {"solved 1, skipping", 5, 1, true, 1, true, 1, false},
-        {"solved 34 vanishes", 5, 34, true, 2, false, 0, true},
-        {"solved 177", 5, 177, true, 1, false, 171, true},
-        {"unsolved 1", 5, 1, false, 1, false, 1, false},
-        {"solved 57 still animates", 5, 57, true, 2, false, 58, true},
-        {"solved room 11: 148 phase 1", 11, 148, true, 1, false, 148, true},
-        {"solved room 11: 148 phase 2", 11, 148, true, 2, false, 148, false},
-        {"solved room 11: 148 phase 3", 11, 148, true, 3, true, 148, false},
-        {"solved room 11: 150 phase 3", 11, 150, true, 3, false, 150, false},
-        {"solved room 11: 177", 11, 177, true, 2, false, 177, false},
-        {"solved room 11: 171", 11, 171, true, 2, true, 177, true},
-        {"unsolved room 11: 148 phase 2", 11, 148, false, 2, false, 149, true},
-        {"unsolved room 11: 171", 11, 171, false, 1, false, 171, false},
-        {"code 0", 5, 0, true, 3, false, 0, false},
-        {"code 255", 5, 255, true, 3, false, 255, false},
+        {"plain tile", Room::mrGumbi, 20, false, 1, false, 20, false},
+        {"animated, phase 1", Room::mrGumbi, 57, false, 1, false, 57, true},
+        {"animated, phase 2", Room::mrGumbi, 57, false, 2, false, 58, true},
+        {"animated, phase 3", Room::mrGumbi, 57, false, 3, false, 66, true},
+        {"132 phase 3", Room::mrGumbi, 132, false, 3, true, 134, true},
+        {"148 phase 2", Room::mrGumbi, 148, false, 2, false, 149, true},
+        {"150 phase 3", Room::mrGumbi, 150, false, 3, false, 162, true},
+        {"150 phase 2", Room::mrGumbi, 150, false, 2, false, 153, true},
+        {"unsolved 145 phase 2", Room::mrGumbi, 145, false, 2, false, 146, true},
+        {"solved 145 phase 1", Room::mrGumbi, 145, true, 1, false, 190, true},
+        {"solved 145 phase 2", Room::mrGumbi, 145, true, 2, false, 190, true},
+        {"solved 145 phase 3, skipping", Room::mrGumbi, 145, true, 3, true, 190, true},
+        {"solved 1", Room::mrGumbi, 1, true, 1, false, 64, true},
+        {"solved 1, skipping", Room::mrGumbi, 1, true, 1, true, 1, false},
+        {"solved 34 vanishes", Room::mrGumbi, 34, true, 2, false, 0, true},
+        {"solved 177", Room::mrGumbi, 177, true, 1, false, 171, true},
+        {"unsolved 1", Room::mrGumbi, 1, false, 1, false, 1, false},
+        {"solved 57 still animates", Room::mrGumbi, 57, true, 2, false, 58, true},
+        {"solved machine room: 148 phase 1", Room::josAtari, 148, true, 1, false, 148, true},
+        {"solved machine room: 148 phase 2", Room::josAtari, 148, true, 2, false, 148, false},
+        {"solved machine room: 148 phase 3", Room::josAtari, 148, true, 3, true, 148, false},
+        {"solved machine room: 150 phase 3", Room::josAtari, 150, true, 3, false, 150, false},
+        {"solved machine room: 177", Room::josAtari, 177, true, 2, false, 177, false},
+        {"solved machine room: 171", Room::josAtari, 171, true, 2, true, 177, true},
+        {"unsolved machine room: 148 phase 2", Room::josAtari, 148, false, 2, false, 149, true},
+        {"unsolved machine room: 171", Room::josAtari, 171, false, 1, false, 171, false},
+        {"code 0", Room::mrGumbi, 0, true, 3, false, 0, false},
+        {"code 255", Room::mrGumbi, 255, true, 3, false, 255, false},
     };
     for (const Case& c : cases) {
         MapCell(c.room, 4, 3) = c.stored;
@@ -85,13 +85,14 @@ TEST_F(TileRules, LiftColumnsFollowTheLift) {
         int firstLiftRow; // 7: none
     };
     const Case cases[] = {
-        {14, 100, 4}, {14, -40, 1}, {14, 160, 6}, {14, 200, 7},  {14, -300, 1},
-        {15, 160, 9}, {15, -40, 4}, {15, 100, 8}, {15, -196, 1},
+        {Room::lift, 100, 4},  {Room::lift, -40, 1},  {Room::lift, 160, 6},
+        {Room::lift, 200, 7},  {Room::lift, -300, 1}, {Room::crypt, 160, 9},
+        {Room::crypt, -40, 4}, {Room::crypt, 100, 8}, {Room::crypt, -196, 1},
     };
     for (const Case& c : cases) {
         for (int column = 1; column <= 4; ++column)
             for (int row = 1; row <= 6; ++row) MapCell(c.room, column, row) = 20;
-        SetSolved(14, true);
+        SetSolved(Room::lift, true);
         gameState.liftY = static_cast<std::int16_t>(c.liftY);
         for (int column = 1; column <= 4; ++column)
             for (int row = 1; row <= 6; ++row) {
@@ -103,15 +104,15 @@ TEST_F(TileRules, LiftColumnsFollowTheLift) {
                     << row;
                 EXPECT_FALSE(tileChanged);
             }
-        SetSolved(14, false);
+        SetSolved(Room::lift, false);
         EXPECT_EQ(TileAt(c.room, 2, 5, false), 20) << "lift stopped";
     }
 }
 
 TEST_F(TileRules, NothingOutsideTheMapIsRead) {
     for (const auto [room, column, row] :
-         {std::array{0, 1, 1}, std::array{51, 1, 1}, std::array{1, 0, 1}, std::array{1, 11, 1},
-          std::array{1, 1, 0}, std::array{1, 1, 7}, std::array{-5, -5, -5}}) {
+         {std::array{0, 1, 1}, std::array{roomCount + 1, 1, 1}, std::array{1, 0, 1},
+          std::array{1, 11, 1}, std::array{1, 1, 0}, std::array{1, 1, 7}, std::array{-5, -5, -5}}) {
         EXPECT_EQ(TileAt(room, column, row, false), 0);
         EXPECT_FALSE(tileChanged);
     }
@@ -140,11 +141,11 @@ TEST_F(TileRules, AttributeTable) {
 
 TEST_F(TileRules, AttributeAtPixelEdges) {
     // A distinct tile in each corner cell and next to it.
-    FillRoom(gameState.roomMap, 3, 0);
-    MapCell(3, 1, 1) = 5;   // solid
-    MapCell(3, 10, 1) = 12; // platform
-    MapCell(3, 10, 6) = 36; // hazard
-    MapCell(3, 1, 6) = 217; // no tile
+    FillRoom(gameState.roomMap, Room::deepWell, 0);
+    MapCell(Room::deepWell, 1, 1) = 5;   // solid
+    MapCell(Room::deepWell, 10, 1) = 12; // platform
+    MapCell(Room::deepWell, 10, 6) = 36; // hazard
+    MapCell(Room::deepWell, 1, 6) = 217; // no tile
     struct Case {
         int x, y, attribute;
     };
@@ -155,20 +156,21 @@ TEST_F(TileRules, AttributeAtPixelEdges) {
         {0, 32000, 0}, {0, -32000, 0}, {-32000, 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TileAttributeAt(3, c.x, c.y), c.attribute) << c.x << ", " << c.y;
+        EXPECT_EQ(TileAttributeAt(Room::deepWell, c.x, c.y), c.attribute) << c.x << ", " << c.y;
 }
 
 TEST_F(TileRules, AttributeAtSeesTheDisplayedTile) {
-    MapCell(14, 2, 5) = 0;
-    MapCell(8, 5, 5) = 1;
-    SetSolved(14, true);
+    MapCell(Room::lift, 2, 5) = 0;
+    MapCell(Room::stairway, 5, 5) = 1;
+    SetSolved(Room::lift, true);
     gameState.liftY = 100;
-    EXPECT_EQ(TileAttributeAt(14, CellLeft(2) + 10, CellTop(5) + 10), 1); // the lift carries
-    SetSolved(8, true);
-    MapCell(8, 5, 5) = 34;
-    EXPECT_EQ(TileAttributeAt(8, CellLeft(5), CellTop(5)), 0); // a solved room's 34 is gone
-    SetSolved(8, false);
-    EXPECT_EQ(TileAttributeAt(8, CellLeft(5), CellTop(5)), 1);
+    EXPECT_EQ(TileAttributeAt(Room::lift, 64 + 10, 4 * 40 + 10), 1); // the lift carries
+    SetSolved(Room::stairway, true);
+    MapCell(Room::stairway, 5, 5) = 34;
+    EXPECT_EQ(TileAttributeAt(Room::stairway, 4 * 64, 4 * 40),
+              0); // the solved room's rocks are gone
+    SetSolved(Room::stairway, false);
+    EXPECT_EQ(TileAttributeAt(Room::stairway, 4 * 64, 4 * 40), 1);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ struct WorldSnapshot {
 };
 
 TEST_F(ActionMenuTest, CoinReach) {
-    // Room 2's coin lies at (235, 146). Facing right the body spans heroX + 4 to heroX + 18.
+    // The cell's coin lies at (235, 146). Facing right the body spans heroX + 4 to heroX + 18.
     struct Case {
         int heroX, heroY;
         bool reached;
@@ -87,7 +87,7 @@ TEST_F(ActionMenuTest, RefusalsLeaveEverythingAsItWas) {
     auto carryBoots = [] { worldState.inventory = {0, 0, Object::wellingtonBoots, 0}; };
     auto conmanGone = [] {
         worldState.inventory = {0, Object::plot, 0, 0};
-        worldState.roomCharacter[Room::conman] = 0;
+        worldState.roomCharacter[Room::conman] = Character::none;
     };
     const Case cases[] = {
         // Pick up: full hands refuse, even with the room's object within reach.
@@ -192,7 +192,7 @@ TEST_F(ActionMenuTest, DropAndPickUpAgain) {
     EXPECT_EQ(dropped.object, Object::wellingtonBoots);
     EXPECT_EQ(dropped.x, 100);
     EXPECT_EQ(dropped.y, 168);
-    EXPECT_EQ(worldState.inventory[2], 0);
+    EXPECT_EQ(worldState.inventory[2], Object::none);
     ComputeBody();
     EXPECT_TRUE(WithinReach(dropped));
     TypeKeys("E"); // "Pick up object"; the book at x 200 is out of reach
@@ -240,7 +240,7 @@ TEST_F(ActionMenuTest, CoinsLine) {
         const CharacterState& roger = worldState.characters[Character::roger];
         EXPECT_EQ(worldState.inventory, c.inventory) << c.listKeys;
         EXPECT_EQ(roger.satisfied, c.coinsGiven ? 1 : 0);
-        EXPECT_EQ(roger.held[2], c.coinsGiven ? 27 : 0);
+        EXPECT_EQ(roger.held[2], c.coinsGiven ? Object::coins : Object::none);
         EXPECT_EQ(worldState.coinsCollected, c.coinsGiven ? 0 : c.coins);
         EXPECT_EQ(gameState.score, c.coinsGiven ? 470 : 450);
         if (c.coinsGiven) {
@@ -269,13 +269,13 @@ TEST_F(ActionMenuTest, UnwantedGiftInPlaceOneStaysUntilSatisfied) {
     TypeKeys("DDEE");
     OpenActionMenu();
     EXPECT_EQ(worldState.characters[Character::conman].held[1], Object::redHerring);
-    EXPECT_EQ(worldState.inventory[1], 0);
+    EXPECT_EQ(worldState.inventory[1], Object::none);
     EXPECT_TRUE(shownTexts.empty()); // handed over without a word
     TypeKeys("DDDE");
     TypeKeys("E"); // nothing offered: "Quit"
     OpenActionMenu();
     EXPECT_EQ(worldState.characters[Character::conman].held[1], Object::redHerring);
-    EXPECT_EQ(worldState.inventory[1], 0);
+    EXPECT_EQ(worldState.inventory[1], Object::none);
 }
 
 TEST_F(ActionMenuTest, SpeakingShowsMeetingThenRewardText) {
@@ -305,7 +305,7 @@ TEST_F(ActionMenuTest, ClosingTheWindowEndsEveryModalRoutine) {
     textWindowHook = RecordAndClose;
     RequestQuit();
     OpenActionMenu();
-    EXPECT_EQ(ChooseObject("Use which object?", 6, -1, -1), -1);
+    EXPECT_EQ(ChooseObject("Use which object?", Object::shrubbery, -1, -1), -1);
     EXPECT_TRUE(before.Unchanged());
     EXPECT_EQ(gameState.lastKey, 0);
     ResetKeyboard();

@@ -47,7 +47,7 @@ class PuzzleChainTest : public WorldTest {
         ASSERT_NE(InventoryLine(object), 0);
     }
     static void Use(int object) {
-        int room = 1;
+        int room = Room::madAmbrin;
         while (room <= roomCount && rooms[room].useObject != object) ++room;
         ASSERT_LE(room, roomCount);
         PlaceHero(room, rooms[room].useMaxX, rooms[room].useMaxY);
@@ -57,77 +57,77 @@ class PuzzleChainTest : public WorldTest {
 
 TEST_F(PuzzleChainTest, EveryCoinGiftAndUseAddsUpTo1090) {
     // Out of the cell.
-    PickUp(2, 29);
-    Give(29, 5, 1);
-    Take(10, 5, 1);
-    Use(10);
+    PickUp(Room::bodwinsCell, Object::mrRat);
+    Give(Object::mrRat, Character::madAmbrin, Room::madAmbrin);
+    Take(Object::mrKey, Character::madAmbrin, Room::madAmbrin);
+    Use(Object::mrKey);
     // Down the well and over the burning stairs.
-    PickUp(7, 13);
-    Give(13, 9, 5);
-    Take(8, 9, 5);
-    Use(8);
+    PickUp(Room::slartibartfast, Object::knottedHandkerchief);
+    Give(Object::knottedHandkerchief, Character::gumbi, Room::mrGumbi);
+    Take(Object::wellingtonBoots, Character::gumbi, Room::mrGumbi);
+    Use(Object::wellingtonBoots);
     EXPECT_EQ(worldState.inventory[1], Object::bootsFullOfWater);
-    Use(14);
+    Use(Object::bootsFullOfWater);
     // Past the Inquisitor.
-    PickUp(12, 9);
-    Give(9, 6, 7);
-    Take(1, 6, 7);
-    Give(1, 4, 13);
-    Take(11, 4, 13);
+    PickUp(Room::wineCellars, Object::planOfFjords);
+    Give(Object::planOfFjords, Character::slartibartfast, Room::slartibartfast);
+    Take(Object::fakeCv, Character::slartibartfast, Room::slartibartfast);
+    Give(Object::fakeCv, Character::inquisitor, Room::inquisitor);
+    Take(Object::skeletonKey, Character::inquisitor, Room::inquisitor);
     // The blocked entrance.
-    PickUp(4, 22);
-    Give(22, 18, 10);
-    Take(25, 18, 10);
-    PickUp(6, 26);
-    Give(26, 17, 16);
-    Take(16, 17, 16);
+    PickUp(Room::dungeons, Object::wig);
+    Give(Object::wig, Character::ricardo, Room::captainRicardo);
+    Take(Object::phasar, Character::ricardo, Room::captainRicardo);
+    PickUp(Room::emptyCell, Object::bookOfSarcasm);
+    Give(Object::bookOfSarcasm, Character::q, Room::q);
+    Take(Object::explosives, Character::q, Room::q);
     PlaceHero(Room::blockedEntrance, 260, 56); // lay the explosives up near the roof
-    Menu("DE" + DownsTo(InventoryLines(), InventoryLine(16)) + "E");
-    Use(25);
+    Menu("DE" + DownsTo(InventoryLines(), InventoryLine(Object::explosives)) + "E");
+    Use(Object::phasar);
     EXPECT_EQ(worldState.rooms[Room::blockedEntrance].solved, 1);
     // The lift, the castle door and the tunnel.
-    PickUp(11, 30);
-    Use(30);
-    PickUp(38, 5);
-    Give(5, 3, 50);
-    Take(15, 3, 50);
-    Use(15);
-    PickUp(41, 18);
-    Give(18, 16, 26);
-    Take(2, 16, 26);
-    Use(2);
+    PickUp(Room::josAtari, Object::cog);
+    Use(Object::cog);
+    PickUp(Room::castleStairway, Object::number42);
+    Give(Object::number42, Character::quantell, Room::quantell);
+    Take(Object::castleKey, Character::quantell, Room::quantell);
+    Use(Object::castleKey);
+    PickUp(Room::largeWindow, Object::comfyChair);
+    Give(Object::comfyChair, Character::inquisition, Room::spanishInquisition);
+    Take(Object::pickaxe, Character::inquisition, Room::spanishInquisition);
+    Use(Object::pickaxe);
     // Bikes, the ghost and the window.
-    PickUp(47, 20);
-    Give(20, 20, 24);
-    Take(19, 20, 24);
-    Give(19, 1, 47);
-    Take(23, 1, 47);
-    Use(23);
-    Give(24, 2, 18);
-    Take(12, 2, 18);
-    Use(12);
-    Use(11);
+    PickUp(Room::wowbagger, Object::brokenBike);
+    Give(Object::brokenBike, Character::bikeMan, Room::bicycleRepairMan);
+    Take(Object::fixedBike, Character::bikeMan, Room::bicycleRepairMan);
+    Give(Object::fixedBike, Character::wowbagger, Room::wowbagger);
+    Take(Object::ectoTrap, Character::wowbagger, Room::wowbagger);
+    Use(Object::ectoTrap);
+    Give(Object::fullEctoTrap, Character::foxMulder, Room::foxMulder);
+    Take(Object::brick, Character::foxMulder, Room::foxMulder);
+    Use(Object::brick);
+    Use(Object::skeletonKey);
     // Olli, Conman and the Black Knight.
-    PickUp(20, 3);
-    Give(3, 15, 43);
-    Take(28, 15, 43);
-    Give(28, 7, 23);
+    PickUp(Room::timTheEnchanter, Object::alcohol);
+    Give(Object::alcohol, Character::olli, Room::olli);
+    Take(Object::plot, Character::olli, Room::olli);
+    Give(Object::plot, Character::conman, Room::conman);
     EXPECT_EQ(worldState.inventory[1], Object::sword);
-    Use(7);
-    Use(7);
-    Take(21, 11, 34);
-    Use(21);
+    Use(Object::sword);
+    Use(Object::sword);
+    Take(Object::canOfOil, Character::knight, Room::blackKnight);
+    Use(Object::canOfOil);
     // Light for the dark room.
-    PickUp(43, 4);
-    Give(4, 21, 20);
-    Take(31, 21, 20);
-    Use(31);
+    PickUp(Room::olli, Object::holyHandgrenade);
+    Give(Object::holyHandgrenade, Character::tim, Room::timTheEnchanter);
+    Take(Object::burningTorch, Character::tim, Room::timTheEnchanter);
+    Use(Object::burningTorch);
     EXPECT_EQ(gameState.score, 14 * 20 + 320); // every use, and every gift but two
 
     // Every coin of the world.
     for (int room = 1; room <= roomCount; ++room) {
-        if (coinPositions[room].x == 1000) continue;
-        PlaceHero(room, coinPositions[room].x - 4, coinPositions[room].y);
+        if (!HasCoin(rooms[room].coin)) continue;
+        PlaceHero(room, rooms[room].coin.x - 4, rooms[room].coin.y);
         EXPECT_TRUE(HandleActionKey()) << "coin of room " << room;
     }
     EXPECT_EQ(worldState.coinsCollected, 45);
@@ -136,12 +136,12 @@ TEST_F(PuzzleChainTest, EveryCoinGiftAndUseAddsUpTo1090) {
     Menu("DDEE");
     EXPECT_EQ(worldState.characters[Character::roger].satisfied, 1);
     EXPECT_EQ(worldState.coinsCollected, 0);
-    Take(6, 14, 46);
-    Give(6, 22, 36);
+    Take(Object::shrubbery, Character::roger, Room::rogerTheShrubber);
+    Give(Object::shrubbery, Character::knights, Room::knightsWhoSayNee);
 
     EXPECT_EQ(gameState.score, 450 + 320 + 320);
     for (int room = 1; room <= roomCount; ++room)
-        if (rooms[room].useObject != 0) {
+        if (rooms[room].useObject != Object::none) {
             EXPECT_EQ(worldState.rooms[room].solved, 1) << room;
         }
     EXPECT_EQ(worldState.inventory, (std::array<std::uint8_t, 4>{}));

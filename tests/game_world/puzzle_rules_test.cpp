@@ -41,7 +41,7 @@ TEST_F(PuzzleTest, TheKnightFallsToTwoStrokes) {
     EXPECT_EQ(worldState.rooms[Room::blackKnight].solved, 0);
     EXPECT_EQ(worldState.characters[Character::knight].satisfied, 0);
     Menu(takeMenu, "E"); // the oil is still his: nothing offered
-    EXPECT_EQ(worldState.inventory[1], 0);
+    EXPECT_EQ(worldState.inventory[1], Object::none);
 
     shownTexts.clear();
     Menu(useMenu, "E");
@@ -50,7 +50,7 @@ TEST_F(PuzzleTest, TheKnightFallsToTwoStrokes) {
     const Look fallen = CharacterLook(Character::knight);
     EXPECT_EQ(fallen.picture, Character::knightCutDown);
     EXPECT_EQ(fallen.y, 140);
-    EXPECT_EQ(worldState.inventory[2], 0);
+    EXPECT_EQ(worldState.inventory[2], Object::none);
     EXPECT_EQ(worldState.rooms[Room::blackKnight].solved, 1);
     EXPECT_EQ(worldState.characters[Character::knight].satisfied, 1);
     Menu(takeMenu, "E");
@@ -65,7 +65,7 @@ TEST_F(PuzzleTest, ConmanRunsOffAndLeavesHisSword) {
     Menu(giveMenu, "DE");
     EXPECT_EQ(worldState.inventory,
               (std::array<std::uint8_t, 4>{0, Object::knottedHandkerchief, Object::sword, 0}));
-    EXPECT_EQ(worldState.roomCharacter[Room::conman], 0);
+    EXPECT_EQ(worldState.roomCharacter[Room::conman], Character::none);
     EXPECT_EQ(worldState.characters[Character::conman].held[1], Object::plot);
     EXPECT_EQ(worldState.characters[Character::conman].satisfied, 1);
     EXPECT_EQ(gameState.score, 20);
@@ -102,7 +102,7 @@ TEST_F(PuzzleTest, PhasarNeedsTheExplosivesNearTheRoof) {
         const int explosives = c.place != 0 ? places[c.place].object : 0;
         EXPECT_EQ(worldState.rooms[Room::blockedEntrance].solved, c.works ? 1 : 0)
             << c.x << "," << c.y;
-        EXPECT_EQ(worldState.inventory[1], c.works ? 0 : Object::phasar);
+        EXPECT_EQ(worldState.inventory[1], c.works ? Object::none : Object::phasar);
         EXPECT_EQ(explosives, c.works || c.place == 0 ? 0 : Object::explosives);
         EXPECT_EQ(gameState.score, 20);
         for (int p = 1; p < c.place; ++p) EXPECT_EQ(places[p].object, Object::redHerring);
@@ -124,10 +124,10 @@ TEST_F(PuzzleTest, UsesReplaceOrUseUpTheirObject) {
     const Case cases[] = {
         {Room::deepWell, Object::wellingtonBoots, 140, 140, Object::bootsFullOfWater},
         {Room::graveyard, Object::ectoTrap, 0, 0, Object::fullEctoTrap},
-        {Room::stairway, Object::bootsFullOfWater, 639, 200, 0},
-        {Room::bodwinsCell, Object::mrKey, 520, 80, 0},
-        {Room::lift, Object::cog, 430, 200, 0},
-        {Room::olli, Object::canOfOil, 110, 140, 0},
+        {Room::stairway, Object::bootsFullOfWater, 639, 200, Object::none},
+        {Room::bodwinsCell, Object::mrKey, 520, 80, Object::none},
+        {Room::lift, Object::cog, 430, 200, Object::none},
+        {Room::olli, Object::canOfOil, 110, 140, Object::none},
     };
     for (const Case& c : cases) {
         ResetWorld();
@@ -189,7 +189,7 @@ TEST_F(PuzzleTest, ACharacterSatisfiedFromAfarNeverSpeaksItsMeetingText) {
     for (int room = 1; room <= roomCount; ++room) {
         ResetWorld();
         const int c = worldState.roomCharacter[room];
-        if (c == 0) continue;
+        if (c == Character::none) continue;
         SCOPED_TRACE(testing::Message() << "room " << room << ", character " << c);
         const int x = characters[c].x;
         PlaceHero(room, x > 320 ? x - 200 : x + 200, 156); // out of meeting range

@@ -7,43 +7,46 @@ namespace {
 
 TEST(WorldTables, EveryExitHasItsReverse) {
     for (int r = 1; r <= roomCount; ++r) {
-        const ExitRecord& e = roomExits[r];
-        if (e.right != 0) {
-            EXPECT_EQ(roomExits[e.right].left, r) << "room " << r;
+        const ExitRecord& e = rooms[r].exits;
+        if (e.right != Room::none) {
+            EXPECT_EQ(rooms[e.right].exits.left, r) << "room " << r;
         }
-        if (e.left != 0) {
-            EXPECT_EQ(roomExits[e.left].right, r) << "room " << r;
+        if (e.left != Room::none) {
+            EXPECT_EQ(rooms[e.left].exits.right, r) << "room " << r;
         }
-        if (e.up != 0) {
-            EXPECT_EQ(roomExits[e.up].down, r) << "room " << r;
+        if (e.up != Room::none) {
+            EXPECT_EQ(rooms[e.up].exits.down, r) << "room " << r;
         }
-        if (e.down != 0) {
-            EXPECT_EQ(roomExits[e.down].up, r) << "room " << r;
+        if (e.down != Room::none) {
+            EXPECT_EQ(rooms[e.down].exits.up, r) << "room " << r;
         }
     }
-    // Row 2 runs from 14 down to 9 above rooms 3 to 8; row 4 continues rows 3 and 5.
-    EXPECT_EQ(roomExits[3].up, 14);
-    EXPECT_EQ(roomExits[8].up, 9);
-    EXPECT_EQ(roomExits[15].up, 27);
-    EXPECT_EQ(roomExits[38].up, 47);
-    EXPECT_EQ(roomExits[36].right, 37);
+    // The second row runs backwards, from the lift over the deep well to the dungeon entrance
+    // over the stairway; the fourth row continues the third and the fifth.
+    EXPECT_EQ(rooms[Room::deepWell].exits.up, Room::lift);
+    EXPECT_EQ(rooms[Room::stairway].exits.up, Room::dungeonEntrance);
+    EXPECT_EQ(rooms[Room::crypt].exits.up, Room::castleBackDoor);
+    EXPECT_EQ(rooms[Room::castleStairway].exits.up, Room::wowbagger);
+    EXPECT_EQ(rooms[Room::knightsWhoSayNee].exits.right, Room::bodwinsHouse);
 }
 
 TEST(WorldTables, RoomsCoinsAndBackgrounds) {
     int coins = 0;
     for (int r = 1; r <= roomCount; ++r) {
-        coins += coinPositions[r].x != 1000;
-        EXPECT_EQ(roomBackground[r], r <= Room::lastDungeon ? 1 : 2) << "room " << r;
-        EXPECT_LE(roomNames[r].View().size(), 40u);
-        EXPECT_FALSE(roomNames[r].Empty());
+        coins += HasCoin(rooms[r].coin);
+        EXPECT_EQ(rooms[r].background,
+                  r <= Room::lastDungeon ? Background::grey : Background::darkCyan)
+            << "room " << r;
+        EXPECT_LE(rooms[r].name.View().size(), 40u);
+        EXPECT_FALSE(rooms[r].name.Empty());
     }
     EXPECT_EQ(coins, 45);
-    EXPECT_EQ(roomNames[Room::knightsWhoSayNee].View(), "The Knights Who Say \"Nee\"");
-    EXPECT_EQ(roomNames[Room::knightsWhoSayNee].View().size(), 25u);
-    EXPECT_EQ(roomNames[Room::spanishInquisition].View(), "The Spainsh Inquisition");
-    EXPECT_EQ(roomNames[Room::wowbagger].View(), "Wowbagger the Indefinitely Prolonged");
+    EXPECT_EQ(rooms[Room::knightsWhoSayNee].name.View(), "The Knights Who Say \"Nee\"");
+    EXPECT_EQ(rooms[Room::knightsWhoSayNee].name.View().size(), 25u);
+    EXPECT_EQ(rooms[Room::spanishInquisition].name.View(), "The Spainsh Inquisition");
+    EXPECT_EQ(rooms[Room::wowbagger].name.View(), "Wowbagger the Indefinitely Prolonged");
     int creatures = 0;
-    for (int r = 1; r <= roomCount; ++r) creatures += roomHasCreature[r];
+    for (int r = 1; r <= roomCount; ++r) creatures += rooms[r].hasCreature;
     EXPECT_EQ(creatures, 11);
 }
 
@@ -56,8 +59,8 @@ TEST(WorldTables, ObjectsCharactersAndSystemTexts) {
     EXPECT_EQ(objects[Object::fullEctoTrap].name.View(), "Full Ecto-containment trap");
     EXPECT_EQ(objects[Object::planOfFjords].name.View(), "Plan of Norweigen Fjords");
     // The looks of one person share his name and wishes.
-    for (int look : {8, 10}) {
-        EXPECT_EQ(characterNames[look].View(), characterNames[Character::gumbi].View());
+    for (int look : {Character::gumbiWithBoots, Character::gumbiWithHandkerchief}) {
+        EXPECT_EQ(characters[look].name.View(), characters[Character::gumbi].name.View());
         EXPECT_EQ(characters[look].wantedObject, characters[Character::gumbi].wantedObject);
     }
     EXPECT_EQ(characters[Character::ricardoInWig].y, 135);
@@ -65,7 +68,7 @@ TEST(WorldTables, ObjectsCharactersAndSystemTexts) {
     // Every use place lies in the play area and names an object.
     for (int r = 1; r <= roomCount; ++r) {
         const RoomRecord& room = rooms[r];
-        if (room.useObject == 0) {
+        if (room.useObject == Object::none) {
             EXPECT_EQ(room.useMinX | room.useMaxX | room.useMinY | room.useMaxY, 0);
             continue;
         }
@@ -86,7 +89,7 @@ TEST_F(WorldStateTest, ResetGivesEachRoomItsStartAndClearsPlay) {
     worldState.rooms[Room::bodwinsCell].places = {
         {{}, {0, 0, 0}, {Object::sword, 1, 2}, {Object::planOfFjords, 3, 4}}};
     worldState.inventory = {0, Object::alcohol, Object::holyHandgrenade, Object::number42};
-    worldState.roomCharacter[Room::conman] = 0;
+    worldState.roomCharacter[Room::conman] = Character::none;
     worldState.characters[Character::roger].held = {0, 0, Object::coins, 0};
     worldState.characters[Character::roger].satisfied = 1;
     worldState.coinPresent[Room::dungeons] = 0;
@@ -100,13 +103,15 @@ TEST_F(WorldStateTest, ResetGivesEachRoomItsStartAndClearsPlay) {
         const RoomState& room = worldState.rooms[r];
         EXPECT_EQ(room.solved, 0);
         EXPECT_EQ(room.places[1].object, rooms[r].startObject) << "room " << r;
-        EXPECT_EQ(room.places[2].object, 0) << "room " << r;
-        EXPECT_EQ(room.places[3].object, 0) << "room " << r;
+        EXPECT_EQ(room.places[2].object, Object::none) << "room " << r;
+        EXPECT_EQ(room.places[3].object, Object::none) << "room " << r;
         EXPECT_EQ(worldState.roomCharacter[r], rooms[r].character);
         coins += worldState.coinPresent[r];
     }
     EXPECT_EQ(coins, 45);
-    for (int r : {8, 14, 37, 38, 46}) EXPECT_EQ(worldState.coinPresent[r], 0) << "room " << r;
+    for (int r : {Room::stairway, Room::lift, Room::bodwinsHouse, Room::castleStairway,
+                  Room::rogerTheShrubber})
+        EXPECT_EQ(worldState.coinPresent[r], 0) << "room " << r;
     EXPECT_EQ(worldState.rooms[Room::bodwinsCell].places[1].object, Object::mrRat);
     EXPECT_EQ(worldState.rooms[Room::bodwinsCell].places[1].x, 160);
     EXPECT_EQ(worldState.rooms[Room::bodwinsCell].places[1].y, 153);
@@ -145,17 +150,20 @@ TEST_F(WorldStateTest, CharacterLooks) {
         int swordStrikes;
         int look, x, y;
     };
+    using namespace Character;
+    using Object::canOfOil, Object::knottedHandkerchief, Object::phasar, Object::shrubbery,
+        Object::wellingtonBoots, Object::wig;
     const Case cases[] = {
-        {18, {0, 25, 0, 0}, 0, 18, 278, 134},
-        {18, {0, 25, 22, 0}, 0, 19, 278, 135}, // in the wig
-        {9, {0, 8, 0, 0}, 0, 9, 450, 103},
-        {9, {0, 8, 13, 0}, 0, 8, 450, 103},  // handkerchief, boots still held
-        {9, {0, 0, 13, 0}, 0, 10, 450, 103}, // boots taken
-        {11, {0, 21, 0, 0}, 0, 11, 420, 120},
-        {11, {0, 21, 0, 0}, 1, 12, 420, 120},
-        {11, {0, 21, 0, 0}, 2, 13, 420, 140}, // cut down, drawn 20 lower
-        {11, {0, 0, 0, 0}, 3, 13, 420, 140},
-        {22, {0, 6, 0, 0}, 2, 22, 330, 67}, // the sword touches no one else
+        {ricardo, {0, phasar, 0, 0}, 0, ricardo, 278, 134},
+        {ricardo, {0, phasar, wig, 0}, 0, ricardoInWig, 278, 135},
+        {gumbi, {0, wellingtonBoots, 0, 0}, 0, gumbi, 450, 103},
+        {gumbi, {0, wellingtonBoots, knottedHandkerchief, 0}, 0, gumbiWithBoots, 450, 103},
+        {gumbi, {0, 0, knottedHandkerchief, 0}, 0, gumbiWithHandkerchief, 450, 103}, // boots taken
+        {knight, {0, canOfOil, 0, 0}, 0, knight, 420, 120},
+        {knight, {0, canOfOil, 0, 0}, 1, knightOneArm, 420, 120},
+        {knight, {0, canOfOil, 0, 0}, 2, knightCutDown, 420, 140}, // drawn 20 lower
+        {knight, {0, 0, 0, 0}, 3, knightCutDown, 420, 140},
+        {knights, {0, shrubbery, 0, 0}, 2, knights, 330, 67}, // the sword touches no one else
     };
     for (const Case& c : cases) {
         worldState.characters[c.character].held = c.held;

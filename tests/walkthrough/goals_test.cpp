@@ -108,7 +108,7 @@ TEST(GoalList, CommittedListAsksForEveryCoinGiftAndUse) {
         if (g.verb == Verb::use) ++uses[g.object];
     }
     for (int room = 1; room <= roomCount; ++room) {
-        const bool hasCoin = coinPositions[static_cast<std::size_t>(room)].x != 1000;
+        const bool hasCoin = HasCoin(rooms[static_cast<std::size_t>(room)].coin);
         EXPECT_EQ(coins[room], hasCoin ? 1 : 0) << "coin of room " << room;
     }
     // Sixteen welcome gifts (the Knight is beaten, not given to), nothing thrown away.

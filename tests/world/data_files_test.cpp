@@ -1,6 +1,5 @@
 // The packed data files against their sources and against the game's loader.
 #include <set>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -69,28 +68,6 @@ TEST(DataFiles, TileRecordsPackPlanesHighBitFirst) {
     EXPECT_EQ(rec[row1 + 0], 0x80);         // plane 3, byte 0
     EXPECT_EQ(rec[row1 + 3 * 8 + 1], 0x40); // plane 0, byte 1
     EXPECT_EQ(rec[row1 + 8], 0);            // plane 2 empty
-}
-
-// The catalogue lists every code once, with the attribute the game gives it.
-TEST(TileCatalogue, ListsEveryCodeWithTheGamesAttribute) {
-    std::string text;
-    ASSERT_TRUE(world::ReadFile(std::string(WORLD_SOURCE_DIR) + "/tiles.txt", text));
-    std::istringstream lines(text);
-    std::string line;
-    std::set<int> seen;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == ';') continue;
-        std::istringstream fields(line);
-        int code = 0, attribute = -1;
-        std::string set, kind, what;
-        fields >> code >> attribute >> set >> kind;
-        std::getline(fields, what);
-        ASSERT_TRUE(code >= 1 && code <= 216) << line;
-        EXPECT_TRUE(seen.insert(code).second) << "listed twice: " << code;
-        EXPECT_EQ(attribute, AttributeOfCode(code)) << "tile " << code;
-        EXPECT_GT(what.size(), 5u) << "tile " << code << " says what it shows";
-    }
-    EXPECT_EQ(seen.size(), 216u);
 }
 
 TEST(TileCatalogue, NoTwoTilePicturesAreAlike) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "content/pictures.h"
+#include "content/tile_tables.h"
 #include "content/world_tables.h"
 #include "tests/world/world_fixture.h"
 
@@ -19,7 +20,7 @@ int AttributeAt(int room, int x, int y) {
 
 bool Carries(int room, int x, int y) {
     const int a = AttributeAt(room, x, y);
-    return a == solidAttr || a == platformAttr || (a == hazardAttr && room != 8);
+    return a == solidAttr || a == platformAttr || (a == hazardAttr && room != Room::stairway);
 }
 
 // A thing whose bottom row is at bottom - 1, from x to x + width - 1, rests on a surface: the
@@ -35,9 +36,9 @@ bool Carries(int room, int x, int y) {
 }
 
 TEST(Layout, CharactersStandOnTheFloorUnderTheirPictures) {
-    for (int room = 1; room <= 50; ++room) {
+    for (int room = 1; room <= roomCount; ++room) {
         const int c = rooms[static_cast<std::size_t>(room)].character;
-        if (c == 0) continue;
+        if (c == Character::none) continue;
         std::vector<int> looks{c};
         using namespace Character;
         if (c == gumbi) looks = {gumbiWithBoots, gumbi, gumbiWithHandkerchief};
@@ -54,23 +55,24 @@ TEST(Layout, CharactersStandOnTheFloorUnderTheirPictures) {
 }
 
 TEST(Layout, StartObjectsAndCoinsLieOnSurfaces) {
-    for (int room = 1; room <= 50; ++room) {
+    for (int room = 1; room <= roomCount; ++room) {
         const RoomRecord& r = rooms[static_cast<std::size_t>(room)];
-        if (r.startObject != 0) {
+        if (r.startObject != Object::none) {
             const ObjectRecord& o = objects[static_cast<std::size_t>(r.startObject)];
             if (room == Room::josAtari) {
                 // The cog lies hidden in the machine's tray.
-                EXPECT_EQ(Cell(11, r.startObjectX / 64 + 1, r.startObjectY / 40 + 1), 151);
+                EXPECT_EQ(Cell(Room::josAtari, r.startObjectX / 64 + 1, r.startObjectY / 40 + 1),
+                          151);
             } else {
                 EXPECT_TRUE(RestsOnSurface(room, r.startObjectX, o.iconExtentX + 1,
                                            r.startObjectY + o.iconExtentY + 1))
                     << "object " << r.startObject << " in room " << room;
             }
         }
-        const CoinPosition coin = coinPositions[static_cast<std::size_t>(room)];
-        if (coin.x == 1000) continue;
+        const CoinPosition coin = rooms[static_cast<std::size_t>(room)].coin;
+        if (!HasCoin(coin)) continue;
         if (room == Room::crypt) {
-            // Room 15's coin hangs in the lift shaft, where the platform at the top of its run
+            // The crypt's coin hangs in the lift shaft, where the platform at the top of its run
             // brings the hero.
             EXPECT_TRUE(coin.x >= 64 && coin.x + 17 <= 192);
             continue;
@@ -92,13 +94,14 @@ TEST(Layout, PicturesStandClearOfFurnishingsAndWalls) {
             }
         return cut;
     };
-    for (int room = 1; room <= 50; ++room) {
+    for (int room = 1; room <= roomCount; ++room) {
         const RoomRecord& r = rooms[static_cast<std::size_t>(room)];
-        if (r.character != 0) {
+        if (r.character != Character::none) {
             std::vector<int> looks{r.character};
-            if (r.character == 9) looks = {8, 9, 10};
-            if (r.character == 11) looks = {11, 12, 13};
-            if (r.character == 18) looks = {18, 19};
+            using namespace Character;
+            if (r.character == gumbi) looks = {gumbiWithBoots, gumbi, gumbiWithHandkerchief};
+            if (r.character == knight) looks = {knight, knightOneArm, knightCutDown};
+            if (r.character == ricardo) looks = {ricardo, ricardoInWig};
             for (int look : looks) {
                 const CharacterRecord& ch = characters[static_cast<std::size_t>(look)];
                 const ImageRecord pic = characterPictures[static_cast<std::size_t>(look)];
@@ -106,7 +109,7 @@ TEST(Layout, PicturesStandClearOfFurnishingsAndWalls) {
                     << "room " << room << ", look " << look;
             }
         }
-        if (r.startObject != 0 && room != 11) { // the cog hides in the machine's tray
+        if (r.startObject != Object::none && room != Room::josAtari) { // the cog hides in the tray
             const ObjectRecord& o = objects[static_cast<std::size_t>(r.startObject)];
             EXPECT_EQ(
                 clear(room, r.startObjectX, r.startObjectY, o.iconExtentX + 1, o.iconExtentY + 1)
@@ -123,7 +126,7 @@ TEST(Layout, StandingFurnishingsHaveGroundUnderThem) {
     constexpr int trees = 181, undergrowth = 184;
     const std::set<int> standing{32,  33,  41,  65,  105, 106, 110, 120, 121, 122,
                                  123, 124, 125, 126, 181, 182, 183, 184, 185, 208};
-    for (int room = 1; room <= 50; ++room)
+    for (int room = 1; room <= roomCount; ++room)
         for (int column = 1; column <= 10; ++column)
             for (int row = 1; row <= 5; ++row) {
                 const int code = Cell(room, column, row);
@@ -138,8 +141,9 @@ TEST(Layout, StandingFurnishingsHaveGroundUnderThem) {
 }
 
 TEST(Layout, HazardsLieOnlyInTheRoomsWhereTheyHurt) {
-    const std::set<int> hurting{3, 8, 21, 25, 31};
-    for (int room = 1; room <= 50; ++room) {
+    const std::set<int> hurting{Room::deepWell, Room::stairway, Room::darkness, Room::volcano,
+                                Room::moat};
+    for (int room = 1; room <= roomCount; ++room) {
         int hazards = 0;
         for (int column = 1; column <= 10; ++column)
             for (int row = 1; row <= 6; ++row) {
@@ -147,7 +151,7 @@ TEST(Layout, HazardsLieOnlyInTheRoomsWhereTheyHurt) {
                 if (AttributeOfCode(code) != hazardAttr) continue;
                 ++hazards;
                 if (room == Room::stairway) {
-                    EXPECT_EQ(code, 145) << "room 8 burns with the flames one sinks into";
+                    EXPECT_EQ(code, 145) << "the stairway burns with the flames one sinks into";
                 }
             }
         EXPECT_EQ(hazards > 0, hurting.count(room) == 1) << "room " << room;
@@ -155,23 +159,31 @@ TEST(Layout, HazardsLieOnlyInTheRoomsWhereTheyHurt) {
 }
 
 // Codes with a solved form change in every solved room, so each appears only where its change
-// is meant (and the machine's pictures only in room 11).
+// is meant (and the machine's pictures only in its room).
 TEST(Layout, ChangingTilesOnlyWhereTheChangeIsMeant) {
+    using namespace Room;
     const std::vector<std::pair<std::vector<int>, std::set<int>>> meant = {
-        {{18, 27}, {2}},                       // cell door
-        {{145, 189}, {8}},                     // flames, burning beam
-        {{148, 150, 151, 171}, {11}},          // the machine
-        {{88}, {17}},                          // ceiling slabs
-        {{34, 97}, {19}},                      // rocks
-        {{1}, {21}},                           // torch bracket
-        {{116}, {30}},                         // castle door
-        {{107}, {33}},                         // graveyard gate
-        {{204, 213}, {41}},                    // window
-        {{43, 44, 52, 53, 61, 62, 177}, {43}}, // barrier and its handle
+        {{18, 27}, {bodwinsCell}},               // cell door
+        {{145, 189}, {stairway}},                // flames, burning beam
+        {{148, 150, 151, 171}, {josAtari}},      // the machine
+        {{88}, {blockedEntrance}},               // ceiling slabs
+        {{34, 97}, {tunnelEntrance}},            // rocks
+        {{1}, {darkness}},                       // torch bracket
+        {{116}, {gatehouse}},                    // castle door
+        {{107}, {graveyardGate}},                // graveyard gate
+        {{204, 213}, {largeWindow}},             // window
+        {{43, 44, 52, 53, 61, 62, 177}, {olli}}, // barrier and its handle
     };
+    // Every tile that a solved room changes is one of these.
+    std::set<int> listed;
+    for (const auto& [codes, allowed] : meant) listed.insert(codes.begin(), codes.end());
+    for (int code = 1; code <= tileCount; ++code)
+        if (solvedTiles[static_cast<std::size_t>(code)] != code) {
+            EXPECT_EQ(listed.count(code), 1u) << "tile " << code << " changes once solved";
+        }
     for (const auto& [codes, allowed] : meant)
         for (int code : codes)
-            for (int room = 1; room <= 50; ++room)
+            for (int room = 1; room <= roomCount; ++room)
                 for (int column = 1; column <= 10; ++column)
                     for (int row = 1; row <= 6; ++row)
                         if (Cell(room, column, row) == code) {
@@ -180,21 +192,23 @@ TEST(Layout, ChangingTilesOnlyWhereTheChangeIsMeant) {
                         }
 }
 
-TEST(Layout, TheMachineOfRoom11AnimatesAndHidesTheCog) {
+TEST(Layout, TheMachineAnimatesAndHidesTheCog) {
     std::set<int> codes;
     for (int column = 1; column <= 10; ++column)
-        for (int row = 1; row <= 6; ++row) codes.insert(Cell(11, column, row));
+        for (int row = 1; row <= 6; ++row) codes.insert(Cell(Room::josAtari, column, row));
     EXPECT_TRUE(codes.count(148) && codes.count(150) && codes.count(171));
     // The piston turns solid in its second picture: it sits where the hero cannot reach.
     for (int column = 1; column <= 10; ++column)
-        for (int row = 3; row <= 6; ++row) EXPECT_NE(Cell(11, column, row), 150);
+        for (int row = 3; row <= 6; ++row) EXPECT_NE(Cell(Room::josAtari, column, row), 150);
 }
 
 TEST(Layout, TheLiftShaftIsClearAboveItsPlatform) {
     for (int column = 2; column <= 3; ++column) {
-        for (int row = 1; row <= 4; ++row) EXPECT_EQ(Cell(14, column, row), 0) << column << row;
-        EXPECT_EQ(Cell(14, column, 5), 161 + column); // the platform at rest: 163, 164
-        for (int row = 2; row <= 6; ++row) EXPECT_EQ(Cell(15, column, row), 0) << column << row;
+        for (int row = 1; row <= 4; ++row)
+            EXPECT_EQ(Cell(Room::lift, column, row), 0) << column << row;
+        EXPECT_EQ(Cell(Room::lift, column, 5), 161 + column); // the platform at rest: 163, 164
+        for (int row = 2; row <= 6; ++row)
+            EXPECT_EQ(Cell(Room::crypt, column, row), 0) << column << row;
     }
 }
 
@@ -202,19 +216,19 @@ TEST(Layout, TheHouseStandsOnClearGround) {
     // The house picture covers x 200-560, y 90-199: nothing solid behind it, ground below.
     for (int x = 200; x <= 560; x += 8) {
         for (int y = 90; y <= 199; y += 8)
-            EXPECT_NE(AttributeAt(37, x, y), solidAttr) << x << "," << y;
-        EXPECT_TRUE(Carries(37, x, 200)) << x;
+            EXPECT_NE(AttributeAt(Room::bodwinsHouse, x, y), solidAttr) << x << "," << y;
+        EXPECT_TRUE(Carries(Room::bodwinsHouse, x, 200)) << x;
     }
 }
 
 TEST(Layout, SidesWithoutAnExitAreWalled) {
-    for (int room = 1; room <= 50; ++room) {
-        const ExitRecord& e = roomExits[static_cast<std::size_t>(room)];
+    for (int room = 1; room <= roomCount; ++room) {
+        const ExitRecord& e = rooms[static_cast<std::size_t>(room)].exits;
         for (int y : {156, 199}) {
-            if (e.left == 0) {
+            if (e.left == Room::none) {
                 EXPECT_EQ(AttributeAt(room, 0, y), solidAttr) << "room " << room;
             }
-            if (e.right == 0) {
+            if (e.right == Room::none) {
                 EXPECT_EQ(AttributeAt(room, 639, y), solidAttr) << "room " << room;
             }
         }

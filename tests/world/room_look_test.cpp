@@ -39,9 +39,11 @@ void SetStage(Stage stage) {
     gameState.liftStep = -2;
     if (stage == Stage::start) return;
     for (int r = 1; r <= roomCount; ++r) worldState.rooms[static_cast<std::size_t>(r)].solved = 1;
-    worldState.roomCharacter[Room::conman] = 0; // Conman has run away
-    worldState.characters[Character::ricardo].held = {0, Object::wig, 0, 0};
-    worldState.characters[Character::gumbi].held = {0, Object::knottedHandkerchief, 0, 0};
+    worldState.roomCharacter[Room::conman] = Character::none; // Conman has run away
+    worldState.characters[Character::ricardo].held = {Object::none, Object::wig, Object::none,
+                                                      Object::none};
+    worldState.characters[Character::gumbi].held = {Object::none, Object::knottedHandkerchief,
+                                                    Object::none, Object::none};
     worldState.swordStrikes = stage == Stage::solvedFirstLooks ? 1 : 2;
 }
 
@@ -61,13 +63,14 @@ std::vector<Picture> DrawRoomAndList(int room) {
     const RoomState& state = worldState.rooms[static_cast<std::size_t>(room)];
     for (int place = 1; place <= 3; ++place) {
         const ObjectPlace& p = state.places[static_cast<std::size_t>(place)];
-        if (p.object == 0 || (room == Room::josAtari && place == 1 && state.solved == 0)) continue;
+        if (p.object == Object::none || (room == Room::josAtari && place == 1 && state.solved == 0))
+            continue;
         const ObjectRecord& o = objects[static_cast<std::size_t>(p.object)];
         list.push_back(
             {"object " + std::to_string(p.object), p.x, p.y, o.iconExtentX + 1, o.iconExtentY + 1});
     }
     const int character = worldState.roomCharacter[static_cast<std::size_t>(room)];
-    if (character != 0) {
+    if (character != Character::none) {
         const Look look = CharacterLook(character);
         const ImageRecord pic = characterPictures[static_cast<std::size_t>(look.picture)];
         list.push_back({"character look " + std::to_string(look.picture), look.x, look.y,
@@ -113,7 +116,7 @@ TEST(RoomLook, TheCreaturesPatrolBandIsPatterned) {
     for (Stage stage : {Stage::start, Stage::solvedLastLooks}) {
         SetStage(stage);
         for (int room = 1; room <= roomCount; ++room) {
-            if (roomHasCreature[static_cast<std::size_t>(room)] == 0) continue;
+            if (!rooms[static_cast<std::size_t>(room)].hasCreature) continue;
             const std::vector<Picture> pictures = DrawRoomAndList(room);
             auto nearPicture = [&](int x, int y) {
                 const int cx = x / 64 * 64, cy = y / 40 * 40;

@@ -84,7 +84,7 @@ void Text(Canvas& c, int x, int y, std::string_view text, int scale, Rgb8 colour
 constexpr Rgb8 labelNumber{255, 255, 160}, labelName{255, 255, 255};
 
 std::string_view RoomName(int room) {
-    return roomNames[static_cast<std::size_t>(room)].View();
+    return rooms[static_cast<std::size_t>(room)].name.View();
 }
 
 // Grid position of every room, walked from room 1 along the exits.
@@ -95,7 +95,7 @@ void Layout(std::array<int, roomCount + 1>& gx, std::array<int, roomCount + 1>& 
     placed[1] = true;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const int r = queue[i];
-        const ExitRecord& e = roomExits[static_cast<std::size_t>(r)];
+        const ExitRecord& e = rooms[static_cast<std::size_t>(r)].exits;
         const int next[4] = {e.right, e.down, e.left, e.up};
         const int dx[4] = {1, 0, -1, 0}, dy[4] = {0, 1, 0, -1};
         for (int k = 0; k < 4; ++k) {
@@ -137,7 +137,7 @@ void DrawOnPage(int room, bool frame) {
 // Copies the top rows of page 0 into the canvas, every step-th pixel, in the room's colours.
 void CopyPage(Canvas& canvas, int room, int left, int top, int rows, int step) {
     const auto pixels = PagePixels(0);
-    const int mode = roomBackground[static_cast<std::size_t>(room)];
+    const int mode = rooms[static_cast<std::size_t>(room)].background;
     for (int y = 0; y < rows; y += step)
         for (int x = 0; x < screenWidth; x += step)
             canvas.Set(left + x / step, top + y / step,

@@ -54,6 +54,12 @@ int FindObject(std::string_view word) {
     return Find(names, word);
 }
 
+int FindCharacter(std::string_view word) {
+    std::array<PString<20>, characterCount + 1> names{};
+    for (std::size_t i = 1; i <= characterCount; ++i) names[i] = characters[i].name;
+    return Find(names, word);
+}
+
 } // namespace
 
 bool ReadGoals(const std::string& path, std::vector<Goal>& goals) {
@@ -84,9 +90,7 @@ bool ReadGoals(const std::string& path, std::vector<Goal>& goals) {
             return Number(NextWord(rest), out) && out >= 1 && out <= roomCount;
         };
         auto object = [&]() { return (goal.object = FindObject(NextWord(rest))) != 0; };
-        auto character = [&]() {
-            return (goal.character = Find(characterNames, NextWord(rest))) != 0;
-        };
+        auto character = [&]() { return (goal.character = FindCharacter(NextWord(rest))) != 0; };
         if (verb == "go") {
             goal.verb = Verb::go;
             if (!room(goal.room)) return fail("go needs a room number 1 to 50");

@@ -46,7 +46,7 @@ bool Reaches(int x, int y, int extentX, int extentY) {
 }
 
 bool CoinInReach() {
-    const CoinPosition& c = coinPositions[Index(g.currentRoom)];
+    const CoinPosition& c = rooms[Index(g.currentRoom)].coin;
     return w.coinPresent[Index(g.currentRoom)] == 1 &&
            CoinWithinReach(BodyOf(g.heroX, g.heroFacing), g.heroY, c);
 }
@@ -66,7 +66,7 @@ int CharacterRoom(int character) {
 int Present(int character) {
     if (CharacterRoom(character) != 0) return character;
     for (int c = 1; c <= characterCount; ++c)
-        if (characterNames[Index(c)].View() == characterNames[Index(character)].View() &&
+        if (characters[Index(c)].name.View() == characters[Index(character)].name.View() &&
             CharacterRoom(c) != 0)
             return c;
     return character;
@@ -140,7 +140,7 @@ void WalkRooms(int target, std::vector<std::pair<int, int>>& blocked) {
         const std::array<int, roomCount + 1> dist = RoomDistances(target, blocked);
         const int here = dist[Index(g.currentRoom)];
         if (here == unreachable) return;
-        const ExitRecord& e = roomExits[Index(g.currentRoom)];
+        const ExitRecord& e = rooms[Index(g.currentRoom)].exits;
         int best = 0;
         for (int next : {e.right, e.left, e.up, e.down}) {
             if (next < 1 || next > roomCount || dist[Index(next)] >= here) continue;
@@ -227,7 +227,7 @@ void Run(const Goal& goal) {
         Walk(goal, leg);
         return;
     case Verb::coin: {
-        const CoinPosition& c = coinPositions[Index(goal.room)];
+        const CoinPosition& c = rooms[Index(goal.room)].coin;
         if (w.coinPresent[Index(goal.room)] != 1) Stop(goal, "that room has no coin left");
         leg.room = goal.room;
         leg.x = c.x - 20;

@@ -39,7 +39,7 @@ std::array<int, roomCount + 1> RoomDistances(int target,
     for (bool changed = true; changed;) {
         changed = false;
         for (int r = 1; r <= roomCount; ++r) {
-            const ExitRecord& e = roomExits[static_cast<std::size_t>(r)];
+            const ExitRecord& e = rooms[static_cast<std::size_t>(r)].exits;
             const std::array<std::pair<int, int>, 4> ways = {
                 {{e.right, across}, {e.left, across}, {e.up, upDown}, {e.down, upDown}}};
             for (const auto& [next, cost] : ways) {
@@ -131,7 +131,7 @@ bool FindRoute(const Leg& leg, std::vector<std::uint8_t>& route) {
         int h = dist[static_cast<std::size_t>(room)];
         if (room != leg.room && room >= 1 && room <= roomCount) {
             // Towards the nearest edge whose exit leads closer.
-            const ExitRecord& e = roomExits[static_cast<std::size_t>(room)];
+            const ExitRecord& e = rooms[static_cast<std::size_t>(room)].exits;
             const int here = dist[static_cast<std::size_t>(room)];
             int edge = 1000;
             auto closer = [&](int next) {

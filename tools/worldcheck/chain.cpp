@@ -52,7 +52,7 @@ Target PickUp(int room) {
 }
 
 bool CoinReached(const Reach& reach, int room) {
-    const CoinPosition c = coinPositions[static_cast<std::size_t>(room)];
+    const CoinPosition c = rooms[static_cast<std::size_t>(room)].coin;
     return AnyStanding(reach, room, [&](const HeroState& s) {
         return CoinWithinReach(BodyOf(s.x, s.facing), s.y, c);
     });
@@ -61,7 +61,7 @@ bool CoinReached(const Reach& reach, int room) {
 Target Near(int room) {
     const int c = RoomOf(room).character;
     const int x = characters[static_cast<std::size_t>(c)].x;
-    return {"near " + std::string(characterNames[static_cast<std::size_t>(c)].View()) +
+    return {"near " + std::string(characters[static_cast<std::size_t>(c)].name.View()) +
                 " in room " + std::to_string(room),
             [=](const Reach& reach) {
                 return AnyStanding(reach, room,
@@ -93,7 +93,7 @@ Target ExplosivesSpot() {
 Target AllCoins() {
     return {"every coin", [](const Reach& reach) {
                 for (int room = 1; room <= roomCount; ++room)
-                    if (coinPositions[static_cast<std::size_t>(room)].x != 1000 &&
+                    if (HasCoin(rooms[static_cast<std::size_t>(room)].coin) &&
                         !CoinReached(reach, room))
                         return false;
                 return true;

@@ -1,4 +1,5 @@
-// The tile sheet, the room text and the packing of both into the data files.
+// The tile sheet, the room text and the packing of both into the data files; the tile catalogue
+// and the game's tile tables written from it.
 #include "tools/worldpack/world_format.h"
 
 #include <png.h>
@@ -8,9 +9,11 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "common/game_palette.h"
 #include "common/image_record.h"
+#include "content/tile_tables.h"
 #include "platform/png.h"
 
 namespace world {
@@ -289,6 +292,157 @@ std::vector<std::uint8_t> PackMaps(const RoomMaps& maps) {
                     maps[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]
                         [static_cast<std::size_t>(w)];
     return out;
+}
+
+namespace {
+
+// The next word of rest, taken off its front; empty at the end of the line.
+std::string_view NextWord(std::string_view& rest) {
+    rest = Trim(rest);
+    std::size_t end = 0;
+    while (end < rest.size() && rest[end] != ' ' && rest[end] != '\t') ++end;
+    const std::string_view word = rest.substr(0, end);
+    rest.remove_prefix(end);
+    return word;
+}
+
+bool ParseCode(std::string_view s, int lowest, int& code) {
+    return ParseNumber(s, code) && code >= lowest && code <= tileCodes;
+}
+
+// One "name=value" rule of a tile line; false with a message for an unknown rule or a bad value.
+bool ParseRule(std::string_view rule, TileEntry& tile, std::string& error) {
+    const std::size_t equals = rule.find('=');
+    const std::string_view name = rule.substr(0, equals), value = rule.substr(equals + 1);
+    int code = 0;
+    if (name == "solved" || name == "stopped") {
+        if (!ParseCode(value, 0, code)) {
+            error = std::string(name) + "= needs a tile code 0-216";
+            return false;
+        }
+        (name == "solved" ? tile.solved : tile.stopped) = code;
+        return true;
+    }
+    if (name == "frames") {
+        const std::size_t comma = value.find(',');
+        if (comma == std::string_view::npos || !ParseCode(value.substr(0, comma), 1, tile.phase2) ||
+            !ParseCode(value.substr(comma + 1), 1, tile.phase3)) {
+            error = "frames= needs two tile codes 1-216, \"frames=A,B\"";
+            return false;
+        }
+        return true;
+    }
+    error = "no rule called " + std::string(name);
+    return false;
+}
+
+// A rule's tile must not have a rule of the same kind: each rule is one step, never a chain.
+void CheckRuleTargets(const TileCatalogue& tiles, const std::array<int, tileCodes + 1>& lineOf,
+                      std::vector<std::string>& errors) {
+    auto fail = [&](int code, const std::string& what) {
+        errors.push_back("line " + std::to_string(lineOf[static_cast<std::size_t>(code)]) +
+                         ": tile " + std::to_string(code) + " " + what);
+    };
+    auto at = [&tiles](int code) -> const TileEntry& {
+        return tiles[static_cast<std::size_t>(code)];
+    };
+    for (int code = 1; code <= tileCodes; ++code) {
+        const TileEntry& t = at(code);
+        if (t.solved && (*t.solved == code || at(*t.solved).solved))
+            fail(code, "is solved to " + std::to_string(*t.solved) + ", which has a solved= rule");
+        if (t.stopped && (*t.stopped == code || at(*t.stopped).stopped))
+            fail(code,
+                 "is stopped to " + std::to_string(*t.stopped) + ", which has a stopped= rule");
+        if (t.phase2 != 0 && (at(t.phase2).phase2 != 0 || at(t.phase3).phase2 != 0 ||
+                              t.phase2 == code || t.phase3 == code || t.phase2 == t.phase3))
+            fail(code, "has frames that are animated themselves or not three pictures");
+    }
+}
+
+} // namespace
+
+// Format: lines starting with ';' are comments; every other line is one tile: code, attribute,
+// set, drawing, any rules ("name=value"), then the text of what the tile shows.
+bool ParseTiles(std::string_view text, TileCatalogue& tiles, std::vector<std::string>& errors) {
+    tiles = {};
+    std::array<int, tileCodes + 1> lineOf{};
+    int lineNo = 0;
+    auto fail = [&](const std::string& what) {
+        errors.push_back("line " + std::to_string(lineNo) + ": " + what);
+    };
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t end = text.find('\n', pos);
+        std::string_view rest = Trim(
+            text.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
+        pos = end == std::string_view::npos ? text.size() : end + 1;
+        ++lineNo;
+        if (rest.empty() || rest.front() == ';') continue;
+        int code = 0;
+        TileEntry tile;
+        const std::string_view codeWord = NextWord(rest), attributeWord = NextWord(rest);
+        tile.set = NextWord(rest);
+        tile.drawing = NextWord(rest);
+        if (!ParseCode(codeWord, 1, code) || !ParseNumber(attributeWord, tile.attribute) ||
+            tile.attribute > 3 || tile.drawing.empty()) {
+            fail("expected \"<code 1-216> <attribute 0-3> <set> <drawing> <rules> <text>\"");
+            continue;
+        }
+        if (lineOf[static_cast<std::size_t>(code)] != 0) {
+            fail("tile " + std::to_string(code) + " is listed twice");
+            continue;
+        }
+        lineOf[static_cast<std::size_t>(code)] = lineNo;
+        std::string_view word = NextWord(rest);
+        std::string error;
+        for (; word.find('=') != std::string_view::npos; word = NextWord(rest))
+            if (!ParseRule(word, tile, error)) fail(error);
+        tile.shows = std::string(word) + std::string(rest);
+        tiles[static_cast<std::size_t>(code)] = std::move(tile);
+    }
+    for (int code = 1; code <= tileCodes; ++code)
+        if (lineOf[static_cast<std::size_t>(code)] == 0)
+            errors.push_back("tile " + std::to_string(code) + " is missing");
+    if (errors.empty()) CheckRuleTargets(tiles, lineOf, errors);
+    return errors.empty();
+}
+
+namespace {
+
+// One table of the generated source, sixteen entries a line.
+template <typename Entry>
+void WriteTable(std::ostringstream& out, const char* type, const char* name, Entry entry) {
+    out << "\nconst std::array<" << type << ", tileTableSize> " << name << " = {{\n";
+    for (int first = 0; first < tileTableSize; first += 16) {
+        out << "   ";
+        for (int code = first; code < first + 16; ++code) out << ' ' << entry(code) << ',';
+        out << " // " << first << '-' << first + 15 << '\n';
+    }
+    out << "}};\n";
+}
+
+} // namespace
+
+std::string TileTablesSource(const TileCatalogue& tiles) {
+    auto tile = [&tiles](int code) -> const TileEntry* {
+        return code >= 1 && code <= tileCodes ? &tiles[static_cast<std::size_t>(code)] : nullptr;
+    };
+    std::ostringstream out;
+    out << "// The tile tables, written by worldpack from content/world/tiles.txt: edit that.\n"
+           "#include \"content/tile_tables.h\"\n";
+    WriteTable(out, "std::uint8_t", "tileAttributes", [&](int code) {
+        return code == 0 ? 0 : tile(code) ? tile(code)->attribute : 9;
+    });
+    WriteTable(out, "std::uint8_t", "solvedTiles",
+               [&](int code) { return tile(code) ? tile(code)->solved.value_or(code) : code; });
+    WriteTable(out, "TileFrames", "tileFrames", [&](int code) {
+        const TileEntry* t = tile(code);
+        return "{" + std::to_string(t ? t->phase2 : 0) + ", " + std::to_string(t ? t->phase3 : 0) +
+               "}";
+    });
+    WriteTable(out, "std::uint8_t", "stoppedTiles",
+               [&](int code) { return tile(code) ? tile(code)->stopped.value_or(code) : code; });
+    return out.str();
 }
 
 bool ReadFile(const std::string& path, std::string& contents) {

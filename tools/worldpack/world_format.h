@@ -1,9 +1,11 @@
-// The world's source formats and the two data files they become: the tile sheet (an indexed
-// PNG in the game's sixteen colours), the room text and the packed ZUNK4DAT.GFX / ZUNK42.DAT.
+// The world's source formats and what they become: the tile sheet (an indexed PNG in the game's
+// sixteen colours) and the room text, packed into ZUNK4DAT.GFX / ZUNK42.DAT, and the tile
+// catalogue, written out as the game's tile tables.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,6 +57,24 @@ using RoomMaps =
 // Parses the room text. Errors carry line numbers; false when there is any.
 bool ParseRooms(std::string_view text, RoomMaps& maps, std::vector<std::string>& errors);
 std::vector<std::uint8_t> PackMaps(const RoomMaps& maps);
+
+// One line of the tile catalogue tiles.txt: the tile's attribute, how it is drawn, its rules and
+// what it shows.
+struct TileEntry {
+    int attribute = 0;
+    std::string set, drawing, shows;
+    std::optional<int> solved;  // the code shown once the room is solved
+    int phase2 = 0, phase3 = 0; // the animation's other two pictures, 0 for a still tile
+    std::optional<int> stopped; // the code shown in the machine room once it is stopped
+};
+using TileCatalogue = std::array<TileEntry, tileCodes + 1>; // by code, entry 0 unused
+
+// Parses the tile catalogue: every code once, each rule known and leading to a tile that has no
+// rule of the same kind itself. Errors carry line numbers; false when there is any.
+bool ParseTiles(std::string_view text, TileCatalogue& tiles, std::vector<std::string>& errors);
+
+// The game's tile tables (content/tile_tables.h) as a C++ source file.
+std::string TileTablesSource(const TileCatalogue& tiles);
 
 bool ReadFile(const std::string& path, std::string& contents);
 bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);

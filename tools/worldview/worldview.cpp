@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
         const TextBlock* block;
     };
     TextBlock full{};
-    full[0] = characterNames[Character::gumbi].View();
+    full[0] = characters[Character::gumbi].name.View();
     full[1] = "is carrying too much";
     const Shown texts[] = {
         {"world-text-refusal.png", &uiTexts[UiText::nothingHappens]},
