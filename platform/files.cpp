@@ -245,13 +245,30 @@ void RunError(int code) {
 void RunErrorOn(int code, std::string_view file, std::string_view cause) {
     std::fflush(stdout);
     std::fprintf(stderr, "Runtime error %d\n", code);
-    std::string detail;
+    // No allocation here: the program ends without unwinding, so nothing would free it.
+    static std::array<char, 1024> detail{};
+    std::size_t n = 0;
+    const auto put = [&](char c) {
+        if (n + 1 < detail.size()) detail[n++] = c;
+    };
     if (!file.empty()) {
-        detail = Printable(file) + ": " + std::string(cause);
-        std::fprintf(stderr, "%s\n", detail.c_str());
+        constexpr std::string_view hex = "0123456789ABCDEF";
+        for (const char c : file) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte >= ' ' && byte < 127) {
+                put(c);
+            } else {
+                for (const char e : {'\\', 'x', hex[byte >> 4U], hex[byte & 15U]}) put(e);
+            }
+        }
+        for (const char c : std::string_view(": ")) put(c);
+        for (const char c : cause) put(c);
+        detail[n] = '\0';
+        std::fprintf(stderr, "%s\n", detail.data());
     }
+    detail[n] = '\0';
     std::fflush(stderr);
-    ShowReportBox(STDERR_FILENO, RunErrorReport(code, detail));
+    ShowReportBox(STDERR_FILENO, RunErrorReport(code, std::string_view(detail.data(), n)));
     std::exit(code);
 }
 
