@@ -1,5 +1,5 @@
 // The front end's reading of ZUNKTMP.DAT: any bytes either give a score or stop with run-time
-// error 106, and the file is gone after a read.
+// error 106; a file read stays until it is released, and is gone then.
 #include <cstdlib>
 
 #include "frontend/launch.h"
@@ -14,8 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (stop) {
         if (*stop != invalidNumericFormat) std::abort();
         Erase(handOffFile);
-    } else if (FileExists(handOffFile)) {
-        std::abort(); // read but not deleted
+    } else {
+        if (!FileExists(handOffFile)) std::abort(); // gone before its score was kept
+        ReleaseHandOff();
+        if (FileExists(handOffFile)) std::abort(); // released but not deleted
     }
     return 0;
 }
