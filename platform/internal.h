@@ -34,6 +34,9 @@ struct PictureArea {
     int x, y, width, height;
 };
 PictureArea PictureRect(int outW, int outH);
+// The rectangles of the window the last present sent (all of it: one), as many as out holds;
+// returns how many there were (tests).
+int LastPresentRects(std::span<PictureArea> out);
 // A window key event (an SDL scancode; repeats come as further presses) as scan-code bytes.
 void HandleWindowKey(int scancode, bool down);
 
