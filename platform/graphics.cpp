@@ -168,10 +168,18 @@ void Bar(int left, int top, int right, int bottom) {
             std::memset(row, fillStyle == emptyFill ? 0 : fillColour, width);
             continue;
         }
+        // The row's eight pattern pixels as one word, byte j for the columns x with x & 7 == j,
+        // stored eight at a time from the first column that is a multiple of eight.
         const std::uint8_t bits = fillPattern[static_cast<std::size_t>(y & 7)];
         const auto on = static_cast<std::uint8_t>(fillColour);
-        for (int x = left; x <= right; ++x)
-            row[x - left] = (bits & (0x80 >> (x & 7))) != 0 ? on : 0;
+        std::array<std::uint8_t, 8> eight{};
+        for (std::size_t j = 0; j < eight.size(); ++j)
+            eight[j] = (bits & (0x80u >> j)) != 0 ? on : 0;
+        int x = left;
+        for (; x <= right && (x & 7) != 0; ++x)
+            row[x - left] = eight[static_cast<std::size_t>(x & 7)];
+        for (; x + 7 <= right; x += 8) std::memcpy(row + (x - left), eight.data(), eight.size());
+        for (; x <= right; ++x) row[x - left] = eight[static_cast<std::size_t>(x & 7)];
     }
 }
 
