@@ -54,6 +54,12 @@ std::uint32_t OverscanRgb();
 std::span<const std::uint8_t> ReadPage(int page);
 std::uint64_t PageWrites();
 
+// --- Shots (page_shot.cpp; the web edition's png.cpp writes them at once).
+// The shown page as a PNG file, written off the frame by a worker thread from a copy of the
+// page and its colours taken now; a failure is reported on standard error. Every shot is written
+// before the program exits.
+void QueuePageShot(std::string_view path);
+
 // --- Clock (retrace.cpp).
 // One retrace: in a window, sleeps to the next 70 Hz retrace, pumps events and presents; headless,
 // counts one. Either way the input script's due events are delivered afterwards.

@@ -259,12 +259,7 @@ void DeliverDueEvents() {
         switch (ActionOf(e)) {
         case ScriptAction::press: SendKeyEvent(code, e.extended != 0, true); break;
         case ScriptAction::release: SendKeyEvent(code, e.extended != 0, false); break;
-        case ScriptAction::shot: {
-            const std::string& file = shotFiles[e.value];
-            if (!WritePng(file))
-                std::fprintf(stderr, "shot: cannot write %s\n", Printable(file).c_str());
-            break;
-        }
+        case ScriptAction::shot: QueuePageShot(shotFiles[e.value]); break;
         case ScriptAction::close: RequestQuit(); break;
         }
     }
