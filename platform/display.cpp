@@ -46,6 +46,9 @@ int comparedPage = -1;
 std::array<TapReach, screenWidth> columnReach{};
 std::array<TapReach, screenHeight> rowReach{};
 
+// The rows where each page may differ from shownPage: written since it was last compared, or
+// changed in shownPage by the other page since.
+std::array<std::array<bool, screenHeight>, 2> mayDiffer{};
 std::array<RowChange, screenHeight> changedRows{};
 RowColours rowColours{}; // of shownPage
 // The changed rectangles of a present, and what it sends: those in the picture, then the
@@ -365,10 +368,17 @@ void PresentWindow() {
     if (whole || written) {
         comparedWrites = PageWrites();
         comparedPage = GetVisualPage();
-        TakeChangedSpans(ReadPage(GetVisualPage()), shownPage, whole, changedRows);
+        const auto shown = static_cast<std::size_t>(comparedPage), other = shown ^ 1;
+        TakeWrittenRows(0, mayDiffer[0]);
+        TakeWrittenRows(1, mayDiffer[1]);
+        TakeChangedSpans(ReadPage(comparedPage), shownPage, whole, mayDiffer[shown], changedRows);
         lastPresent.compared = true;
-        for (std::size_t y = 0; y < changedRows.size(); ++y)
-            if (whole || changedRows[y].count > 0) rowColours.known[y] = false;
+        for (std::size_t y = 0; y < changedRows.size(); ++y) {
+            if (changedRows[y].count == 0) continue;
+            rowColours.known[y] = false;
+            mayDiffer[other][y] = true;
+        }
+        mayDiffer[shown].fill(false);
     } else {
         for (RowChange& c : changedRows) c.count = 0;
     }

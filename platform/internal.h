@@ -53,6 +53,11 @@ std::uint32_t OverscanRgb();
 // written a page: while it stands still, no page has changed.
 std::span<const std::uint8_t> ReadPage(int page);
 std::uint64_t PageWrites();
+// A page to draw on where the drawing writes rows top..bottom only: those rows count as written
+// (PagePixels counts the whole page).
+std::span<std::uint8_t> PageRows(int page, int top, int bottom);
+// Marks in rows (true: written) the page's rows written since the last call, and forgets them.
+void TakeWrittenRows(int page, std::span<bool> rows);
 
 // --- Shots (page_shot.cpp; the web edition's png.cpp writes them at once).
 // The shown page as a PNG file, written off the frame by a worker thread from a copy of the

@@ -101,7 +101,7 @@ void FindSpans(const std::uint8_t* from, const std::uint8_t* to, RowChange& chan
 } // namespace
 
 int TakeChangedSpans(std::span<const std::uint8_t> page, std::span<std::uint8_t> shown, bool whole,
-                     std::span<RowChange> changed) {
+                     std::span<const bool> look, std::span<RowChange> changed) {
     static_assert(screenWidth % spanBlock == 0);
     const std::size_t width = screenWidth;
     const std::size_t rows = std::min({page.size() / width, shown.size() / width, changed.size()});
@@ -111,7 +111,7 @@ int TakeChangedSpans(std::span<const std::uint8_t> page, std::span<std::uint8_t>
         std::uint8_t* to = shown.data() + y * width;
         RowChange& change = changed[y];
         change.count = 0;
-        if (std::memcmp(from, to, width) != 0) {
+        if ((whole || (y < look.size() && look[y])) && std::memcmp(from, to, width) != 0) {
             if (!whole) FindSpans(from, to, change);
             std::memcpy(to, from, width);
         }

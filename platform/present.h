@@ -46,9 +46,10 @@ constexpr int spanGap = 32;
 
 // As TakeChangedRows, with the changed columns of each row: spans of whole blocks of spanBlock
 // columns, those closer than spanGap joined, the last span reaching on where a row has more
-// than maxRowSpans. With whole set every row is changed from edge to edge. Returns the rows.
+// than maxRowSpans. Only the rows marked in look are compared, the others taken as equal; with
+// whole set every row is compared and changed from edge to edge. Returns the rows changed.
 int TakeChangedSpans(std::span<const std::uint8_t> page, std::span<std::uint8_t> shown, bool whole,
-                     std::span<RowChange> changed);
+                     std::span<const bool> look, std::span<RowChange> changed);
 
 // The colours 0..15 a page row uses, one bit each (bit c for colour c; the low four bits count).
 std::uint16_t ColoursUsed(std::span<const std::uint8_t> row);

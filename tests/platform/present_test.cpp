@@ -148,7 +148,9 @@ TEST(PresentRows, ChangedSpansCoverTheChangedColumns) {
         Page page{}, shown{};
         for (int x : c.columns) page[static_cast<std::size_t>(7 * screenWidth + x)] = 9;
         std::array<RowChange, screenHeight> changed{};
-        const int rows = TakeChangedSpans(page, shown, false, changed);
+        std::array<bool, screenHeight> look{};
+        look.fill(true);
+        const int rows = TakeChangedSpans(page, shown, false, look, changed);
         EXPECT_EQ(shown, page);
         EXPECT_EQ(rows, c.columns.empty() ? 0 : 1);
         EXPECT_EQ(SpansOf(changed[7]), c.spans);
@@ -159,7 +161,16 @@ TEST(PresentRows, ChangedSpansCoverTheChangedColumns) {
     }
     Page page{}, shown{};
     std::array<RowChange, screenHeight> changed{};
-    EXPECT_EQ(TakeChangedSpans(page, shown, true, changed), screenHeight); // whole: every row
+    std::array<bool, screenHeight> look{};
+    page[5 * screenWidth] = 1;
+    page[6 * screenWidth] = 1;
+    look[6] = true;
+    EXPECT_EQ(TakeChangedSpans(page, shown, false, look, changed), 1); // only the rows looked at
+    EXPECT_EQ(changed[5].count, 0);
+    EXPECT_EQ(SpansOf(changed[6]), (Spans{{0, 16}}));
+    EXPECT_EQ(shown[5 * screenWidth], 0);
+    EXPECT_EQ(TakeChangedSpans(page, shown, true, {}, changed), screenHeight); // whole: every row
+    EXPECT_EQ(shown, page);
     for (const RowChange& c : changed) ASSERT_EQ(SpansOf(c), (Spans{{0, screenWidth}}));
 }
 
@@ -660,12 +671,20 @@ TEST_F(PresentWindowTest, TheRectanglesSentCarryEveryChange) {
         for (int frame = 0; frame < 24; ++frame) {
             SCOPED_TRACE(testing::Message() << "frame " << frame);
             SetActivePage(GetVisualPage());
-            for (int k = 0; k < 2; ++k) { // a sprite of noise each, moving
-                const int left = (frame * 7 + k * 300) % 600, top = 100 + k * 20 + frame % 5;
-                for (int y = top; y < top + 40; ++y)
-                    for (int x = left; x < left + 40; ++x)
-                        PutPixel(x, y, static_cast<int>(Noise(seed) % 16));
-            }
+            // Two sprites of noise, moving: one pixel by pixel, one as a picture; now and then a
+            // line, a bar or a write through the page's span.
+            const int left = frame * 7 % 600, top = 100 + frame % 5;
+            for (int y = top; y < top + 40; ++y)
+                for (int x = left; x < left + 40; ++x)
+                    PutPixel(x, y, static_cast<int>(Noise(seed) % 16));
+            std::array<std::uint8_t, ImageRecordBytes(40, 40)> picture{};
+            GetImage(left, top, left + 39, top + 39, picture);
+            PutImage((left + 300) % 600, 120 + frame % 5, picture, frame % 2 ? copyPut : xorPut);
+            SetColor(frame % 16);
+            if (frame % 4 == 1) Line(frame * 20, 340, frame * 20 + 30, 300);
+            SetFillStyle(solidFill, frame % 16);
+            if (frame % 4 == 2) Bar(600, frame * 10, 610, frame * 10 + 3);
+            if (frame % 4 == 3) PagePixels(GetActivePage())[frame * 3000] ^= 1;
             const bool sprites = frame % 6 != 5 && frame % 8 != 3;
             if (frame % 6 == 5) SetPalette(frame % 16, static_cast<int>(Noise(seed) % 64));
             if (frame % 8 == 3) SetOverscanColour(static_cast<int>(Noise(seed) % 16));
