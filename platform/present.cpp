@@ -369,9 +369,12 @@ VectorRepeated(const std::uint8_t* upper, const std::uint8_t* lower, const Prese
         const __m128i i =
             _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + x)), low);
         __m128i b{}, g{}, r{};
-        if constexpr (Mix) {
-            const __m128i j =
-                _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x)), low);
+        const __m128i j =
+            Mix ? _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x)), low)
+                : i;
+        // A colour mixed with itself is that colour: sixteen pixels the same in both rows need
+        // no mixing.
+        if (Mix && _mm_movemask_epi8(_mm_cmpeq_epi8(i, j)) != 0xFFFF) {
             b = MixBytes(_mm_shuffle_epi8(blueLess, i), _mm_shuffle_epi8(blueLess, j), weights);
             g = MixBytes(_mm_shuffle_epi8(greenLess, i), _mm_shuffle_epi8(greenLess, j), weights);
             r = MixBytes(_mm_shuffle_epi8(redLess, i), _mm_shuffle_epi8(redLess, j), weights);
@@ -444,6 +447,10 @@ void EnlargeSpan(std::span<const std::uint8_t> upper, std::span<const std::uint8
     const std::size_t width = std::min({upper.size(), lower.size(), std::size_t{screenWidth}});
     if (width == 0 || out.empty()) return;
     weight = std::min(weight, 255u);
+    // Two rows alike mix to the one row (Blend of a colour with itself is that colour).
+    if (weight != 0 && std::equal(upper.begin(), upper.begin() + static_cast<std::ptrdiff_t>(width),
+                                  lower.begin()))
+        weight = 0;
     if (columns.repeat == 1 || (columns.repeat > 1 && width == screenWidth)) {
         // Picture column p shows page pixel p / k.
         const auto k = static_cast<std::size_t>(columns.repeat);

@@ -401,6 +401,12 @@ TEST_P(EnlargedRows, AreThePlainRowsAtEverySize) {
     std::vector<std::uint8_t> page(std::size_t{screenWidth} * screenHeight);
     std::uint32_t seed = 5;
     for (auto& p : page) p = static_cast<std::uint8_t>(Noise(seed));
+    // Rows alike, and runs of columns alike, in the rows above and below: they mix to themselves.
+    for (std::size_t y = 1; y < screenHeight; ++y) {
+        std::uint8_t* row = page.data() + y * screenWidth;
+        const std::size_t from = y % 3 == 0 ? 0 : (y * 37) % 600, n = y % 3 == 0 ? 640 : y % 40;
+        std::copy_n(row - screenWidth + from, n, row + from);
+    }
     PresentColours kept;
     std::array<std::uint32_t, 16> colours{};
     for (const auto [w, h] :
