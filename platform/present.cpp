@@ -70,21 +70,33 @@ int TakeChangedRows(std::span<const std::uint8_t> page, std::span<std::uint8_t> 
 
 namespace {
 
-bool BlockDiffers(const std::uint8_t* a, const std::uint8_t* b) {
-    static_assert(spanBlock == 16);
-    std::uint64_t a0 = 0, a1 = 0, b0 = 0, b1 = 0;
-    std::memcpy(&a0, a, 8);
-    std::memcpy(&a1, a + 8, 8);
-    std::memcpy(&b0, b, 8);
-    std::memcpy(&b1, b + 8, 8);
-    return ((a0 ^ b0) | (a1 ^ b1)) != 0;
+// Bit k set where block k of the two rows (spanBlock columns) differs.
+std::uint64_t DifferingBlocks(const std::uint8_t* a, const std::uint8_t* b) {
+    static_assert(spanBlock == 16 && screenWidth / spanBlock <= 64);
+    std::uint64_t mask = 0;
+    for (int k = 0; k < screenWidth / spanBlock; ++k, a += spanBlock, b += spanBlock) {
+#if TRAID_VECTOR_ROWS
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+        const bool differs = _mm_movemask_epi8(_mm_cmpeq_epi8(x, y)) != 0xFFFF;
+#else
+        std::uint64_t a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&a1, a + 8, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&b1, b + 8, 8);
+        const bool differs = ((a0 ^ b0) | (a1 ^ b1)) != 0;
+#endif
+        mask |= std::uint64_t{differs} << k;
+    }
+    return mask;
 }
 
-// The changed blocks of a row that differs, as spans.
-void FindSpans(const std::uint8_t* from, const std::uint8_t* to, RowChange& change) {
+// The differing blocks of a row as spans.
+void FindSpans(std::uint64_t blocks, RowChange& change) {
     change.count = 0;
-    for (int x = 0; x < screenWidth; x += spanBlock) {
-        if (!BlockDiffers(from + x, to + x)) continue;
+    for (; blocks != 0; blocks &= blocks - 1) {
+        const int x = std::countr_zero(blocks) * spanBlock;
         const auto right = static_cast<std::uint16_t>(x + spanBlock);
         if (change.count > 0) {
             ColumnSpan& last = change.spans[static_cast<std::size_t>(change.count - 1)];
@@ -111,9 +123,18 @@ int TakeChangedSpans(std::span<const std::uint8_t> page, std::span<std::uint8_t>
         std::uint8_t* to = shown.data() + y * width;
         RowChange& change = changed[y];
         change.count = 0;
-        if ((whole || (y < look.size() && look[y])) && std::memcmp(from, to, width) != 0) {
-            if (!whole) FindSpans(from, to, change);
-            std::memcpy(to, from, width);
+        if (whole || (y < look.size() && look[y])) {
+            constexpr std::size_t last = screenWidth - spanBlock;
+            if (!whole && std::memcmp(from, to, spanBlock) != 0 &&
+                std::memcmp(from + last, to + last, spanBlock) != 0) {
+                // Changed at both ends, as most rows of a new page: one span, the row.
+                change.spans[0] = {0, static_cast<std::uint16_t>(screenWidth)};
+                change.count = 1;
+                std::memcpy(to, from, width);
+            } else if (const std::uint64_t blocks = DifferingBlocks(from, to); blocks != 0) {
+                if (!whole) FindSpans(blocks, change);
+                std::memcpy(to, from, width);
+            }
         }
         if (whole) {
             change.spans[0] = {0, static_cast<std::uint16_t>(screenWidth)};

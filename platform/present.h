@@ -46,8 +46,9 @@ constexpr int spanGap = 32;
 
 // As TakeChangedRows, with the changed columns of each row: spans of whole blocks of spanBlock
 // columns, those closer than spanGap joined, the last span reaching on where a row has more
-// than maxRowSpans. Only the rows marked in look are compared, the others taken as equal; with
-// whole set every row is compared and changed from edge to edge. Returns the rows changed.
+// than maxRowSpans; a row changed in its first and last blocks is one span. Only the rows marked in
+// look are compared, the others taken as equal; with whole set every row is compared and changed
+// from edge to edge. Returns the rows changed.
 int TakeChangedSpans(std::span<const std::uint8_t> page, std::span<std::uint8_t> shown, bool whole,
                      std::span<const bool> look, std::span<RowChange> changed);
 

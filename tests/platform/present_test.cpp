@@ -142,6 +142,8 @@ TEST(PresentRows, ChangedSpansCoverTheChangedColumns) {
         {{5, 50}, {{0, 16}, {48, 64}}}, // two blocks apart: not
         {{100, 120, 500}, {{96, 128}, {496, 512}}},
         {{0, 100, 200, 300, 400, 500, 600}, {{0, 16}, {96, 112}, {192, 208}, {288, 608}}},
+        {{3, 639}, {{0, 640}}}, // changed at both ends: the whole row
+        {{3, 300, 630}, {{0, 640}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.columns.size() << " columns");
