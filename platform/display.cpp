@@ -47,11 +47,23 @@ PresentColours presentColours{};
 std::uint64_t comparedWrites = 0;
 int comparedPage = -1;
 
-std::array<bool, screenHeight> changedRows{};
-std::array<RowRun, screenHeight / 2 + 1> runs{};
-std::array<SDL_Rect, screenHeight / 2 + 1> rects{};
+// The picture pixels each page column and row shows, kept with the taps.
+std::array<TapReach, screenWidth> columnReach{};
+std::array<TapReach, screenHeight> rowReach{};
+
+// The rows where each page may differ from shownPage: written since it was last compared, or
+// changed in shownPage by the other page since.
+std::array<std::array<bool, screenHeight>, 2> mayDiffer{};
+std::array<RowChange, screenHeight> changedRows{};
+RowColours rowColours{}; // of shownPage
+// The changed rectangles of a present, and what it sends: those in the picture, then the
+// border's four sides.
+constexpr std::size_t maxRects = 64;
+std::array<PageRect, maxRects> pageRects{};
+std::array<SDL_Rect, maxRects + 4> rects{};
 std::array<std::uint32_t, maxPictureSide> rowPixels{}; // a row for surfaces of other formats
 PresentReport lastPresent{};
+int sentRects = 0; // of rects, by the last present unless it sent the whole window
 
 // The largest window side in pixels: beyond it SDL's surface sizes overflow, and no display
 // shows more.
@@ -255,38 +267,69 @@ void LayOut(int width, int height) {
     if (!pictureFits) return;
     const auto columns = std::span(columnTaps).first(static_cast<std::size_t>(picture.width));
     MapSide(screenWidth, columns);
-    MapSide(screenHeight, std::span(rowTaps).first(static_cast<std::size_t>(picture.height)));
+    const auto rows = std::span(rowTaps).first(static_cast<std::size_t>(picture.height));
+    MapSide(screenHeight, rows);
     columnPlan = PlanColumns(columns);
+    MapReach(columns, columnReach);
+    MapReach(rows, rowReach);
 }
 
-// Picture row y of the shown copy into the locked surface; a row that shows the same as the one
-// above, already drawn, is a copy of it.
-void DrawRow(SDL_Surface& surface, int y, bool aboveDrawn, bool direct) {
+// Picture columns [left, right) of picture row y of the shown copy into the locked surface; a row
+// that shows the same as the one above, already drawn, is a copy of it.
+void DrawRow(SDL_Surface& surface, int y, int left, int right, bool aboveDrawn, bool direct) {
     const SourceTap r = rowTaps[static_cast<std::size_t>(y)];
     auto* line = static_cast<std::uint8_t*>(surface.pixels) +
                  static_cast<std::ptrdiff_t>(picture.y + y) * surface.pitch;
-    const auto width = static_cast<std::size_t>(picture.width);
-    const std::size_t offset = static_cast<std::size_t>(picture.x) * surface.format->BytesPerPixel;
+    const auto width = static_cast<std::size_t>(right - left);
+    const std::size_t bytes = surface.format->BytesPerPixel;
+    const std::size_t offset = static_cast<std::size_t>(picture.x + left) * bytes;
     if (aboveDrawn) {
         const SourceTap a = rowTaps[static_cast<std::size_t>(y - 1)];
         if (a.first == r.first && a.second == r.second && a.weight == r.weight) {
-            std::memcpy(line + offset, line - surface.pitch + offset,
-                        width * surface.format->BytesPerPixel);
+            std::memcpy(line + offset, line - surface.pitch + offset, width * bytes);
             return;
         }
     }
     const std::span<const std::uint8_t> page(shownPage);
     const auto upper = page.subspan(std::size_t{r.first} * screenWidth, screenWidth);
     const auto lower = page.subspan(std::size_t{r.second} * screenWidth, screenWidth);
+    const auto from = static_cast<std::size_t>(left);
     if (direct) { // the surface holds 0x??RRGGBB words: write in place
-        auto* first = reinterpret_cast<std::uint32_t*>(line) + picture.x;
-        EnlargeRow(upper, lower, r.weight, presentColours, columnPlan, std::span(first, width));
+        auto* first = reinterpret_cast<std::uint32_t*>(line) + picture.x + left;
+        EnlargeSpan(upper, lower, r.weight, presentColours, columnPlan, from,
+                    std::span(first, width));
         return;
     }
-    EnlargeRow(upper, lower, r.weight, presentColours, columnPlan,
-               std::span(rowPixels).first(width));
-    SDL_ConvertPixels(picture.width, 1, SDL_PIXELFORMAT_ARGB8888, rowPixels.data(),
-                      picture.width * 4, surface.format->format, line + offset, surface.pitch);
+    EnlargeSpan(upper, lower, r.weight, presentColours, columnPlan, from,
+                std::span(rowPixels).first(width));
+    SDL_ConvertPixels(right - left, 1, SDL_PIXELFORMAT_ARGB8888, rowPixels.data(),
+                      (right - left) * 4, surface.format->format, line + offset, surface.pitch);
+}
+
+// The border colour around the picture (all of the surface when the picture does not fit);
+// returns the sides filled, to be sent, into sides.
+int FillBorder(SDL_Surface& surface, std::uint32_t rgb, std::span<SDL_Rect, 4> sides) {
+    const std::uint32_t colour = MapColour(surface, rgb);
+    if (!pictureFits) {
+        SDL_FillRect(&surface, nullptr, colour);
+        sides[0] = {0, 0, surface.w, surface.h};
+        return 1;
+    }
+    const int below = picture.y + picture.height;
+    const std::array<SDL_Rect, 4> all = {{
+        {0, 0, surface.w, picture.y},
+        {0, below, surface.w, surface.h - below},
+        {0, picture.y, picture.x, picture.height},
+        {picture.x + picture.width, picture.y, surface.w - picture.x - picture.width,
+         picture.height},
+    }};
+    int count = 0;
+    for (const SDL_Rect& side : all) {
+        if (side.w <= 0 || side.h <= 0) continue;
+        SDL_FillRect(&surface, &side, colour);
+        sides[static_cast<std::size_t>(count++)] = side;
+    }
+    return count;
 }
 
 // The sixteen register colours and the border colour as the window shows them.
@@ -304,8 +347,10 @@ bool NoPageWritten() {
 
 } // namespace
 
-// Draws what changed since the last present into the window's surface and sends those rows: the
-// whole window after a change of size or colours, an expose or a switch to or from full screen.
+// Draws what changed since the last present into the window's surface and sends it: the
+// rectangles of changed pixels and of the rows that use a changed colour, and the border when its
+// colour changed; the whole window after a change of size, an expose or a switch to or from full
+// screen.
 void PresentWindow() {
     if (window == nullptr) return;
     if (ClampWindowSize()) { // drawn again at the bounded size
@@ -319,54 +364,94 @@ void PresentWindow() {
     }
     const std::array<std::uint32_t, 17> colours = CurrentColours();
     const bool resized = surface->w != shownWidth || surface->h != shownHeight;
-    const bool whole = wholeNext || resized || colours != shownColours;
+    const bool whole = wholeNext || resized;
     if (resized) LayOut(surface->w, surface->h);
     lastPresent = {};
-    if (!whole && NoPageWritten()) return;
-    comparedWrites = PageWrites();
-    comparedPage = GetVisualPage();
-    const int changed = TakeChangedRows(ReadPage(GetVisualPage()), shownPage, whole, changedRows);
-    lastPresent.compared = true;
-    if (!whole && changed == 0) return;
+    sentRects = 0;
+    const bool written = !NoPageWritten();
+    if (!whole && !written && colours == shownColours) return;
+    if (whole || written) {
+        comparedWrites = PageWrites();
+        comparedPage = GetVisualPage();
+        const auto shown = static_cast<std::size_t>(comparedPage), other = shown ^ 1;
+        TakeWrittenRows(0, mayDiffer[0]);
+        TakeWrittenRows(1, mayDiffer[1]);
+        TakeChangedSpans(ReadPage(comparedPage), shownPage, whole, mayDiffer[shown], changedRows);
+        lastPresent.compared = true;
+        for (std::size_t y = 0; y < changedRows.size(); ++y) {
+            if (changedRows[y].count == 0) continue;
+            rowColours.known[y] = false;
+            mayDiffer[other][y] = true;
+        }
+        mayDiffer[shown].fill(false);
+    } else {
+        for (RowChange& c : changedRows) c.count = 0;
+    }
+    std::uint16_t newColours = 0;
+    for (std::size_t i = 0; i < 16; ++i)
+        if (colours[i] != shownColours[i]) newColours |= static_cast<std::uint16_t>(1u << i);
+    const bool border = whole || colours[16] != shownColours[16];
+    const int changed =
+        whole ? screenHeight : TakeColourRows(shownPage, newColours, rowColours, changedRows);
+    shownColours = colours;
+    if (changed == 0 && !border) return;
 
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
         wholeNext = true;
         return;
     }
-    shownColours = colours;
     shownWidth = surface->w;
     shownHeight = surface->h;
     wholeNext = false;
-    if (whole) SDL_FillRect(surface, nullptr, MapColour(*surface, colours[16]));
+    std::array<SDL_Rect, 4> sides{};
+    const int sideCount = border ? FillBorder(*surface, colours[16], sides) : 0;
     int count = 0;
-    if (pictureFits) {
+    if (pictureFits && changed > 0) {
         const Uint32 format = surface->format->format;
         const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
         SetPresentColours(presentColours, std::span<const std::uint32_t, 16>(colours.data(), 16));
-        count = ChangedRuns(std::span(rowTaps).first(static_cast<std::size_t>(picture.height)),
-                            changedRows, runs);
-        for (int i = 0; i < count; ++i) {
-            const RowRun run = runs[static_cast<std::size_t>(i)];
-            for (int y = run.top; y < run.top + run.rows; ++y)
-                DrawRow(*surface, y, y > run.top, direct);
-            rects[static_cast<std::size_t>(i)] = {picture.x, picture.y + run.top, picture.width,
-                                                  run.rows};
-            lastPresent.rows += run.rows;
+        const int pageCount = ChangedRects(changedRows, pageRects);
+        for (int i = 0; i < pageCount; ++i) {
+            const PageRect& p = pageRects[static_cast<std::size_t>(i)];
+            const int left = columnReach[static_cast<std::size_t>(p.left)].begin;
+            const int right = columnReach[static_cast<std::size_t>(p.right - 1)].end;
+            const int top = rowReach[static_cast<std::size_t>(p.top)].begin;
+            const int bottom = rowReach[static_cast<std::size_t>(p.bottom - 1)].end;
+            if (left >= right || top >= bottom) continue; // not shown at this size
+            for (int y = top; y < bottom; ++y) DrawRow(*surface, y, left, right, y > top, direct);
+            rects[static_cast<std::size_t>(count++)] = {picture.x + left, picture.y + top,
+                                                        right - left, bottom - top};
+            lastPresent.rows += bottom - top;
+            lastPresent.pixels += static_cast<std::int64_t>(right - left) * (bottom - top);
         }
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    lastPresent.border = border;
     if (whole) {
         SDL_UpdateWindowSurface(window);
         lastPresent.whole = true;
         lastPresent.runs = 1;
-    } else if (count > 0) {
-        SDL_UpdateWindowSurfaceRects(window, rects.data(), count);
-        lastPresent.runs = count;
+        return;
     }
+    lastPresent.runs = count;
+    for (int i = 0; i < sideCount; ++i)
+        rects[static_cast<std::size_t>(count++)] = sides[static_cast<std::size_t>(i)];
+    sentRects = count;
+    if (count > 0) SDL_UpdateWindowSurfaceRects(window, rects.data(), count);
 }
 
 PresentReport LastPresent() {
     return lastPresent;
+}
+
+int LastPresentRects(std::span<PictureArea> out) {
+    if (lastPresent.whole) {
+        if (!out.empty()) out[0] = {0, 0, shownWidth, shownHeight};
+        return 1;
+    }
+    for (std::size_t i = 0; i < std::min(out.size(), static_cast<std::size_t>(sentRects)); ++i)
+        out[i] = {rects[i].x, rects[i].y, rects[i].w, rects[i].h};
+    return sentRects;
 }
 
 bool CaptureWindow(std::string_view path) {

@@ -24,6 +24,8 @@ bool userPattern = false;
 std::array<std::uint8_t, 8> fillPattern{};
 bool graphicsOpen = false;
 std::uint64_t pageWrites = 0; // drawing calls that may have changed a page
+// The rows of each page that drawing may have changed since the present last took them.
+std::array<std::array<bool, screenHeight>, 2> writtenRows{};
 
 std::array<std::uint8_t, 16> paletteRegs{};
 std::array<DacColour, 256> dac{};
@@ -61,6 +63,19 @@ std::uint8_t* ActiveRow(int y) {
            static_cast<std::size_t>(y) * screenWidth;
 }
 
+// Rows top..bottom of the page, clipped, count as written.
+void MarkRows(int page, int top, int bottom) {
+    top = std::max(top, 0);
+    bottom = std::min(bottom, screenHeight - 1);
+    if (top > bottom) return;
+    auto& rows = writtenRows[static_cast<std::size_t>(page)];
+    std::fill(rows.begin() + top, rows.begin() + bottom + 1, true);
+}
+
+void MarkPage(int page) {
+    MarkRows(page, 0, screenHeight - 1);
+}
+
 // A pixel of the active page; off the page nothing.
 inline void Plot(int x, int y, std::uint8_t colour) {
     if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
@@ -70,6 +85,8 @@ inline void Plot(int x, int y, std::uint8_t colour) {
 void ResetDevice() {
     for (auto& page : pages) page.fill(0);
     ++pageWrites;
+    MarkPage(0);
+    MarkPage(1);
     activePage = 0;
     visualPage = 0;
     drawColour = 15;
@@ -132,6 +149,7 @@ int GetVisualPage() {
 
 void ClearDevice() {
     ++pageWrites;
+    MarkPage(activePage);
     pages[static_cast<std::size_t>(activePage)].fill(0);
 }
 
@@ -159,6 +177,7 @@ void SetFillPattern(const std::array<std::uint8_t, 8>& pattern, int colour) {
 void Bar(int left, int top, int right, int bottom) {
     if (!ClipRect(left, top, right, bottom)) return;
     ++pageWrites;
+    MarkRows(activePage, top, bottom);
     const auto width = static_cast<std::size_t>(right - left + 1);
     for (int y = top; y <= bottom; ++y) {
         std::uint8_t* row = ActiveRow(y) + left;
@@ -166,10 +185,18 @@ void Bar(int left, int top, int right, int bottom) {
             std::memset(row, fillStyle == emptyFill ? 0 : fillColour, width);
             continue;
         }
+        // The row's eight pattern pixels as one word, byte j for the columns x with x & 7 == j,
+        // stored eight at a time from the first column that is a multiple of eight.
         const std::uint8_t bits = fillPattern[static_cast<std::size_t>(y & 7)];
         const auto on = static_cast<std::uint8_t>(fillColour);
-        for (int x = left; x <= right; ++x)
-            row[x - left] = (bits & (0x80 >> (x & 7))) != 0 ? on : 0;
+        std::array<std::uint8_t, 8> eight{};
+        for (std::size_t j = 0; j < eight.size(); ++j)
+            eight[j] = (bits & (0x80u >> j)) != 0 ? on : 0;
+        int x = left;
+        for (; x <= right && (x & 7) != 0; ++x)
+            row[x - left] = eight[static_cast<std::size_t>(x & 7)];
+        for (; x + 7 <= right; x += 8) std::memcpy(row + (x - left), eight.data(), eight.size());
+        for (; x <= right; ++x) row[x - left] = eight[static_cast<std::size_t>(x & 7)];
     }
 }
 
@@ -272,6 +299,7 @@ void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep
 void Line(int x1, int y1, int x2, int y2) {
     const std::uint8_t colour = ColourByte(drawColour);
     ++pageWrites;
+    MarkRows(activePage, std::min(y1, y2), std::max(y1, y2));
     const auto onPage = [](int x, int y) {
         return static_cast<unsigned>(x) < unsigned{screenWidth} &&
                static_cast<unsigned>(y) < unsigned{screenHeight};
@@ -296,6 +324,7 @@ void Line(int x1, int y1, int x2, int y2) {
 
 void PutPixel(int x, int y, int colour) {
     ++pageWrites;
+    MarkRows(activePage, y, y);
     Plot(x, y, ColourByte(colour));
 }
 
@@ -344,7 +373,23 @@ void SetOverscanColour(int colour) {
 std::span<std::uint8_t> PagePixels(int page) {
     if (page != 0 && page != 1) return {};
     ++pageWrites;
+    MarkPage(page);
     return pages[static_cast<std::size_t>(page)];
+}
+
+std::span<std::uint8_t> PageRows(int page, int top, int bottom) {
+    if (page != 0 && page != 1) return {};
+    ++pageWrites;
+    MarkRows(page, top, bottom);
+    return pages[static_cast<std::size_t>(page)];
+}
+
+void TakeWrittenRows(int page, std::span<bool> rows) {
+    if (page != 0 && page != 1) return;
+    auto& written = writtenRows[static_cast<std::size_t>(page)];
+    for (std::size_t y = 0; y < std::min(rows.size(), written.size()); ++y)
+        rows[y] = rows[y] || written[y];
+    written.fill(false);
 }
 
 std::span<const std::uint8_t> ReadPage(int page) {

@@ -170,7 +170,8 @@ void PutImage(int x, int y, ImageRecord image, int mode) {
     if (!ClipAt(x, y, width, height, c)) return;
     c.planeBytes = PlaneRowBytes(width);
 
-    const std::span<std::uint8_t> page = PagePixels(GetActivePage());
+    const std::span<std::uint8_t> page = PageRows(
+        GetActivePage(), static_cast<int>(c.y + c.rowFirst), static_cast<int>(c.y + c.rowEnd - 1));
     switch (mode) {
     case copyPut: DrawRows<copyPut>(c, image, page); break;
     case xorPut: DrawRows<xorPut>(c, image, page); break;
@@ -205,7 +206,8 @@ void PutPixels(int x, int y, int width, int height, std::span<const std::uint8_t
     if (pixels.size() < w * static_cast<std::size_t>(height)) return;
     Clip c{};
     if (!ClipAt(x, y, width, height, c)) return;
-    const std::span<std::uint8_t> page = PagePixels(GetActivePage());
+    const std::span<std::uint8_t> page = PageRows(GetActivePage(), static_cast<int>(y + c.rowFirst),
+                                                  static_cast<int>(y + c.rowEnd - 1));
     const auto n = static_cast<std::size_t>(c.colEnd - c.colFirst);
     for (std::int64_t r = c.rowFirst; r < c.rowEnd; ++r) {
         const std::uint8_t* from =

@@ -17,6 +17,12 @@
 
 static_assert(std::endian::native == std::endian::little, "byte j of a word is pixel j");
 
+#if TRAID_VECTOR_ROWS
+namespace {
+bool vectorRows = __builtin_cpu_supports("ssse3") != 0;
+} // namespace
+#endif
+
 void MapSide(int source, std::span<SourceTap> taps) {
     const auto size = static_cast<std::int64_t>(taps.size());
     if (source <= 0 || size == 0) {
@@ -62,26 +68,196 @@ int TakeChangedRows(std::span<const std::uint8_t> page, std::span<std::uint8_t> 
     return count;
 }
 
-int ChangedRuns(std::span<const SourceTap> rows, std::span<const bool> changed,
-                std::span<RowRun> runs) {
-    int count = 0;
-    bool open = false;
-    for (std::size_t y = 0; y < rows.size(); ++y) {
-        const SourceTap& t = rows[y];
-        const bool dirty = (t.first < changed.size() && changed[t.first]) ||
-                           (t.second < changed.size() && changed[t.second]);
-        if (!dirty) {
-            open = false;
-            continue;
+namespace {
+
+// Bit k set where block k of the two rows (spanBlock columns) differs.
+std::uint64_t DifferingBlocks(const std::uint8_t* a, const std::uint8_t* b) {
+    static_assert(spanBlock == 16 && screenWidth / spanBlock <= 64);
+    std::uint64_t mask = 0;
+    for (int k = 0; k < screenWidth / spanBlock; ++k, a += spanBlock, b += spanBlock) {
+#if TRAID_VECTOR_ROWS
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+        const bool differs = _mm_movemask_epi8(_mm_cmpeq_epi8(x, y)) != 0xFFFF;
+#else
+        std::uint64_t a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&a1, a + 8, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&b1, b + 8, 8);
+        const bool differs = ((a0 ^ b0) | (a1 ^ b1)) != 0;
+#endif
+        mask |= std::uint64_t{differs} << k;
+    }
+    return mask;
+}
+
+// The differing blocks of a row as spans.
+void FindSpans(std::uint64_t blocks, RowChange& change) {
+    change.count = 0;
+    for (; blocks != 0; blocks &= blocks - 1) {
+        const int x = std::countr_zero(blocks) * spanBlock;
+        const auto right = static_cast<std::uint16_t>(x + spanBlock);
+        if (change.count > 0) {
+            ColumnSpan& last = change.spans[static_cast<std::size_t>(change.count - 1)];
+            if (x - last.right < spanGap || change.count == static_cast<int>(maxRowSpans)) {
+                last.right = right;
+                continue;
+            }
         }
-        if (!open && static_cast<std::size_t>(count) < runs.size())
-            runs[static_cast<std::size_t>(count++)] = {static_cast<int>(y), 0};
-        if (count == 0) return 0; // no room at all
-        RowRun& last = runs[static_cast<std::size_t>(count - 1)];
-        last.rows = static_cast<int>(y) + 1 - last.top;
-        open = true;
+        change.spans[static_cast<std::size_t>(change.count++)] = {static_cast<std::uint16_t>(x),
+                                                                  right};
+    }
+}
+
+} // namespace
+
+int TakeChangedSpans(std::span<const std::uint8_t> page, std::span<std::uint8_t> shown, bool whole,
+                     std::span<const bool> look, std::span<RowChange> changed) {
+    static_assert(screenWidth % spanBlock == 0);
+    const std::size_t width = screenWidth;
+    const std::size_t rows = std::min({page.size() / width, shown.size() / width, changed.size()});
+    int count = 0;
+    for (std::size_t y = 0; y < rows; ++y) {
+        const std::uint8_t* from = page.data() + y * width;
+        std::uint8_t* to = shown.data() + y * width;
+        RowChange& change = changed[y];
+        change.count = 0;
+        if (whole || (y < look.size() && look[y])) {
+            constexpr std::size_t last = screenWidth - spanBlock;
+            if (!whole && std::memcmp(from, to, spanBlock) != 0 &&
+                std::memcmp(from + last, to + last, spanBlock) != 0) {
+                // Changed at both ends, as most rows of a new page: one span, the row.
+                change.spans[0] = {0, static_cast<std::uint16_t>(screenWidth)};
+                change.count = 1;
+                std::memcpy(to, from, width);
+            } else if (const std::uint64_t blocks = DifferingBlocks(from, to); blocks != 0) {
+                if (!whole) FindSpans(blocks, change);
+                std::memcpy(to, from, width);
+            }
+        }
+        if (whole) {
+            change.spans[0] = {0, static_cast<std::uint16_t>(screenWidth)};
+            change.count = 1;
+        }
+        if (change.count > 0) ++count;
+    }
+    for (std::size_t y = rows; y < changed.size(); ++y) changed[y].count = 0;
+    return count;
+}
+
+namespace {
+
+#if TRAID_VECTOR_ROWS
+// Sixteen columns at a time: each colour's bit looked up by a byte shuffle, low and high eight
+// apart. Returns the bits of the first n - n % 16 columns.
+[[gnu::target("ssse3")]] std::uint16_t VectorColoursUsed(const std::uint8_t* row, std::size_t n) {
+    const __m128i lowBits = _mm_setr_epi8(1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m128i highBits = _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128);
+    const __m128i low = _mm_set1_epi8(15);
+    __m128i a = _mm_setzero_si128(), b = _mm_setzero_si128();
+    for (std::size_t x = 0; x + 16 <= n; x += 16) {
+        const __m128i v =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), low);
+        a = _mm_or_si128(a, _mm_shuffle_epi8(lowBits, v));
+        b = _mm_or_si128(b, _mm_shuffle_epi8(highBits, v));
+    }
+    const auto fold = [](__m128i v) {
+        v = _mm_or_si128(v, _mm_srli_si128(v, 8));
+        v = _mm_or_si128(v, _mm_srli_si128(v, 4));
+        v = _mm_or_si128(v, _mm_srli_si128(v, 2));
+        v = _mm_or_si128(v, _mm_srli_si128(v, 1));
+        return static_cast<std::uint16_t>(_mm_cvtsi128_si32(v) & 0xFF);
+    };
+    return static_cast<std::uint16_t>(fold(a) | fold(b) << 8);
+}
+#endif
+
+} // namespace
+
+std::uint16_t ColoursUsed(std::span<const std::uint8_t> row) {
+    std::size_t done = 0;
+    std::uint32_t bits = 0;
+#if TRAID_VECTOR_ROWS
+    if (vectorRows) {
+        done = row.size() - row.size() % 16;
+        bits = VectorColoursUsed(row.data(), done);
+    }
+#endif
+    for (std::size_t x = done; x < row.size(); ++x) bits |= 1u << (row[x] & 15u);
+    return static_cast<std::uint16_t>(bits);
+}
+
+int TakeColourRows(std::span<const std::uint8_t> shown, std::uint16_t colours, RowColours& rows,
+                   std::span<RowChange> changed) {
+    const std::size_t width = screenWidth;
+    const std::size_t n = std::min({shown.size() / width, changed.size(), rows.used.size()});
+    int count = 0;
+    for (std::size_t y = 0; y < n; ++y) {
+        RowChange& change = changed[y];
+        const bool edgeToEdge =
+            change.count == 1 && change.spans[0].left == 0 && change.spans[0].right == screenWidth;
+        if (colours != 0 && !edgeToEdge) {
+            if (!rows.known[y]) {
+                rows.used[y] = ColoursUsed(shown.subspan(y * width, width));
+                rows.known[y] = true;
+            }
+            if ((rows.used[y] & colours) != 0) {
+                change.spans[0] = {0, static_cast<std::uint16_t>(screenWidth)};
+                change.count = 1;
+            }
+        }
+        if (change.count > 0) ++count;
     }
     return count;
+}
+
+int ChangedRects(std::span<const RowChange> rows, std::span<PageRect> rects) {
+    if (rects.empty()) return 0;
+    int count = 0;
+    // The rectangles that reached the row above, and those reaching this one.
+    std::array<int, maxRowSpans> open{}, reaching{};
+    std::size_t openCount = 0;
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        const RowChange& row = rows[y];
+        const int top = static_cast<int>(y);
+        std::size_t reachingCount = 0;
+        for (int i = 0; i < std::min(row.count, static_cast<int>(maxRowSpans)); ++i) {
+            const ColumnSpan s = row.spans[static_cast<std::size_t>(i)];
+            int into = -1;
+            for (std::size_t k = 0; k < openCount && into < 0; ++k) {
+                const PageRect& r = rects[static_cast<std::size_t>(open[k])];
+                if (s.left < r.right + spanGap && s.right + spanGap > r.left) into = open[k];
+            }
+            if (into < 0 && static_cast<std::size_t>(count) == rects.size()) into = count - 1;
+            if (into < 0) {
+                rects[static_cast<std::size_t>(count)] = {s.left, top, s.right, top + 1};
+                into = count++;
+            } else {
+                PageRect& r = rects[static_cast<std::size_t>(into)];
+                r.left = std::min<int>(r.left, s.left);
+                r.right = std::max<int>(r.right, s.right);
+                r.bottom = top + 1;
+            }
+            if (std::find(reaching.begin(),
+                          reaching.begin() + static_cast<std::ptrdiff_t>(reachingCount),
+                          into) == reaching.begin() + static_cast<std::ptrdiff_t>(reachingCount))
+                reaching[reachingCount++] = into;
+        }
+        open = reaching;
+        openCount = reachingCount;
+    }
+    return count;
+}
+
+void MapReach(std::span<const SourceTap> taps, std::span<TapReach> reach) {
+    std::size_t begin = 0, end = 0;
+    for (std::size_t x = 0; x < reach.size(); ++x) {
+        while (begin < taps.size() && taps[begin].second < x) ++begin;
+        end = std::max(end, begin);
+        while (end < taps.size() && taps[end].first <= x) ++end;
+        reach[x] = {static_cast<std::uint16_t>(begin), static_cast<std::uint16_t>(end)};
+    }
 }
 
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, unsigned weight) {
@@ -158,8 +334,6 @@ void Repeated(const std::uint8_t* upper, const std::uint8_t* lower, const std::u
 }
 
 #if TRAID_VECTOR_ROWS
-bool vectorRows = __builtin_cpu_supports("ssse3") != 0;
-
 // c = (upper * (256 - weight) + lower * weight) >> 8 for each of sixteen bytes, as Blend does for
 // each channel. The colours come in less 128 (signed), so that each pair's sum, 32,768 less
 // than the true one, fits the 16 bits of the multiply-add; weights holds 256 - weight, weight.
@@ -216,9 +390,12 @@ VectorRepeated(const std::uint8_t* upper, const std::uint8_t* lower, const Prese
         const __m128i i =
             _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + x)), low);
         __m128i b{}, g{}, r{};
-        if constexpr (Mix) {
-            const __m128i j =
-                _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x)), low);
+        const __m128i j =
+            Mix ? _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x)), low)
+                : i;
+        // A colour mixed with itself is that colour: sixteen pixels the same in both rows need
+        // no mixing.
+        if (Mix && _mm_movemask_epi8(_mm_cmpeq_epi8(i, j)) != 0xFFFF) {
             b = MixBytes(_mm_shuffle_epi8(blueLess, i), _mm_shuffle_epi8(blueLess, j), weights);
             g = MixBytes(_mm_shuffle_epi8(greenLess, i), _mm_shuffle_epi8(greenLess, j), weights);
             r = MixBytes(_mm_shuffle_epi8(redLess, i), _mm_shuffle_epi8(redLess, j), weights);
@@ -282,34 +459,65 @@ std::uint32_t ColourOf(PresentColours& colours, std::uint8_t upper, std::uint8_t
 void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
                 unsigned weight, PresentColours& colours, const ColumnPlan& columns,
                 std::span<std::uint32_t> out) {
+    EnlargeSpan(upper, lower, weight, colours, columns, 0, out);
+}
+
+void EnlargeSpan(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
+                 unsigned weight, PresentColours& colours, const ColumnPlan& columns,
+                 std::size_t from, std::span<std::uint32_t> out) {
     const std::size_t width = std::min({upper.size(), lower.size(), std::size_t{screenWidth}});
     if (width == 0 || out.empty()) return;
     weight = std::min(weight, 255u);
+    // Two rows alike mix to the one row (Blend of a colour with itself is that colour).
+    if (weight != 0 && std::equal(upper.begin(), upper.begin() + static_cast<std::ptrdiff_t>(width),
+                                  lower.begin()))
+        weight = 0;
     if (columns.repeat == 1 || (columns.repeat > 1 && width == screenWidth)) {
+        // Picture column p shows page pixel p / k.
         const auto k = static_cast<std::size_t>(columns.repeat);
-        const std::size_t whole = std::min(width, out.size() / k);
-        std::uint32_t* to = out.data();
-        switch (k) {
-        case 1: Repeated<1>(upper, lower, weight, colours, whole, to); break;
-        case 2: Repeated<2>(upper, lower, weight, colours, whole, to); break;
-        case 3: Repeated<3>(upper, lower, weight, colours, whole, to); break;
-        case 4: Repeated<4>(upper, lower, weight, colours, whole, to); break;
-        default:
-            for (std::size_t x = 0; x < whole; ++x, to += k)
-                std::fill_n(to, k, ColourOf(colours, upper[x], lower[x], weight));
+        const std::size_t to = from + out.size();
+        std::size_t p = from;
+        std::uint32_t* at = out.data();
+        const auto part = [&](std::size_t n) { // a part of one page pixel
+            std::fill_n(at, n, ColourOf(colours, upper[p / k], lower[p / k], weight));
+            at += n;
+            p += n;
+        };
+        if (p % k != 0 && p / k < width) part(std::min(to, (p / k + 1) * k) - p);
+        if (p % k == 0 && p < to && p / k < width) {
+            const std::size_t x = p / k;
+            const std::size_t whole = std::min(width - x, (to - p) / k);
+            const auto up = upper.subspan(x), down = lower.subspan(x);
+            switch (k) {
+            case 1: Repeated<1>(up, down, weight, colours, whole, at); break;
+            case 2: Repeated<2>(up, down, weight, colours, whole, at); break;
+            case 3: Repeated<3>(up, down, weight, colours, whole, at); break;
+            case 4: Repeated<4>(up, down, weight, colours, whole, at); break;
+            default:
+                for (std::size_t i = 0; i < whole; ++i)
+                    std::fill_n(at + i * k, k, ColourOf(colours, up[i], down[i], weight));
+            }
+            at += whole * k;
+            p += whole * k;
+            // A part of a page pixel at the end of a short out.
+            if (p < to && p / k < width) part(to - p);
         }
-        // A part of a page pixel at the end of a short out.
-        if (whole < width && whole * k < out.size())
-            std::fill(out.begin() + static_cast<std::ptrdiff_t>(whole * k), out.end(),
-                      ColourOf(colours, upper[whole], lower[whole], weight));
         return;
     }
-    // The page row in colour, then spread over the columns.
+    // The page pixels the taps reach in colour (the whole row, or for part of the row those
+    // between its first and last tap, taps being in order), then spread over the columns.
+    if (from >= columns.taps.size()) return;
+    const std::size_t n = std::min(columns.taps.size() - from, out.size());
+    const bool part = from > 0 || n < columns.taps.size();
+    const std::size_t low = part ? std::min<std::size_t>(columns.taps[from].first, width - 1) : 0;
+    const std::size_t high =
+        part ? std::max(low, std::min<std::size_t>(columns.taps[from + n - 1].second, width - 1))
+             : width - 1;
     std::array<std::uint32_t, screenWidth> row;
-    Repeated<1>(upper, lower, weight, colours, width, row.data());
-    const std::size_t n = std::min(columns.taps.size(), out.size());
+    Repeated<1>(upper.subspan(low), lower.subspan(low), weight, colours, high - low + 1,
+                row.data() + low);
     for (std::size_t x = 0; x < n; ++x) {
-        const SourceTap& t = columns.taps[x];
+        const SourceTap& t = columns.taps[from + x];
         const std::size_t first = std::min<std::size_t>(t.first, width - 1);
         if (t.weight == 0) {
             out[x] = row[first];

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+
+#include "platform/graphics.h"
 
 // Pictures larger than this on either side are drawn at this size, centred.
 constexpr int maxPictureSide = 8192;
@@ -27,15 +30,56 @@ void MapSide(int source, std::span<SourceTap> taps);
 int TakeChangedRows(std::span<const std::uint8_t> page, std::span<std::uint8_t> shown, bool whole,
                     std::span<bool> changed);
 
-// Picture rows [top, top + rows).
-struct RowRun {
-    int top = 0, rows = 0;
+// Page columns [left, right) of one page row.
+struct ColumnSpan {
+    std::uint16_t left = 0, right = 0;
 };
-// The runs of picture rows (their taps in rows) that show a changed page row, top to bottom.
-// When there are more than runs can hold, the last one reaches to the last changed row.
-// Returns the number of runs.
-int ChangedRuns(std::span<const SourceTap> rows, std::span<const bool> changed,
-                std::span<RowRun> runs);
+// The changed columns of one page row, left to right; count 0 when the row is unchanged.
+constexpr std::size_t maxRowSpans = 4;
+struct RowChange {
+    std::array<ColumnSpan, maxRowSpans> spans{};
+    int count = 0;
+};
+// Columns are compared sixteen at a time; changes less than this many columns apart share a span.
+constexpr int spanBlock = 16;
+constexpr int spanGap = 32;
+
+// As TakeChangedRows, with the changed columns of each row: spans of whole blocks of spanBlock
+// columns, those closer than spanGap joined, the last span reaching on where a row has more
+// than maxRowSpans; a row changed in its first and last blocks is one span. Only the rows marked in
+// look are compared, the others taken as equal; with whole set every row is compared and changed
+// from edge to edge. Returns the rows changed.
+int TakeChangedSpans(std::span<const std::uint8_t> page, std::span<std::uint8_t> shown, bool whole,
+                     std::span<const bool> look, std::span<RowChange> changed);
+
+// The colours 0..15 a page row uses, one bit each (bit c for colour c; the low four bits count).
+std::uint16_t ColoursUsed(std::span<const std::uint8_t> row);
+
+// Which colours each row of a page copy uses, worked out when first asked after a change.
+struct RowColours {
+    std::array<std::uint16_t, screenHeight> used{};
+    std::array<bool, screenHeight> known{};
+};
+// Every row of shown (640 a row) that uses one of colours (a bit each) becomes changed from edge
+// to edge; returns how many rows are changed then.
+int TakeColourRows(std::span<const std::uint8_t> shown, std::uint16_t colours, RowColours& rows,
+                   std::span<RowChange> changed);
+
+// Page pixels [left, right) x [top, bottom).
+struct PageRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+// The changed spans gathered into rectangles, top to bottom: a span joins a rectangle that
+// reached the row above when their columns overlap or lie less than spanGap apart. When there
+// are more than rects can hold, the last one grows to take in the rest. Returns the count.
+int ChangedRects(std::span<const RowChange> rows, std::span<PageRect> rects);
+
+// The picture pixels [begin, end) along a side that show a page pixel, for each page pixel;
+// begin == end where none does (a shrunk picture).
+struct TapReach {
+    std::uint16_t begin = 0, end = 0;
+};
+void MapReach(std::span<const SourceTap> taps, std::span<TapReach> reach);
 
 // a and b (0xRRGGBB) mixed, weight/256 of b.
 std::uint32_t Blend(std::uint32_t a, std::uint32_t b, unsigned weight);
@@ -68,6 +112,11 @@ ColumnPlan PlanColumns(std::span<const SourceTap> taps);
 void EnlargeRow(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
                 unsigned weight, PresentColours& colours, const ColumnPlan& columns,
                 std::span<std::uint32_t> out);
+// Picture columns [from, from + out.size()) of the same row, as EnlargeRow makes them; the taps
+// of a part of a row are to be in order, as MapSide makes them.
+void EnlargeSpan(std::span<const std::uint8_t> upper, std::span<const std::uint8_t> lower,
+                 unsigned weight, PresentColours& colours, const ColumnPlan& columns,
+                 std::size_t from, std::span<std::uint32_t> out);
 
 // Whether rows are made sixteen page pixels at a time with the processor's byte shuffles, where
 // it has them (the default), or a pixel at a time through the tables. Returns which it is.
@@ -76,8 +125,10 @@ bool SetVectorRows(bool wanted);
 // What the last present to the window did (tests): the whole window, some rows, or nothing.
 struct PresentReport {
     bool whole = false;
-    int rows = 0;          // picture rows drawn
-    int runs = 0;          // rectangles sent (1 for the whole window)
-    bool compared = false; // the page was compared with the shown copy
+    int rows = 0;            // picture rows drawn, a row once for each rectangle it is in
+    std::int64_t pixels = 0; // picture pixels drawn
+    int runs = 0;            // rectangles of the picture sent (1 for the whole window)
+    bool border = false;     // the border filled and sent
+    bool compared = false;   // the page was compared with the shown copy
 };
 PresentReport LastPresent();

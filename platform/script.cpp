@@ -15,6 +15,7 @@
 #include "platform/key_events.h"
 #include "platform/key_table.h"
 #include "platform/startup.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -265,12 +266,7 @@ void DeliverDueEvents() {
         switch (ActionOf(e)) {
         case ScriptAction::press: SendKeyEvent(code, e.extended != 0, true); break;
         case ScriptAction::release: SendKeyEvent(code, e.extended != 0, false); break;
-        case ScriptAction::shot: {
-            const std::string& file = shotFiles[e.value];
-            if (!WritePng(file))
-                std::fprintf(stderr, "shot: cannot write %s\n", Printable(file).c_str());
-            break;
-        }
+        case ScriptAction::shot: QueuePageShot(shotFiles[e.value]); break;
         case ScriptAction::close: RequestQuit(); break;
         }
     }

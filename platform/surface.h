@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 std::uint32_t RegisterRgb(int reg); // 0xRRGGBB of a palette register through the DAC
 std::uint32_t OverscanRgb();
@@ -11,3 +12,14 @@ std::uint32_t OverscanRgb();
 // written a page: while it stands still, no page has changed.
 std::span<const std::uint8_t> ReadPage(int page);
 std::uint64_t PageWrites();
+// A page to draw on where the drawing writes rows top..bottom only: those rows count as written
+// (PagePixels counts the whole page).
+std::span<std::uint8_t> PageRows(int page, int top, int bottom);
+// Marks in rows (true: written) the page's rows written since the last call, and forgets them.
+void TakeWrittenRows(int page, std::span<bool> rows);
+
+// --- Shots (page_shot.cpp; the web edition's png.cpp writes them at once).
+// The shown page as a PNG file, written off the frame by a worker thread from a copy of the
+// page and its colours taken now; a failure is reported on standard error. Every shot is written
+// before the program exits.
+void QueuePageShot(std::string_view path);

@@ -2,6 +2,7 @@
 // one is open, and how the shown page fills it. Tests and benchmarks open it directly.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 bool WindowOpen();
@@ -23,5 +24,8 @@ struct PictureArea {
     int x, y, width, height;
 };
 PictureArea PictureRect(int outW, int outH);
+// The rectangles of the window the last present sent (all of it: one), as many as out holds;
+// returns how many there were (tests).
+int LastPresentRects(std::span<PictureArea> out);
 // A window key event (an SDL scancode; repeats come as further presses) as scan-code bytes.
 void HandleWindowKey(int scancode, bool down);

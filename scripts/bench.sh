@@ -10,24 +10,46 @@ set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 
-# --- The present benchmark inside a virtual display large enough for a window at scale 3.
-# One scale at a time, with the X server's own CPU time over it (its process from the display's
-# lock file; clock ticks) and the presents made: "scale ticks presents" lines in xserver.txt.
+# --- The present benchmarks inside a virtual display large enough for a window at scale 3.
+# For each scale, three rounds of each present and its bare present in turn (so that the pairs
+# meet the same load), with the X server's own CPU time over each (its process from the
+# display's lock file; clock ticks) and the presents made: "name scale ticks presents" lines in
+# xserver.txt. Then the title's CPU time at scales 1 and 3, the front end alone.
 if [ "${1:-}" = "--present" ]; then
     server=$(tr -d ' ' <"/tmp/.X$(echo "${DISPLAY#:}" | cut -d. -f1)-lock" 2>/dev/null || true)
     ticks() { awk '{ print $14 + $15 }' "/proc/$server/stat" 2>/dev/null || echo 0; }
+    cpuns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ t += $1 } END { printf "%.0f", t }'; }
     : >"$3/window.csv"
     : >"$3/xserver.txt"
+    : >"$3/load.txt"
     for scale in 1 2 3; do
-        before=$(ticks)
-        TRAID_BENCH_WINDOW=1 "$2/bench/bench_game" --benchmark_filter="PresentWindow/$scale\$" \
-            --benchmark_repetitions=9 --benchmark_format=csv >"$3/window_$scale.part" \
-            2>>"$3/window.err" || true
-        after=$(ticks)
-        cat "$3/window_$scale.part" >>"$3/window.csv"
-        presents=$(awk -F, -v name="\"BM_PresentWindow/$scale\"" '$1 == name { n += $2 } END { print n + 0 }' \
-            "$3/window_$scale.part")
-        echo "$scale $((after - before)) $presents" >>"$3/xserver.txt"
+        for _ in 1 2 3; do
+            for name in PresentWindow BarePresentWindow PresentSprites BarePresentSprites; do
+                cut -d' ' -f1 /proc/loadavg >>"$3/load.txt"
+                before=$(ticks)
+                TRAID_BENCH_WINDOW=1 "$2/bench/bench_game" --benchmark_filter="^BM_$name/$scale\$" \
+                    --benchmark_repetitions=3 --benchmark_format=csv >"$3/window.part" \
+                    2>>"$3/window.err" || true
+                after=$(ticks)
+                grep "^\"BM_$name/$scale\"" "$3/window.part" >>"$3/window.csv" || true
+                presents=$(awk -F, -v name="\"BM_$name/$scale\"" '$1 == name { n += $2 } END { print n + 0 }' \
+                    "$3/window.part")
+                echo "$name $scale $((after - before)) $presents" >>"$3/xserver.txt"
+            done
+        done
+    done
+    stage=$2/stage
+    cd "$3"
+    for scale in 1 3; do
+        TRAID_SCALE=$scale "$stage/frontend" BEGIN >/dev/null 2>&1 &
+        pid=$!
+        sleep 2
+        a=$(cpuns $pid)
+        sleep 7
+        b=$(cpuns $pid)
+        kill $pid
+        wait $pid 2>/dev/null || true
+        echo "$scale $((b - a))" >>"$3/title.txt"
     done
     exit 0
 fi
@@ -93,6 +115,7 @@ if [ "${1:-}" = "--windowed" ]; then
     exit 0
 fi
 
+loadStart=$(cut -d' ' -f1-3 /proc/loadavg)
 build=${1:-$root/build-bench}
 case $build in /*) ;; *) build=$PWD/$build ;; esac
 echo "Building in $build"
@@ -111,11 +134,11 @@ for bench in bench_game bench_frontend; do
         --benchmark_report_aggregates_only=true --benchmark_format=csv \
         >"$work/$bench.csv" 2>"$work/$bench.err"
 done
-# The same present on SDL's offscreen driver, where sending the pixels costs nothing: the game's
-# own work alone.
+# The same presents on SDL's offscreen driver, where sending the pixels costs nothing: the
+# game's own work alone (and the bare program's stores).
 echo "The present on the offscreen driver"
 SDL_VIDEODRIVER=offscreen TRAID_BENCH_WINDOW=1 "$build/bench/bench_game" \
-    --benchmark_filter='PresentWindow/' --benchmark_repetitions=9 \
+    --benchmark_filter='Present(Window|Sprites)/' --benchmark_repetitions=9 \
     --benchmark_report_aggregates_only=true --benchmark_format=csv \
     >"$work/offscreen.out" 2>"$work/offscreen.err" || true
 # Column COLUMN (3: wall, 4: CPU time) of benchmark NAME's median in microseconds, from the
@@ -229,26 +252,47 @@ frameMedian=$(medianOf "$work/frames.txt" 1)
 frameP99=$(medianOf "$work/frames.txt" 2)
 frameCount=$(medianOf "$work/frames.txt" 3 | awk '{ printf "%.0f", $1 }')
 frameMax=$(medianOf "$work/frames.txt" 4)
-own1=$(medianIn "$work/offscreen.out" BM_PresentWindow/1)
-own2=$(medianIn "$work/offscreen.out" BM_PresentWindow/2)
-own3=$(medianIn "$work/offscreen.out" BM_PresentWindow/3)
-present1="" present2="" present3="" presentCpu1="" presentCpu2="" presentCpu3=""
-serverCpu1="" serverCpu2="" serverCpu3=""
+# The presents: NAME_SCALE variables for the present (P) and the bare present (B) of the whole
+# page (W) and of two sprites (S): wall and CPU time under Xvfb, the X server's CPU time per
+# present, and the game's own work on the offscreen driver.
+# Median of column COLUMN of the repetitions of benchmark NAME in the windowed runs, in µs.
+windowMedian() {
+    awk -F, -v name="\"$1\"" -v column="$2" '
+        $1 == name {
+            t = $column
+            if ($5 == "ns") t /= 1000; else if ($5 == "ms") t *= 1000; else if ($5 == "s") t *= 1e6
+            print t
+        }' "$work/window.csv" | sort -n |
+        awk '{ v[NR] = $1 } END { if (NR) printf "%.2f", v[int((NR + 1) / 2)] }'
+}
+serverCpu() {
+    awk -v b="$1" -v s="$2" -v hz="$(getconf CLK_TCK)" '$1 == b && $2 == s { t += $3; n += $4 }
+        END { if (t > 0 && n > 0) printf "%.2f", t / hz * 1e6 / n }' "$work/xserver.txt"
+}
+for scale in 1 2 3; do
+    for kind in W S; do
+        case $kind in W) what=Window ;; S) what=Sprites ;; esac
+        ownP=$(medianIn "$work/offscreen.out" "BM_Present$what/$scale")
+        ownB=$(medianIn "$work/offscreen.out" "BM_BarePresent$what/$scale")
+        wallP="" wallB="" cpuP="" cpuB="" serverP="" serverB=""
+        if [ $presented = yes ]; then
+            wallP=$(windowMedian "BM_Present$what/$scale" 3)
+            wallB=$(windowMedian "BM_BarePresent$what/$scale" 3)
+            cpuP=$(windowMedian "BM_Present$what/$scale" 4)
+            cpuB=$(windowMedian "BM_BarePresent$what/$scale" 4)
+            serverP=$(serverCpu "Present$what" "$scale")
+            serverB=$(serverCpu "BarePresent$what" "$scale")
+        fi
+        for v in ownP ownB wallP wallB cpuP cpuB serverP serverB; do
+            eval "${v}_${kind}$scale=\$$v"
+        done
+    done
+done
+titleCpu1="" titleCpu3="" presentLoad=""
 if [ $presented = yes ]; then
-    present1=$(median BM_PresentWindow/1)
-    present2=$(median BM_PresentWindow/2)
-    present3=$(median BM_PresentWindow/3)
-    presentCpu1=$(cpuMedian BM_PresentWindow/1)
-    presentCpu2=$(cpuMedian BM_PresentWindow/2)
-    presentCpu3=$(cpuMedian BM_PresentWindow/3)
-    # The X server's CPU time per present, in µs.
-    serverCpu() {
-        awk -v s="$1" -v hz="$(getconf CLK_TCK)" '$1 == s && $2 > 0 && $3 > 0 {
-            printf "%.2f", $2 / hz * 1e6 / $3 }' "$work/xserver.txt"
-    }
-    serverCpu1=$(serverCpu 1)
-    serverCpu2=$(serverCpu 2)
-    serverCpu3=$(serverCpu 3)
+    titleCpu1=$(awk '$1 == 1 { printf "%.2f", 100 * $2 / 7e9 }' "$work/title.txt")
+    titleCpu3=$(awk '$1 == 3 { printf "%.2f", 100 * $2 / 7e9 }' "$work/title.txt")
+    presentLoad=$(sort -n "$work/load.txt" | awk '{ v[NR] = $1 } END { if (NR) printf "%s to %s", v[1], v[NR] }')
 fi
 firstFrontend="" pictureFrontend="" firstGame="" pictureGame=""
 cpuWaiting="" cpuWaitingScripted="" cpuPlaying="" memGame="" memFrontend="" windowSize="not measured"
@@ -287,6 +331,22 @@ verdictFloors() {
         verdict "$(floors "$1")" "<=" "$2"; fi
 }
 
+# ratio A B: A over B, or "–" when either is missing.
+ratio() {
+    if [ -z "$1" ] || [ -z "$2" ]; then echo "–"; else
+        awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; fi
+}
+# verdictRatio A B LIMIT: A against LIMIT times B.
+verdictRatio() {
+    if [ -z "$1" ] || [ -z "$2" ]; then echo "not measured"; else
+        verdict "$(ratio "$1" "$2")" "<=" "$3"; fi
+}
+# presentRow KIND SCALE: the table row of one present beside its bare present.
+presentRow() {
+    for v in ownP ownB wallP wallB cpuP cpuB serverP serverB; do eval "$v=\${${v}_$1$2}"; done
+    echo "| $(show "$wallP" µs) ($(floors "$wallP")) | $(show "$wallB" µs) ($(floors "$wallB")) | $(ratio "$wallP" "$wallB") | $(show "$cpuP" µs) / $(show "$cpuB" µs) | $(show "$serverP" µs) / $(show "$serverB" µs) | $(show "$ownP" µs) / $(show "$ownB" µs) ($(ratio "$ownP" "$ownB")) |"
+}
+
 cpu=$(awk -F: '/^model name/ { sub(/^ +/, "", $2); print $2; exit }' /proc/cpuinfo)
 cores=$(nproc)
 memory=$(awk '/^MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo)
@@ -295,6 +355,7 @@ compiler=$(awk -F= '/^CMAKE_CXX_COMPILER:/ { print $2 }' "$build/CMakeCache.txt"
 compilerVersion=$("$compiler" --version | head -n 1)
 sdl=$(pkg-config --modversion sdl2 2>/dev/null || echo unknown)
 date=$(date -u +"%Y-%m-%d %H:%M UTC")
+loadEnd=$(cut -d' ' -f1-3 /proc/loadavg)
 out=$root/docs/performance.md
 mkdir -p "$root/docs"
 
@@ -303,7 +364,8 @@ mkdir -p "$root/docs"
 # Performance
 
 Written by \`scripts/bench.sh\` on $date. Times are medians: of nine repetitions for the
-benchmarks, of five or seven runs for the whole-process figures.
+benchmarks, of five or seven runs for the whole-process figures. The machine's load (one-minute
+average, on $(nproc) cores) was $loadStart at the start and $loadEnd at the end.
 
 Every time is also given in **floors**: the floor is measured in the same run, the time this
 machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels through a
@@ -326,12 +388,13 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
 
 | Measure | Figure | Floors | Target | |
 |---|---|---|---|---|
-| Present of a changed frame to a window at the default size (scale 1), the game's own work (offscreen driver) | $(show "$own1" µs) | $(floors "$own1") | ≤ 2.5 floors | $(verdictFloors "$own1" 2.5) |
-| Present of a changed frame to a window at scale 3, the game's own work (offscreen driver) | $(show "$own3" µs) | $(floors "$own3") | ≤ 8 floors | $(verdictFloors "$own3" 8) |
-| Present of a changed frame to a window at the default size (scale 1), under Xvfb: wall time, the X server's copy included | $(show "$present1" µs) | $(floors "$present1") | ≤ 2.5 floors | $(verdictFloors "$present1" 2.5) |
-| Present of a changed frame to a window at scale 3, under Xvfb: wall time, the X server's copy included | $(show "$present3" µs) | $(floors "$present3") | ≤ 8 floors | $(verdictFloors "$present3" 8) |
+| Present of a whole changed page at scale 1, under Xvfb, against the bare present of the same rows | $(show "$wallP_W1" µs) | $(floors "$wallP_W1") | ≤ 1.15 × bare ($(show "$wallB_W1" µs)): $(ratio "$wallP_W1" "$wallB_W1") | $(verdictRatio "$wallP_W1" "$wallB_W1" 1.15) |
+| The same at scale 2 | $(show "$wallP_W2" µs) | $(floors "$wallP_W2") | ≤ 1.15 × bare ($(show "$wallB_W2" µs)): $(ratio "$wallP_W2" "$wallB_W2") | $(verdictRatio "$wallP_W2" "$wallB_W2" 1.15) |
+| The same at scale 3 | $(show "$wallP_W3" µs) | $(floors "$wallP_W3") | ≤ 1.15 × bare ($(show "$wallB_W3" µs)): $(ratio "$wallP_W3" "$wallB_W3") | $(verdictRatio "$wallP_W3" "$wallB_W3" 1.15) |
+| The title at 70 Hz in a window at scale 1, the front end's CPU | $(show "$titleCpu1" "% of a core") | | ≤ 1.5 % | $(verdict "$titleCpu1" "<=" 1.5) |
+| The title at 70 Hz in a window at scale 3, the front end's CPU | $(show "$titleCpu3" "% of a core") | | ≤ 6 % | $(verdict "$titleCpu3" "<=" 6) |
 | \`DrawRoom\` of the busiest room ($room) | $(show "$drawRoom" µs) | $(floors "$drawRoom") | ≤ 0.2 floors | $(verdictFloors "$drawRoom" 0.2) |
-| Every frame of the walkthrough, 99th percentile | $(show "$frameP99" µs) | $(floors "$frameP99") | ≤ 0.35 floors | $(verdictFloors "$frameP99" 0.35) |
+| Every frame of the walkthrough, 99th percentile, its screenshots included | $(show "$frameP99" µs) | $(floors "$frameP99") | ≤ 0.15 floors | $(verdictFloors "$frameP99" 0.15) |
 | OutTextXY of a 60-character line in font 8 | $(show "$text" µs) | $(floors "$text") | ≤ 0.15 floors | $(verdictFloors "$text" 0.15) |
 | Windowed game at 70 Hz, a text window waiting | $(show "$cpuWaiting" "% of a core") | | ≤ 0.3 % | $(verdict "$cpuWaiting" "<=" 0.3) |
 | Windowed game at 70 Hz, playing | $(show "$cpuPlaying" "% of a core") | | ≤ 3 % | $(verdict "$cpuPlaying" "<=" 3) |
@@ -346,9 +409,7 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
 
 | Measure | Figure | Floors |
 |---|---|---|
-| Present of a changed frame to a window at scale 2: the game's own work, under Xvfb | $(show "$own2" µs), $(show "$present2" µs) | $(floors "$own2"), $(floors "$present2") |
-| The presents under Xvfb, the game's own CPU time alone (its X client and the kernel included): scale 1, 2, 3 | $(show "$presentCpu1" µs), $(show "$presentCpu2" µs), $(show "$presentCpu3" µs) | $(floors "$presentCpu1"), $(floors "$presentCpu2"), $(floors "$presentCpu3") |
-| The same presents, the X server's CPU time (Xvfb taking the pixels in): scale 1, 2, 3 | $(show "$serverCpu1" µs), $(show "$serverCpu2" µs), $(show "$serverCpu3" µs) | $(floors "$serverCpu1"), $(floors "$serverCpu2"), $(floors "$serverCpu3") |
+| A frame in which only two sprites move, its present under Xvfb against the whole changed page's: scale 1, 2, 3 | $(ratio "$wallP_S1" "$wallP_W1"), $(ratio "$wallP_S2" "$wallP_W2"), $(ratio "$wallP_S3" "$wallP_W3") of it | |
 | Windowed game at 70 Hz, a text window waiting in a run with an input script (a wake each retrace) | $(show "$cpuWaitingScripted" "% of a core") | |
 | Every frame of the walkthrough, median ($frameCount frames) | $(show "$frameMedian" µs) | $(floors "$frameMedian") |
 | Every frame of the walkthrough, the longest | $(show "$frameMax" µs) | $(floors "$frameMax") |
@@ -358,6 +419,23 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
 | One frame of the high-score scene | $(show "$scoreFrame" µs) | $(floors "$scoreFrame") |
 | Start to the window's first (black) frame, \`frontend\` | $(show "$firstFrontend" ms) | |
 | Start to the window's first (black) frame, \`game\` | $(show "$firstGame" ms) | |
+
+## The present beside the bare present
+
+Each present under Xvfb with the bare present of the same rectangles (an SDL window of the same
+size, rows made beforehand copied in, the same update call) measured by turns in the same run,
+the machine's load (one-minute average, on $cores cores) from $presentLoad while they ran. Wall
+time in µs (floors); the game's CPU time and the X server's per present, present / bare; the
+game's own work on the offscreen driver, present / bare.
+
+| Frame | Present, wall | Bare present, wall | Ratio | CPU | X server's CPU | Offscreen |
+|---|---|---|---|---|---|---|
+| Whole changed page, scale 1 $(presentRow W 1)
+| Whole changed page, scale 2 $(presentRow W 2)
+| Whole changed page, scale 3 $(presentRow W 3)
+| Two sprites moving, scale 1 $(presentRow S 1)
+| Two sprites moving, scale 2 $(presentRow S 2)
+| Two sprites moving, scale 3 $(presentRow S 3)
 
 ## How each figure is taken
 
@@ -372,12 +450,21 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
 - Present: \`BM_PresentWindow\` opens the game's own window through \`PresentWindow\` at
   \`TRAID_SCALE\` 1, 2 and 3 on the x11 driver under Xvfb (screen $presentScreen, so that scale 3
   fits), with two different rooms on the two pages, and shows the other page at every present:
-  the changed rows enlarged into the window's surface and sent, the X server's copy included as
-  far as SDL waits for it (wall time; the CPU time of the game alone is a further figure). The
-  X server's CPU time is read from its process over the runs of each scale (opening and closing
-  the windows included) and divided by the presents made. The game's own work is the same
-  benchmark on SDL's offscreen driver, whose window surface is plain memory that nothing sends
-  anywhere: the page compared, the changed rows enlarged into the surface, and SDL's update.
+  the changed rectangles enlarged into the window's surface and sent, the X server's copy
+  included as far as SDL waits for it (wall time). \`BM_PresentSprites\` keeps one room shown and
+  moves two 40 × 40 pictures over it a step each frame, as the game moves its sprites (the
+  background put back, the new one saved, the picture drawn). Each \`BM_BarePresent…\` first runs
+  the game's present to learn the rectangles it sends (over 240 frames), then opens a bare SDL
+  window of the same size without a renderer, as the game does, and at each iteration makes
+  the same drawing on the page, copies rows made beforehand into the same rectangles of the
+  surface and sends them with the same call (\`SDL_UpdateWindowSurfaceRects\`), pumping events
+  as the game does: the least a present of those pixels can cost. Each present and its bare
+  present run by turns, three rounds of three repetitions. The X server's CPU time is read from
+  its process over the runs of each (opening and closing the windows included) and divided by
+  the presents made. The game's own work is the same benchmarks on SDL's offscreen driver, whose
+  window surface is plain memory that nothing sends anywhere.
+- Title: the windowed \`frontend\` at \`TRAID_SCALE\` 1 and 3 under the same Xvfb, the CPU time
+  of all its threads over 7 s of the title (the X server's not counted).
 - Walkthrough frames: \`game\` headless with \`content/walkthrough.txt\` (the whole game, won, with
   its room changes, menus, text windows, lift and ending) and \`TRAID_FRAME_TIMES\`, which writes
   each frame's working time: from the return of one retrace wait to the start of the next.
@@ -399,12 +486,14 @@ EOF
     missed=no
     check() { if [ -n "$1" ] && [ "$(verdict "$1" "$2" "$3")" != met ]; then missed=yes; fi; }
     checkFloors() { if [ "$(verdictFloors "$1" "$2")" = "**missed**" ]; then missed=yes; fi; }
-    checkFloors "$own1" 2.5
-    checkFloors "$own3" 8
-    checkFloors "$present1" 2.5
-    checkFloors "$present3" 8
+    checkRatio() { if [ "$(verdictRatio "$1" "$2" "$3")" = "**missed**" ]; then missed=yes; fi; }
+    checkRatio "$wallP_W1" "$wallB_W1" 1.15
+    checkRatio "$wallP_W2" "$wallB_W2" 1.15
+    checkRatio "$wallP_W3" "$wallB_W3" 1.15
+    check "$titleCpu1" "<=" 1.5
+    check "$titleCpu3" "<=" 6
     checkFloors "$drawRoom" 0.2
-    checkFloors "$frameP99" 0.35
+    checkFloors "$frameP99" 0.15
     checkFloors "$text" 0.15
     check "$cpuWaiting" "<=" 0.3
     check "$cpuPlaying" "<=" 3

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/graphics.h"
+#include "platform/surface.h"
 #include "platform/web/web.h"
 
 namespace {
@@ -117,4 +118,8 @@ bool WritePng(std::string_view path) {
     png.End();
     const bool closed = std::fclose(f) == 0;
     return png.ok && closed;
+}
+
+void QueuePageShot(std::string_view path) {
+    if (!WritePng(path)) std::fprintf(stderr, "shot: cannot write %s\n", Printable(path).c_str());
 }

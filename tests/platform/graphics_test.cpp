@@ -182,6 +182,21 @@ TEST_F(Surface, BarFillsInclusiveCornersClippedWithSolidOrPattern) {
                 std::array<std::uint8_t, 8>{0x80, 0x01, 0xFF, 0x00, 0xAA, 0x55, 0x0F, 0xF0}[y & 7];
             ASSERT_EQ(GetPixel(x, y), (row & (0x80 >> (x & 7))) ? 14 : 0) << x << "," << y;
         }
+    for (const auto [left, right] :
+         {std::array{3, 5}, std::array{5, 22}, std::array{8, 15}, std::array{1, 638},
+          std::array{9, 9}}) { // edges off the eights
+        FillNoise(0, 2);
+        const std::vector<std::uint8_t> before = Page(0);
+        Bar(left, 3, right, 4);
+        for (int y = 2; y <= 5; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const std::uint8_t row = y == 3 ? 0x00 : 0xAA; // the pattern's rows 3 and 4
+                const bool inside = y >= 3 && y <= 4 && x >= left && x <= right;
+                ASSERT_EQ(GetPixel(x, y), inside ? ((row & (0x80 >> (x & 7))) ? 14 : 0)
+                                                 : before[static_cast<std::size_t>(y * 640 + x)])
+                    << left << "-" << right << ": " << x << "," << y;
+            }
+    }
     SetFillStyle(emptyFill, 12);
     Bar(0, 0, 639, 349);
     EXPECT_EQ(Page(0), std::vector<std::uint8_t>(640 * 350, 0));

@@ -120,35 +120,203 @@ TEST(PresentRows, OnlyRowsThatDifferAreChangedAndCopied) {
     }
 }
 
-TEST(PresentRows, RunsCoverThePictureRowsOfChangedPageRows) {
+using Spans = std::vector<std::array<int, 2>>; // left, right
+
+Spans SpansOf(const RowChange& c) {
+    Spans spans;
+    for (int i = 0; i < c.count; ++i)
+        spans.push_back({c.spans[static_cast<std::size_t>(i)].left,
+                         c.spans[static_cast<std::size_t>(i)].right});
+    return spans;
+}
+
+// Changed columns come in blocks of sixteen, near ones joined, at most four spans a row.
+TEST(PresentRows, ChangedSpansCoverTheChangedColumns) {
     struct Case {
-        int height;
-        std::vector<int> changed;
-        std::size_t room;
-        std::vector<std::array<int, 2>> runs; // top, rows
+        std::vector<int> columns; // of row 7 set to colour 9
+        Spans spans;
     };
     const Case cases[] = {
-        {350, {3, 4, 10}, 8, {{3, 2}, {10, 1}}},
-        {700, {3, 4, 10}, 8, {{6, 4}, {20, 2}}},
-        {480, {1}, 8, {{1, 2}}},                  // the rows across its edges mix it in
-        {480, {349}, 8, {{478, 2}}},              // the last row, to the bottom
-        {350, {0, 2, 4, 6}, 2, {{0, 1}, {2, 5}}}, // no room left: the last run reaches on
-        {350, {5}, 0, {}},
-        {350, {}, 8, {}},
+        {{}, {}},
+        {{0}, {{0, 16}}},
+        {{639}, {{624, 640}}},
+        {{15, 16}, {{0, 32}}},
+        {{5, 40}, {{0, 48}}},           // one block apart: joined
+        {{5, 50}, {{0, 16}, {48, 64}}}, // two blocks apart: not
+        {{100, 120, 500}, {{96, 128}, {496, 512}}},
+        {{0, 100, 200, 300, 400, 500, 600}, {{0, 16}, {96, 112}, {192, 208}, {288, 608}}},
+        {{3, 639}, {{0, 640}}}, // changed at both ends: the whole row
+        {{3, 300, 630}, {{0, 640}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.height << " rows, room " << c.room);
-        std::array<bool, screenHeight> changed{};
-        for (int y : c.changed) changed[static_cast<std::size_t>(y)] = true;
-        const auto rows = Taps(screenHeight, c.height);
-        std::vector<RowRun> runs(c.room);
-        const int count = ChangedRuns(rows, changed, runs);
-        ASSERT_EQ(count, static_cast<int>(c.runs.size()));
-        for (std::size_t i = 0; i < c.runs.size(); ++i) {
-            EXPECT_EQ(runs[i].top, c.runs[i][0]) << i;
-            EXPECT_EQ(runs[i].rows, c.runs[i][1]) << i;
+        SCOPED_TRACE(testing::Message() << c.columns.size() << " columns");
+        Page page{}, shown{};
+        for (int x : c.columns) page[static_cast<std::size_t>(7 * screenWidth + x)] = 9;
+        std::array<RowChange, screenHeight> changed{};
+        std::array<bool, screenHeight> look{};
+        look.fill(true);
+        const int rows = TakeChangedSpans(page, shown, false, look, changed);
+        EXPECT_EQ(shown, page);
+        EXPECT_EQ(rows, c.columns.empty() ? 0 : 1);
+        EXPECT_EQ(SpansOf(changed[7]), c.spans);
+        for (int y = 0; y < screenHeight; ++y)
+            if (y != 7) {
+                ASSERT_EQ(changed[static_cast<std::size_t>(y)].count, 0) << y;
+            }
+    }
+    Page page{}, shown{};
+    std::array<RowChange, screenHeight> changed{};
+    std::array<bool, screenHeight> look{};
+    page[5 * screenWidth] = 1;
+    page[6 * screenWidth] = 1;
+    look[6] = true;
+    EXPECT_EQ(TakeChangedSpans(page, shown, false, look, changed), 1); // only the rows looked at
+    EXPECT_EQ(changed[5].count, 0);
+    EXPECT_EQ(SpansOf(changed[6]), (Spans{{0, 16}}));
+    EXPECT_EQ(shown[5 * screenWidth], 0);
+    EXPECT_EQ(TakeChangedSpans(page, shown, true, {}, changed), screenHeight); // whole: every row
+    EXPECT_EQ(shown, page);
+    for (const RowChange& c : changed) ASSERT_EQ(SpansOf(c), (Spans{{0, screenWidth}}));
+}
+
+// The colours a row uses, sixteen columns at a time and one at a time; the rows that use a
+// changed colour become changed from edge to edge, each row's colours worked out once.
+class ColourRows : public testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        if (SetVectorRows(GetParam()) != GetParam()) GTEST_SKIP() << "no byte shuffles here";
+    }
+    void TearDown() override { SetVectorRows(true); }
+};
+
+TEST_P(ColourRows, RowsThatUseAChangedColourAreChanged) {
+    struct Case {
+        std::vector<std::uint8_t> row;
+        std::uint16_t used;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{0}, 0x0001},
+        {std::vector<std::uint8_t>(640, 7), 0x0080},
+        {{15, 0x23, 8, 8, 1}, 0x810A}, // only the low four bits count
+    };
+    for (const Case& c : cases) EXPECT_EQ(ColoursUsed(c.row), c.used);
+    for (std::size_t at = 0; at < 40; ++at) { // one odd pixel anywhere in a row, short ones too
+        std::vector<std::uint8_t> row(at + 2 + at % 19, 4);
+        row[at] = 12;
+        ASSERT_EQ(ColoursUsed(row), 0x1010) << at;
+    }
+
+    Page shown{};
+    for (int x = 0; x < screenWidth; ++x) {
+        shown[static_cast<std::size_t>(10 * screenWidth + x)] = 3;
+        shown[static_cast<std::size_t>(20 * screenWidth + x)] = x == 300 ? 5 : 3;
+    }
+    RowColours rows;
+    std::array<RowChange, screenHeight> changed{};
+    changed[30].count = 1;
+    changed[30].spans[0] = {16, 32};
+    EXPECT_EQ(TakeColourRows(shown, 1u << 5, rows, changed), 2);
+    EXPECT_EQ(SpansOf(changed[20]), (Spans{{0, screenWidth}}));
+    EXPECT_EQ(SpansOf(changed[30]), (Spans{{16, 32}})); // changed before, colours or not
+    EXPECT_EQ(changed[10].count, 0);
+    EXPECT_TRUE(rows.known[10]);
+    EXPECT_EQ(rows.used[20], 0x0028);
+    for (RowChange& c : changed) c.count = 0;
+    EXPECT_EQ(TakeColourRows(shown, 1u << 3, rows, changed), 2);
+    EXPECT_EQ(changed[0].count, 0); // colour 0 is not among those changed
+    shown[10 * screenWidth] = 5;    // what the present forgets after a change of the row
+    rows.known[10] = false;
+    for (RowChange& c : changed) c.count = 0;
+    EXPECT_EQ(TakeColourRows(shown, 1u << 5, rows, changed), 2);
+    EXPECT_EQ(SpansOf(changed[10]), (Spans{{0, screenWidth}}));
+    for (RowChange& c : changed) c.count = 0;
+    EXPECT_EQ(TakeColourRows(shown, 1u << 0, rows, changed), screenHeight - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PresentRows, ColourRows, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& p) {
+                             return p.param ? "SixteenAtATime" : "OneAtATime";
+                         });
+
+TEST(PresentRows, SpansGatherIntoRectangles) {
+    struct Row {
+        int y;
+        Spans spans;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Row> rows;
+        std::size_t room;
+        std::vector<PageRect> rects;
+    };
+    const Case cases[] = {
+        {"nothing", {}, 8, {}},
+        {"one span", {{5, {{16, 48}}}}, 8, {{16, 5, 48, 6}}},
+        {"a sprite moving", {{5, {{16, 48}}}, {6, {{0, 48}}}, {7, {{16, 64}}}}, 8, {{0, 5, 64, 8}}},
+        {"two sprites on the same rows",
+         {{5, {{16, 48}, {400, 448}}}, {6, {{16, 48}, {400, 448}}}},
+         8,
+         {{16, 5, 48, 7}, {400, 5, 448, 7}}},
+        {"a row between: two",
+         {{5, {{16, 48}}}, {7, {{16, 48}}}},
+         8,
+         {{16, 5, 48, 6}, {16, 7, 48, 8}}},
+        {"columns near enough join", {{5, {{16, 48}}}, {6, {{64, 96}}}}, 8, {{16, 5, 96, 7}}},
+        {"columns too far apart",
+         {{5, {{16, 48}}}, {6, {{80, 96}}}},
+         8,
+         {{16, 5, 48, 6}, {80, 6, 96, 7}}},
+        {"a span bridging two",
+         {{5, {{16, 48}, {400, 448}}}, {6, {{16, 448}}}},
+         8,
+         {{16, 5, 448, 7}, {400, 5, 448, 6}}},
+        {"no room: the last grows",
+         {{1, {{0, 16}}}, {3, {{0, 16}}}, {5, {{600, 640}}}},
+         2,
+         {{0, 1, 16, 2}, {0, 3, 640, 6}}},
+        {"no room at all", {{1, {{0, 16}}}}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::array<RowChange, screenHeight> changed{};
+        for (const Row& r : c.rows) {
+            RowChange& row = changed[static_cast<std::size_t>(r.y)];
+            for (auto [left, right] : r.spans)
+                row.spans[static_cast<std::size_t>(row.count++)] = {
+                    static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(right)};
+        }
+        std::vector<PageRect> rects(c.room);
+        const int count = ChangedRects(changed, rects);
+        ASSERT_EQ(count, static_cast<int>(c.rects.size()));
+        for (std::size_t i = 0; i < c.rects.size(); ++i) {
+            EXPECT_EQ(rects[i].left, c.rects[i].left) << i;
+            EXPECT_EQ(rects[i].top, c.rects[i].top) << i;
+            EXPECT_EQ(rects[i].right, c.rects[i].right) << i;
+            EXPECT_EQ(rects[i].bottom, c.rects[i].bottom) << i;
         }
     }
+}
+
+// Each page pixel reaches exactly the picture pixels whose taps name it, enlarged or shrunk.
+TEST(PresentMapping, ReachIsThePicturePixelsThatShowAPagePixel) {
+    for (int source : {350, 640})
+        for (const int size :
+             {source, source * 2, source * 3, 480, 500, 752, 961, 1441, 320, 211}) {
+            SCOPED_TRACE(testing::Message() << source << " in " << size);
+            const auto taps = Taps(source, size);
+            std::vector<TapReach> reach(static_cast<std::size_t>(source));
+            MapReach(taps, reach);
+            for (int x = 0; x < source; ++x) {
+                const TapReach r = reach[static_cast<std::size_t>(x)];
+                ASSERT_LE(r.begin, r.end) << x;
+                for (int d = 0; d < size; ++d) {
+                    const SourceTap t = taps[static_cast<std::size_t>(d)];
+                    const bool shows = t.first == x || t.second == x;
+                    ASSERT_EQ(shows, d >= r.begin && d < r.end) << x << " at " << d;
+                }
+            }
+        }
 }
 
 TEST(PresentRows, EnlargedRowsMixOnlyAtEdgesAndStayInTheirBuffer) {
@@ -238,6 +406,12 @@ TEST_P(EnlargedRows, AreThePlainRowsAtEverySize) {
     std::vector<std::uint8_t> page(std::size_t{screenWidth} * screenHeight);
     std::uint32_t seed = 5;
     for (auto& p : page) p = static_cast<std::uint8_t>(Noise(seed));
+    // Rows alike, and runs of columns alike, in the rows above and below: they mix to themselves.
+    for (std::size_t y = 1; y < screenHeight; ++y) {
+        std::uint8_t* row = page.data() + y * screenWidth;
+        const std::size_t from = y % 3 == 0 ? 0 : (y * 37) % 600, n = y % 3 == 0 ? 640 : y % 40;
+        std::copy_n(row - screenWidth + from, n, row + from);
+    }
     PresentColours kept;
     std::array<std::uint32_t, 16> colours{};
     for (const auto [w, h] :
@@ -261,10 +435,19 @@ TEST_P(EnlargedRows, AreThePlainRowsAtEverySize) {
             std::fill(got.begin(), got.end(), 0u);
             EnlargeRow(upper, lower, r.weight, kept, plan, got);
             ASSERT_EQ(got, expected) << "row of " << r.first << "/" << r.second << "/" << r.weight;
-            // Short buffers take a prefix of the same row.
+            // Short buffers take a prefix of the same row, spans their part of it.
             std::vector<std::uint32_t> shortOut(static_cast<std::size_t>(w) / 3 + 1);
             EnlargeRow(upper, lower, r.weight, kept, plan, shortOut);
             ASSERT_TRUE(std::equal(shortOut.begin(), shortOut.end(), expected.begin()));
+            for (const auto [from, size] : {std::array{w / 2, w / 3}, std::array{1, 37},
+                                            std::array{w - 19, 19}, std::array{w / 7, 1}}) {
+                const auto part = std::span(got).first(static_cast<std::size_t>(size));
+                std::fill(part.begin(), part.end(), 0u);
+                EnlargeSpan(upper, lower, r.weight, kept, plan, static_cast<std::size_t>(from),
+                            part);
+                ASSERT_TRUE(std::equal(part.begin(), part.end(), expected.begin() + from))
+                    << "columns " << from << " to " << from + size;
+            }
         }
     }
 }
@@ -349,7 +532,8 @@ TEST_F(PresentWindowTest, ThePictureSitsInTheBorderWithEvenPixels) {
 }
 
 TEST_F(PresentWindowTest, OnlyChangesAreSentAndTheyLeaveTheSamePictureAsAWholePresent) {
-    EXPECT_TRUE(LastPresent().whole);
+    EXPECT_TRUE(LastPresent().border); // the set-up's border colour, with its new page
+    EXPECT_EQ(LastPresent().rows, PictureRect(680, 510).height);
     PresentWindow();
     EXPECT_FALSE(LastPresent().whole);
     EXPECT_EQ(LastPresent().runs, 0); // nothing changed, nothing sent
@@ -385,14 +569,19 @@ TEST_F(PresentWindowTest, OnlyChangesAreSentAndTheyLeaveTheSamePictureAsAWholePr
         EXPECT_EQ(Pixels(SDL_GetWindowSurface(window)), changedOnly);
     }
 
-    SetPalette(3, 20); // colours change: all of it
+    SetPalette(3, 20); // a colour changes: the rows that use it (every row here), no border
     PresentWindow();
-    EXPECT_TRUE(LastPresent().whole);
+    EXPECT_FALSE(LastPresent().whole);
+    EXPECT_FALSE(LastPresent().border);
+    EXPECT_EQ(LastPresent().runs, 1);
+    EXPECT_EQ(LastPresent().rows, PictureRect(680, 510).height);
     PresentWindow();
     EXPECT_EQ(LastPresent().runs, 0);
-    SetOverscanColour(2);
+    SetOverscanColour(2); // the border alone
     PresentWindow();
-    EXPECT_TRUE(LastPresent().whole);
+    EXPECT_FALSE(LastPresent().whole);
+    EXPECT_TRUE(LastPresent().border);
+    EXPECT_EQ(LastPresent().rows, 0);
     EXPECT_EQ(Rgb(SDL_GetWindowSurface(window), 0, 0), RegisterRgb(2));
     SetVisualPage(0); // another page: the rows that differ
     PresentWindow();
@@ -467,6 +656,93 @@ TEST_F(PresentWindowTest, TheWindowHoldsThePlainRowsAtEverySize) {
     }
 }
 
+// Frame after frame of sprites moving, colours, the border and the shown page changing, the
+// window's surface holds the plain rows in the border colour, and the rectangles sent carry all
+// of what was drawn; a frame in which only two sprites move sends a small part of the picture.
+TEST_F(PresentWindowTest, TheRectanglesSentCarryEveryChange) {
+    std::uint32_t seed = 11;
+    for (const int page : {0, 1}) { // rows of few colours, which the sprites add to
+        SetActivePage(page);
+        for (int y = 0; y < screenHeight; ++y)
+            for (int x = 0; x < screenWidth; ++x) PutPixel(x, y, (x / 320 + y / 3 + page) % 16);
+    }
+    for (const auto [w, h] : {std::array{680, 510}, std::array{1000, 600}, std::array{700, 900}}) {
+        SCOPED_TRACE(testing::Message() << w << "x" << h);
+        SDL_SetWindowSize(window, w, h);
+        PumpWindowEvents();
+        PresentWindow();
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        ASSERT_EQ(s->w, w);
+        ASSERT_EQ(s->format->BytesPerPixel, 4);
+        std::vector<std::uint8_t> sent = Pixels(s); // what the window was sent
+        const PictureArea p = PictureRect(w, h);
+        const auto columns = Taps(screenWidth, p.width), rows = Taps(screenHeight, p.height);
+        const auto own = p.width == screenWidth ? std::span<const SourceTap>() : std::span(columns);
+        std::vector<std::uint32_t> expected(static_cast<std::size_t>(p.width));
+        for (int frame = 0; frame < 24; ++frame) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame);
+            SetActivePage(GetVisualPage());
+            // Two sprites of noise, moving: one pixel by pixel, one as a picture; now and then a
+            // line, a bar or a write through the page's span.
+            const int left = frame * 7 % 600, top = 100 + frame % 5;
+            for (int y = top; y < top + 40; ++y)
+                for (int x = left; x < left + 40; ++x)
+                    PutPixel(x, y, static_cast<int>(Noise(seed) % 16));
+            std::array<std::uint8_t, ImageRecordBytes(40, 40)> picture{};
+            GetImage(left, top, left + 39, top + 39, picture);
+            PutImage((left + 300) % 600, 120 + frame % 5, picture, frame % 2 ? copyPut : xorPut);
+            SetColor(frame % 16);
+            if (frame % 4 == 1) Line(frame * 20, 340, frame * 20 + 30, 300);
+            SetFillStyle(solidFill, frame % 16);
+            if (frame % 4 == 2) Bar(600, frame * 10, 610, frame * 10 + 3);
+            if (frame % 4 == 3) PagePixels(GetActivePage())[frame * 3000] ^= 1;
+            const bool sprites = frame % 6 != 5 && frame % 8 != 3;
+            if (frame % 6 == 5) SetPalette(frame % 16, static_cast<int>(Noise(seed) % 64));
+            if (frame % 8 == 3) SetOverscanColour(static_cast<int>(Noise(seed) % 16));
+            if (frame == 13 || frame == 20) SetVisualPage(GetVisualPage() ^ 1);
+            PresentWindow();
+            if (sprites && frame != 13 && frame != 20 && frame > 0) {
+                EXPECT_LT(LastPresent().pixels, std::int64_t{p.width} * p.height / 5);
+            }
+            std::array<PictureArea, 80> areas{};
+            const int count = LastPresentRects(areas);
+            ASSERT_LE(count, static_cast<int>(areas.size()));
+            const auto* drawn = static_cast<const std::uint8_t*>(s->pixels);
+            for (const PictureArea& a : std::span(areas).first(static_cast<std::size_t>(count)))
+                for (int y = a.y; y < a.y + a.height; ++y) {
+                    const auto at = static_cast<std::size_t>(y * s->pitch + a.x * 4);
+                    std::memcpy(sent.data() + at, drawn + at,
+                                static_cast<std::size_t>(a.width) * 4);
+                }
+            ASSERT_EQ(sent, Pixels(s)) << "drawn but not sent";
+            std::array<std::uint32_t, 16> colours{};
+            for (int i = 0; i < 16; ++i) colours[static_cast<std::size_t>(i)] = RegisterRgb(i);
+            const auto page = ReadPage(GetVisualPage());
+            const auto word = [&](int x, int y) {
+                std::uint32_t v = 0;
+                std::memcpy(&v, drawn + y * s->pitch + x * 4, 4);
+                return v & 0xFFFFFF;
+            };
+            for (int y = 0; y < h; y += 5) {
+                if (y < p.y || y >= p.y + p.height) {
+                    ASSERT_EQ(word(w / 2, y), OverscanRgb()) << y;
+                }
+            }
+            for (int y = 0; y < p.height; ++y) {
+                ASSERT_EQ(word(p.x - 1 + (p.x == 0 ? p.width + 1 : 0), p.y + y), OverscanRgb());
+                const SourceTap r = rows[static_cast<std::size_t>(y)];
+                PlainEnlargedRow(page.subspan(std::size_t{r.first} * screenWidth, screenWidth),
+                                 page.subspan(std::size_t{r.second} * screenWidth, screenWidth),
+                                 r.weight, colours, own, expected);
+                for (int x = 0; x < p.width; ++x)
+                    ASSERT_EQ(word(p.x + x, p.y + y),
+                              expected[static_cast<std::size_t>(x)] & 0xFFFFFF)
+                        << x << "," << y;
+            }
+        }
+    }
+}
+
 // While nothing draws, a present does not even compare the page with what the window shows.
 TEST_F(PresentWindowTest, AnIdlePresentSkipsTheComparison) {
     PresentWindow();
@@ -487,9 +763,16 @@ TEST_F(PresentWindowTest, AnIdlePresentSkipsTheComparison) {
     PresentWindow();
     EXPECT_TRUE(LastPresent().compared);
     EXPECT_EQ(LastPresent().runs, 1);
-    SetPalette(2, 30); // new colours: all of it
+    SetPalette(2, 30); // a new colour that the page does not use: nothing drawn or compared
     PresentWindow();
-    EXPECT_TRUE(LastPresent().whole);
+    EXPECT_FALSE(LastPresent().compared);
+    EXPECT_EQ(LastPresent().rows, 0);
+    SetPalette(7, 30); // one it uses in its first row: that row drawn
+    PresentWindow();
+    EXPECT_FALSE(LastPresent().compared);
+    EXPECT_FALSE(LastPresent().whole);
+    EXPECT_EQ(LastPresent().runs, 1);
+    EXPECT_EQ(LastPresent().rows, PictureRect(680, 510).height > screenHeight ? 2 : 1);
 }
 
 // A key wait may sleep only while the window shows everything: any change that the next present

@@ -337,6 +337,41 @@ TEST_F(ScriptedRun, AShotShowsThePageThroughTheRegistersAndTheDac) {
     EXPECT_EQ(rgb[(100 * 640 + 3) * 3 + 1], 0);
 }
 
+// Shots are written after their frame, more of them than wait at once, each showing the page of
+// its own retrace; one that cannot be written is reported.
+TEST_F(ScriptedRun, ShotsWrittenLaterShowTheirOwnRetrace) {
+    std::string script;
+    for (int t = 3; t <= 10; ++t)
+        script += std::to_string(t) + " shot s" + std::to_string(t) + ".png\n";
+    script += "10 shot no-such-folder/x.png\n11 tap Esc\n";
+    Write("keys.txt", script);
+    const DemoRun r = Demo("frames", "TRAID_INPUT=keys.txt");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "shot: cannot write no-such-folder/x.png\n");
+    // The mode-set colours 2 to 9 of the bars frames 2 to 9 drew at x 2..5 to 9..12.
+    const std::array<std::array<int, 3>, 8> bars = {{{0, 170, 0},
+                                                     {0, 170, 170},
+                                                     {170, 0, 0},
+                                                     {170, 0, 170},
+                                                     {170, 85, 0},
+                                                     {170, 170, 170},
+                                                     {85, 85, 85},
+                                                     {85, 85, 255}}};
+    for (int t = 3; t <= 10; ++t) {
+        SCOPED_TRACE(t);
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        const std::string name = "s" + std::to_string(t) + ".png";
+        ASSERT_NE(png_image_begin_read_from_file(&image, (dir / name).c_str()), 0);
+        image.format = PNG_FORMAT_RGB;
+        std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+        ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+        const std::size_t at = (10 * 640 + static_cast<std::size_t>(t) + 2) * 3; // bar t-1 only
+        for (std::size_t c = 0; c < 3; ++c)
+            EXPECT_EQ(rgb[at + c], bars[static_cast<std::size_t>(t - 3)][c]) << c;
+    }
+}
+
 } // namespace
 
 namespace {

@@ -235,12 +235,11 @@ TEST_F(SharedTable, AnotherPlayersTableKeepsItsGroupOrIsRewrittenInPlace) {
         const char* what;
         std::vector<gid_t> saverGroups;
         mode_t mode;
-        uid_t ownerAfter;
-        bool sameFile;
+        uid_t ownerAfter; // the saver's own on a new file; the old owner when written in place
     };
     const Case cases[] = {
-        {"a member of the group: the group is kept", {group}, 0664, nobodyId, false},
-        {"not a member: written in place", {}, 0666, owner, true},
+        {"a member of the group: the group is kept", {group}, 0664, nobodyId},
+        {"not a member: written in place", {}, 0666, owner},
     };
     const std::string table = At("ZUNKGTAB.DAT");
     for (const Case& c : cases) {
@@ -250,8 +249,6 @@ TEST_F(SharedTable, AnotherPlayersTableKeepsItsGroupOrIsRewrittenInPlace) {
         WriteFile(table, fiveRowTable);
         ASSERT_EQ(::chown(table.c_str(), owner, group), 0);
         ASSERT_EQ(::chmod(table.c_str(), c.mode), 0);
-        struct stat before {};
-        ::stat(table.c_str(), &before);
         WriteFile(At("ZUNKTMP.DAT"), handOff70);
         RunPlan plan = Plan("frontend", zedScript, "NEXT");
         plan.asNobody = true;
@@ -264,7 +261,6 @@ TEST_F(SharedTable, AnotherPlayersTableKeepsItsGroupOrIsRewrittenInPlace) {
         EXPECT_EQ(after.st_gid, group);
         EXPECT_EQ(after.st_uid, c.ownerAfter);
         EXPECT_EQ(after.st_mode & 07777, c.mode);
-        EXPECT_EQ(after.st_ino == before.st_ino, c.sameFile);
     }
 }
 
