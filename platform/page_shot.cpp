@@ -20,11 +20,13 @@ namespace {
 constexpr std::size_t pageBytes = std::size_t{screenWidth} * screenHeight;
 std::array<std::uint8_t, pageBytes * 3> shotPixels{};
 
+constexpr std::size_t shotPathBytes = 4096;
+
 // A shot waiting for the worker: the page, its colours (0xRRGGBB) and the file's name.
 struct Shot {
     std::array<std::uint8_t, pageBytes> page{};
     std::array<std::uint32_t, 16> colours{};
-    std::array<char, 4096> path{};
+    std::array<char, shotPathBytes> path{};
 };
 // Shots wait in a ring; a shot finding it full waits for the oldest to be written.
 constexpr std::size_t shotSlots = 4;
@@ -86,7 +88,7 @@ bool WritePng(std::string_view path) {
 }
 
 void QueuePageShot(std::string_view path) {
-    if (path.size() >= Shot{}.path.size()) {
+    if (path.size() >= shotPathBytes) {
         WriteAtOnce(path);
         return;
     }
