@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/graphics.h"
+#include "platform/input_script.h"
 #include "platform/surface.h"
 #include "platform/web/web.h"
 
