@@ -12,8 +12,8 @@
 
 #include "platform/graphics.h"
 #include "platform/input_script.h"
-#include "platform/surface.h"
 #include "platform/png.h"
+#include "platform/surface.h"
 
 namespace {
 
