@@ -162,3 +162,107 @@ TEST_F(FatalReportInTerminal, CtrlCDuringTheWaitGivesTheTerminalItsModeBack) {
     EXPECT_NE(mode.c_lflag & ICANON, 0u);
     EXPECT_NE(mode.c_lflag & ECHO, 0u);
 }
+
+namespace {
+
+// The game's fatal report run by a stand-in shell with job control: the game in a process group
+// of its own in the foreground of the terminal, so that Ctrl-Z really stops it (a group with
+// no parent in the session, as in the fixture above, is never stopped by the terminal).
+class FatalReportUnderAShell : public StagedRun {
+  protected:
+    void SetUp() override {
+        StagedRun::SetUp();
+        ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+        ASSERT_EQ(::pipe(news), 0);
+        const std::string game = std::string(TRAID_STAGE_DIR) + "/game";
+        shell = ::fork();
+        ASSERT_GE(shell, 0);
+        if (shell == 0) RunShell(game);
+        ::close(news[1]);
+        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+        ASSERT_EQ(::read(news[0], &game_, sizeof game_), static_cast<ssize_t>(sizeof game_));
+    }
+    void TearDown() override {
+        if (game_ > 0) ::kill(game_, SIGKILL);
+        if (shell > 0) ::waitpid(shell, nullptr, 0);
+        ::close(master);
+        ::close(slave);
+        ::close(news[0]);
+        StagedRun::TearDown();
+    }
+    // The shell: starts the game, tells the test its pid, then 'S' each time it stops and 'E'
+    // with its status when it ends.
+    [[noreturn]] void RunShell(const std::string& game) {
+        ::setsid();
+        ::ioctl(slave, TIOCSCTTY, 0);
+        ::signal(SIGTTOU, SIG_IGN);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::setpgid(0, 0);
+            ::tcsetpgrp(slave, ::getpid());
+            ::signal(SIGTTOU, SIG_DFL);
+            for (int fd = 0; fd < 3; ++fd) ::dup2(slave, fd);
+            if (::chdir(folder.c_str()) != 0) ::_exit(120);
+            for (const char* name :
+                 {"TRAID_VIDEO", "TRAID_INPUT", "TRAID_RECORD", "DISPLAY", "WAYLAND_DISPLAY"})
+                ::unsetenv(name);
+            ::execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
+            ::_exit(124);
+        }
+        ::setpgid(child, child);
+        ::tcsetpgrp(slave, child);
+        (void)!::write(news[1], &child, sizeof child);
+        for (;;) {
+            int status = 0;
+            if (::waitpid(child, &status, WUNTRACED) != child) ::_exit(125);
+            if (WIFSTOPPED(status)) {
+                (void)!::write(news[1], "S", 1);
+                continue;
+            }
+            (void)!::write(news[1], "E", 1);
+            ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 126);
+        }
+    }
+    termios Mode() const {
+        termios t{};
+        ::tcgetattr(slave, &t);
+        return t;
+    }
+    bool KeyModeWithin(bool wanted, std::chrono::seconds limit) const {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::array<char, 256> out{};
+            while (::read(master, out.data(), out.size()) > 0) {
+            }
+            if (((Mode().c_lflag & ICANON) == 0) == wanted) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+    char News() const {
+        char c = 0;
+        return ::read(news[0], &c, 1) == 1 ? c : '?';
+    }
+
+    int master = -1, slave = -1;
+    int news[2] = {-1, -1};
+    pid_t shell = -1, game_ = -1;
+};
+
+} // namespace
+
+// Before, Ctrl-Z left the stopped program's key mode (no echo, no lines) in the shell's terminal.
+TEST_F(FatalReportUnderAShell, CtrlZGivesTheTerminalBackAndTheWaitTakesItAgainOnResume) {
+    ASSERT_TRUE(KeyModeWithin(true, std::chrono::seconds(10)));
+    ASSERT_EQ(::write(master, "\x1a", 1), 1); // Ctrl-Z
+    ASSERT_EQ(News(), 'S');
+    const termios stopped = Mode();
+    EXPECT_NE(stopped.c_lflag & ICANON, 0u);
+    EXPECT_NE(stopped.c_lflag & ECHO, 0u);
+    ::tcsetpgrp(slave, game_); // the shell's fg
+    ::kill(game_, SIGCONT);
+    EXPECT_TRUE(KeyModeWithin(true, std::chrono::seconds(10)));
+    ASSERT_EQ(::write(master, "x", 1), 1);
+    EXPECT_EQ(News(), 'E');
+    EXPECT_NE(Mode().c_lflag & ICANON, 0u);
+}
