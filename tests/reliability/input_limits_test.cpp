@@ -180,10 +180,10 @@ class FatalReportUnderAShell : public StagedRun {
         if (shell == 0) RunShell(game);
         ::close(news[1]);
         ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
-        ASSERT_EQ(::read(news[0], &game_, sizeof game_), static_cast<ssize_t>(sizeof game_));
+        ASSERT_EQ(::read(news[0], &gamePid, sizeof gamePid), static_cast<ssize_t>(sizeof gamePid));
     }
     void TearDown() override {
-        if (game_ > 0) ::kill(game_, SIGKILL);
+        if (gamePid > 0) ::kill(gamePid, SIGKILL);
         if (shell > 0) ::waitpid(shell, nullptr, 0);
         ::close(master);
         ::close(slave);
@@ -246,7 +246,7 @@ class FatalReportUnderAShell : public StagedRun {
 
     int master = -1, slave = -1;
     int news[2] = {-1, -1};
-    pid_t shell = -1, game_ = -1;
+    pid_t shell = -1, gamePid = -1;
 };
 
 } // namespace
@@ -259,8 +259,8 @@ TEST_F(FatalReportUnderAShell, CtrlZGivesTheTerminalBackAndTheWaitTakesItAgainOn
     const termios stopped = Mode();
     EXPECT_NE(stopped.c_lflag & ICANON, 0u);
     EXPECT_NE(stopped.c_lflag & ECHO, 0u);
-    ::tcsetpgrp(slave, game_); // the shell's fg
-    ::kill(game_, SIGCONT);
+    ::tcsetpgrp(slave, gamePid); // the shell's fg
+    ::kill(gamePid, SIGCONT);
     EXPECT_TRUE(KeyModeWithin(true, std::chrono::seconds(10)));
     ASSERT_EQ(::write(master, "x", 1), 1);
     EXPECT_EQ(News(), 'E');
