@@ -83,7 +83,7 @@ std::uint64_t RetraceCount();
 std::span<std::uint8_t> PagePixels(int page);
 // The shown page as a person sees it, through the registers and the DAC, as 8-bit RGB.
 void RenderShownPage(std::span<std::uint8_t> rgb); // 640*350*3 bytes
-bool WritePng(std::string_view path);              // the shown page as a 640x350 PNG
+bool WritePng(std::string_view path); // the shown page as a PNG (640x350, or 4:3: platform.h)
 
 // Stroked text.
 enum Fonts {

@@ -1,5 +1,6 @@
-// The shown page as a PNG file: at once, or by a worker thread from a copy of the page, so that
-// a scripted shot costs its frame no more than that copy.
+// The shown page as a PNG file, its own 640 x 350 pixels or 4:3 as the window shows it: at once,
+// or by a worker thread from a copy of the page, so that a scripted shot costs its frame no more
+// than that copy.
 #include <array>
 #include <condition_variable>
 #include <cstdio>
@@ -13,12 +14,28 @@
 #include "platform/graphics.h"
 #include "platform/input_script.h"
 #include "platform/png.h"
+#include "platform/present.h"
+#include "platform/startup.h"
 #include "platform/surface.h"
 
 namespace {
 
 constexpr std::size_t pageBytes = std::size_t{screenWidth} * screenHeight;
 std::array<std::uint8_t, pageBytes * 3> shotPixels{};
+constexpr int aspectRows = AspectHeight(screenHeight); // 480
+constexpr std::size_t aspectBytes = std::size_t{screenWidth} * aspectRows * 3;
+std::array<std::uint8_t, aspectBytes> aspectPixels{};
+
+// The page's colours rgb written in the chosen shot shape; stretched holds a 4:3 picture.
+bool WriteShaped(std::string_view path, std::span<const std::uint8_t> rgb,
+                 std::span<std::uint8_t> stretched) {
+    std::string error;
+    const ShotShape shape = ChosenShotShape();
+    if (shape == ShotShape::page) return WriteRgbPng(path, screenWidth, screenHeight, rgb, error);
+    if (!StretchRows(rgb, screenWidth, screenHeight, shape == ShotShape::smooth, stretched))
+        return false;
+    return WriteRgbPng(path, screenWidth, aspectRows, stretched, error);
+}
 
 constexpr std::size_t shotPathBytes = 4096;
 
@@ -36,6 +53,7 @@ bool finishing = false;              // under shotLock
 std::mutex shotLock;
 std::condition_variable shotQueued, shotWritten;
 std::array<std::uint8_t, pageBytes * 3> workerPixels{};
+std::array<std::uint8_t, aspectBytes> workerAspect{};
 std::thread worker;
 
 void Render(const Shot& shot, std::span<std::uint8_t> rgb) {
@@ -55,8 +73,7 @@ void WriteShots() {
         const Shot& shot = shots[oldest];
         held.unlock();
         Render(shot, workerPixels);
-        std::string error;
-        if (!WriteRgbPng(shot.path.data(), screenWidth, screenHeight, workerPixels, error))
+        if (!WriteShaped(shot.path.data(), workerPixels, workerAspect))
             std::fprintf(stderr, "shot: cannot write %s\n", Printable(shot.path.data()).c_str());
         held.lock();
         oldest = (oldest + 1) % shotSlots;
@@ -83,8 +100,7 @@ void WriteAtOnce(std::string_view path) {
 
 bool WritePng(std::string_view path) {
     RenderShownPage(shotPixels);
-    std::string error;
-    return WriteRgbPng(path, screenWidth, screenHeight, shotPixels, error);
+    return WriteShaped(path, shotPixels, aspectPixels);
 }
 
 void QueuePageShot(std::string_view path) {

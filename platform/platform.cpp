@@ -1,4 +1,5 @@
-// Start of every program: the video setting, the input script, the recording and the seed.
+// Start of every program: the video setting, the input script, the recording, the seed and the
+// shape of shots.
 #include "platform/platform.h"
 
 #include <array>
@@ -24,6 +25,7 @@ bool headlessKnown = false;
 bool headless = false;
 bool scripted = false; // an input script or a recording: the run must repeat
 std::uint32_t runSeed = defaultSeed;
+ShotShape shotShape = ShotShape::page;
 
 [[noreturn]] void StartFailure(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
@@ -97,6 +99,10 @@ bool ScriptedRun() {
     return scripted;
 }
 
+ShotShape ChosenShotShape() {
+    return shotShape;
+}
+
 void PlatformStart(int argc, char** argv) {
     (void)argc;
     (void)argv;
@@ -111,6 +117,18 @@ void PlatformStart(int argc, char** argv) {
     runSeed = defaultSeed;
     if (const char* seed = std::getenv("TRAID_SEED"); seed != nullptr && !ParseSeed(seed, runSeed))
         StartFailure("TRAID_SEED=" + Printable(seed) + ": use a whole number from 0 to 4294967295");
+
+    shotShape = ShotShape::page;
+    if (const char* shape = std::getenv("TRAID_SHOT_ASPECT"); Set(shape)) {
+        const std::string_view v = shape;
+        if (v == "4:3")
+            shotShape = ShotShape::sharp;
+        else if (v == "4:3-smooth")
+            shotShape = ShotShape::smooth;
+        else if (v != "page")
+            StartFailure("TRAID_SHOT_ASPECT=" + Printable(shape) +
+                         ": use page (640x350), 4:3 or 4:3-smooth (640x480)");
+    }
 
     const char* input = std::getenv("TRAID_INPUT");
     if (Set(input)) {

@@ -10,6 +10,9 @@
 //                         the wait and the present) in microseconds, one a line
 //   TRAID_SEED=N          the seed of Randomize in headless, scripted and recorded runs (12345
 //                         when unset): a whole number from 0 to 4294967295
+//   TRAID_SHOT_ASPECT=4:3 shots (script and screenshot key) at 640x480 as the window shows the
+//                         page, each row the nearer page row; 4:3-smooth mixes the two rows
+//                         across an edge as the window does; page (the default) is 640x350
 //
 // Script: one event a line; blank lines are ignored; # starts a comment (at the start of a line
 // or after a blank; a type line's text runs to the end of the line).

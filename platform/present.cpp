@@ -51,6 +51,30 @@ void MapSide(int source, std::span<SourceTap> taps) {
     }
 }
 
+bool StretchRows(std::span<const std::uint8_t> rgb, int width, int height, bool smooth,
+                 std::span<std::uint8_t> out) {
+    static std::array<SourceTap, maxPictureSide> rowTaps{};
+    const int rows = AspectHeight(height);
+    const auto rowBytes = static_cast<std::size_t>(width) * 3;
+    if (width <= 0 || height <= 0 || rows > maxPictureSide ||
+        rgb.size() != rowBytes * static_cast<std::size_t>(height) ||
+        out.size() != rowBytes * static_cast<std::size_t>(rows))
+        return false;
+    const std::span<SourceTap> taps(rowTaps.data(), static_cast<std::size_t>(rows));
+    MapSide(height, taps);
+    for (std::size_t y = 0; y < taps.size(); ++y) {
+        const SourceTap t = taps[y];
+        const unsigned weight = smooth ? t.weight : (t.weight >= 128 ? 256U : 0U);
+        const std::uint8_t* upper = rgb.data() + t.first * rowBytes;
+        const std::uint8_t* lower = rgb.data() + t.second * rowBytes;
+        std::uint8_t* to = out.data() + y * rowBytes;
+        for (std::size_t i = 0; i < rowBytes; ++i)
+            to[i] = static_cast<std::uint8_t>(
+                (upper[i] * (256U - weight) + lower[i] * weight + 128U) >> 8);
+    }
+    return true;
+}
+
 int TakeChangedRows(std::span<const std::uint8_t> page, std::span<std::uint8_t> shown, bool whole,
                     std::span<bool> changed) {
     const std::size_t width = screenWidth;

@@ -25,6 +25,18 @@ struct SourceTap {
 // Shrinking takes the nearest pixel.
 void MapSide(int source, std::span<SourceTap> taps);
 
+// A picture of page pixels as the window shows them, at 4:3: every row 480/350 times as high,
+// for reviewing art and shots as the player sees it. AspectHeight is the stretched height;
+// StretchRows fills out (width * AspectHeight(height) RGB pixels) from rgb (width * height),
+// each picture row from the window's row taps: the two page rows across an edge mixed by their
+// shares when smooth, else the one with the larger share. False when the sizes do not fit
+// (heights up to maxPictureSide once stretched).
+constexpr int AspectHeight(int height) {
+    return (height * 480 + 175) / 350;
+}
+bool StretchRows(std::span<const std::uint8_t> rgb, int width, int height, bool smooth,
+                 std::span<std::uint8_t> out);
+
 // Marks the rows of page (640 a row) that differ from shown, copies them into shown, and returns
 // how many there are; with whole set every row counts as changed.
 int TakeChangedRows(std::span<const std::uint8_t> page, std::span<std::uint8_t> shown, bool whole,

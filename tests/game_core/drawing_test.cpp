@@ -1,7 +1,10 @@
 // Drawing the moving pictures and restoring what lay under them on both pages.
+#include <algorithm>
 #include <array>
+#include <ostream>
 #include <set>
 
+#include "common/colour_names.h"
 #include "core_fixture.h"
 #include "game/core/creatures.h"
 #include "game/core/game_state.h"
@@ -35,6 +38,7 @@ class DrawingTest : public CoreTest {
     }
 };
 GameState& g = gameState;
+using colours::green, colours::lime, colours::navy;
 
 TEST_F(DrawingTest, InvulnerableHeroIsAWhiteFigureOnBlackAndBobsWhenWalking) {
     g.heroX = 100;
@@ -114,6 +118,102 @@ TEST_F(DrawingTest, MovingThingsLeaveNoTrailsOnEitherPage) {
         }
     }
 }
+
+// The hero as the shown page has him, over a ground he does not use: the first and last columns
+// of his figure, or of its green tunic (lime, shaded green) in the rows of his torso.
+struct Columns {
+    int first = screenWidth, last = -1;
+};
+Columns HeroColumnsShown(bool tunicOnly) {
+    const auto pixels = PagePixels(GetVisualPage());
+    Columns c;
+    const int top = g.heroY + (tunicOnly ? 11 : 0), bottom = g.heroY + (tunicOnly ? 31 : heroFeet);
+    for (int y = top; y <= bottom; ++y)
+        for (int x = 0; x < screenWidth; ++x) {
+            const int colour = pixels[static_cast<std::size_t>(y * screenWidth + x)];
+            if (tunicOnly ? colour == lime || colour == green : colour != navy) {
+                c.first = std::min(c.first, x);
+                c.last = std::max(c.last, x);
+            }
+        }
+    return c;
+}
+
+class HeroOnHisBody : public DrawingTest {
+  protected:
+    void SetUp() override {
+        DrawingTest::SetUp();
+        for (int page : {0, 1}) {
+            SetActivePage(page);
+            SetFillStyle(solidFill, navy);
+            Bar(0, 0, 639, 349);
+        }
+        SetActivePage(g.activePage);
+    }
+};
+
+// A one-frame tap of Left from standing facing right turns him: the body moves 4 pixels left
+// and the tunic with it, although the picture's box moves 20.
+TEST_F(HeroOnHisBody, ATapOfLeftMovesTheTunicFourPixels) {
+    PlaceHero(Room::bodwinsCell, 300);
+    Frames(3);
+    const Columns before = HeroColumnsShown(true);
+    ComputeBody();
+    EXPECT_GE(before.first, g.bodyLeft); // the tunic inside its outline fills the body
+    EXPECT_LE(before.last, g.bodyRight);
+    EXPECT_GE(before.last - before.first + 1, bodyWidth - 2);
+    Hold(keyLeft);
+    Frames(1);
+    Release(keyLeft);
+    Frames(2);
+    ASSERT_EQ(g.heroFacing, facingLeft);
+    ASSERT_EQ(g.heroX, 300 - 20);
+    const Columns after = HeroColumnsShown(true);
+    EXPECT_EQ(after.first, before.first - 4);
+    EXPECT_EQ(after.last, before.last - 4);
+    // And back with a tap of Right.
+    Hold(keyRight);
+    Frames(1);
+    Release(keyRight);
+    Frames(2);
+    const Columns back = HeroColumnsShown(true);
+    EXPECT_EQ(back.first, before.first);
+    EXPECT_EQ(back.last, before.last);
+}
+
+// Walking into a wall, the figure stops at its face: no pixel of him is drawn over the wall.
+struct Approach {
+    int startX, key, wallColumn, wallLeft, wallRight;
+};
+void PrintTo(const Approach& a, std::ostream* out) {
+    *out << (a.key == keyRight ? "right from " : "left from ") << a.startX;
+}
+class WallFace : public HeroOnHisBody, public ::testing::WithParamInterface<Approach> {};
+
+TEST_P(WallFace, TheFigureStopsAtTheWallFace) {
+    const Approach a = GetParam();
+    PlaceHero(Room::bodwinsCell, a.startX, a.key == keyRight ? facingRight : facingLeft);
+    Column(Room::bodwinsCell, a.wallColumn, solidTile);
+    Hold(a.key);
+    Frames(40);
+    Release(a.key);
+    Frames(2);
+    const Columns figure = HeroColumnsShown(false);
+    ASSERT_LE(figure.first, figure.last);
+    if (a.key == keyRight) {
+        EXPECT_LT(figure.last, a.wallLeft);
+        EXPECT_GE(figure.last, a.wallLeft - 4); // within a step of it
+    } else {
+        EXPECT_GT(figure.first, a.wallRight);
+        EXPECT_LE(figure.first, a.wallRight + 4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, WallFace,
+                         ::testing::Values(Approach{200, keyRight, 6, 320, 383},
+                                           Approach{203, keyRight, 6, 320, 383},
+                                           Approach{450, keyLeft, 5, 256, 319},
+                                           Approach{449, keyLeft, 5, 256, 319}));
 
 TEST_F(DrawingTest, StunnedCreatureIsASilhouette) {
     g.creaturePresent = 1;

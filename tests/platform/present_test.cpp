@@ -55,6 +55,41 @@ TEST(PresentMapping, TapsOfKnownSizes) {
     }
 }
 
+// Stretched to 4:3, 350 rows become 480: sharp, each picture row is a whole page row, in order,
+// every page row shown once or twice; smooth, rows across an edge mix their two page rows.
+TEST(PresentMapping, StretchedRowsAtFourThree) {
+    constexpr int width = 2, height = 350;
+    static_assert(AspectHeight(height) == 480);
+    std::vector<std::uint8_t> page(width * height * 3);
+    for (int y = 0; y < height; ++y)
+        std::fill_n(page.begin() + y * width * 3, width * 3,
+                    static_cast<std::uint8_t>(y % 2 * 200));
+    std::vector<std::uint8_t> sharp(width * 480 * 3), smooth(width * 480 * 3);
+    ASSERT_TRUE(StretchRows(page, width, height, false, sharp));
+    ASSERT_TRUE(StretchRows(page, width, height, true, smooth));
+    std::vector<int> shown(height);
+    int row = 0, mixed = 0;
+    const auto taps = Taps(height, 480);
+    for (std::size_t y = 0; y < 480; ++y) {
+        const std::uint8_t v = sharp[y * width * 3];
+        ASSERT_TRUE(v == 0 || v == 200) << y;
+        // The page row this picture row shows: the same as the row above, or the next one.
+        const int from = taps[y].weight >= 128 ? taps[y].second : taps[y].first;
+        ASSERT_TRUE(from == row || from == row + 1) << y;
+        row = from;
+        EXPECT_EQ(v, from % 2 * 200) << y;
+        ++shown[static_cast<std::size_t>(from)];
+        const std::uint8_t m = smooth[y * width * 3];
+        if (m != 0 && m != 200) ++mixed;
+    }
+    EXPECT_EQ(row, height - 1);
+    for (int n : shown) EXPECT_TRUE(n == 1 || n == 2);
+    EXPECT_GT(mixed, 0);
+    // Sizes that do not fit are refused.
+    EXPECT_FALSE(StretchRows(page, width, height - 1, false, sharp));
+    EXPECT_FALSE(StretchRows(page, width, height, false, std::span(smooth).first(10)));
+}
+
 // Enlarged, every page pixel covers the same share of the picture, edges mix two neighbours only,
 // and at whole multiples nothing mixes at all.
 TEST(PresentMapping, EveryPagePixelKeepsAnEvenSize) {

@@ -372,6 +372,31 @@ TEST_F(ScriptedRun, ShotsWrittenLaterShowTheirOwnRetrace) {
     }
 }
 
+// TRAID_SHOT_ASPECT: shots as the window shows the page, 640 x 480, for judging art at 4:3.
+TEST_F(ScriptedRun, ShotsAtFourThreeStretchThePageRows) {
+    Write("keys.txt", "3 shot pic.png\n4 tap Esc\n");
+    for (const char* shape : {"4:3", "4:3-smooth"}) {
+        SCOPED_TRACE(shape);
+        const DemoRun r =
+            Demo("frames", "TRAID_INPUT=keys.txt TRAID_SHOT_ASPECT=" + std::string(shape));
+        EXPECT_EQ(r.code, 0) << r.err;
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_NE(png_image_begin_read_from_file(&image, (dir / "pic.png").c_str()), 0);
+        EXPECT_EQ(image.width, 640u);
+        ASSERT_EQ(image.height, 480u);
+        image.format = PNG_FORMAT_RGB;
+        std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
+        ASSERT_NE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr), 0);
+        // Page row 10 of the green bar is picture rows 14 and 15, row 100 (black) row 137.
+        EXPECT_EQ(rgb[(14 * 640 + 3) * 3 + 1], 170);
+        EXPECT_EQ(rgb[(137 * 640 + 3) * 3 + 1], 0);
+    }
+    const DemoRun bad = Demo("frames", "TRAID_INPUT=keys.txt TRAID_SHOT_ASPECT=wide");
+    EXPECT_EQ(bad.code, 3);
+    EXPECT_EQ(bad.err, "TRAID_SHOT_ASPECT=wide: use page (640x350), 4:3 or 4:3-smooth (640x480)\n");
+}
+
 } // namespace
 
 namespace {

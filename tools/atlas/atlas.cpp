@@ -1,14 +1,17 @@
 // Draws all fifty rooms with the game's own room drawing, laid out on their grid, once as at
-// the start and once with every room solved: atlas <data folder> <output folder> [--rooms]
+// the start and once with every room solved:
+//   atlas <data folder> <output folder> [--rooms] [--aspect | --aspect=smooth]
 // Writes atlas_start.png and atlas_solved.png (each room at half size under its number and
 // name) and tiles_contact.png (every tile on both backgrounds, numbered); with --rooms also
 // room_NN.png, each room's whole screen as the player sees it (frame, status panel and the name
-// in its strip), at the start and solved side by side.
+// in its strip), at the start and solved side by side. --aspect stretches every picture to the
+// window's 4:3 (each row 480/350 as high), rows sharp; --aspect=smooth mixes them as the window.
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/game_palette.h"
@@ -23,6 +26,7 @@
 #include "platform/graphics.h"
 #include "platform/platform.h"
 #include "platform/png.h"
+#include "platform/present.h"
 #include "tools/artkit/font5x7.h"
 #include "tools/worldpack/world_format.h"
 
@@ -50,9 +54,22 @@ struct Canvas {
     }
 };
 
+// How the pictures are shaped: as the page's own pixels, or 4:3 with sharp or smooth rows.
+enum class Aspect { square, sharp, smooth };
+Aspect aspect = Aspect::square;
+
 bool Save(const std::string& path, const Canvas& canvas) {
     std::string error;
-    if (WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) return true;
+    if (aspect == Aspect::square) {
+        if (WriteRgbPng(path, canvas.width, canvas.height, canvas.rgb, error)) return true;
+    } else {
+        const int rows = AspectHeight(canvas.height);
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(canvas.width) * rows * 3);
+        if (!StretchRows(canvas.rgb, canvas.width, canvas.height, aspect == Aspect::smooth, out))
+            error = path + ": too tall to stretch";
+        else if (WriteRgbPng(path, canvas.width, rows, out, error))
+            return true;
+    }
     std::fprintf(stderr, "atlas: %s\n", error.c_str());
     return false;
 }
@@ -221,8 +238,21 @@ bool WriteContactSheet(const std::string& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: atlas <data folder> <output folder> [--rooms]\n");
+    bool roomSheets = false, usage = argc < 3;
+    for (int i = 3; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--rooms")
+            roomSheets = true;
+        else if (option == "--aspect")
+            aspect = Aspect::sharp;
+        else if (option == "--aspect=smooth")
+            aspect = Aspect::smooth;
+        else
+            usage = true;
+    }
+    if (usage) {
+        std::fprintf(stderr, "usage: atlas <data folder> <output folder> [--rooms] "
+                             "[--aspect | --aspect=smooth]\n");
         return 2;
     }
     const std::filesystem::path out = std::filesystem::absolute(argv[2]);
@@ -240,7 +270,7 @@ int main(int argc, char** argv) {
     const bool ok = WriteAtlas((out / "atlas_start.png").string(), false) &&
                     WriteAtlas((out / "atlas_solved.png").string(), true) &&
                     WriteContactSheet((out / "tiles_contact.png").string());
-    if (ok && argc == 4 && std::string(argv[3]) == "--rooms") {
+    if (ok && roomSheets) {
         for (int r = 1; r <= roomCount; ++r) {
             char name[20];
             std::snprintf(name, sizeof name, "room_%02d.png", r);

@@ -2,7 +2,8 @@
 // sheets: contactsheet <output folder> writes sprites, scenes, objects, characters and frontend
 // PNGs there. Game pictures are shown as during play (11 black), once on each room background
 // (colour 0 grey, then dark cyan), masked ones also drawn through their masks over a striped
-// ground; front-end pictures in the plain palette.
+// ground; front-end pictures in the plain palette. --aspect stretches every sheet to the
+// window's 4:3 (each row 480/350 as high), rows sharp; --aspect=smooth mixes them as the window.
 
 #include <algorithm>
 #include <iostream>
@@ -14,6 +15,7 @@
 #include "content/frontend_pictures.h"
 #include "content/pictures.h"
 #include "platform/png.h"
+#include "platform/present.h"
 #include "tools/artkit/font5x7.h"
 
 namespace {
@@ -87,7 +89,27 @@ void DrawCell(Sheet& s, const Cell& c, int x, int y, bool play) {
     if (play) DrawShowing(s, c, x + ShowingWidth(c) + 6, y, play, true);
 }
 
-bool Render(const std::string& path, const std::vector<Cell>& cells, bool play) {
+// How the sheets are shaped: as the pictures' own pixels, or 4:3 with sharp or smooth rows.
+enum class Aspect { square, sharp, smooth };
+
+bool Write(const std::string& path, const Sheet& sheet, Aspect aspect) {
+    std::string error;
+    bool ok = false;
+    if (aspect == Aspect::square) {
+        ok = WriteRgbPng(path, sheet.width, sheet.height, sheet.rgb, error);
+    } else {
+        const int rows = AspectHeight(sheet.height);
+        std::vector<std::uint8_t> out(static_cast<std::size_t>(sheet.width) * rows * 3);
+        if (!StretchRows(sheet.rgb, sheet.width, sheet.height, aspect == Aspect::smooth, out))
+            error = path + ": too tall to stretch";
+        else
+            ok = WriteRgbPng(path, sheet.width, rows, out, error);
+    }
+    if (!ok) std::cerr << "contactsheet: " << error << "\n";
+    return ok;
+}
+
+bool Render(const std::string& path, const std::vector<Cell>& cells, bool play, Aspect aspect) {
     int sheetWidth = 1600; // or wide enough for the widest cell
     for (const Cell& c : cells) sheetWidth = std::max(sheetWidth, CellWidth(c, play) + 16);
     // Flow layout: rows of cells, as many as fit.
@@ -102,12 +124,7 @@ bool Render(const std::string& path, const std::vector<Cell>& cells, bool play) 
     Sheet sheet(sheetWidth, y + rowHeight + 8);
     for (std::size_t i = 0; i < cells.size(); ++i)
         DrawCell(sheet, cells[i], at[i].first, at[i].second, play);
-    std::string error;
-    if (!WriteRgbPng(path, sheet.width, sheet.height, sheet.rgb, error)) {
-        std::cerr << "contactsheet: " << error << "\n";
-        return false;
-    }
-    return true;
+    return Write(path, sheet, aspect);
 }
 
 template <std::size_t M>
@@ -120,8 +137,12 @@ void AddTable(std::vector<Cell>& cells, const char* name, const std::array<Image
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: contactsheet <output folder>\n";
+    const std::string option = argc == 3 ? argv[2] : "";
+    const Aspect aspect = option == "--aspect"          ? Aspect::sharp
+                          : option == "--aspect=smooth" ? Aspect::smooth
+                                                        : Aspect::square;
+    if (argc < 2 || argc > 3 || (argc == 3 && aspect == Aspect::square)) {
+        std::cerr << "usage: contactsheet <output folder> [--aspect | --aspect=smooth]\n";
         return 2;
     }
     const std::string folder = argv[1];
@@ -151,10 +172,10 @@ int main(int argc, char** argv) {
     front.push_back({"enterNamePicture", enterNamePicture, {}, 3});
     AddTable(front, "logoLetters", logoLetters, 2);
 
-    const bool ok = Render(folder + "/sprites.png", sprites, true) &&
-                    Render(folder + "/scenes.png", scenes, true) &&
-                    Render(folder + "/objects.png", objects, true) &&
-                    Render(folder + "/characters.png", characters, true) &&
-                    Render(folder + "/frontend.png", front, false);
+    const bool ok = Render(folder + "/sprites.png", sprites, true, aspect) &&
+                    Render(folder + "/scenes.png", scenes, true, aspect) &&
+                    Render(folder + "/objects.png", objects, true, aspect) &&
+                    Render(folder + "/characters.png", characters, true, aspect) &&
+                    Render(folder + "/frontend.png", front, false, aspect);
     return ok ? 0 : 1;
 }

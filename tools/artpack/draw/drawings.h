@@ -8,6 +8,8 @@ namespace art {
 // hero.cpp
 void HeroStep0(Image& c); // facing right
 void HeroStep1(Image& c);
+void HeroLeftStep0(Image& c);
+void HeroLeftStep1(Image& c);
 // creatures.cpp
 void Creature(Image& c); // facing right
 void Ghost(Image& c);

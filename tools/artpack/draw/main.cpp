@@ -41,8 +41,8 @@ std::vector<Drawing> AllDrawings() {
     std::vector<Drawing> list;
     list.push_back({"game/hero_right_0.png", HeroStep0});
     list.push_back({"game/hero_right_1.png", HeroStep1});
-    list.push_back({"game/hero_left_0.png", [](Image& c) { Mirrored(c, HeroStep0); }});
-    list.push_back({"game/hero_left_1.png", [](Image& c) { Mirrored(c, HeroStep1); }});
+    list.push_back({"game/hero_left_0.png", HeroLeftStep0});
+    list.push_back({"game/hero_left_1.png", HeroLeftStep1});
     list.push_back({"game/panel.png", StatusPanel});
     list.push_back({"game/house.png", House});
     list.push_back({"game/creature_right.png", Creature});
