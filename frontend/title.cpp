@@ -2,6 +2,7 @@
 #include "frontend/title.h"
 
 #include <numbers>
+#include <string_view>
 
 #include "common/rounding.h"
 #include "content/frontend_pictures.h"
@@ -60,6 +61,22 @@ constexpr int wordHeight = 60, wordSway = 80;
 // The logo and the pattern pulse between levels 0 and 62; the pattern in grey at half of that.
 constexpr int pulseHalf = 31;
 constexpr double patternShare = 0.5;
+
+// A word of the simplex face at its wheel size, its strokes thickened for their magnification
+// (the face's own strokes are one pixel wide at any size): drawn again one pixel to the right
+// when it is wider than 1.5 times its normal width, and one pixel to each side beyond 3.5
+// times; one pixel lower as well beyond 1.5 times its normal height. Pixels are taller than
+// wide on the screen, so the widths thicken first.
+void DrawWheelWord(int y, std::string_view word, int mx, int dx, int my, int dy) {
+    SetUserCharSize(mx, dx, my, dy);
+    // NOLINTBEGIN(readability-magic-numbers): the thresholds of the stroke widths above
+    const int left = mx * 2 > dx * 7 ? -1 : 0;
+    const int right = mx * 2 > dx * 3 ? 1 : 0;
+    const int down = my * 2 > dy * 3 ? 1 : 0;
+    // NOLINTEND(readability-magic-numbers)
+    for (int oy = 0; oy <= down; ++oy)
+        for (int ox = left; ox <= right; ++ox) OutTextXY(wordCentreX + ox, y + oy, word);
+}
 
 void DrawLogo() {
     for (const LogoLetter& letter : logoPlacement)
@@ -121,14 +138,14 @@ void DrawTitleFrame() {
         s[k] = SineLookup(title.phase[k]);
     }
 
-    SetUserCharSize(RoundHalfAway(thicketWidth * c[1]) + thicketWidth, thicketDivisor,
-                    RoundHalfAway(wordHeight * c[1]) + wordHeight, wordHeight);
     SetColor(thicketColour);
-    OutTextXY(wordCentreX, RoundHalfAway(wordSway * s[1]) + wordCentreY, "Thicket");
+    DrawWheelWord(RoundHalfAway(wordSway * s[1]) + wordCentreY, "Thicket",
+                  RoundHalfAway(thicketWidth * c[1]) + thicketWidth, thicketDivisor,
+                  RoundHalfAway(wordHeight * c[1]) + wordHeight, wordHeight);
     SetColor(raidColour);
-    SetUserCharSize(RoundHalfAway(raidWidth * c[4]) + raidWidth, raidDivisor,
-                    RoundHalfAway(wordHeight * c[4]) + wordHeight, wordHeight);
-    OutTextXY(wordCentreX, RoundHalfAway(wordSway * s[4]) + wordCentreY, "Raid");
+    DrawWheelWord(RoundHalfAway(wordSway * s[4]) + wordCentreY, "Raid",
+                  RoundHalfAway(raidWidth * c[4]) + raidWidth, raidDivisor,
+                  RoundHalfAway(wordHeight * c[4]) + wordHeight, wordHeight);
 
     FlipPages(drawPage);
 

@@ -182,9 +182,14 @@ void Conman(Image& c) {
     Line(c, 15, 20, 31, 36, maroon, 2); // sword belt
 }
 
-// 8-10: Mr. Gumbi, a stout man in braces and rolled-up trousers; with or without his knotted
-// handkerchief on his head and the wellington boots on his feet.
-void Gumbi(Image& c, bool hanky, bool boots, bool cheer) {
+// 8-10: Mr. Gumbi, a stout man in braces and rolled-up trousers, one pose per look: 9 bare
+// headed and miserable, a hand on his head and a finger at the sky; 8 in the knotted
+// handkerchief and his wellingtons, hands on his hips; 10 in the handkerchief, barefoot,
+// dancing on one leg with both arms up.
+enum class GumbiLook { missesHanky, hankyAndBoots, dancing };
+void Gumbi(Image& c, GumbiLook look) {
+    const bool hanky = look != GumbiLook::missesHanky;
+    const bool boots = look != GumbiLook::dancing;
     const int bottom = c.height - 1;
     Person p;
     p.cx = c.width / 2.0, p.top = hanky ? c.height - 89 : c.height - 91, p.headW = 15, p.headH = 16;
@@ -192,18 +197,39 @@ void Gumbi(Image& c, bool hanky, bool boots, bool cheer) {
     p.shoulderW = 28, p.waistW = 26, p.shirt = white, p.trousers = brown, p.legW = 8,
     p.footGap = 12;
     p.shoes = boots ? green : yellow;
-    if (cheer)
-        p.leftElbow = {p.cx - 20, p.top + 22.0}, p.leftHand = {p.cx - 22, p.top + 8.0},
-        p.rightElbow = {p.cx + 20, p.top + 22.0}, p.rightHand = {p.cx + 22, p.top + 8.0};
-    else
-        p.rightElbow = {p.cx + 19, p.top + 34.0}, p.rightHand = {p.cx + 14, p.top + 44.0};
-    DrawPerson(c, p);
     const double cx = p.cx;
+    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
+    switch (look) {
+    case GumbiLook::missesHanky: // pats his bare head, points at the sky
+        p.leftElbow = {cx - 19, p.top + 16.0}, p.leftHand = {cx - 7, p.top + 1.0};
+        p.rightElbow = {cx + 19, p.top + 20.0}, p.rightHand = {cx + 23, p.top + 5.0};
+        break;
+    case GumbiLook::hankyAndBoots: // hands on his hips, elbows out
+        p.leftElbow = {cx - 23, waist - 9.0}, p.leftHand = {cx - 13, waist - 1.0};
+        p.rightElbow = {cx + 23, waist - 9.0}, p.rightHand = {cx + 13, waist - 1.0};
+        break;
+    case GumbiLook::dancing: // arms up, the right knee raised, the trousers rolled to the knees
+        p.leftElbow = {cx - 20, p.top + 22.0}, p.leftHand = {cx - 24, p.top + 7.0};
+        p.rightElbow = {cx + 20, p.top + 22.0}, p.rightHand = {cx + 24, p.top + 7.0};
+        p.skin = yellow, p.trousers = brown, p.leftFoot = {cx - 4, bottom - 3.0};
+        p.rightKnee = {cx + 17, waist + 9.0}, p.rightFoot = {cx + 12, waist + 27.0};
+        break;
+    }
+    DrawPerson(c, p);
+    if (look == GumbiLook::missesHanky)
+        Line(c, cx + 23, p.top + 4.0, cx + 25, p.top - 3.0, yellow, 2); // the pointing finger
     if (boots) {
         Rect(c, static_cast<int>(cx - 13), bottom - 14, static_cast<int>(cx - 2), bottom - 3,
              green);
         Rect(c, static_cast<int>(cx + 2), bottom - 14, static_cast<int>(cx + 13), bottom - 3,
              green);
+    } else { // bare shins below the rolled trousers
+        for (int y = waist + 20; y <= bottom; ++y)
+            for (int x = 0; x < static_cast<int>(cx); ++x)
+                if (c.At(x, y) == brown) c.Set(x, y, yellow);
+        for (int y = waist + 12; y <= bottom; ++y) // the raised leg's shin, below its knee
+            for (int x = static_cast<int>(cx) + 6; x < c.width; ++x)
+                if (c.At(x, y) == brown && y > waist + 12 + (x - cx - 6) / 2) c.Set(x, y, yellow);
     }
     if (hanky) {
         Ellipse(c, cx, p.top + 4.0, 8.5, 5, white);
@@ -214,23 +240,43 @@ void Gumbi(Image& c, bool hanky, bool boots, bool cheer) {
         }
     }
     Finish(c);
-    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
     Line(c, cx - 8, shoulder, cx - 6, waist, red, 2); // braces
     Line(c, cx + 8, shoulder, cx + 6, waist, red, 2);
     Rect(c, static_cast<int>(cx - 13), waist + 1, static_cast<int>(cx + 13), waist + 2,
          ink); // belt line
-    // Rolled-up trouser ends.
-    Rect(c, static_cast<int>(cx - 13), bottom - 17, static_cast<int>(cx + 13), bottom - 16, yellow);
-    for (int x = static_cast<int>(cx - 1); x <= static_cast<int>(cx); ++x)
-        for (int y = bottom - 17; y <= bottom - 16; ++y) c.Set(x, y, none);
+    // Rolled-up trouser ends: at the boot tops, or at the knees when barefoot.
+    if (boots) {
+        Rect(c, static_cast<int>(cx - 13), bottom - 17, static_cast<int>(cx + 13), bottom - 16,
+             yellow);
+        for (int x = static_cast<int>(cx - 1); x <= static_cast<int>(cx); ++x)
+            for (int y = bottom - 17; y <= bottom - 16; ++y) c.Set(x, y, none);
+    } else { // the turned-up linings, white, and the toes
+        for (int y = waist + 18; y <= waist + 19; ++y)
+            for (int x = 0; x < static_cast<int>(cx); ++x)
+                if (c.At(x, y) == brown || c.At(x, y) == maroon) c.Set(x, y, white);
+        for (int y = waist + 10; y <= waist + 19; ++y)
+            for (int x = static_cast<int>(cx) + 6; x < c.width; ++x)
+                if ((c.At(x, y) == brown || c.At(x, y) == maroon) && c.At(x, y + 1) == yellow)
+                    c.Set(x, y, white);
+        c.Set(static_cast<int>(cx) - 10, bottom - 1, brown),
+            c.Set(static_cast<int>(cx) - 8, bottom - 1, brown);
+    }
     const int eyeY = p.top + 7;
     Ring(c, cx - 4, eyeY, 2.8, 2.5, 1, ink); // spectacles
     Ring(c, cx + 4, eyeY, 2.8, 2.5, 1, ink);
     c.Set(static_cast<int>(cx - 4), eyeY, ink), c.Set(static_cast<int>(cx + 4), eyeY, ink);
     Rect(c, static_cast<int>(cx - 3), eyeY + 5, static_cast<int>(cx + 3), eyeY + 5,
          maroon); // moustache
-    Rect(c, static_cast<int>(cx - 2), eyeY + 7, static_cast<int>(cx + 2), eyeY + 7,
-         cheer ? ink : maroon);
+    const int mouthX = static_cast<int>(cx);
+    if (look == GumbiLook::missesHanky) { // a frown
+        Rect(c, mouthX - 1, eyeY + 7, mouthX + 1, eyeY + 7, ink);
+        c.Set(mouthX - 2, eyeY + 8, ink), c.Set(mouthX + 2, eyeY + 8, ink);
+        Line(c, cx - 7, eyeY - 4, cx - 2, eyeY - 3, maroon); // brows knitted
+        Line(c, cx + 7, eyeY - 4, cx + 2, eyeY - 3, maroon);
+    } else { // a grin
+        c.Set(mouthX - 2, eyeY + 7, ink), c.Set(mouthX + 2, eyeY + 7, ink);
+        Rect(c, mouthX - 1, eyeY + 8, mouthX + 1, eyeY + 8, ink);
+    }
     if (hanky) { // red stripes across the handkerchief, as on the one the hero carries
         for (int y = p.top - 2; y <= p.top + 4; ++y)
             for (int x = static_cast<int>(cx - 11); x <= cx + 11; ++x)
@@ -401,50 +447,93 @@ void Inquisition(Image& c) {
     Rect(c, 63, 18, 65, 20, silver);
 }
 
-// 17: Q, smug in a red and black uniform, hands on his hips.
+// 17: Q, smug in a red and black uniform, sitting cross-legged in the air and snapping his
+// fingers; his shadow lies on the floor below.
 void Q(Image& c) {
+    const int bottom = c.height - 1;
     Person p;
-    p.cx = 17, p.top = 1, p.headW = 11, p.headH = 13, p.hair = ink, p.hairStyle = Hair::short_;
-    p.shoulderW = 18, p.waistW = 14, p.shirt = red, p.sleeve = red, p.trousers = ink, p.shoes = ink;
-    p.leftElbow = {4, 27}, p.leftHand = {10, 33}, p.rightElbow = {30, 27}, p.rightHand = {24, 33};
+    p.cx = 17, p.top = 6, p.headW = 11, p.headH = 13, p.hair = ink, p.hairStyle = Hair::short_;
+    p.shoulderW = 18, p.waistW = 14, p.waistY = 38, p.shirt = red, p.trousers = navy, p.shoes = ink;
+    p.legW = 6;
+    p.leftKnee = {4, 45}, p.leftFoot = {22, 46}, p.rightKnee = {30, 45}, p.rightFoot = {12, 46};
+    p.leftElbow = {6, 34}, p.leftHand = {6, 43};
+    p.rightElbow = {30, 26}, p.rightHand = {31, 15};
     DrawPerson(c, p);
+    Ellipse(c, 17, bottom - 1.0, 11, 1.6, ink); // the shadow
     Finish(c);
+    FinishedLayer(c, [](Image& q) { // the right shin crossed in front of the left
+        Limb(q, {30, 45}, {12, 46}, 6, navy);
+        Shoe(q, 11, 49, 8, 3, -1, ink);
+    });
     PersonFace(c, p, true);
-    c.Set(13, 5, maroon), c.Set(20, 5, maroon); // raised brows
-    for (int y = 15; y <= 19; ++y)              // black yoke of the uniform
+    c.Set(13, 10, maroon), c.Set(21, 9, maroon), c.Set(22, 9, maroon); // one brow raised
+    for (int y = 20; y <= 24; ++y)                                     // black yoke
         for (int x = 4; x <= 30; ++x)
             if (c.At(x, y) == red || c.At(x, y) == maroon) c.Set(x, y, ink);
-    Rect(c, 11, 34, 23, 35, silver); // belt
-    Rect(c, 19, 18, 20, 19, yellow); // insignia
+    Rect(c, 19, 23, 20, 24, yellow);                       // insignia
+    for (const Pt& s : {Pt{27, 9}, Pt{33, 11}, Pt{30, 6}}) // the snap: a spark by his fingers
+        c.Set(static_cast<int>(s.x), static_cast<int>(s.y), yellow);
+    c.Set(31, 10, white);
+    for (int x = 9; x <= 25; x += 4) c.Set(x, bottom - 8 + (x / 4) % 2, white); // the glimmer
 }
 
-// 18, 19: Captain Ricardo, bald in a red and black uniform; then in a long curly wig.
+// 18, 19: Captain Ricardo, bald in a red and black uniform with a knee-length skirt, the
+// phasar at her hip. 18: hands behind her back, gazing down and sighing. 19: in the long
+// curly wig, a hand on her hip, admiring herself in a hand mirror.
 void Ricardo(Image& c, bool wig) {
-    const int top = wig ? 4 : 1;
+    const int top = wig ? 5 : 2;
     Person p;
-    p.cx = 15, p.top = top, p.headW = 12, p.headH = 13, p.hairStyle = Hair::bald;
-    p.shoulderW = 18, p.waistW = 14, p.shirt = red, p.trousers = ink, p.shoes = ink, p.legW = 5;
-    p.rightElbow = {26, 30}, p.rightHand = {22, 36};
-    DrawPerson(c, p);
+    p.cx = 14, p.top = top, p.headW = 12, p.headH = 13, p.hairStyle = Hair::bald;
+    p.shoulderW = 17, p.waistW = 13, p.shirt = red, p.sleeve = maroon, p.trousers = ink,
+    p.shoes = ink, p.legW = 4;
+    p.footGap = 6;
     if (wig) {
-        Ellipse(c, 15, top + 3.0, 8, 5, white);
-        for (int i = 0; i < 4; ++i) {
-            Ellipse(c, 7.5, top + 5.0 + i * 4, 2.8, 2.5, white);
-            Ellipse(c, 22.5, top + 5.0 + i * 4, 2.8, 2.5, white);
-        }
-    } else {
-        Rect(c, 9, top + 5, 10, top + 8, grey); // fringe of hair round the sides
-        Rect(c, 20, top + 5, 21, top + 8, grey);
+        p.leftElbow = {3, 28}, p.leftHand = {8, 34};
+        p.rightElbow = {26, 28}, p.rightHand = {24, 18};
+    } else { // the arms drawn back, the hands out of sight behind her
+        p.leftElbow = {5, 27}, p.leftHand = {7, 33}, p.rightElbow = {23, 27},
+        p.rightHand = {21, 33}, p.bareHands = false;
     }
+    DrawPerson(c, p);
+    const int waist = WaistY(c, p);
+    Poly(c, {{8.0, waist - 1.0}, {20.0, waist - 1.0}, {24.0, waist + 13.0}, {4.0, waist + 13.0}},
+         red); // the skirt
+    if (wig) {
+        Ellipse(c, 14, top + 3.0, 8.5, 5, white);
+        for (int i = 0; i < 5; ++i) { // sausage curls down to the shoulders
+            Ellipse(c, 5.5, top + 4.0 + i * 3.5, 2.8, 2.3, white);
+            Ellipse(c, 22.5, top + 4.0 + i * 3.5, 2.8, 2.3, white);
+        }
+    }
+    if (!wig) Rect(c, 20, waist + 1, 23, waist + 5, grey); // the phasar in its holster
     Finish(c);
-    PersonFace(c, p);
+    ShadeSide(c, red, maroon, 3);
+    if (wig) {
+        FinishedLayer(c, [&](Image& q) { // the mirror held up before her face, her hand on it
+            Ellipse(q, 26, top + 9.0, 3.5, 4.5, silver);
+            Ellipse(q, 26, top + 9.0, 2, 3, blue);
+            Line(q, 26, top + 13.0, 25, top + 18.0, brown, 2);
+            Ellipse(q, 24.5, top + 17.0, 2.5, 2.5, yellow);
+        });
+        c.Set(25, top + 7, white);
+        for (int i = 0; i < 5; ++i) // the curls lit at their top left
+            c.Set(4, top + 3 + i * 7 / 2, white), c.Set(7, top + 5 + i * 7 / 2, silver),
+                c.Set(21, top + 3 + i * 7 / 2, white), c.Set(24, top + 5 + i * 7 / 2, silver);
+        PersonFace(c, p, true);
+    } else {
+        c.Set(10, top + 2, white), c.Set(11, top + 1, white); // the light on her bald head
+        const int eyeY = top + 7;                             // eyes cast down, a sigh
+        Rect(c, 10, eyeY, 12, eyeY, maroon), Rect(c, 16, eyeY, 18, eyeY, maroon);
+        c.Set(11, eyeY + 1, ink), c.Set(17, eyeY + 1, ink);
+        c.Set(14, eyeY + 2, brown), c.Set(13, eyeY + 3, brown);
+        Rect(c, 13, eyeY + 5, 15, eyeY + 5, maroon);
+        Rect(c, 20, waist + 3, 21, waist + 3, red); // the phasar's emitter
+    }
     for (int y = top + 15; y <= top + 18; ++y) // black shoulders of the uniform
-        for (int x = 4; x <= 26; ++x)
+        for (int x = 2; x <= 27; ++x)
             if (c.At(x, y) == red || c.At(x, y) == maroon) c.Set(x, y, ink);
-    Rect(c, 18, top + 19, 19, top + 20, yellow);
-    if (wig)
-        for (int i = 0; i < 4; ++i)
-            c.Set(7, top + 5 + i * 4, silver), c.Set(22, top + 5 + i * 4, silver);
+    Rect(c, 17, top + 19, 18, top + 20, yellow);
+    Rect(c, 7, waist, 20, waist, ink); // the tunic's hem above the skirt
 }
 
 // 20: Bike Man in his costume: blue suit, red cape and pants, a spanner in his fist.
@@ -565,9 +654,9 @@ void CharacterPicture(Image& c, int number) {
     case 5: MadAmbrin(c); break;
     case 6: Slartibartfast(c); break;
     case 7: Conman(c); break;
-    case 8: Gumbi(c, true, true, false); break;
-    case 9: Gumbi(c, false, true, false); break;
-    case 10: Gumbi(c, true, false, true); break;
+    case 8: Gumbi(c, GumbiLook::hankyAndBoots); break;
+    case 9: Gumbi(c, GumbiLook::missesHanky); break;
+    case 10: Gumbi(c, GumbiLook::dancing); break;
     case 11: Knight(c); break;
     case 12: KnightOneArm(c); break;
     case 13: KnightCutDown(c); break;

@@ -32,7 +32,8 @@ void RingedLettering(Image& c, std::string_view text, int x, int y, int scaleX, 
 }
 
 // A help line whose parts in brackets-and-capitals stand out: segments alternate plain, key.
-// The 5x7 font at 1x2, thickened by one pixel to the right, over a maroon shadow down-right.
+// The 5x7 font at 1x2, thickened by one pixel to the right, over a maroon shadow down-right;
+// the plain words in lime, the key names in navy on brown key caps with a maroon shadow.
 void HelpLine(Image& c, std::initializer_list<std::string_view> segments, int y) {
     auto letters = [&](std::string_view s, int x, int top, int colour) {
         DrawText(s, x, top, 1, 2, 3, [&](int px, int py) {
@@ -45,9 +46,18 @@ void HelpLine(Image& c, std::initializer_list<std::string_view> segments, int y)
     int x = (c.width - (length * 8 - 2)) / 2;
     bool key = false;
     for (std::string_view s : segments) {
-        letters(s, x + 1, y + 1, maroon);
-        letters(s, x, y, key ? brown : lime);
-        x += static_cast<int>(s.size()) * 8;
+        const int end = x + static_cast<int>(s.size()) * 8 - 2;
+        if (key) {
+            Rect(c, x - 2, y - 2, end + 3, y + 16, maroon); // the cap's shadow
+            Rect(c, x - 3, y - 3, end + 2, y + 15, brown);
+            c.Set(x - 3, y - 3, navy), c.Set(end + 2, y - 3, navy); // rounded corners
+            c.Set(x - 3, y + 15, navy);
+            letters(s, x, y, navy);
+        } else {
+            letters(s, x + 1, y + 1, maroon);
+            letters(s, x, y, lime);
+        }
+        x = end + 2;
         key = !key;
     }
 }

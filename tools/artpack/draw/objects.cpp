@@ -278,19 +278,29 @@ void Wear(Image& c, int object) {
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
-    case 22: // Wig: a powdered wig, closed crown and side lappets in rows of round curls,
-             // each lit from the top left (white above, light grey below, a dark pixel at its
-             // lower right); the lappets hang lower than the crown
-        PixelMap(c, 0, 0,
-                 {"..............kkkkkk..............", "............kkwsswwskk............",
-                  "...........kggssggssggk...........", "...kkkkk..kwwwwwwwwwwwwk..kkkkk...",
-                  "..kwwsswkkswwsswwsswwsswkkwwsssk..", "...kssggssggssggssggssggssgssgk...",
-                  "...kwwwwwwwwwwwwwwwwwwwwwwwwwwk...", "..kwwsssswwsswwsswwsswwsswwwsswk..",
-                  "...kssgsggssggssggssggssgggssgk...", "..kwwwwwwwwwwwwwwwwwwwwwwwwwwwwk..",
-                  "..kwwsswwsswwsswwsswwsswwswwsssk..", "...kwwwgskkkkkkkkkkkkkkkkswwwwk...",
-                  "..kwwsswk................kwwsswk..", "...kkkkk..................kkkkk..."},
-                 {{'k', ink}, {'w', white}, {'s', silver}, {'g', grey}});
+    case 22: { // Wig: a long powdered wig seen from behind, a combed crown over rows of sausage
+               // curls that spread to the sides, tied at the nape with a black bow
+        Ellipse(c, 16.5, 5, 9.5, 5, white); // the crown
+        for (int i = 0; i < 7; ++i)         // the lower row of curls, across
+            Ellipse(c, 4.5 + i * 4.0, 10.5 - std::abs(i - 3) * 0.4, 2.6, 2.4, white);
+        for (int side = -1; side <= 1; side += 2) // the upper curls at each side
+            Ellipse(c, 16.5 + side * 10.5, 6.5, 3, 2.4, white);
+        Finish(c);
+        for (int i = 0; i < 7; ++i) { // each curl lit at its top left, shaded below
+            const int x = static_cast<int>(4.5 + i * 4.0),
+                      y = static_cast<int>(10.5 - std::abs(i - 3) * 0.4);
+            Line(c, x - 1, y + 1, x + 1, y + 1, silver);
+            c.Set(x + 2, y - 1, grey);
+        }
+        for (int side = -1; side <= 1; side += 2)
+            Line(c, 16 + side * 10, 7, 17 + side * 10, 7, silver);
+        for (int x = 11; x <= 22; x += 3) Line(c, x, 2, x + 1, 6, silver); // combed strands
+        PixelMap(c, 12, 6,
+                 {"kk.....kk", "kkkk.kkkk", "kkkkkkkkk", "kkkk.kkkk", "kk..k..kk", "...k.k..."},
+                 {{'k', ink}});                 // the bow at the nape, its tails hanging
+        c.Set(13, 7, grey), c.Set(19, 7, grey); // the ribbon's sheen
         break;
+    }
     default: break;
     }
 }
@@ -379,15 +389,21 @@ void Animals(Image& c, int object) {
         Line(c, 4, 9, 8, 10, ink);
         for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
         break;
-    case 29: // Mr. Rat, brown with a pink tail, sniffing to the left
+    case 29: // Mr. Rat, facing left: a hunched back lit from above, round ear, bright eye,
+             // pink nose and whiskers, little feet and a long tail curling up behind him
         PixelMap(c, 0, 0,
-                 {".......kkk...kkkkkkk.......", "......kmmk.kkbbbbbbbkk.....",
-                  "....kkkmmkkbbbbbbbbbbbkk...", "..kkbbbkkbbbbbbbbbbbbbbbk..",
-                  ".kbbbkbbbbbbbbbbbbbbbbbbmk.", "rbbbbbbbbbbbbbbbbbbbbbbmmmk",
-                  ".kkmmbbmmbbbbbbbbbbmmmmmkk.", "....kk.kk.........kkk.kkk.."},
-                 {{'k', ink}, {'b', brown}, {'m', maroon}, {'r', red}});      // ears dark inside
-        PolyLine(c, {{26, 5}, {29, 6}, {32, 6}, {34, 5}, {w - 1.0, 3}}, red); // tail
-        c.Set(0, 3, silver), c.Set(1, 2, silver);                             // whiskers
+                 {"......kkk.......kkkkkkk..............", ".....kymmk...kkkyyyyyyykk..........kk",
+                  "....kkymmkkkkyyybbbbbbbbbkk.......kyk", "..kkbkkkkbbbbbbbbbbbbbbbbbbk.....kyk.",
+                  ".kbwebbbbbbbbbbbbbbbbbbbbbbmk...kyk..", "rbbbbbbbbbbbbbbbbbbbbbbbbbmmmkkkyk...",
+                  ".kkmmbbbmmbbbbbbbbbbbbmmmmmmyyyyk....", "...kyyk.kyyk.........kyyk.kyyk.kk...."},
+                 {{'k', ink},
+                  {'b', brown},
+                  {'y', yellow},
+                  {'m', maroon},
+                  {'r', red},
+                  {'w', white},
+                  {'e', ink}});
+        c.Set(1, 3, silver), c.Set(0, 6, silver), c.Set(2, 7, silver); // whiskers
         break;
     default: break;
     }

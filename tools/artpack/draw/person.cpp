@@ -20,18 +20,28 @@ void DrawPerson(Image& c, const Person& p) {
     const int shoulder = ShoulderY(p);
     const int waist = WaistY(c, p);
     const double lx = p.cx - p.footGap / 2.0, rx = p.cx + p.footGap / 2.0;
-    // Legs and feet.
+    // Legs and feet: straight down to the bottom row, or bent at the knee to a foot placed
+    // anywhere (sitting, dancing).
+    const Pt lf = p.leftFoot.x >= 0 ? p.leftFoot : Pt{lx, bottom - 3.0};
+    const Pt rf = p.rightFoot.x >= 0 ? p.rightFoot : Pt{rx, bottom - 3.0};
     if (!p.robe) {
-        Limb(c, {p.cx - p.waistW / 4.0, static_cast<double>(waist)}, {lx, bottom - 3.0}, p.legW,
-             p.trousers);
-        Limb(c, {p.cx + p.waistW / 4.0, static_cast<double>(waist)}, {rx, bottom - 3.0}, p.legW,
-             p.trousers);
+        const auto leg = [&](double hipX, Pt knee, Pt foot) {
+            const Pt hip{hipX, static_cast<double>(waist)};
+            if (knee.x >= 0) {
+                Limb(c, hip, knee, p.legW, p.trousers);
+                Limb(c, knee, foot, p.legW, p.trousers);
+            } else {
+                Limb(c, hip, foot, p.legW, p.trousers);
+            }
+        };
+        leg(p.cx - p.waistW / 4.0, p.leftKnee, lf);
+        leg(p.cx + p.waistW / 4.0, p.rightKnee, rf);
         Rect(c, static_cast<int>(p.cx - 1), waist, static_cast<int>(p.cx), waist + p.legW,
              p.trousers);
     }
     const int shoeH = std::max(3, c.height / 22);
-    Shoe(c, static_cast<int>(lx), bottom, p.legW + 4, shoeH, -1, p.shoes);
-    Shoe(c, static_cast<int>(rx), bottom, p.legW + 4, shoeH, 1, p.shoes);
+    Shoe(c, static_cast<int>(lf.x), static_cast<int>(lf.y) + 3, p.legW + 4, shoeH, -1, p.shoes);
+    Shoe(c, static_cast<int>(rf.x), static_cast<int>(rf.y) + 3, p.legW + 4, shoeH, 1, p.shoes);
     // Torso, or robe to the ankles.
     const double sw = p.shoulderW / 2.0, ww = p.waistW / 2.0;
     if (p.robe) {

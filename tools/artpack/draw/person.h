@@ -29,6 +29,8 @@ struct Person {
     double armW = 5;
     Pt leftElbow{-1, -1}, leftHand{-1, -1}; // -1: hanging at the side
     Pt rightElbow{-1, -1}, rightHand{-1, -1};
+    Pt leftKnee{-1, -1}, leftFoot{-1, -1}; // -1: the leg straight down to the bottom row
+    Pt rightKnee{-1, -1}, rightFoot{-1, -1};
     bool bareHands = true;
 };
 
