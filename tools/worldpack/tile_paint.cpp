@@ -250,6 +250,14 @@ void FarCloudBank(Tile& t) {
         }
 }
 
+void Masonry(Tile& t, int y1) {
+    for (int y = 0; y <= y1; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool mortar = y % 10 == 9 || (x + (y / 10 % 2) * 8) % 16 == 15;
+            t.P(x, y, mortar ? black0 : grey);
+        }
+}
+
 // The castle's hall wall behind the hero: plaster in the room's own colour, a few flaws.
 void CastleWall(Tile& t) {
     if (t.Rand(300, 3) != 0) return;

@@ -69,6 +69,10 @@ struct Tile {
             for (int x = -rx; x <= rx; ++x)
                 if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) P(cx + x, cy + y, c);
     }
+    // A disc that shows round on the 4:3 screen, where a pixel is 1.37 times taller than wide:
+    // r pixels across, r / 1.37 down.
+    void Round(int cx, int cy, int r, Colour c) { Ellipse(cx, cy, r, RoundDown(r), c); }
+    static int RoundDown(int r) { return (r * 100 + 68) / 137; }
     // A raised box: base fill, light top and left edges, dark bottom and right edges.
     void Box(int x0, int y0, int x1, int y1, Colour light, Colour base, Colour dark) {
         Rect(x0, y0, x1, y1, base);
@@ -97,6 +101,11 @@ void Courses(Tile& t, int blockW, int blockH, Colour light, Colour base, Colour 
 
 // Irregular lumps of rock filling the tile.
 void Rockface(Tile& t, Colour light, Colour base, Colour dark, Colour deep);
+
+// Dim masonry behind the hero down to row y1: dark grey faces, joints in the background
+// colour, no bevels, so it stays behind the walls; a stunned creature shows on it as a dark
+// shape.
+void Masonry(Tile& t, int y1);
 
 void GrassTop(Tile& t, int depth);
 

@@ -21,10 +21,14 @@ void BarrelEnd(Tile& t, int cx, int cy, int rr, bool dim) {
 } // namespace
 
 void Barrels(Tile& t) {
-    t.Rect(0, 0, 63, 39, ink);
-    BarrelEnd(t, 16, 20, 15, false);
-    BarrelEnd(t, 48, 20, 15, false);
-    t.Rect(0, 36, 63, 39, maroon);
+    // Two full barrels on a wooden chock, in front of the cellar's dim masonry.
+    Masonry(t, 39);
+    BarrelEnd(t, 16, 21, 15, false);
+    BarrelEnd(t, 48, 21, 15, false);
+    t.Rect(0, 35, 63, 39, brown);
+    t.HLine(0, 63, 35, yellow);
+    t.HLine(0, 63, 39, maroon);
+    for (int x = 6; x < 64; x += 32) t.Rect(x, 36, x + 3, 38, maroon);
 }
 
 void BarrelRack(Tile& t) {

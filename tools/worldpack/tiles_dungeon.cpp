@@ -8,16 +8,6 @@ namespace tilegen {
 
 namespace {
 
-// Dim masonry behind the hero: dark grey faces, joints in the background colour, no
-// bevels, so it stays behind the walls; a stunned creature shows on it as a dark shape.
-void Masonry(Tile& t, int y1) {
-    for (int y = 0; y <= y1; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const bool mortar = y % 10 == 9 || (x + (y / 10 % 2) * 8) % 16 == 15;
-            t.P(x, y, mortar ? black0 : grey);
-        }
-}
-
 void BurningTread(Tile& t, int p) {
     // Fire burning on the tread below, with glowing brands along its foot.
     Flame(t, p, 37);
