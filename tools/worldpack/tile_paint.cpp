@@ -63,9 +63,9 @@ void Rockface(Tile& t, Colour light, Colour base, Colour dark, Colour deep) {
     }
 }
 
-void GrassTop(Tile& t, int depth) {
-    t.Rect(0, 0, 63, depth, green);
-    for (int x = 0; x < 64; ++x) {
+void GrassTop(Tile& t, int depth, int x0, int x1) {
+    t.Rect(x0, 0, x1, depth, green);
+    for (int x = x0; x <= x1; ++x) {
         const int h = 1 + t.Rand(x, 3);
         t.VLine(x, 0, h - 1, (x % 3) ? lime : green);
         t.P(x, depth + 1, ink);

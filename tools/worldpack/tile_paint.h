@@ -107,7 +107,8 @@ void Rockface(Tile& t, Colour light, Colour base, Colour dark, Colour deep);
 // shape.
 void Masonry(Tile& t, int y1);
 
-void GrassTop(Tile& t, int depth);
+// A grass top down to row depth over columns x0 to x1, an ink line under it.
+void GrassTop(Tile& t, int depth, int x0 = 0, int x1 = 63);
 
 void Earth(Tile& t, int y0, Colour light, Colour base, Colour dark);
 
@@ -296,8 +297,8 @@ void Chimney(Tile& t);
 
 // tiles_outdoor.cpp: Outdoors.
 void Grass(Tile& t);
-void Trunk(Tile& t);
-void Hedge(Tile& t);
+void TreeFoot(Tile& t);
+void TreeCrown(Tile& t);
 void Bank(Tile& t);
 void MoatWall(Tile& t);
 void Bridge(Tile& t);
@@ -370,7 +371,7 @@ void Bottles(Tile& t);
 // tiles_bysets.cpp: Recipes whose look depends on the set.
 void CastleBeam(Tile& t);
 void OutdoorRock(Tile& t);
-void OutdoorEarth(Tile& t);
+void OutdoorPit(Tile& t);
 void VolcanoFloor(Tile& t);
 
 // Ledges and furniture in front of the patterned walls behind a patrolling creature

@@ -198,8 +198,8 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"chimney", Chimney},
     // tiles_outdoor.cpp
     {"grass", Grass},
-    {"trunk", Trunk},
-    {"hedge", Hedge},
+    {"treefoot", TreeFoot},
+    {"treecrown", TreeCrown},
     {"bank", Bank},
     {"moatwall", MoatWall},
     {"bridge", Bridge},
@@ -268,7 +268,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     // tiles_bysets.cpp
     {"castle/beam", CastleBeam},
     {"outdoor/rock", OutdoorRock},
-    {"outdoor/earth", OutdoorEarth},
+    {"outdoor/pit", OutdoorPit},
     {"volcano/floor", VolcanoFloor},
     // the combined walls above
     {"ledge+masonry", LedgeMasonry},
