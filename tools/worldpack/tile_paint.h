@@ -153,7 +153,6 @@ void Ashlar(Tile& t);
 void AshlarSlit(Tile& t);
 void AshlarMoss(Tile& t);
 void AshlarDark(Tile& t);
-void AshlarPlaque(Tile& t);
 void AshlarSconce(Tile& t);
 void AshlarWindow(Tile& t);
 void Gatehouse(Tile& t);
@@ -267,7 +266,9 @@ void Wainscot(Tile& t);
 void BanquetArras(Tile& t);
 void Shaft(Tile& t);
 void Frame(Tile& t);
-void Column(Tile& t);
+void PlasterFrieze(Tile& t);
+void PlasterPanel(Tile& t);
+void Linenfold(Tile& t);
 void Portcullis(Tile& t);
 void Tapestry(Tile& t);
 void Window(Tile& t);
@@ -369,7 +370,6 @@ void CellarFloor(Tile& t);
 void Bottles(Tile& t);
 
 // tiles_bysets.cpp: Recipes whose look depends on the set.
-void CastleBeam(Tile& t);
 void OutdoorRock(Tile& t);
 void OutdoorPit(Tile& t);
 void VolcanoFloor(Tile& t);

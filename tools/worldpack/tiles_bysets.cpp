@@ -6,14 +6,6 @@
 
 namespace tilegen {
 
-void CastleBeam(Tile& t) {
-    t.Rect(0, 0, 63, 39, black0);
-    t.Box(0, 8, 63, 31, yellow, brown, maroon);
-    for (int x = 6; x < 64; x += 20) t.Line(x, 14, x + 10, 14, maroon);
-    t.Disc(12, 20, 2, ink);
-    t.Disc(52, 20, 2, ink);
-}
-
 void OutdoorRock(Tile& t) {
     Rockface(t, silver, grey, ink, ink);
 }

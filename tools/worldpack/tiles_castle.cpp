@@ -156,11 +156,48 @@ void Frame(Tile& t) {
     t.Box(0, 33, 63, 39, white, silver, grey);
 }
 
-void Column(Tile& t) {
-    t.Rect(0, 0, 63, 39, black0);
-    t.Box(16, 0, 47, 39, white, silver, grey);
-    for (int x = 20; x < 46; x += 6) t.VLine(x, 0, 39, grey);
-    t.Dither(17, 0, 19, 39, white, silver);
+// The hall's plaster under the ceiling: a painted frieze, ochre lozenges between two red
+// lines, and a picture rail below it; seamless from cell to cell.
+void PlasterFrieze(Tile& t) {
+    t.HLine(0, 63, 0, navy);
+    t.HLine(0, 63, 3, maroon);
+    t.HLine(0, 63, 14, maroon);
+    for (int x = 0; x < 64; x += 16)
+        for (int d = 0; d <= 4; ++d) {
+            t.HLine(x + 8 - d, x + 8 + d, 4 + d, d == 4 ? yellow : brown);
+            t.HLine(x + 8 - d, x + 8 + d, 12 - d, brown);
+        }
+    for (int x = 0; x < 64; x += 16) t.P(x, 8, yellow);
+    t.HLine(0, 63, 18, brown);
+    t.HLine(0, 63, 19, maroon);
+}
+
+// A panel moulded in the hall's plaster, lit from the top left.
+void PlasterPanel(Tile& t) {
+    t.HLine(6, 57, 5, silver);
+    t.VLine(6, 5, 34, silver);
+    t.HLine(7, 57, 34, navy);
+    t.VLine(57, 6, 34, navy);
+    t.HLine(10, 53, 9, navy);
+    t.VLine(10, 9, 30, navy);
+    t.HLine(11, 53, 30, silver);
+    t.VLine(53, 10, 30, silver);
+}
+
+// Oak wainscot behind the hero: linenfold panels in dark wood between stiles, seamless.
+void Linenfold(Tile& t) {
+    t.Dither(0, 0, 63, 39, maroon, ink);
+    for (int x = 0; x < 64; x += 16) {
+        t.Rect(x, 0, x + 2, 39, brown);
+        t.VLine(x, 0, 39, yellow);
+        for (int f = 5; f < 15; f += 3) {
+            t.VLine(x + f, 4, 35, brown);
+            t.P(x + f, 3, maroon);
+            t.P(x + f, 36, maroon);
+        }
+    }
+    t.HLine(0, 63, 0, brown);
+    t.HLine(0, 63, 39, ink);
 }
 
 void Portcullis(Tile& t) {

@@ -67,13 +67,6 @@ void AshlarDark(Tile& t) {
     Courses(t, 32, 20, t.m.base, t.m.dark, ink, ink);
 }
 
-void AshlarPlaque(Tile& t) {
-    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    t.Box(18, 10, 45, 29, yellow, brown, maroon);
-    t.Box(21, 13, 42, 26, brown, yellow, maroon);
-    t.Disc(31, 19, 4, maroon);
-}
-
 void AshlarSconce(Tile& t) {
     Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
     Bracket(t, 32, 18);
