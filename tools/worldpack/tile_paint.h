@@ -171,6 +171,7 @@ void Doorway(Tile& t);
 void Ledge(Tile& t);
 void Shelf(Tile& t);
 void Step(Tile& t);
+void Landing(Tile& t);
 void RockLedge(Tile& t);
 
 // tiles_dungeon.cpp: Backgrounds of the dungeon.
@@ -339,7 +340,6 @@ void TombBlock(Tile& t);
 void CloudBank(Tile& t);
 void CloudEdgeRight(Tile& t);
 void CloudTop(Tile& t);
-void CloudSmall(Tile& t);
 void CloudHouseWall(Tile& t);
 void CloudHouseRoof(Tile& t);
 void CloudRoofLeft(Tile& t);

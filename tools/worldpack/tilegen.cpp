@@ -79,6 +79,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"ledge", Ledge},
     {"shelf", Shelf},
     {"step", Step},
+    {"landing", Landing},
     {"rockledge", RockLedge},
     // tiles_dungeon.cpp
     {"mine/backwall", MineBackwall},
@@ -238,7 +239,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"cloud/bank", CloudBank},
     {"cloud/edger", CloudEdgeRight},
     {"cloud/top", CloudTop},
-    {"cloud/small", CloudSmall},
     {"cloud/housewall", CloudHouseWall},
     {"cloud/houseroof", CloudHouseRoof},
     {"cloud/roofl", CloudRoofLeft},

@@ -252,6 +252,22 @@ void Step(Tile& t) {
     }
 }
 
+// The level landing the stair treads climb to: the same boards and riser, carried by a
+// straight beam on a post instead of the climbing stringer.
+void Landing(Tile& t) {
+    Planks(t, 0, 5, 6);
+    t.Rect(0, 6, 63, 11, maroon);
+    t.HLine(0, 63, 11, ink);
+    t.Rect(0, 12, 63, 17, brown);
+    t.HLine(0, 63, 12, yellow);
+    t.HLine(0, 63, 17, ink);
+    t.Rect(44, 18, 49, 39, brown);
+    t.VLine(44, 18, 39, yellow);
+    t.VLine(49, 18, 39, ink);
+    t.Line(50, 18, 58, 26, brown);
+    t.Line(43, 18, 35, 26, brown);
+}
+
 void RockLedge(Tile& t) {
     for (int x = 0; x < 64; ++x) {
         const int h = 8 + (x * 7 % 5) - (x > 50 ? (x - 50) / 2 : 0);
