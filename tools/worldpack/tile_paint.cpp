@@ -169,9 +169,9 @@ void TorchFire(Tile& t, int x, int y) {
 }
 
 void CloudPuff(Tile& t, int cx, int cy, int r) {
-    t.Disc(cx, cy, r, white);
-    t.Disc(cx + r / 2, cy + r / 3, r - 1, silver);
-    t.Disc(cx - r / 4, cy - r / 4, r - 2, white);
+    t.Round(cx, cy, r, white);
+    t.Round(cx + r / 2, cy + r / 3, r - 1, silver);
+    t.Round(cx - r / 4, cy - r / 4, r - 2, white);
 }
 
 void CloudLobes(Tile& t, std::initializer_list<std::array<int, 4>> lobes) {

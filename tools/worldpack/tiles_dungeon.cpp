@@ -204,7 +204,8 @@ void Rope(Tile& t) {
 void Arch(Tile& t) {
     for (int x = 0; x < 64; ++x) {
         const int d = x < 32 ? 31 - x : x - 32;
-        const int y = 39 - static_cast<int>(std::sqrt(std::max(0, 32 * 32 - d * d)) * 0.9);
+        // round on the 4:3 screen: as high as a pixel row is 1.37 times a column
+        const int y = 39 - static_cast<int>(std::sqrt(std::max(0, 32 * 32 - d * d)) / 1.37);
         t.VLine(x, std::max(0, y - 6), std::max(0, y), x % 8 == 0 ? ink : grey);
         t.P(x, std::max(0, y - 6), silver);
     }

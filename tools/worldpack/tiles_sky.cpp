@@ -218,6 +218,8 @@ void SkyRainbow(Tile& t) {
 }
 
 void SkySignpost(Tile& t) {
+    // It stands in front of the far bank of cloud that runs along the floor of room 44.
+    FarCloudBank(t);
     t.Rect(30, 10, 33, 39, brown);
     t.VLine(30, 10, 39, yellow);
     t.Box(10, 8, 53, 20, yellow, brown, maroon);
