@@ -80,8 +80,13 @@ void TreeCrown(Tile& t) {
     Bark(t, 22, 41, 26, 39);
     t.Line(30, 30, 14, 20, brown);
     t.Line(34, 29, 50, 18, brown);
-    static constexpr std::array<std::array<int, 3>, 7> clumps = {
-        {{32, 15, 22}, {11, 21, 11}, {53, 21, 11}, {20, 9, 14}, {44, 8, 14}, {32, 24, 13}, {32, 5, 11}}};
+    static constexpr std::array<std::array<int, 3>, 7> clumps = {{{32, 15, 22},
+                                                                  {11, 21, 11},
+                                                                  {53, 21, 11},
+                                                                  {20, 9, 14},
+                                                                  {44, 8, 14},
+                                                                  {32, 24, 13},
+                                                                  {32, 5, 11}}};
     for (const auto& [x, y, r] : clumps) t.Round(x, y, r, green);
     for (const auto& [x, y, r] : clumps) {
         t.Round(x - 3, y - 2, r - 5, lime);
