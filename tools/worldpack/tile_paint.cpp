@@ -63,9 +63,9 @@ void Rockface(Tile& t, Colour light, Colour base, Colour dark, Colour deep) {
     }
 }
 
-void GrassTop(Tile& t, int depth) {
-    t.Rect(0, 0, 63, depth, green);
-    for (int x = 0; x < 64; ++x) {
+void GrassTop(Tile& t, int depth, int x0, int x1) {
+    t.Rect(x0, 0, x1, depth, green);
+    for (int x = x0; x <= x1; ++x) {
         const int h = 1 + t.Rand(x, 3);
         t.VLine(x, 0, h - 1, (x % 3) ? lime : green);
         t.P(x, depth + 1, ink);
@@ -169,9 +169,9 @@ void TorchFire(Tile& t, int x, int y) {
 }
 
 void CloudPuff(Tile& t, int cx, int cy, int r) {
-    t.Disc(cx, cy, r, white);
-    t.Disc(cx + r / 2, cy + r / 3, r - 1, silver);
-    t.Disc(cx - r / 4, cy - r / 4, r - 2, white);
+    t.Round(cx, cy, r, white);
+    t.Round(cx + r / 2, cy + r / 3, r - 1, silver);
+    t.Round(cx - r / 4, cy - r / 4, r - 2, white);
 }
 
 void CloudLobes(Tile& t, std::initializer_list<std::array<int, 4>> lobes) {
@@ -247,6 +247,14 @@ void FarCloudBank(Tile& t) {
             else if (depth < 7)
                 c = (x + y * 2) % 4 == 0 ? silver : grey;
             t.P(x, y, c);
+        }
+}
+
+void Masonry(Tile& t, int y1) {
+    for (int y = 0; y <= y1; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool mortar = y % 10 == 9 || (x + (y / 10 % 2) * 8) % 16 == 15;
+            t.P(x, y, mortar ? black0 : grey);
         }
 }
 

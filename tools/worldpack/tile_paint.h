@@ -69,6 +69,10 @@ struct Tile {
             for (int x = -rx; x <= rx; ++x)
                 if (x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry) P(cx + x, cy + y, c);
     }
+    // A disc that shows round on the 4:3 screen, where a pixel is 1.37 times taller than wide:
+    // r pixels across, r / 1.37 down.
+    void Round(int cx, int cy, int r, Colour c) { Ellipse(cx, cy, r, RoundDown(r), c); }
+    static int RoundDown(int r) { return (r * 100 + 68) / 137; }
     // A raised box: base fill, light top and left edges, dark bottom and right edges.
     void Box(int x0, int y0, int x1, int y1, Colour light, Colour base, Colour dark) {
         Rect(x0, y0, x1, y1, base);
@@ -98,7 +102,13 @@ void Courses(Tile& t, int blockW, int blockH, Colour light, Colour base, Colour 
 // Irregular lumps of rock filling the tile.
 void Rockface(Tile& t, Colour light, Colour base, Colour dark, Colour deep);
 
-void GrassTop(Tile& t, int depth);
+// Dim masonry behind the hero down to row y1: dark grey faces, joints in the background
+// colour, no bevels, so it stays behind the walls; a stunned creature shows on it as a dark
+// shape.
+void Masonry(Tile& t, int y1);
+
+// A grass top down to row depth over columns x0 to x1, an ink line under it.
+void GrassTop(Tile& t, int depth, int x0 = 0, int x1 = 63);
 
 void Earth(Tile& t, int y0, Colour light, Colour base, Colour dark);
 
@@ -143,7 +153,6 @@ void Ashlar(Tile& t);
 void AshlarSlit(Tile& t);
 void AshlarMoss(Tile& t);
 void AshlarDark(Tile& t);
-void AshlarPlaque(Tile& t);
 void AshlarSconce(Tile& t);
 void AshlarWindow(Tile& t);
 void Gatehouse(Tile& t);
@@ -162,6 +171,7 @@ void Doorway(Tile& t);
 void Ledge(Tile& t);
 void Shelf(Tile& t);
 void Step(Tile& t);
+void Landing(Tile& t);
 void RockLedge(Tile& t);
 
 // tiles_dungeon.cpp: Backgrounds of the dungeon.
@@ -257,7 +267,9 @@ void Wainscot(Tile& t);
 void BanquetArras(Tile& t);
 void Shaft(Tile& t);
 void Frame(Tile& t);
-void Column(Tile& t);
+void PlasterFrieze(Tile& t);
+void PlasterPanel(Tile& t);
+void Linenfold(Tile& t);
 void Portcullis(Tile& t);
 void Tapestry(Tile& t);
 void Window(Tile& t);
@@ -287,8 +299,8 @@ void Chimney(Tile& t);
 
 // tiles_outdoor.cpp: Outdoors.
 void Grass(Tile& t);
-void Trunk(Tile& t);
-void Hedge(Tile& t);
+void TreeFoot(Tile& t);
+void TreeCrown(Tile& t);
 void Bank(Tile& t);
 void MoatWall(Tile& t);
 void Bridge(Tile& t);
@@ -328,7 +340,6 @@ void TombBlock(Tile& t);
 void CloudBank(Tile& t);
 void CloudEdgeRight(Tile& t);
 void CloudTop(Tile& t);
-void CloudSmall(Tile& t);
 void CloudHouseWall(Tile& t);
 void CloudHouseRoof(Tile& t);
 void CloudRoofLeft(Tile& t);
@@ -359,9 +370,8 @@ void CellarFloor(Tile& t);
 void Bottles(Tile& t);
 
 // tiles_bysets.cpp: Recipes whose look depends on the set.
-void CastleBeam(Tile& t);
 void OutdoorRock(Tile& t);
-void OutdoorEarth(Tile& t);
+void OutdoorPit(Tile& t);
 void VolcanoFloor(Tile& t);
 
 // Ledges and furniture in front of the patterned walls behind a patrolling creature

@@ -6,21 +6,26 @@
 
 namespace tilegen {
 
-void CastleBeam(Tile& t) {
-    t.Rect(0, 0, 63, 39, black0);
-    t.Box(0, 8, 63, 31, yellow, brown, maroon);
-    for (int x = 6; x < 64; x += 20) t.Line(x, 14, x + 10, 14, maroon);
-    t.Disc(12, 20, 2, ink);
-    t.Disc(52, 20, 2, ink);
-}
-
 void OutdoorRock(Tile& t) {
     Rockface(t, silver, grey, ink, ink);
 }
 
-void OutdoorEarth(Tile& t) {
-    Earth(t, 0, yellow, brown, maroon);
-    t.Dither(0, 30, 63, 39, maroon, ink);
+// A pit in the forest floor: earth sides with the grass lipping over, dark below.
+void OutdoorPit(Tile& t) {
+    t.Rect(0, 0, 63, 39, ink);
+    for (int y = 0; y < 40; ++y) {
+        const int w = 9 - std::min(3, y / 10);
+        t.Dither(0, y, w, y, brown, maroon);
+        t.Dither(63 - w, y, 63, y, maroon, ink);
+        t.P(w, y, yellow);
+        t.P(63 - w, y, maroon);
+    }
+    for (int i = 0; i < 8; ++i) {
+        t.P(1 + t.Rand(i, 6), t.Rand(i + 8, 40), yellow);
+        t.P(57 + t.Rand(i + 16, 6), t.Rand(i + 24, 40), ink);
+    }
+    GrassTop(t, 5, 0, 10);
+    GrassTop(t, 5, 53, 63);
 }
 
 void VolcanoFloor(Tile& t) {

@@ -101,13 +101,13 @@ void Panel(Tile& t) {
 }
 
 void Wainscot(Tile& t) {
-    // A woven arras behind the hero: deep red ground, a dim black lozenge pattern with a
-    // brown knot in each lozenge, seamless.
-    t.Rect(0, 0, 63, 39, maroon);
+    // A woven arras behind the hero: a dark wine-red weave, a dim brown lozenge pattern with
+    // a knot in each lozenge, seamless; deep enough to stay behind the furniture.
+    t.Dither(0, 0, 63, 39, maroon, ink);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             const int u = (x + y * 8 / 5) % 32, v = (x - y * 8 / 5 + 640) % 32;
-            if (u == 0 || v == 0) t.P(x, y, ink);
+            if (u == 0 || v == 0) t.P(x, y, brown);
         }
     for (int y = 10; y < 40; y += 20)
         for (int x = 16; x < 64; x += 32) {
@@ -156,11 +156,48 @@ void Frame(Tile& t) {
     t.Box(0, 33, 63, 39, white, silver, grey);
 }
 
-void Column(Tile& t) {
-    t.Rect(0, 0, 63, 39, black0);
-    t.Box(16, 0, 47, 39, white, silver, grey);
-    for (int x = 20; x < 46; x += 6) t.VLine(x, 0, 39, grey);
-    t.Dither(17, 0, 19, 39, white, silver);
+// The hall's plaster under the ceiling: a painted frieze, ochre lozenges between two red
+// lines, and a picture rail below it; seamless from cell to cell.
+void PlasterFrieze(Tile& t) {
+    t.HLine(0, 63, 0, navy);
+    t.HLine(0, 63, 3, maroon);
+    t.HLine(0, 63, 14, maroon);
+    for (int x = 0; x < 64; x += 16)
+        for (int d = 0; d <= 4; ++d) {
+            t.HLine(x + 8 - d, x + 8 + d, 4 + d, d == 4 ? yellow : brown);
+            t.HLine(x + 8 - d, x + 8 + d, 12 - d, brown);
+        }
+    for (int x = 0; x < 64; x += 16) t.P(x, 8, yellow);
+    t.HLine(0, 63, 18, brown);
+    t.HLine(0, 63, 19, maroon);
+}
+
+// A panel moulded in the hall's plaster, lit from the top left.
+void PlasterPanel(Tile& t) {
+    t.HLine(6, 57, 5, silver);
+    t.VLine(6, 5, 34, silver);
+    t.HLine(7, 57, 34, navy);
+    t.VLine(57, 6, 34, navy);
+    t.HLine(10, 53, 9, navy);
+    t.VLine(10, 9, 30, navy);
+    t.HLine(11, 53, 30, silver);
+    t.VLine(53, 10, 30, silver);
+}
+
+// Oak wainscot behind the hero: linenfold panels in dark wood between stiles, seamless.
+void Linenfold(Tile& t) {
+    t.Dither(0, 0, 63, 39, maroon, ink);
+    for (int x = 0; x < 64; x += 16) {
+        t.Rect(x, 0, x + 2, 39, brown);
+        t.VLine(x, 0, 39, yellow);
+        for (int f = 5; f < 15; f += 3) {
+            t.VLine(x + f, 4, 35, brown);
+            t.P(x + f, 3, maroon);
+            t.P(x + f, 36, maroon);
+        }
+    }
+    t.HLine(0, 63, 0, brown);
+    t.HLine(0, 63, 39, ink);
 }
 
 void Portcullis(Tile& t) {
@@ -238,9 +275,29 @@ void Candelabra(Tile& t) {
     t.Rect(24, 36, 39, 39, brown);
 }
 
+namespace {
+
+// A flight of stone steps behind the hero climbing to the right, seen from the side: lit
+// treads, risers in shade, the masonry under the flight dim, and a handrail above the
+// nosings. Steps from first to last (of six) are drawn.
+void Flight(Tile& t, int last) {
+    for (int i = 0; i <= last; ++i) {
+        const int x0 = i * 11, top = 34 - i * 6;
+        const int x1 = std::min(63, x0 + 10);
+        for (int x = x0; x <= x1; ++x)
+            for (int y = top + 2; y < 40; ++y) t.P(x, y, (x + y) % 3 == 0 ? ink : grey);
+        t.HLine(x0, x1, top, white);
+        t.HLine(x0, x1, top + 1, silver);
+        t.VLine(x0, top, 39, silver);
+    }
+    t.Line(0, 25, std::min(63, (last + 1) * 11), 25 - (last + 1) * 6, brown);
+    for (int i = 0; i <= last; i += 2) t.VLine(i * 11 + 5, 26 - i * 6 - 3, 33 - i * 6, brown);
+}
+
+} // namespace
+
 void StairBg(Tile& t) {
-    for (int i = 0; i < 6; ++i)
-        t.Box(i * 10, 33 - i * 6, i * 10 + 14, 39 - i * 6, silver, grey, ink);
+    Flight(t, 5);
 }
 
 void TableBg(Tile& t) {
@@ -300,8 +357,7 @@ void Fireplace(Tile& t) {
 void RubbleBg(Tile& t) {
     // What is left of the staircase behind the hero: the treads of the winding stairs
     // climbing to the right, the last one snapped off in a jagged edge, a piece falling.
-    for (int i = 0; i < 4; ++i)
-        t.Box(i * 10, 33 - i * 6, i * 10 + 14, 39 - i * 6, silver, grey, ink);
+    Flight(t, 3);
     t.Line(23, 22, 27, 26, ink);
     t.Box(40, 9, 50, 15, silver, grey, ink);
     for (int y = 9; y <= 15; ++y) {

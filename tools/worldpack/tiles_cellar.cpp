@@ -8,23 +8,31 @@ namespace tilegen {
 
 namespace {
 
+// A barrel's end, round as the 4:3 screen shows it.
 void BarrelEnd(Tile& t, int cx, int cy, int rr, bool dim) {
-    t.Disc(cx, cy, rr, dim ? maroon : brown);
-    t.Disc(cx, cy, rr - 2, dim ? ink : maroon);
-    t.Disc(cx, cy, rr - 4, dim ? maroon : brown);
-    for (int k = -rr + 3; k < rr - 2; k += 4)
-        t.VLine(cx + k, cy - rr + 4, cy + rr - 4, dim ? ink : maroon);
-    t.Disc(cx, cy, 2, ink);
+    t.Round(cx, cy, rr, dim ? maroon : brown);
+    t.Round(cx, cy, rr - 2, dim ? ink : maroon);
+    t.Round(cx, cy, rr - 4, dim ? maroon : brown);
+    const int down = Tile::RoundDown(rr - 4);
+    for (int k = -rr + 5; k < rr - 4; k += 4) {
+        const int h = static_cast<int>(down * std::sqrt(1.0 - k * k / double((rr - 4) * (rr - 4))));
+        t.VLine(cx + k, cy - h + 1, cy + h - 1, dim ? ink : maroon);
+    }
+    t.Round(cx, cy, 2, ink);
     if (!dim) t.P(cx - rr + 2, cy - 3, yellow);
 }
 
 } // namespace
 
 void Barrels(Tile& t) {
-    t.Rect(0, 0, 63, 39, ink);
-    BarrelEnd(t, 16, 20, 15, false);
-    BarrelEnd(t, 48, 20, 15, false);
-    t.Rect(0, 36, 63, 39, maroon);
+    // Two full barrels on a wooden chock, in front of the cellar's dim masonry.
+    Masonry(t, 39);
+    BarrelEnd(t, 16, 21, 15, false);
+    BarrelEnd(t, 48, 21, 15, false);
+    t.Rect(0, 35, 63, 39, brown);
+    t.HLine(0, 63, 35, yellow);
+    t.HLine(0, 63, 39, maroon);
+    for (int x = 6; x < 64; x += 32) t.Rect(x, 36, x + 3, 38, maroon);
 }
 
 void BarrelRack(Tile& t) {

@@ -1,5 +1,6 @@
 // Tile recipes. The crypt.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -52,10 +53,40 @@ void Candles(Tile& t) {
 }
 
 void Plug(Tile& t) {
-    Rockface(t, silver, grey, purple, ink);
-    t.Line(0, 12, 63, 20, ink);
-    t.Line(10, 30, 55, 26, ink);
-    t.Box(6, 0, 40, 8, silver, grey, ink);
+    // Fallen ceiling slabs jammed in the opening: broken blocks of the crypt's purple-grey
+    // stone at odd angles, dark gaps between them, rubble in the gaps.
+    struct Slab {
+        int x0, y0, x1, y1, lean; // lean: how far the top edge is shifted right of the bottom
+    };
+    static constexpr std::array<Slab, 9> slabs = {{{-2, 1, 19, 11, 3},
+                                                   {22, -1, 44, 8, -2},
+                                                   {47, 2, 65, 12, 2},
+                                                   {3, 14, 16, 26, -3},
+                                                   {19, 11, 42, 22, 4},
+                                                   {45, 15, 63, 25, -2},
+                                                   {-3, 29, 22, 40, 2},
+                                                   {25, 25, 39, 38, -4},
+                                                   {42, 28, 66, 41, 3}}};
+    t.Rect(0, 0, 63, 39, ink);
+    for (int i = 0; i < 30; ++i) t.P(t.Rand(i, 64), t.Rand(i + 40, 40), purple);
+    for (const Slab& s : slabs)
+        for (int y = s.y0; y <= s.y1; ++y) {
+            const int shift = s.lean * (s.y1 - y) / std::max(1, s.y1 - s.y0);
+            const int x0 = s.x0 + shift, x1 = s.x1 + shift;
+            for (int x = x0; x <= x1; ++x) {
+                Colour c = t.Rand(x * 41 + y, 9) == 0 ? purple : grey;
+                if (y == s.y0 || x == x0) c = silver;
+                if (y == s.y0 + 1 && x > x0 + 1 && (x & 1) != 0) c = silver;
+                if (y == s.y1 || x == x1) c = purple;
+                t.P(x, y, c);
+            }
+            t.P(x1 + 1, y, ink);
+        }
+    // cracks across two of the slabs and chips knocked off their corners
+    t.Line(26, 13, 31, 21, ink);
+    t.Line(6, 31, 12, 38, ink);
+    for (const auto& [x, y] : std::to_array<std::array<int, 2>>({{20, 11}, {44, 24}, {23, 38}}))
+        t.Rect(x - 1, y - 1, x + 1, y, grey);
 }
 
 } // namespace tilegen

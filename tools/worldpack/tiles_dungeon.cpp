@@ -8,16 +8,6 @@ namespace tilegen {
 
 namespace {
 
-// Dim masonry behind the hero: dark grey faces, joints in the background colour, no
-// bevels, so it stays behind the walls; a stunned creature shows on it as a dark shape.
-void Masonry(Tile& t, int y1) {
-    for (int y = 0; y <= y1; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const bool mortar = y % 10 == 9 || (x + (y / 10 % 2) * 8) % 16 == 15;
-            t.P(x, y, mortar ? black0 : grey);
-        }
-}
-
 void BurningTread(Tile& t, int p) {
     // Fire burning on the tread below, with glowing brands along its foot.
     Flame(t, p, 37);
@@ -214,7 +204,8 @@ void Rope(Tile& t) {
 void Arch(Tile& t) {
     for (int x = 0; x < 64; ++x) {
         const int d = x < 32 ? 31 - x : x - 32;
-        const int y = 39 - static_cast<int>(std::sqrt(std::max(0, 32 * 32 - d * d)) * 0.9);
+        // round on the 4:3 screen: as high as a pixel row is 1.37 times a column
+        const int y = 39 - static_cast<int>(std::sqrt(std::max(0, 32 * 32 - d * d)) / 1.37);
         t.VLine(x, std::max(0, y - 6), std::max(0, y), x % 8 == 0 ? ink : grey);
         t.P(x, std::max(0, y - 6), silver);
     }

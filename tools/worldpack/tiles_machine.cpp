@@ -144,23 +144,48 @@ void BaseRight(Tile& t) {
     LiftBase(t, false);
 }
 
+// The lift's gear sits in the ceiling beside the shaft: a drum in a riveted housing, and the
+// chain wheel at the shaft's edge, its chain running over the rim down into the shaft.
 void Winch(Tile& t) {
-    t.Box(0, 0, 63, 39, silver, grey, ink);
-    t.Disc(32, 20, 12, ink);
-    t.Disc(32, 20, 9, brown);
-    t.Disc(32, 20, 3, yellow);
+    Courses(t, 16, 10, silver, grey, ink, ink);
+    t.Box(4, 3, 59, 34, silver, grey, ink);
+    for (int x = 8; x < 58; x += 10) {
+        t.P(x, 6, white);
+        t.P(x, 31, ink);
+    }
+    // the drum, wound with chain, on its axle to the wheel at the left
+    t.Rect(14, 10, 49, 27, brown);
+    t.HLine(14, 49, 10, yellow);
+    t.HLine(14, 49, 27, maroon);
+    for (int x = 16; x < 49; x += 4) {
+        t.VLine(x, 12, 25, maroon);
+        t.VLine(x + 1, 12, 25, silver);
+    }
+    t.Rect(0, 17, 13, 20, ink);
+    t.HLine(0, 13, 17, silver);
 }
 
 void Wheel(Tile& t) {
-    t.Rect(0, 0, 63, 39, ink);
-    t.Disc(32, 20, 16, grey);
-    t.Disc(32, 20, 13, ink);
+    Courses(t, 16, 10, silver, grey, ink, ink);
+    // the round opening in the ceiling the wheel turns in, and the wheel on its axle
+    t.Round(22, 19, 19, ink);
+    t.Round(22, 19, 17, grey);
+    t.Round(22, 19, 15, silver);
+    t.Round(22, 19, 13, ink);
     for (int a = 0; a < 360; a += 45) {
         const double rad = a * 3.14159 / 180;
-        t.Line(32, 20, 32 + static_cast<int>(13 * std::cos(rad)),
-               20 + static_cast<int>(13 * std::sin(rad)), silver);
+        t.Line(22, 19, 22 + static_cast<int>(std::lround(13 * std::cos(rad))),
+               19 + static_cast<int>(std::lround(Tile::RoundDown(13) * std::sin(rad))), silver);
     }
-    t.Disc(32, 20, 3, white);
+    t.Round(22, 19, 3, white);
+    t.Rect(40, 17, 63, 20, ink);
+    t.HLine(40, 63, 17, silver);
+    // the chain leaves the rim at the left and hangs down the shaft's edge
+    for (int y = 19; y < 40; y += 4) {
+        t.Rect(4, y, 6, y + 2, silver);
+        t.P(5, y + 1, ink);
+        t.P(5, y + 3, grey);
+    }
 }
 
 } // namespace tilegen

@@ -1,5 +1,6 @@
 // Tile recipes. Outdoors.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -31,18 +32,69 @@ void Grass(Tile& t) {
     GrassTop(t, 6);
 }
 
-void Trunk(Tile& t) {
-    t.Rect(18, 0, 45, 39, brown);
-    for (int x = 20; x < 44; x += 5) t.VLine(x, 0, 39, maroon);
-    t.VLine(18, 0, 39, yellow);
-    t.VLine(45, 0, 39, ink);
+namespace {
+
+// The bark of a forest trunk from x0 to x1, rows y0 to y1: brown, lit at its left edge, in
+// shadow at its right, with furrows that wander a little and stay seamless from cell to cell.
+void Bark(Tile& t, int x0, int x1, int y0, int y1) {
+    for (int y = y0; y <= y1; ++y) {
+        t.HLine(x0, x1, y, brown);
+        t.P(x0, y, yellow);
+        if ((y & 1) == 0) t.P(x0 + 1, y, yellow);
+        t.P(x1, y, ink);
+        t.P(x1 - 1, y, maroon);
+    }
+    const int w = x1 - x0;
+    for (int f = 0; f < w / 5; ++f) {
+        const int base = x0 + 3 + f * 5;
+        for (int y = y0; y <= y1; ++y) {
+            const int x = base + ((y / 8 + f) % 3 == 0 ? 1 : 0);
+            if (x < x1 - 1 && (y + f * 7) % 13 != 0) t.P(x, y, maroon);
+        }
+    }
 }
 
-void Hedge(Tile& t) {
-    t.Rect(0, 0, 63, 39, green);
-    for (int i = 0; i < 40; ++i) {
-        const int x = t.Rand(i, 62), y = t.Rand(i + 40, 38);
-        t.Disc(x, y, 2, i % 3 ? lime : ink);
+} // namespace
+
+// The foot of a forest tree: its trunk spreads into roots that grip the ground below.
+void TreeFoot(Tile& t) {
+    constexpr int left = 22, right = 41;
+    for (int y = 0; y < 40; ++y) {
+        const int flare = y < 22 ? 0 : (y - 22) * (y - 22) / 18;
+        Bark(t, left - flare, right + flare, y, y);
+    }
+    // roots running out over the grass
+    for (const auto& [x0, x1, dir] : std::to_array<std::array<int, 3>>({{4, 18, 1}, {44, 60, -1}}))
+        for (int x = x0; x <= x1; ++x) {
+            const int y = 39 - (dir > 0 ? (x - x0) / 4 : (x1 - x) / 4);
+            t.VLine(x, y, 39, brown);
+            t.P(x, y, yellow);
+        }
+    t.HLine(0, 63, 39, maroon);
+    t.Rect(28, 26, 32, 30, maroon);
+    t.Rect(29, 27, 31, 29, ink);
+}
+
+// The round crown of a lone tree, the trunk rising into it from below.
+void TreeCrown(Tile& t) {
+    Bark(t, 22, 41, 26, 39);
+    t.Line(30, 30, 14, 20, brown);
+    t.Line(34, 29, 50, 18, brown);
+    static constexpr std::array<std::array<int, 3>, 7> clumps = {{{32, 15, 22},
+                                                                  {11, 21, 11},
+                                                                  {53, 21, 11},
+                                                                  {20, 9, 14},
+                                                                  {44, 8, 14},
+                                                                  {32, 24, 13},
+                                                                  {32, 5, 11}}};
+    for (const auto& [x, y, r] : clumps) t.Round(x, y, r, green);
+    for (const auto& [x, y, r] : clumps) {
+        t.Round(x - 3, y - 2, r - 5, lime);
+        t.Round(x - 1, y, r - 5, green);
+    }
+    for (int i = 0; i < 26; ++i) {
+        const int x = 6 + t.Rand(i, 52), y = 2 + t.Rand(i + 30, 28);
+        if (t.Rand(i + 60, 3) == 0) t.P(x, y, ink);
     }
 }
 
@@ -134,17 +186,10 @@ void Distant(Tile& t) {
 }
 
 void Trees(Tile& t) {
-    // Trunks in the dark behind, running through the whole cell so they stack.
-    for (int i = 0; i < 3; ++i) {
-        const int x = 6 + i * 21 + t.Rand(i, 5), w = 3 + t.Rand(i + 3, 3);
-        t.Rect(x, 0, x + w, 39, i == 1 ? ink : maroon);
-        t.VLine(x, 0, 39, i == 1 ? maroon : brown);
-    }
-    for (int i = 0; i < 5; ++i) {
-        const int x = t.Rand(i + 10, 60), y = t.Rand(i + 20, 36);
-        t.Disc(x, y, 3, green);
-        t.P(x - 1, y - 1, lime);
-    }
+    // A forest trunk with bark, running through the whole cell so trunks stack, a knot on it.
+    Bark(t, 22, 41, 0, 39);
+    t.Ellipse(34, 17, 3, 2, maroon);
+    t.P(34, 17, ink);
 }
 
 void Bushes(Tile& t) {
@@ -192,11 +237,13 @@ void Fence(Tile& t) {
 }
 
 void Canopy(Tile& t) {
-    for (int i = 0; i < 40; ++i) {
-        const int x = t.Rand(i, 64), y = t.Rand(i + 40, 26);
-        t.Disc(x, y, 5, i % 4 ? green : ink);
+    // The forest's roof of leaves, hanging down low enough to meet the trunks below.
+    for (int i = 0; i < 44; ++i) {
+        const int x = t.Rand(i, 64), y = t.Rand(i + 40, 30);
+        t.Round(x, y, 6, i % 4 ? green : ink);
     }
-    for (int i = 0; i < 20; ++i) t.P(t.Rand(i + 80, 64), t.Rand(i + 120, 26), lime);
+    for (int i = 0; i < 24; ++i) t.P(t.Rand(i + 80, 64), t.Rand(i + 120, 30), lime);
+    for (int x = 0; x < 64; x += 5) t.VLine(x + t.Rand(x, 3), 30, 33 + t.Rand(x + 7, 6), green);
 }
 
 void Vines(Tile& t) {

@@ -77,13 +77,6 @@ void CloudTop(Tile& t) {
     t.HLine(0, 63, 13, grey);
 }
 
-void CloudSmall(Tile& t) {
-    CloudPuff(t, 20, 6, 6);
-    CloudPuff(t, 36, 5, 8);
-    t.Rect(12, 6, 48, 10, white);
-    t.HLine(14, 46, 11, silver);
-}
-
 void CloudHouseWall(Tile& t) {
     t.Rect(0, 0, 63, 39, white);
     for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
@@ -225,6 +218,8 @@ void SkyRainbow(Tile& t) {
 }
 
 void SkySignpost(Tile& t) {
+    // It stands in front of the far bank of cloud that runs along the floor of room 44.
+    FarCloudBank(t);
     t.Rect(30, 10, 33, 39, brown);
     t.VLine(30, 10, 39, yellow);
     t.Box(10, 8, 53, 20, yellow, brown, maroon);

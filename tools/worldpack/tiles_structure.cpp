@@ -67,13 +67,6 @@ void AshlarDark(Tile& t) {
     Courses(t, 32, 20, t.m.base, t.m.dark, ink, ink);
 }
 
-void AshlarPlaque(Tile& t) {
-    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    t.Box(18, 10, 45, 29, yellow, brown, maroon);
-    t.Box(21, 13, 42, 26, brown, yellow, maroon);
-    t.Disc(31, 19, 4, maroon);
-}
-
 void AshlarSconce(Tile& t) {
     Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
     Bracket(t, 32, 18);
@@ -206,14 +199,35 @@ void Doorway(Tile& t) {
     t.VLine(6, 0, 39, yellow);
 }
 
+// A one-way ledge: a thick board the hero jumps up through, carried on brackets, so it never
+// reads as the wall's stone. Iron knees in the dungeon and the crypt, carved wooden ones
+// (in the set's own trim) in the castle.
 void Ledge(Tile& t) {
-    t.Box(0, 0, 63, 7, t.m.light, t.m.base, t.m.dark);
-    t.HLine(0, 63, 8, t.m.deep);
-    for (int x = 8; x < 64; x += 16) {
-        t.Rect(x, 9, x + 5, 12, t.m.dark);
-        t.P(x, 9, t.m.base);
+    t.Rect(0, 0, 63, 6, brown);
+    t.HLine(0, 63, 0, yellow);
+    t.Dither(0, 1, 63, 1, yellow, brown);
+    t.HLine(0, 63, 5, maroon);
+    t.HLine(0, 63, 6, ink);
+    for (int x = 5; x < 64; x += 21) t.VLine(x + t.Rand(x, 6), 1, 4, maroon);
+    const bool iron = t.m.light == silver;
+    for (int x : {10, 46}) {
+        if (iron) {
+            // a right-angled iron knee with a rivet
+            t.Rect(x, 7, x + 2, 17, ink);
+            t.Line(x + 2, 17, x + 9, 7, ink);
+            t.Line(x + 3, 17, x + 9, 8, grey);
+            t.P(x + 1, 9, silver);
+        } else {
+            // a wooden corbel, its underside rounded
+            for (int y = 7; y <= 18; ++y) {
+                const int w = 8 - (y - 7) * (y - 7) / 18;
+                t.HLine(x, x + w, y, brown);
+                t.P(x + w, y, maroon);
+            }
+            t.VLine(x, 7, 18, yellow);
+            t.HLine(x, x + 2, 18, maroon);
+        }
     }
-    t.Dither(1, 1, 62, 2, t.m.light, t.m.base);
 }
 
 void Shelf(Tile& t) {
@@ -236,6 +250,22 @@ void Step(Tile& t) {
         t.P(x, std::max(12, y - 6), yellow);
         t.P(x, y, ink);
     }
+}
+
+// The level landing the stair treads climb to: the same boards and riser, carried by a
+// straight beam on a post instead of the climbing stringer.
+void Landing(Tile& t) {
+    Planks(t, 0, 5, 6);
+    t.Rect(0, 6, 63, 11, maroon);
+    t.HLine(0, 63, 11, ink);
+    t.Rect(0, 12, 63, 17, brown);
+    t.HLine(0, 63, 12, yellow);
+    t.HLine(0, 63, 17, ink);
+    t.Rect(44, 18, 49, 39, brown);
+    t.VLine(44, 18, 39, yellow);
+    t.VLine(49, 18, 39, ink);
+    t.Line(50, 18, 58, 26, brown);
+    t.Line(43, 18, 35, 26, brown);
 }
 
 void RockLedge(Tile& t) {
