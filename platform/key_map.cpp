@@ -158,7 +158,10 @@ std::string DefaultKeyMapText() {
     }
     for (std::size_t i = 0; i < keyTable.size(); ++i) {
         const KeyRow& k = keyTable[i];
-        if (NameOfKey(k.code, k.extended) != &k) continue; // a second physical key of a code
+        bool second = false; // a second physical key of a code
+        for (std::size_t j = 0; j < i; ++j)
+            second = second || (keyTable[j].code == k.code && keyTable[j].extended == k.extended);
+        if (second) continue;
         if (k.code == KeyNamed("F11").code || k.code == KeyNamed("F12").code) continue;
         text += std::string(k.name) + " = " + std::string(k.name) + "\n";
     }

@@ -20,11 +20,10 @@
 #include "platform/startup.h"
 
 namespace {
-constexpr std::uint32_t defaultSeed = 12345;
 bool headlessKnown = false;
 bool headless = false;
 bool scripted = false; // an input script or a recording: the run must repeat
-std::uint32_t runSeed = defaultSeed;
+std::uint32_t runSeed = defaultRunSeed;
 PlayerOptions options;
 
 [[noreturn]] void StartFailure(const std::string& message) {
@@ -167,7 +166,7 @@ void PlatformStart(int argc, char** argv) {
         if (!ParseKeyMap(text, error)) StartFailure("TRAID_KEYS " + Printable(keys) + " " + error);
     }
 
-    runSeed = defaultSeed;
+    runSeed = defaultRunSeed;
     const char* seed = std::getenv("TRAID_SEED");
     if (seed != nullptr && !ParseSeed(seed, runSeed))
         StartFailure("TRAID_SEED=" + Printable(seed) + ": use a whole number from 0 to 4294967295");

@@ -10,6 +10,9 @@
 // recording, a bad setting): neither a front end's choice (0, 1) nor its wrong-start code (2).
 constexpr int startFailureExit = 3;
 
+// The seed of a run that must repeat when TRAID_SEED does not name one.
+constexpr std::uint32_t defaultRunSeed = 12345;
+
 void SetHeadless(bool headless); // tests
 bool ScriptedRun();              // an input script or a recording: the run must repeat exactly
 // A TRAID_SEED value: a whole number from 0 to 4294967295 in decimal digits, nothing else.
