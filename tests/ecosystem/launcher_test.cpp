@@ -456,7 +456,7 @@ constexpr const char* optionStandIn =
 class PlayerOptionsLauncher : public Launcher {
   public:
     fs::path Launcher() const {
-        const fs::path launcher = Installed();
+        fs::path launcher = Installed();
         for (const char* name : {"frontend", "game"}) {
             const fs::path program = root / "prefix/libexec/thicket-raid" / name;
             WriteFile(program, optionStandIn);
