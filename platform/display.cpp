@@ -17,9 +17,11 @@
 #include "platform/gamepad.h"
 #include "platform/graphics.h"
 #include "platform/key_events.h"
+#include "platform/key_map.h"
 #include "platform/key_table.h"
 #include "platform/png.h"
 #include "platform/present.h"
+#include "platform/retrace.h"
 #include "platform/startup.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -60,10 +62,14 @@ RowColours rowColours{}; // of shownPage
 // border's four sides.
 constexpr std::size_t maxRects = 64;
 std::array<PageRect, maxRects> pageRects{};
-std::array<SDL_Rect, maxRects + 4> rects{};
+std::array<SDL_Rect, maxRects + 5> rects{};            // and the timer's
 std::array<std::uint32_t, maxPictureSide> rowPixels{}; // a row for surfaces of other formats
 PresentReport lastPresent{};
 int sentRects = 0; // of rects, by the last present unless it sent the whole window
+
+// The game's time in the border (--timer), as last drawn: "M:SS.hh" from the retrace count.
+using TimerText = std::array<char, 24>;
+TimerText shownTimer{};
 
 // The largest window side in pixels: beyond it SDL's surface sizes overflow, and no display
 // shows more.
@@ -158,6 +164,125 @@ void Screenshot() {
                  folder.data());
 }
 
+std::uint32_t MapColour(const SDL_Surface& surface, std::uint32_t rgb);
+
+// The window's title: the game's name, and what the player's options change.
+void ShowTitle() {
+    if (window == nullptr) return;
+    const PlayerOptions& o = ChosenOptions();
+    std::string title = "Thicket Raid";
+    if (o.speed != 100) title += " - speed " + std::to_string(o.speed) + "%";
+    if (o.replayControls) {
+        title += " - replay";
+        if (ClockHeld(ClockHold::replayPause))
+            title += " paused";
+        else if (FastForward() > 1)
+            title += " x" + std::to_string(FastForward());
+        title += ": P pause, N next frame, 1 2 4 8 speed";
+    }
+    if (ClockHeld(ClockHold::focus)) title += " - stopped while out of sight";
+    SDL_SetWindowTitle(window, title.c_str());
+}
+
+// A replay's controls on the window's keys; the game sees none of them.
+void ReplayControl(SDL_Scancode key) {
+    switch (key) {
+    case SDL_SCANCODE_P:
+        HoldClock(ClockHold::replayPause, !ClockHeld(ClockHold::replayPause));
+        break;
+    case SDL_SCANCODE_N:
+        if (ClockHeld(ClockHold::replayPause))
+            StepOneRetrace();
+        else
+            HoldClock(ClockHold::replayPause, true);
+        break;
+    case SDL_SCANCODE_1: SetFastForward(1); break;
+    case SDL_SCANCODE_2: SetFastForward(2); break;
+    case SDL_SCANCODE_4: SetFastForward(4); break;
+    case SDL_SCANCODE_8: SetFastForward(8); break;
+    default: return;
+    }
+    ShowTitle();
+}
+
+// Whether the window is in sight: focused, shown and not minimised.
+bool focused = true;
+bool visible = true;
+
+void SightChanged() {
+    if (!ChosenOptions().pauseOnFocusLoss) return;
+    HoldClock(ClockHold::focus, !(focused && visible));
+    ShowTitle();
+}
+
+TimerText CurrentTimer() {
+    TimerText text{};
+    if (!ChosenOptions().timer) return text;
+    const std::uint64_t hundredths = RetraceCount() * 100 / 70;
+    std::snprintf(text.data(), text.size(), "%llu:%02llu.%02llu",
+                  static_cast<unsigned long long>(hundredths / 6000),
+                  static_cast<unsigned long long>(hundredths / 100 % 60),
+                  static_cast<unsigned long long>(hundredths % 100));
+    return text;
+}
+
+// Glyphs of three by five pixels, a row in three bits (the left pixel the high bit).
+constexpr std::string_view timerGlyphs = "0123456789:.";
+constexpr std::array<std::array<std::uint8_t, 5>, 12> glyphRows = {{
+    {7, 5, 5, 5, 7},
+    {2, 6, 2, 2, 7},
+    {7, 1, 7, 4, 7},
+    {7, 1, 3, 1, 7},
+    {5, 5, 7, 1, 1},
+    {7, 4, 7, 1, 7},
+    {7, 4, 7, 5, 7},
+    {7, 1, 1, 2, 2},
+    {7, 5, 7, 5, 7},
+    {7, 5, 7, 1, 7},
+    {0, 2, 0, 2, 0},
+    {0, 0, 0, 0, 2},
+}};
+
+// The timer in the border below the picture, right-aligned with it, or beside it in a wide
+// window; false when the border has no room for it. The place it took is in area.
+bool DrawTimer(SDL_Surface& surface, const TimerText& text, std::uint32_t borderRgb,
+               SDL_Rect& area) {
+    if (!pictureFits) return false;
+    const int chars = static_cast<int>(std::string_view(text.data()).size());
+    const int below = surface.h - picture.y - picture.height;
+    const int beside = surface.w - picture.x - picture.width;
+    int scale = 0;
+    if (below >= 7) {
+        scale = std::min((below - 2) / 7 + 1, std::max(1, picture.height / 120));
+        scale = std::min(scale, (below - 2) / 5);
+        area = {0, 0, chars * 4 * scale, 5 * scale};
+        area.x = picture.x + picture.width - area.w;
+        area.y = picture.y + picture.height + (below - area.h) / 2;
+    } else if (beside >= chars * 4 + 2) {
+        scale = std::max(1, std::min((beside - 2) / (chars * 4), picture.height / 120));
+        area = {0, 0, chars * 4 * scale, 5 * scale};
+        area.x = picture.x + picture.width + (beside - area.w) / 2;
+        area.y = picture.y + picture.height - area.h;
+    }
+    if (scale < 1) return false;
+    const int r = static_cast<int>(borderRgb >> 16 & 255),
+              g = static_cast<int>(borderRgb >> 8 & 255), b = static_cast<int>(borderRgb & 255);
+    const std::uint32_t ink = r * 3 + g * 6 + b > 1200 ? 0x000000 : 0xAAAAAA;
+    SDL_FillRect(&surface, &area, MapColour(surface, borderRgb));
+    const std::uint32_t inkColour = MapColour(surface, ink);
+    for (int i = 0; i < chars; ++i) {
+        const std::size_t glyph = timerGlyphs.find(text[static_cast<std::size_t>(i)]);
+        if (glyph == std::string_view::npos) continue;
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 3; ++x) {
+                if ((glyphRows[glyph][static_cast<std::size_t>(y)] >> (2 - x) & 1) == 0) continue;
+                const SDL_Rect dot{area.x + (i * 4 + x) * scale, area.y + y * scale, scale, scale};
+                SDL_FillRect(&surface, &dot, inkColour);
+            }
+    }
+    return true;
+}
+
 } // namespace
 
 // 4:3, inside the border, centred. The width snaps to a whole multiple of 640 when one is close,
@@ -181,7 +306,9 @@ bool WindowOpen() {
 
 void HandleWindowKey(int scancode, bool down) {
     const Key k = ScanCodeOf(scancode);
-    if (k.code != 0) SendKeyEvent(k.code, k.extended, down);
+    if (k.code == 0) return;
+    const MappedKey seen = MapPressedKey(k.code, k.extended);
+    if (!seen.none) SendKeyEvent(seen.code, seen.extended, down);
 }
 
 void OpenWindow() {
@@ -212,6 +339,8 @@ void OpenWindow() {
     SDL_SetWindowMinimumSize(window, 320, 240);
     SDL_SetWindowMaximumSize(window, maxWindowSide, maxWindowSide);
     if (SDL_GetWindowSurface(window) == nullptr) NoWindow("the window cannot be drawn in");
+    focused = visible = true;
+    ShowTitle();
     wholeNext = true;
     shownWidth = shownHeight = -1;
     SDL_StopTextInput();
@@ -369,7 +498,9 @@ void PresentWindow() {
     lastPresent = {};
     sentRects = 0;
     const bool written = !NoPageWritten();
-    if (!whole && !written && colours == shownColours) return;
+    const TimerText timer = CurrentTimer();
+    const bool timerDue = timer != shownTimer;
+    if (!whole && !written && colours == shownColours && !timerDue) return;
     if (whole || written) {
         comparedWrites = PageWrites();
         comparedPage = GetVisualPage();
@@ -394,7 +525,7 @@ void PresentWindow() {
     const int changed =
         whole ? screenHeight : TakeColourRows(shownPage, newColours, rowColours, changedRows);
     shownColours = colours;
-    if (changed == 0 && !border) return;
+    if (changed == 0 && !border && !timerDue) return;
 
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
         wholeNext = true;
@@ -425,6 +556,10 @@ void PresentWindow() {
             lastPresent.pixels += static_cast<std::int64_t>(right - left) * (bottom - top);
         }
     }
+    SDL_Rect timerArea{};
+    const bool timerDrawn = (border || timerDue) && timer[0] != '\0' &&
+                            DrawTimer(*surface, timer, colours[16], timerArea);
+    shownTimer = timer;
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     lastPresent.border = border;
     if (whole) {
@@ -436,6 +571,7 @@ void PresentWindow() {
     lastPresent.runs = count;
     for (int i = 0; i < sideCount; ++i)
         rects[static_cast<std::size_t>(count++)] = sides[static_cast<std::size_t>(i)];
+    if (timerDrawn && !border) rects[static_cast<std::size_t>(count++)] = timerArea;
     sentRects = count;
     if (count > 0) SDL_UpdateWindowSurfaceRects(window, rects.data(), count);
 }
@@ -488,14 +624,42 @@ void HandleWindowEvent(const SDL_Event& e) {
             if (e.type == SDL_KEYDOWN && e.key.repeat == 0) ToggleFullScreen();
         } else if (e.key.keysym.scancode == SDL_SCANCODE_F12) {
             if (e.type == SDL_KEYDOWN && e.key.repeat == 0) Screenshot();
+        } else if (ChosenOptions().replayControls) {
+            if (e.type == SDL_KEYDOWN && e.key.repeat == 0) ReplayControl(e.key.keysym.scancode);
         } else {
             HandleWindowKey(e.key.keysym.scancode, e.type == SDL_KEYDOWN);
         }
         break;
     case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            wholeNext = true;
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: wholeNext = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused = false;
+            SightChanged();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused = true;
+            SightChanged();
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            visible = false;
+            SightChanged();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            visible = true;
+            SightChanged();
+            break;
+        default: break;
+        }
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        // A replay plays the recorded keys only.
+        if (!ChosenOptions().replayControls) HandleGamepadEvent(e);
         break;
     default: HandleGamepadEvent(e); break;
     }
@@ -515,6 +679,7 @@ void PumpWindowEvents() {
 
 bool WindowShowsAll() {
     if (window == nullptr || wholeNext || eventHeld || !NoPageWritten()) return false;
+    if (CurrentTimer() != shownTimer) return false;
     const SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (surface == nullptr || surface->w != shownWidth || surface->h != shownHeight) return false;
     return CurrentColours() == shownColours;

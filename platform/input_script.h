@@ -22,7 +22,16 @@ void DeliverDueEvents();
 bool ScriptEventsPending();
 std::uint64_t NextScriptEventTime();
 std::uint64_t LastScriptEventTime(); // 0 without events
-bool StartRecording(const std::string& path, std::string& error);
+// A recording's first line names its format, the version that made it and the run's seed; a
+// script that starts with such a line of another format or version is refused (line 1), one
+// without it plays as a key script. A recording's keys are those the programs saw, so the keys
+// file is not applied to them again.
+constexpr int recordingFormat = 1;
+std::string_view ProjectVersion();
+std::string RecordingLine(std::uint32_t seed);
+// True when the script parsed last is a recording; its seed then.
+bool ScriptIsRecording(std::uint32_t& seed);
+bool StartRecording(const std::string& path, std::uint32_t seed, std::string& error);
 void StopRecording();
 void RecordKeyEvent(std::uint8_t code, bool extended, bool down);
 void RecordClose();

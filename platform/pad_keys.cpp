@@ -27,7 +27,7 @@ constexpr std::array<LayoutNames, layouts> layoutNames = {{
      "Enter"},
 }};
 
-constexpr std::array<std::array<PadScanCode, padKeys>, layouts> padScanCodes = [] {
+constexpr std::array<std::array<PadScanCode, padKeys>, layouts> builtScanCodes = [] {
     std::array<std::array<PadScanCode, padKeys>, layouts> keys{};
     for (std::size_t l = 0; l < layouts; ++l)
         for (std::size_t i = 0; i < padKeys; ++i) {
@@ -36,6 +36,16 @@ constexpr std::array<std::array<PadScanCode, padKeys>, layouts> padScanCodes = [
         }
     return keys;
 }();
+// As built, then as the keys file maps play's buttons.
+std::array<std::array<PadScanCode, padKeys>, layouts> padScanCodes = builtScanCodes;
+std::array<bool, padKeys> playNone{}; // mapped to nothing in play
+
+constexpr std::array<std::string_view, padKeys> padNames = {"left", "right", "up", "down", "a",
+                                                            "b",    "x",     "y",  "back", "start"};
+// The title's own buttons; the others are play's.
+constexpr bool TitleOwn(int key) {
+    return key == padJump || key == padEnter || key == padEsc || key == padStart;
+}
 
 PadLayout layout = PadLayout::play;
 
@@ -130,6 +140,8 @@ void HoldPadKey(int key, bool down) {
     }
     const PadScanCode& k =
         padScanCodes[static_cast<std::size_t>(layout)][static_cast<std::size_t>(key)];
+    if (playNone[static_cast<std::size_t>(key)] && (layout == PadLayout::play || !TitleOwn(key)))
+        return;
     if (down) {
         if (n++ == 0) SendKeyEvent(k.code, k.extended, true);
     } else if (n > 0) {
@@ -162,4 +174,36 @@ void ReleasePadKeys() {
     for (int key = 0; key < padKeys; ++key)
         while (holders[static_cast<std::size_t>(key)] > 0) HoldPadKey(key, false);
     stickHeld.fill(false);
+}
+
+int PadKeyNamed(std::string_view name) {
+    for (std::size_t i = 0; i < padNames.size(); ++i) {
+        const std::string_view n = padNames[i];
+        bool same = n.size() == name.size();
+        for (std::size_t c = 0; same && c < n.size(); ++c)
+            same = n[c] == (name[c] >= 'A' && name[c] <= 'Z' ? name[c] - 'A' + 'a' : name[c]);
+        if (same) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::string_view PadKeyName(int key) {
+    return key >= 0 && key < padKeys ? padNames[static_cast<std::size_t>(key)] : "";
+}
+
+MappedKey PlayPadKeyBuilt(int key) {
+    if (key < 0 || key >= padKeys) return {0, false, true};
+    const PadScanCode& k = builtScanCodes[0][static_cast<std::size_t>(key)];
+    return {k.code, k.extended, false};
+}
+
+void SetPlayPadKey(int key, MappedKey seen) {
+    if (key < 0 || key >= padKeys) return;
+    ReleasePadKeys();
+    const auto i = static_cast<std::size_t>(key);
+    playNone[i] = seen.none;
+    const PadScanCode code{seen.code, seen.extended};
+    padScanCodes[static_cast<std::size_t>(PadLayout::play)][i] = code;
+    padScanCodes[static_cast<std::size_t>(PadLayout::naming)][i] = code;
+    if (!TitleOwn(key)) padScanCodes[static_cast<std::size_t>(PadLayout::titles)][i] = code;
 }

@@ -9,6 +9,10 @@
 //   or Y ends the name (Enter).
 #pragma once
 
+#include <string_view>
+
+#include "platform/key_map.h"
+
 enum PadKey {
     padLeft,
     padRight,
@@ -35,3 +39,11 @@ void HoldPadKey(int key, bool down);
 void MovePadStick(int value, int negative, int positive);
 // Every held key goes up (the controllers are closed).
 void ReleasePadKeys();
+// The pad's buttons in the keys file (pad.a ...): the index of a name (any case), -1 when
+// unknown, and the name of an index.
+int PadKeyNamed(std::string_view name);
+std::string_view PadKeyName(int key);
+// The key a button gives in play as built, and as the keys file maps it; the title's buttons
+// other than A, Y, Back and Start follow play's.
+MappedKey PlayPadKeyBuilt(int key);
+void SetPlayPadKey(int key, MappedKey seen);

@@ -13,6 +13,15 @@
 //   TRAID_SHOT_ASPECT=4:3 shots (script and screenshot key) at 640x480 as the window shows the
 //                         page, each row the nearer page row; 4:3-smooth mixes the two rows
 //                         across an edge as the window does; page (the default) is 640x350
+//   TRAID_KEYS=FILE       the keys file: "PRESSED = SEEN" lines mapping window keys, a key
+//                         script's keys and pad buttons (pad.a ...) to the keys the program sees
+//   TRAID_SPEED=PERCENT   the window's retrace clock at 50..100% of 70 Hz (headless: no change)
+//   TRAID_TIMER=1         the retrace count as M:SS.hh in the border below the picture
+//   TRAID_PAUSE_ON_FOCUS_LOSS=1  the window's clock stops while it is hidden or unfocused
+//   TRAID_REPLAY=1        the window's keys are a replay's controls: P, N, 1 2 4 8
+//
+// A recording's first line is "# Thicket Raid recording 1: version V, seed N": a script that
+// starts with one of another format or version is refused, and its seed is the run's.
 //
 // Script: one event a line; blank lines are ignored; # starts a comment (at the start of a line
 // or after a blank; a type line's text runs to the end of the line).

@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/input_script.h"
 #include "platform/key_events.h"
+#include "platform/key_map.h"
 #include "platform/key_table.h"
 #include "platform/startup.h"
 #include "platform/surface.h"
@@ -41,7 +42,11 @@ std::vector<std::string> shotFiles;
 std::size_t nextEvent = 0;
 std::FILE* recordFile = nullptr;
 std::string recordPath;
-bool recordCreated = false; // the recording's file was made by this run
+bool recordCreated = false;  // the recording's file was made by this run
+bool scriptRecorded = false; // the script starts with a recording's line
+std::uint32_t scriptSeed = 0;
+
+constexpr std::string_view recordingMark = "# Thicket Raid recording ";
 
 ScriptAction ActionOf(const ScriptEvent& e) {
     return static_cast<ScriptAction>(e.action);
@@ -117,7 +122,53 @@ std::string TooManyEvents() {
     return "the script makes more than " + std::to_string(maxScriptEvents) + " key events";
 }
 
+// A recording's first line, "# Thicket Raid recording FORMAT: version VERSION, seed SEED": false
+// with the reason when it is of another format or version, or malformed.
+bool ParseRecordingLine(std::string_view line, std::uint32_t& seed, std::string& error) {
+    std::string_view rest = Trim(line.substr(recordingMark.size()));
+    const std::string_view format = NextWord(rest);
+    const std::string_view versionWord = NextWord(rest);
+    std::string_view version = NextWord(rest);
+    const std::string_view seedWord = NextWord(rest);
+    const std::string_view seedText = NextWord(rest);
+    if (!version.empty() && version.back() == ',') version.remove_suffix(1);
+    std::uint32_t value = 0;
+    const auto [end, ec] =
+        std::from_chars(seedText.data(), seedText.data() + seedText.size(), value);
+    if (format.empty() || format.back() != ':' || versionWord != "version" || version.empty() ||
+        seedWord != "seed" || seedText.empty() || ec != std::errc() ||
+        end != seedText.data() + seedText.size() || !Trim(rest).empty())
+        return Fail(error, 1,
+                    "a recording's first line reads '" + RecordingLine(0) +
+                        "' with its own version and seed, not " + Quoted(line));
+    if (format != std::to_string(recordingFormat) + ":")
+        return Fail(error, 1,
+                    "the recording is of format " + Printable(format.substr(0, format.size() - 1)) +
+                        "; this version reads " + std::to_string(recordingFormat));
+    if (version != ProjectVersion())
+        return Fail(error, 1,
+                    "the recording was made by Thicket Raid " + Printable(version) +
+                        "; this is Thicket Raid " + std::string(ProjectVersion()) +
+                        ", and a recording replays only on the version that made it");
+    seed = value;
+    return true;
+}
+
 } // namespace
+
+std::string_view ProjectVersion() {
+    return TRAID_VERSION_TEXT;
+}
+
+std::string RecordingLine(std::uint32_t seed) {
+    return std::string(recordingMark) + std::to_string(recordingFormat) + ": version " +
+           std::string(ProjectVersion()) + ", seed " + std::to_string(seed);
+}
+
+bool ScriptIsRecording(std::uint32_t& seed) {
+    seed = scriptSeed;
+    return scriptRecorded;
+}
 
 std::string Printable(std::string_view text) {
     static constexpr std::string_view hex = "0123456789abcdef";
@@ -138,6 +189,11 @@ std::string Printable(std::string_view text) {
 bool ParseInputScript(std::string_view text, std::string& error) {
     std::vector<ScriptEvent> parsed;
     std::vector<std::string> shots;
+    // A recording holds the keys the programs saw: the keys file is not applied again.
+    std::uint32_t seed = 0;
+    const bool recorded = text.substr(0, recordingMark.size()) == recordingMark;
+    if (recorded && !ParseRecordingLine(Trim(text.substr(0, text.find('\n'))), seed, error))
+        return false;
     std::uint64_t previous = 0;
     int lineNumber = 0;
     std::size_t consumed = 0; // bytes before the current line
@@ -215,11 +271,14 @@ bool ParseInputScript(std::string_view text, std::string& error) {
             if (!Trim(rest).empty())
                 return Fail(error, lineNumber,
                             "unexpected " + Quoted(Trim(rest)) + " after the key");
+            const MappedKey seen = recorded ? MappedKey{key->code, key->extended, false}
+                                            : MapPressedKey(key->code, key->extended);
+            if (seen.none) continue;
             if (action != "release" &&
-                !Add(parsed, time, ScriptAction::press, key->code, key->extended))
+                !Add(parsed, time, ScriptAction::press, seen.code, seen.extended))
                 return Fail(error, lineNumber, TooManyEvents());
             if (action != "press" && !Add(parsed, action == "tap" ? time + 1 : time,
-                                          ScriptAction::release, key->code, key->extended))
+                                          ScriptAction::release, seen.code, seen.extended))
                 return Fail(error, lineNumber, TooManyEvents());
         } else if (action == "shot") {
             const std::string_view file = NextWord(rest);
@@ -250,10 +309,14 @@ bool ParseInputScript(std::string_view text, std::string& error) {
     events = std::move(parsed);
     shotFiles = std::move(shots);
     nextEvent = 0;
+    scriptRecorded = recorded;
+    scriptSeed = seed;
     return true;
 }
 
 void ClearInputScript() {
+    scriptRecorded = false;
+    scriptSeed = 0;
     events = {};
     shotFiles = {};
     nextEvent = 0;
@@ -306,7 +369,7 @@ void RecordLine(std::span<const char> line, int n) {
 
 } // namespace
 
-bool StartRecording(const std::string& path, std::string& error) {
+bool StartRecording(const std::string& path, std::uint32_t seed, std::string& error) {
     StopRecording();
     std::string why;
     const int fd = OpenSettingFile(path, true, recordCreated, why);
@@ -317,8 +380,9 @@ bool StartRecording(const std::string& path, std::string& error) {
         if (fd >= 0 && recordCreated) ::unlink(path.c_str());
         return false;
     }
-    if (std::fputs("# Thicket Raid key events: retrace, action, key\n", recordFile) < 0 ||
-        std::fflush(recordFile) != 0) {
+    const std::string head =
+        RecordingLine(seed) + "\n# the keys the programs saw: retrace, action, key\n";
+    if (std::fputs(head.c_str(), recordFile) < 0 || std::fflush(recordFile) != 0) {
         error = "cannot write " + Printable(path) + ": " + std::strerror(errno);
         std::fclose(recordFile);
         recordFile = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/gamepad.h"
 #include "platform/graphics.h"
 #include "platform/key_events.h"
+#include "platform/key_map.h"
 #include "platform/key_table.h"
 #include "platform/present.h"
 #include "platform/surface.h"
@@ -155,8 +156,12 @@ void PumpWindowEvents() {
         const std::string_view name = KeyNameOfDomCode(code.data());
         if (name.empty()) continue;
         if (const KeyRow* key = FindKey(name); key != nullptr) {
-            if (state == 1) TypeNextMakeAs(typed);
-            SendKeyEvent(key->code, key->extended, state == 1);
+            // A key the player's map turns into another types what that one types.
+            const MappedKey seen = MapPressedKey(key->code, key->extended);
+            if (seen.none) continue;
+            const bool itself = seen.code == key->code && seen.extended == key->extended;
+            if (state == 1) TypeNextMakeAs(itself ? typed : -1);
+            SendKeyEvent(seen.code, seen.extended, state == 1);
         }
     }
     PollGamepads();

@@ -358,7 +358,7 @@ TEST_F(Launcher, OptionsAndTheDisplayChoicesTheProgramsSee) {
         {"--scale 3", 0, "full= scale=3", "", ""},
         {"--scale=2 --fullscreen", 0, "full=1 scale=2", "", ""},
         {"--scale 1 --scale 8", 0, "full= scale=8", "", ""},
-        {"--help", 0, nullptr, "Usage: traid [--fullscreen] [--scale N]", ""},
+        {"--help", 0, nullptr, "Usage: traid [OPTION]...", ""},
         {"--version", 0, nullptr, version.c_str(), ""},
         {"--scale", 2, nullptr, "", "--scale needs a number"},
         {"--scale 0", 2, nullptr, "", "not '0'"},
@@ -427,6 +427,167 @@ TEST_F(Launcher, FullScreenSwitchCarriesToTheNextPrograms) {
                              Line("frontend", "NEXT", UserFolder(), after));
         EXPECT_TRUE(fs::is_empty(root / "tmp"));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Stand-ins that log the player's options they see, the table in their folder and the script
+// they are given; given TRAID_RECORD, each writes a recording of one key at its run's number.
+constexpr const char* optionStandIn =
+    "#!/bin/sh\n"
+    "name=${0##*/}\n"
+    "if [ -n \"${TRAID_KEYS_HELP:-}\" ]; then echo 'pad.a = Ctrl'; exit 0; fi\n"
+    "echo \"$name $* keys=${TRAID_KEYS:-} speed=${TRAID_SPEED:-} timer=${TRAID_TIMER:-} "
+    "focus=${TRAID_PAUSE_ON_FOCUS_LOSS:-} replay=${TRAID_REPLAY:-} "
+    "table=$(tr -d '\\n' < ZUNKGTAB.DAT 2>/dev/null)\" >> \"$STANDIN_LOG\"\n"
+    "[ -z \"${TRAID_INPUT:-}\" ] || sed 's/^/  /' \"$TRAID_INPUT\" >> \"$STANDIN_LOG\"\n"
+    "n=$(grep -c '^[fg]' \"$STANDIN_LOG\")\n"
+    "[ -z \"${TRAID_RECORD:-}\" ] || printf '%s\\n# keys\\n%s press a\\n' \"$STANDIN_HEAD\" "
+    "\"$n\" > \"$TRAID_RECORD\"\n"
+    "[ \"$name\" = game ] && exit 0\n"
+    "echo played >> ZUNKGTAB.DAT\n"
+    "f=$(grep -c '^frontend' \"$STANDIN_LOG\")\n"
+    "i=1\n"
+    "for code in $STANDIN_CODES; do [ \"$i\" -eq \"$f\" ] && exit \"$code\"; i=$((i + 1)); done\n"
+    "exit 1\n";
+
+class PlayerOptionsLauncher : public Launcher {
+  public:
+    fs::path Launcher() const {
+        fs::path launcher = Installed();
+        for (const char* name : {"frontend", "game"}) {
+            const fs::path program = root / "prefix/libexec/thicket-raid" / name;
+            WriteFile(program, optionStandIn);
+            MakeExecutable(program);
+        }
+        return launcher;
+    }
+    std::string head =
+        "# Thicket Raid recording 1: version " + std::string(PROJECT_VERSION_TEXT) + ", seed 12345";
+    std::string HeadEnv() const { return "STANDIN_HEAD=" + Quoted(head); }
+};
+
+TEST_F(PlayerOptionsLauncher, OptionsReachTheProgramsAndBadOnesStopAtOnce) {
+    struct Case {
+        const char* args;
+        int status;
+        std::string frontend, game; // what the front end and the game see; empty: none ran
+        const char* err;            // part of standard error
+    };
+    const std::string mine = (root / "elsewhere/mine.conf").string();
+    const std::string none = "keys= speed= timer= focus= replay=";
+    const Case cases[] = {
+        {"", 0, none, none, ""},
+        {"--speed 75", 0,
+         "keys= speed=75 timer= focus= replay=", "keys= speed=75 timer= focus= replay=", ""},
+        {"--speed=100 --timer", 0,
+         "keys= speed=100 timer= focus= replay=", "keys= speed=100 timer=1 focus= replay=", ""},
+        {"--pause-on-focus-loss", 0,
+         "keys= speed= timer= focus=1 replay=", "keys= speed= timer= focus=1 replay=", ""},
+        {"--keys mine.conf", 0, "keys=" + mine + " speed= timer= focus= replay=",
+         "keys=" + mine + " speed= timer= focus= replay=", ""},
+        {"--speed 49", 2, "", "", "--speed takes a whole number from 50 to 100, not '49'"},
+        {"--speed 101", 2, "", "", "not '101'"},
+        {"--speed", 2, "", "", "--speed needs a percentage"},
+        {"--keys", 2, "", "", "--keys needs a file name"},
+        {"--keys nothere.conf", 3, "", "", "nothere.conf: there is no such file"},
+        {"--record a.txt --replay b.txt", 2, "", "", "--record and --replay cannot go together"},
+    };
+    const fs::path launcher = Launcher();
+    WriteFile(root / "elsewhere/mine.conf", "x = Ctrl\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        fs::remove(root / "log.txt");
+        fs::remove(UserFolder() / "ZUNKGTAB.DAT");
+        const Outcome r = Launch(launcher, c.args, "", "0 1");
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        if (c.frontend.empty()) {
+            EXPECT_FALSE(fs::exists(root / "log.txt")) << "a program ran";
+            continue;
+        }
+        EXPECT_EQ(Log(), "frontend BEGIN " + c.frontend + " table=\n" + "game BEGIN " + c.game +
+                             " table=played\n" + "frontend NEXT " + c.frontend + " table=played\n");
+    }
+
+    // keys.conf in the player's folder is the keys file when none is named.
+    fs::remove(root / "log.txt");
+    WriteFile(UserFolder() / "keys.conf", "x = Alt\n");
+    EXPECT_EQ(Launch(launcher, "", "", "1").status, 0);
+    EXPECT_NE(Log().find("keys=" + (UserFolder() / "keys.conf").string() + " "), std::string::npos)
+        << Log();
+
+    // --keys-help prints the programs' default map and plays nothing.
+    fs::remove(root / "log.txt");
+    const Outcome help = Launch(launcher, "--keys-help");
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.out, "pad.a = Ctrl\n");
+    EXPECT_FALSE(fs::exists(root / "log.txt"));
+}
+
+// A session's recording holds the table it started with and every run's keys under its number;
+// the replay gives each program its own run, from that table, and leaves the player's alone.
+TEST_F(PlayerOptionsLauncher, ASessionIsRecordedInOneFileAndReplayedRunByRun) {
+    const fs::path launcher = Launcher();
+    fs::create_directories(UserFolder());
+    WriteFile(UserFolder() / "ZUNKGTAB.DAT", "before\n");
+    const Outcome recorded = Launch(launcher, "--record session.txt", HeadEnv(), "0 1");
+    ASSERT_EQ(recorded.status, 0) << recorded.err;
+    const std::string session = ReadFile(root / "elsewhere/session.txt");
+    EXPECT_EQ(session, head + "\n# A session of traid: the high-score table it started with, then "
+                              "each program run's keys\n"
+                              "# table 6265666f72650a\n"
+                              "# run 1: frontend BEGIN\n1 press a\n"
+                              "# run 2: game BEGIN\n2 press a\n"
+                              "# run 3: frontend NEXT\n3 press a\n");
+    const std::string tableAfter = ReadFile(UserFolder() / "ZUNKGTAB.DAT");
+
+    fs::remove(root / "log.txt");
+    const Outcome replayed = Launch(launcher, "--replay session.txt", "", "0 1");
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    const std::string replay = " keys= speed= timer= focus= replay=1 table=";
+    EXPECT_EQ(Log(), "frontend BEGIN" + replay + "before\n  " + head + "\n  1 press a\n" +
+                         "game BEGIN" + replay + "beforeplayed\n  " + head + "\n  2 press a\n" +
+                         "frontend NEXT" + replay + "beforeplayed\n  " + head + "\n  3 press a\n");
+    EXPECT_EQ(ReadFile(UserFolder() / "ZUNKGTAB.DAT"), tableAfter);
+
+    // A recording cut short ends the replay where it ends.
+    WriteFile(root / "elsewhere/short.txt", session.substr(0, session.find("# run 2:")));
+    fs::remove(root / "log.txt");
+    const Outcome cut = Launch(launcher, "--replay short.txt", "", "0 1");
+    EXPECT_EQ(cut.status, 0) << cut.err;
+    EXPECT_NE(cut.err.find("is over"), std::string::npos) << cut.err;
+}
+
+TEST_F(PlayerOptionsLauncher, AReplayRefusesWhatItCannotPlay) {
+    const fs::path launcher = Launcher();
+    const std::string version = PROJECT_VERSION_TEXT;
+    struct Case {
+        std::string file;
+        std::string err; // part of standard error
+    };
+    const Case cases[] = {
+        {"# Thicket Raid recording 1: version 0.1.0, seed 1\n# run 1: frontend BEGIN\n",
+         "was recorded with Thicket Raid 0.1.0; this is Thicket Raid " + version},
+        {"10 tap a\n", "is no recording of Thicket Raid"},
+        {head + "\n10 tap a\n", "the recording of one program, not of a session"},
+        {head + "\n# run 1: frontend BEGIN\n# run 2: frontend NEXT\n",
+         "the replay went another way than its recording: run 2 is 'frontend NEXT' there, not "
+         "'game BEGIN'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        WriteFile(root / "elsewhere/r.txt", c.file);
+        fs::remove(root / "log.txt");
+        const Outcome r = Launch(launcher, "--replay r.txt", "", "0 1");
+        EXPECT_EQ(r.status, 3) << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+    const Outcome missing = Launch(launcher, "--replay gone.txt");
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_NE(missing.err.find("gone.txt: there is no such file"), std::string::npos);
 }
 
 } // namespace

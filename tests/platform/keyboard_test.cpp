@@ -237,7 +237,7 @@ TEST_F(Keyboard, EveryWindowKeyIsRecordedByNameAndReplaysToTheSameBytes) {
     const ScratchFolder scratch("keys", ScratchFolder::stayOutside);
     const std::string path = (scratch.Path() / "keys.txt").string();
     std::string error;
-    ASSERT_TRUE(StartRecording(path, error)) << error;
+    ASSERT_TRUE(StartRecording(path, 12345, error)) << error;
     SetRetraceCount(7);
     for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
         HandleWindowKey(scancode, true);

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/input_script.h"
+#include "platform/startup.h"
 #include "tests/support/files.h"
 #include "tests/support/scratch_folder.h"
 
@@ -95,6 +97,22 @@ TEST_F(Walkthrough, RecordedRunReplaysToTheSameEnd) {
     ASSERT_EQ(Play("TRAID_INPUT=recorded.txt"), 0) << Output();
     EXPECT_EQ(ReadFile(dir / "ZUNKTMP.DAT"), handOff);
     EXPECT_TRUE(ReadFile(dir / "replay.png") == ending) << "the final pictures differ";
+}
+
+// The walkthrough is kept as a recording of this version: a copy that names another is refused.
+TEST_F(Walkthrough, IsARecordingOfThisVersionThatAnotherRefuses) {
+    const std::string text = ReadFile(script);
+    const std::string line = RecordingLine(defaultRunSeed);
+    ASSERT_EQ(text.substr(0, text.find('\n')), line)
+        << "the walkthrough's first line names another version: renew it with the build target "
+           "'walkthrough'";
+    const std::string version(ProjectVersion());
+    WriteFile(dir / "old.txt", "# Thicket Raid recording 1: version 0.0.0, seed 12345" +
+                                   text.substr(text.find('\n')));
+    EXPECT_EQ(Play("TRAID_INPUT=old.txt"), 3);
+    EXPECT_NE(Output().find("made by Thicket Raid 0.0.0; this is Thicket Raid " + version),
+              std::string::npos)
+        << Output();
 }
 
 } // namespace

@@ -21,6 +21,8 @@
 #include "game/world/rules.h"
 #include "game/world/world_state.h"
 #include "goals.h"
+#include "platform/input_script.h"
+#include "platform/startup.h"
 #include "search.h"
 #include "session.h"
 
@@ -426,7 +428,9 @@ int main(int argc, char** argv) {
     // Written beside the old script, which is replaced only once the staged game wins with it.
     const fs::path fresh = script.string() + ".new";
     std::ofstream out(fresh, std::ios::binary);
-    out << "# Thicket Raid: the whole game, from the cell to the escape.\n"
+    // A recording of the game's one run, with the seed of headless runs.
+    out << RecordingLine(defaultRunSeed) << "\n"
+        << "# Thicket Raid: the whole game, from the cell to the escape.\n"
            "# Written by tools/planner from content/walkthrough_goals.txt; renew it with\n"
            "#   cmake --build <build> --target walkthrough\n"
            "# Play it in the stage folder: TRAID_INPUT=<this file> ./game BEGIN\n";
