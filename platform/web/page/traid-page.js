@@ -6,13 +6,15 @@
 //   video=headless      no sleeping, virtual retraces      input=NAME  a key script beside the page
 //   seed=N              the random seed    file=NAME:TEXT   a file put in its folder first
 // When it ends, <pre id="result"> holds {"exit": N, "files": {NAME: TEXT, ...}, "stderr": TEXT}
-// with every file left in the folder (bytes as characters 0-255).
+// with every file left in the folder (bytes as characters 0-255). The key map saved in the Keys
+// panel holds for these runs too.
 'use strict';
 
 (() => {
   const dataFiles = ['ZUNK4DAT.GFX', 'ZUNK42.DAT'];
   const tableFile = 'ZUNKGTAB.DAT';
   const handOffFile = 'ZUNKTMP.DAT';
+  const keysFile = 'keys.conf'; // the key map, in the program's folder while it runs
   const pictureShare = 94; // percent of the 4:3 area, as in the window
   const width = 640, height = 350;
 
@@ -73,6 +75,10 @@
     'MetaLeft', 'MetaRight', 'CapsLock', 'NumLock', 'Tab']);
   function onKey(e, down) {
     if (e.target === typeField) return; // the name field turns its text into keys itself
+    if (keysPanel.contains(e.target)) {
+      if (down && e.code === 'Escape') showKeys(false);
+      return; // the panel's keys
+    }
     if (!scoresMenu.hidden) {
       if (down && e.code === 'Escape') showMenu(false);
       return; // the menu's keys
@@ -316,11 +322,12 @@
     return bytes;
   }
 
-  // The regular files of the program's folder (the data files are links to /data).
+  // The regular files of the program's folder (the data files are links to /data; the key map is
+  // the page's, written afresh for each program).
   function folderFiles(FS) {
     const files = {};
     for (const name of FS.readdir('/play')) {
-      if (name === '.' || name === '..') continue;
+      if (name === '.' || name === '..' || name === keysFile) continue;
       const path = `/play/${name}`;
       if (FS.isFile(FS.lstat(path).mode)) files[name] = FS.readFile(path);
     }
@@ -511,10 +518,23 @@
     return saved !== null;
   }
 
-  // Runs one program to its end. options: args, headless, script {name, text}, seed, files
-  // (name -> bytes), persist (the table lives in IndexedDB). Resolves {exit, files, stderr,
-  // output}.
+  // Runs one program to its end with the player's key map; a map the program refuses is told to
+  // the player and set aside until it changes, and the program runs again with its own keys.
   async function runProgram(name, options) {
+    const keys = keysInUse();
+    if (keys === null) return runInstance(name, options);
+    const result = await runInstance(name, { ...options, keys });
+    const fault = keysFault(result);
+    if (fault === null) return result;
+    refuseKeys(keys, fault);
+    return runInstance(name, options);
+  }
+
+  // Runs one program instance to its end. options: args, headless, script {name, text}, seed,
+  // files (name -> bytes), persist (the table lives in IndexedDB), keys (the key map's text), env
+  // (more settings), quiet (a look at what the program says: it neither draws nor takes keys).
+  // Resolves {exit, files, stderr, output}.
+  async function runInstance(name, options) {
     let module, data;
     try {
       if (typeof factories[name]() !== 'function') throw new Error(`${name}.js could not be loaded.`);
@@ -533,9 +553,9 @@
         windowOpen: false,
         open() { hooks.windowOpen = true; },
         close() { hooks.windowOpen = false; },
-        draw,
-        border,
-        retrace(count) { status.retraces = count; },
+        draw: options.quiet ? () => {} : draw,
+        border: options.quiet ? () => {} : border,
+        retrace(count) { if (!options.quiet) status.retraces = count; },
         // The page is being left: the program takes it as the window's close request now, and
         // what it saves on its way out goes to the store at once.
         leave() {
@@ -558,9 +578,11 @@
       async function finish(code, why) {
         if (finished) return;
         finished = true;
-        status.runMs = performance.now() - started;
-        status.program = '';
-        if (running === hooks) running = null;
+        if (running === hooks) {
+          status.runMs = performance.now() - started;
+          status.program = '';
+          running = null;
+        }
         let files = {};
         if (FS) {
           try { files = folderFiles(FS); } catch (e) { log(`The program's files could not be read: ${e}`); }
@@ -597,6 +619,11 @@
             if (options.script.text !== null) FS.writeFile(path, options.script.text);
             m.ENV.TRAID_INPUT = path;
           }
+          if (options.keys !== undefined) {
+            FS.writeFile(`/play/${keysFile}`, options.keys);
+            m.ENV.TRAID_KEYS = keysFile;
+          }
+          for (const [setting, value] of Object.entries(options.env || {})) m.ENV[setting] = value;
           m.ENV.TRAID_VIDEO = options.headless ? 'headless' : 'window';
           if (options.seed !== undefined) m.ENV.TRAID_SEED = String(options.seed);
           FS.chdir('/play');
@@ -617,6 +644,10 @@
         }],
       };
       factories[name]()(settings).then((m) => {
+        if (options.quiet) {
+          try { m.callMain(options.args || []); } catch (e) { if (!finished) finish(-1, `The program stopped: ${e}`); }
+          return;
+        }
         running = hooks;
         status.program = name;
         fitTouch(options.args);
@@ -877,6 +908,120 @@
       return;
     }
     await putTable(bytes);
+  });
+
+  // --- The player's key map, kept in the browser: the panel beside the picture edits it and every
+  // program the page starts reads it as its keys file (TRAID_KEYS). A map a program refused is set
+  // aside, and the programs play with their own keys, until the player changes it.
+  const keysPanel = document.getElementById('keys-panel');
+  const keysButton = document.getElementById('keys');
+  const keysMap = document.getElementById('keys-map');
+  const keysState = document.getElementById('keys-state');
+  const keysStore = 'thicket-raid-keys';
+  // What the panel offers when the programs cannot say their default map.
+  const keysFormat = '# Thicket Raid keys: one mapping a line, the key or pad button pressed = the key the\n' +
+    '# game sees, like x = Ctrl, pad.a = Alt or F1 = none. # starts a comment.\n';
+  let refusedKeys = null; // the text of a map a program refused
+  let keysFilled = false;
+  let keysChecks = 0;
+  function savedKeys() {
+    try { return localStorage.getItem(keysStore); } catch (e) { return null; }
+  }
+  function keysInUse() {
+    const keys = savedKeys();
+    return keys !== null && keys !== refusedKeys ? keys : null;
+  }
+  // A program's refusal of its keys file as {line, what} (line 0: not a line's fault), or null.
+  function keysFault(result) {
+    if (result.exit !== 3) return null;
+    const refusal = /^TRAID_KEYS[ :](.*)$/m.exec(result.stderr);
+    if (!refusal) return null;
+    const at = /line (\d+): (.*)$/.exec(refusal[1]);
+    return at ? { line: Number(at[1]), what: at[2] } : { line: 0, what: refusal[1].trim() };
+  }
+  function faultWords(keys, fault) {
+    const what = fault.what.replace('traid --keys-help lists them', 'Reset to defaults lists them');
+    if (!fault.line) return `The key map cannot be used: ${what}.`;
+    const text = (keys.split('\n')[fault.line - 1] || '').trim();
+    return `Line ${fault.line} of the key map${text ? ` ("${text}")` : ''}: ${what}.`;
+  }
+  function tellKeys(text, fault) {
+    keysState.textContent = text;
+    keysState.classList.toggle('fault', fault);
+    keysMap.setAttribute('aria-invalid', String(fault));
+  }
+  function refuseKeys(keys, fault) {
+    refusedKeys = keys;
+    const words = faultWords(keys, fault);
+    tellKeys(`${words} Until it is fixed, the game plays with its own keys.`, true);
+    note(`${words} Until it is fixed (Keys, above the picture), the game plays with its own keys.`, 12000);
+  }
+  // The map as `traid --keys-help` prints it, from the programs themselves.
+  let defaultKeysText = null;
+  function defaultKeys() {
+    if (!defaultKeysText) {
+      defaultKeysText = runInstance('frontend', { quiet: true, headless: true, args: ['BEGIN'], env: { TRAID_KEYS_HELP: '1' } })
+        .then((r) => {
+          if (r.exit === 0 && r.output) return r.output;
+          defaultKeysText = null;
+          return keysFormat;
+        });
+    }
+    return defaultKeysText;
+  }
+  // Whether a program takes a map: the keys file is read before the input script, so a program
+  // given a missing script stops right after its look at the map. Undefined when none could run.
+  async function checkKeys(keys) {
+    const result = await runInstance('frontend', { quiet: true, headless: true, args: ['BEGIN'], keys,
+      script: { name: 'none', text: null } });
+    return result.unloaded ? undefined : keysFault(result);
+  }
+  async function fillKeys() {
+    if (keysFilled) return;
+    keysFilled = true;
+    const saved = savedKeys();
+    const text = saved !== null ? saved : await defaultKeys();
+    if (keysMap.value === '') keysMap.value = text;
+  }
+  function showKeys(on) {
+    const inside = keysPanel.contains(document.activeElement);
+    if (on) showMenu(false);
+    keysPanel.hidden = !on;
+    keysButton.setAttribute('aria-expanded', String(on));
+    document.body.classList.toggle('keys-open', on);
+    layOut();
+    if (on) {
+      keysMap.focus();
+      fillKeys();
+    } else if (inside) keysButton.focus(); // the focus goes back where the panel was opened
+  }
+  keysButton.addEventListener('click', () => showKeys(keysPanel.hidden));
+  document.getElementById('keys-close').addEventListener('click', () => showKeys(false));
+  // Keys held for the game when the focus goes into the panel are let go.
+  keysPanel.addEventListener('focusin', releaseHeld);
+  document.getElementById('keys-save').addEventListener('click', async () => {
+    const keys = keysMap.value;
+    try { localStorage.setItem(keysStore, keys); } catch (e) {
+      tellKeys('This browser keeps no storage for the page: the map was not saved.', true);
+      return;
+    }
+    refusedKeys = null;
+    const check = ++keysChecks;
+    tellKeys('Saved; checking it…', false);
+    const fault = await checkKeys(keys);
+    if (check !== keysChecks) return; // a later save or reset speaks
+    if (fault) {
+      refusedKeys = keys;
+      tellKeys(`Saved, but not used: ${faultWords(keys, fault)} Until it is fixed, the game plays with its own keys.`, true);
+    } else tellKeys('Saved: the next title or game plays with these keys.', false);
+  });
+  document.getElementById('keys-reset').addEventListener('click', async () => {
+    try { localStorage.removeItem(keysStore); } catch (e) { /* none kept */ }
+    refusedKeys = null;
+    ++keysChecks;
+    keysFilled = true;
+    keysMap.value = await defaultKeys();
+    tellKeys('Back to the default keys.', false);
   });
 
   // --- Installable and playable offline: the service worker beside the page keeps every file of
