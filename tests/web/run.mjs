@@ -47,7 +47,7 @@ function findChromium() {
 }
 
 // --- Native reference runs.
-function runNative(program, arg, script, files = {}) {
+function runNative(program, arg, script, files = {}, env = {}) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'traid-native-'));
   try {
     for (const name of dataFiles) fs.symlinkSync(path.join(options.native, name), path.join(dir, name));
@@ -55,7 +55,7 @@ function runNative(program, arg, script, files = {}) {
     const started = process.hrtime.bigint();
     const run = spawnSync(path.join(options.native, program), [arg], {
       cwd: dir,
-      env: { ...process.env, TRAID_VIDEO: 'headless', TRAID_INPUT: path.resolve(scripts, script) },
+      env: { ...process.env, ...env, TRAID_VIDEO: 'headless', TRAID_INPUT: path.resolve(scripts, script) },
       encoding: 'latin1',
       timeout: 300000,
     });
@@ -265,6 +265,35 @@ function lastScriptTime(file) {
   }
   return time;
 }
+
+// WCAG's contrast ratio of each visible element a selector finds: its text against its
+// background, laid over the backgrounds behind it.
+function contrastsOf(page, selector) {
+  return page.evaluate((which) => {
+    const rgb = (c) => (c.match(/[\d.]+/g) || []).map(Number);
+    const lum = ([r, g, b]) => {
+      const f = (v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; };
+      return 0.2126 * f(r) + 0.7152 * f(g) + 0.0722 * f(b);
+    };
+    const backdrop = (e) => {
+      const layers = [];
+      for (let at = e; at; at = at.parentElement) {
+        const [r, g, b, a = 1] = rgb(getComputedStyle(at).backgroundColor);
+        layers.push([r, g, b, a]);
+        if (a === 1) break;
+      }
+      let under = [0, 0, 0];
+      for (const [r, g, b, a] of layers.reverse()) under = [r, g, b].map((v, i) => v * a + under[i] * (1 - a));
+      return under;
+    };
+    return [...document.querySelectorAll(which)].filter((e) => e.offsetParent !== null).map((e) => {
+      const [l1, l2] = [lum(rgb(getComputedStyle(e).color)), lum(backdrop(e))].sort((x, y) => y - x);
+      return { id: e.id || e.textContent.slice(0, 20), ratio: (l1 + 0.05) / (l2 + 0.05) };
+    });
+  }, selector);
+}
+// Whether two boxes of the page do not overlap.
+const apart = (a, b) => a.x + a.width <= b.x || a.x >= b.x + b.width || a.y + a.height <= b.y || a.y >= b.y + b.height;
 
 // --- The tests.
 const tests = [];
@@ -847,6 +876,93 @@ test('the table saved as ZUNKGTAB.DAT and loaded from a file, checked; browser s
   same(errors.join('; '), '', 'page errors');
 });
 
+test('the Keys panel: a swap kept through a reload and played as natively; a bad map named by its line, play going on', async (context) => {
+  const page = await context.newPage();
+  const errors = watchErrors(page);
+  await page.goto(`${base}/`);
+  await page.waitForSelector('#play:not([hidden])', { timeout: 20000 });
+  const openKeys = async () => {
+    await page.click('#keys');
+    await page.waitForFunction(() => document.getElementById('keys-map').value !== '', null, { timeout: 20000 });
+  };
+  const saveKeys = async (text) => {
+    await page.fill('#keys-map', text);
+    await page.click('#keys-save');
+    await page.waitForFunction(() => !document.getElementById('keys-state').textContent.includes('checking'), null, { timeout: 20000 });
+    return page.textContent('#keys-state');
+  };
+  // Opened: labelled, focused, the default map as the programs print it, and the picture whole
+  // beside it (below it in portrait), every text readable.
+  await openKeys();
+  same(await page.getAttribute('#keys', 'aria-expanded'), 'true', 'the Keys button\'s state');
+  same(await page.evaluate(() => document.activeElement.id), 'keys-map', 'the focus in the panel');
+  same(await page.textContent('label[for=keys-map]'), 'Key map', 'the map\'s label');
+  const help = spawnSync(path.join(options.native, 'frontend'), ['BEGIN'],
+    { env: { ...process.env, TRAID_KEYS_HELP: '1' }, encoding: 'latin1' });
+  same(await page.inputValue('#keys-map'), help.stdout, 'the default map');
+  for (const [w, h] of [[1024, 768], [640, 480], [600, 900]]) {
+    await page.setViewportSize({ width: w, height: h });
+    await page.waitForTimeout(100);
+    const picture = await page.locator('#screen').boundingBox();
+    check(picture.width >= Math.min(w, h * 4 / 3) * 0.45, `the picture in ${w}x${h} is ${picture.width} wide`);
+    check(apart(await page.locator('#keys-panel').boundingBox(), picture), `the panel covers the picture in ${w}x${h}`);
+  }
+  await page.setViewportSize({ width: 1024, height: 768 });
+  for (const c of await contrastsOf(page, '#keys-panel :is(h2, p, label, textarea, button, code)'))
+    check(c.ratio >= 4.5, `${c.id}: contrast ${c.ratio.toFixed(2)}`);
+
+  // s and Esc change places: kept through a reload, and a scripted run's Esc then starts a game
+  // on the title as s does, its folder as the native run's with the same keys file.
+  const swap = '# s and Esc change places\ns = Esc\nEsc = s\n';
+  check((await saveKeys(swap)).startsWith('Saved: '), 'the swap was not taken');
+  await page.reload();
+  await openKeys();
+  same(await page.inputValue('#keys-map'), swap, 'the map after a reload');
+  const keys = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'traid-keys-')), 'keys.conf');
+  fs.writeFileSync(keys, swap);
+  const native = runNative('frontend', 'BEGIN', 'esc-title.txt', {}, { TRAID_KEYS: keys });
+  fs.rmSync(path.dirname(keys), { recursive: true, force: true });
+  same(native.exit, 0, `native exit code with the swap (${native.stderr})`);
+  const swapped = await runPage(context, 'run=frontend&arg=BEGIN&video=headless&input=esc-title.txt');
+  same(swapped.result.exit, 0, `exit code with the swap (${swapped.result.stderr})`);
+  same(JSON.stringify(swapped.result.files), JSON.stringify(native.files), 'folder against the native one');
+  await swapped.page.close();
+
+  // A slip on line 3: Save names it; a scripted run says so and plays with the game's own keys
+  // (Esc quits), and so does the chain, whose s then starts a game.
+  const state = await saveKeys('# a slip\ns = Esc\nEsc = Blorp\n');
+  check(state.includes('Line 3') && state.includes('Blorp'), `the panel says: ${state}`);
+  same(await page.getAttribute('#keys-map', 'aria-invalid'), 'true', 'the map marked invalid');
+  const refused = await runPage(context, 'run=frontend&arg=BEGIN&video=headless&input=esc-title.txt');
+  same(refused.result.exit, 1, `exit code with the default keys (${refused.result.stderr})`);
+  same(refused.result.files['ZUNKGTAB.DAT'], defaultTable, 'table with the default keys');
+  check((await refused.page.textContent('#line')).includes('Line 3'), 'the scripted run does not name the line');
+  await refused.page.close();
+  await page.reload();
+  await begin(page);
+  await page.waitForFunction(() => window.thicketRaid.program === 'frontend' && window.thicketRaid.retraces > 60,
+    null, { timeout: 20000 });
+  check((await page.textContent('#line')).includes('Line 3 of the key map ("Esc = Blorp")'), 'the chain does not name the line');
+  // Keys typed in the panel stay there; Esc leaves it, the focus back on its button.
+  await openKeys();
+  const keysBefore = await page.evaluate(() => window.thicketRaid.keys.length);
+  await page.keyboard.type('xs');
+  await page.keyboard.press('Escape');
+  check(await page.isHidden('#keys-panel'), 'Esc left the panel open');
+  same(await page.evaluate(() => document.activeElement.id), 'keys', 'the focus after the panel');
+  same(await page.evaluate(() => window.thicketRaid.keys.length), keysBefore, 'keys the program got from the panel');
+  await page.keyboard.press('s');
+  await page.waitForFunction(() => window.thicketRaid.program === 'game', null, { timeout: 10000 });
+
+  // Reset to defaults: the default map back, none kept.
+  await openKeys();
+  await page.click('#keys-reset');
+  await page.waitForFunction(() => document.getElementById('keys-state').textContent.startsWith('Back'), null, { timeout: 20000 });
+  same(await page.inputValue('#keys-map'), help.stdout, 'the map after a reset');
+  same(await page.evaluate(() => localStorage.getItem('thicket-raid-keys')), null, 'the map kept after a reset');
+  same(errors.join('; '), '', 'page errors');
+});
+
 test('the page is accessible: an image with a label, a status region, readable buttons off a 4:3 picture', async (context) => {
   const page = await context.newPage();
   const errors = watchErrors(page);
@@ -857,34 +973,17 @@ test('the page is accessible: an image with a label, a status region, readable b
   same(await page.getAttribute('#message', 'aria-live'), 'polite', 'the messages\' live region');
   await begin(page);
   await page.waitForFunction(() => window.thicketRaid.program === 'frontend', null, { timeout: 20000 });
-  // Each visible button's text against its background (over the page's), WCAG's contrast ratio.
-  const contrasts = await page.evaluate(() => {
-    const rgb = (c) => (c.match(/[\d.]+/g) || []).map(Number);
-    const lum = ([r, g, b]) => {
-      const f = (v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4; };
-      return 0.2126 * f(r) + 0.7152 * f(g) + 0.0722 * f(b);
-    };
-    const page = rgb(getComputedStyle(document.body).backgroundColor);
-    return [...document.querySelectorAll('button')].filter((b) => b.offsetParent !== null).map((b) => {
-      const s = getComputedStyle(b);
-      const [r, g, bl, a = 1] = rgb(s.backgroundColor);
-      const back = [r, g, bl].map((v, i) => v * a + page[i] * (1 - a));
-      const [l1, l2] = [lum(rgb(s.color)), lum(back)].sort((x, y) => y - x);
-      return { id: b.id || b.textContent, ratio: (l1 + 0.05) / (l2 + 0.05) };
-    });
-  });
-  check(contrasts.length >= 2, 'no buttons seen');
+  // Each visible button's text against its background.
+  const contrasts = await contrastsOf(page, 'button');
+  check(contrasts.length >= 3, 'no buttons seen');
   for (const c of contrasts) check(c.ratio >= 4.5, `${c.id}: contrast ${c.ratio.toFixed(2)}`);
   for (const [w, h] of [[640, 480], [800, 600], [1024, 768], [1440, 1080]]) {
     await page.setViewportSize({ width: w, height: h });
     await page.waitForTimeout(100);
     const picture = await page.locator('#screen').boundingBox();
     check(picture.width >= w * 0.8, `the picture in ${w}x${h} is ${picture.width} wide`);
-    for (const id of ['#scores', '#full']) {
-      const b = await page.locator(id).boundingBox();
-      const apart = b.x + b.width <= picture.x || b.x >= picture.x + picture.width || b.y + b.height <= picture.y || b.y >= picture.y + picture.height;
-      check(apart, `${id} covers the picture in ${w}x${h}`);
-    }
+    for (const id of ['#keys', '#scores', '#full'])
+      check(apart(await page.locator(id).boundingBox(), picture), `${id} covers the picture in ${w}x${h}`);
   }
   same(errors.join('; '), '', 'page errors');
 });
