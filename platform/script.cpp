@@ -125,7 +125,8 @@ std::string TooManyEvents() {
 // A recording's first line, "# Thicket Raid recording FORMAT: version VERSION, seed SEED": false
 // with the reason when it is of another format or version, or malformed.
 bool ParseRecordingLine(std::string_view line, std::uint32_t& seed, std::string& error) {
-    std::string_view rest = Trim(line.substr(recordingMark.size()));
+    // The caller trims the line, so the mark's own last blank may be gone.
+    std::string_view rest = Trim(line.substr(std::min(line.size(), recordingMark.size())));
     const std::string_view format = NextWord(rest);
     const std::string_view versionWord = NextWord(rest);
     std::string_view version = NextWord(rest);

@@ -159,6 +159,10 @@ TEST(RecordingLine, NamesFormatVersionAndSeedAndRefusesOthers) {
          "line 1: a recording's first line reads '# Thicket Raid recording 1: version " + version +
              ", seed 0' with its own version and seed, not '# Thicket Raid recording 1: version " +
              version + ", seed x'"},
+        // The mark alone, its last blank trimmed away: the fuzzer found this one throwing.
+        {"# Thicket Raid recording  \n",
+         "line 1: a recording's first line reads '# Thicket Raid recording 1: version " + version +
+             ", seed 0' with its own version and seed, not '# Thicket Raid recording'"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(ParseInputScript(c.text, error)) << c.text;
