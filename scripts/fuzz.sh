@@ -10,7 +10,7 @@ seconds=${1:-60}
 [ $# -gt 0 ] && shift
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=${TRAID_FUZZ_BUILD:-$source_dir/build-fuzz}
-targets=${*:-"hand_off_fuzz score_table_fuzz input_script_fuzz data_files_fuzz images_fuzz"}
+targets=${*:-"hand_off_fuzz score_table_fuzz input_script_fuzz key_map_fuzz data_files_fuzz images_fuzz"}
 
 if ! command -v clang++ >/dev/null 2>&1; then
     echo "fuzz.sh: clang++ is needed (Debian package clang)" >&2
