@@ -47,14 +47,15 @@ void Piston(Tile& t, int p) {
 } // namespace
 
 void MineBackwall(Tile& t) {
-    // Dim earth: a dark brown dither with a few darker strata, no courses.
-    t.Dither(0, 0, 63, 39, maroon, ink);
+    // Far earth: a black and dark grey dither barely darker than the room's grey, a few faint
+    // strata and flecks of red earth, so it stays behind the red rock of the walls.
+    t.Dither(0, 0, 63, 39, grey, ink);
     for (int s = 0; s < 3; ++s) {
         const int y0 = 7 + s * 13;
         for (int x = 0; x < 64; ++x)
-            if ((x + s * 21) % 64 < 24) t.P(x, y0 + ((x / 8 + s) % 2), ink);
+            if ((x + s * 21) % 64 < 24 && ((x + y0) & 1) == 0) t.P(x, y0 + ((x / 8 + s) % 2), ink);
     }
-    for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), brown);
+    for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), maroon);
 }
 
 void CryptBackwall(Tile& t) {

@@ -209,20 +209,22 @@ void Flowers(Tile& t) {
 }
 
 void Thicket(Tile& t) {
-    // Tall ferns in the dark behind the hero: dim green fronds on black, seamless, so the
-    // hero and the creature stand out in front of them.
-    t.Rect(0, 0, 63, 39, ink);
+    // Ferns far behind the hero: a haze of green over the sky's colour with darker fronds,
+    // seamless, low in contrast, so it reads as undergrowth in the distance and the hero and
+    // the creature stand out in front of it.
+    t.Dither(0, 0, 63, 39, green, teal);
     for (int f = 0; f < 8; ++f) {
         const int x0 = f * 8 + t.Rand(f, 4);
         for (int y = 0; y < 40; ++y) {
             const int x = x0 + ((y + f * 5) / 10 % 2);
             t.P(x % 64, y, green);
             if ((y + f * 3) % 5 == 0) {
-                t.Line(x, y, x - 3, y - 2, green);
-                t.Line(x, y, x + 3, y - 2, green);
+                t.P((x + 63) % 64, y - 1, green);
+                t.P((x + 1) % 64, y - 1, green);
+                t.P((x + 62) % 64, y - 2, navy);
+                t.P((x + 2) % 64, y - 2, navy);
             }
         }
-        t.P((x0 + 63) % 64, (f * 11) % 40, lime);
     }
 }
 
