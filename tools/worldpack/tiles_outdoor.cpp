@@ -148,10 +148,17 @@ void Yard(Tile& t) {
 }
 
 void Cobbles(Tile& t) {
-    t.Rect(0, 0, 63, 39, ink);
+    // A cobbled stretch of the yard in the ground's own colours: brown setts lit from the top
+    // left in joints of dark earth, the yard's edge along the top.
+    t.Rect(0, 0, 63, 39, maroon);
     for (int y = 0; y < 40; y += 8)
-        for (int x = (y / 8 % 2) * 5; x < 64; x += 10)
-            t.Ellipse(x + 4, y + 4, 4, 3, silver), t.P(x + 2, y + 2, white);
+        for (int x = (y / 8 % 2) * 5 - 5; x < 64; x += 10) {
+            t.Ellipse(x + 4, y + 4, 4, 3, brown);
+            t.HLine(x + 2, x + 5, y + 2, yellow);
+            t.P(x + 1, y + 3, yellow);
+            t.HLine(x + 3, x + 6, y + 6, maroon);
+        }
+    t.HLine(0, 63, 0, yellow);
 }
 
 void Outcrop(Tile& t) {
