@@ -175,21 +175,23 @@ void Reeds(Tile& t) {
 }
 
 void Distant(Tile& t) {
-    // The castle on the horizon: a curtain wall between two towers, battlements against
-    // the sky, a lit window or two.
-    t.Rect(2, 24, 61, 39, navy);
-    for (int x = 2; x < 62; x += 6) t.Rect(x, 21, x + 2, 23, navy);
-    t.Rect(4, 10, 16, 39, navy);
-    t.Rect(44, 6, 58, 39, navy);
-    for (int x = 4; x < 17; x += 4) t.Rect(x, 7, x + 1, 9, navy);
-    for (int x = 44; x < 59; x += 4) t.Rect(x, 3, x + 1, 5, navy);
-    t.VLine(51, 0, 2, ink);
-    t.Rect(52, 0, 55, 1, red);
-    t.Rect(26, 30, 35, 39, ink);
-    t.Ellipse(30, 30, 5, 3, ink);
-    t.P(9, 16, yellow);
-    t.P(50, 13, yellow);
-    t.P(54, 20, yellow);
+    // The castle far off on the horizon: pale towers and a curtain wall in the haze of the
+    // sky, standing behind a low far hill, no door or windows to be seen at that distance.
+    for (int x = 0; x < 64; ++x) {
+        const double d = (x - 31.5) / 32.0;
+        const int hill = 29 + static_cast<int>(std::lround(7 * d * d));
+        t.P(x, hill, green);
+        t.Dither(x, hill + 1, x, 39, green, teal);
+    }
+    auto haze = [&t](int x0, int y0, int x1, int y1) { t.Dither(x0, y0, x1, y1, navy, teal); };
+    haze(6, 20, 57, 28);
+    for (int x = 6; x < 58; x += 5) haze(x, 18, x + 2, 19);
+    haze(8, 9, 17, 28);
+    for (int x = 8; x < 18; x += 3) haze(x, 7, x + 1, 8);
+    haze(42, 5, 53, 28);
+    for (int x = 42; x < 54; x += 3) haze(x, 3, x + 1, 4);
+    t.VLine(48, 0, 2, navy);
+    t.P(49, 0, red);
 }
 
 void Trees(Tile& t) {
