@@ -216,8 +216,9 @@ void Door(Tile& t, bool top, bool castle) {
     }
 }
 
-// A far bank of cloud, a dim grey haze of billows that tiles seamlessly both ways; the gaps
-// above the billow tops let the sky show through.
+// A far bank of cloud, a faint grey haze of billows over the sky's colour that tiles
+// seamlessly both ways: no bright edges, the billow tops only a little lighter than the haze
+// and the haze thinning upwards, so the bank reads as far behind.
 void FarCloudBank(Tile& t) {
     // Two rows of rounded billows of uneven widths; the lower row laps over the upper one.
     static constexpr int widths[2][4] = {{14, 20, 11, 19}, {18, 12, 22, 12}};
@@ -237,15 +238,15 @@ void FarCloudBank(Tile& t) {
         for (int y = 0; y < 40; ++y) {
             const int row = y >= top[1][x] ? 1 : 0;
             const int depth = y - top[row][x];
-            Colour c = grey;
-            if (depth < 0) // haze between the upper billows: it meets a bank stacked above
-                c = ((x + y) & 1) ? grey : silver;
+            Colour c = teal;
+            if (depth < 0) // thin haze between the upper billows
+                c = (x + y * 3) % 4 == 0 ? grey : teal;
             else if (depth == 0)
-                c = (x * 5 + row * 7) % 13 < 3 ? white : silver;
-            else if (depth < 4)
-                c = ((x + y) & 1) ? silver : grey;
-            else if (depth < 7)
-                c = (x + y * 2) % 4 == 0 ? silver : grey;
+                c = (x * 5 + row * 7) % 13 < 2 ? silver : grey;
+            else if (depth < 5)
+                c = ((x + y) & 1) ? grey : teal;
+            else
+                c = (x + y * 2) % 4 == 0 ? grey : teal;
             t.P(x, y, c);
         }
 }

@@ -21,13 +21,22 @@ void BlocksShort(Tile& t) {
 }
 
 void Urn(Tile& t) {
-    t.Rect(16, 6, 47, 39, ink);
-    t.Ellipse(31, 6, 16, 6, ink);
-    t.Ellipse(31, 26, 8, 9, purple);
-    t.Rect(27, 12, 35, 17, purple);
-    t.HLine(25, 37, 12, violet);
-    t.Dither(25, 20, 29, 30, violet, purple);
-    t.HLine(15, 48, 38, silver);
+    // A shallow niche raised on a stone sill and its corbel, so that at floor level it reads as
+    // a niche in the wall, never as a doorway; its back is dim violet, not black.
+    t.Dither(18, 6, 45, 27, purple, ink);
+    t.Ellipse(31, 6, 14, 5, ink);
+    t.Dither(20, 3, 43, 9, purple, ink);
+    t.VLine(17, 6, 27, silver);
+    t.VLine(46, 6, 27, purple);
+    t.Box(13, 28, 50, 31, white, silver, grey);
+    t.Box(20, 32, 43, 39, silver, grey, ink);
+    t.HLine(21, 42, 36, ink);
+    // the urn standing on the sill
+    t.Ellipse(31, 21, 7, 6, purple);
+    t.Rect(28, 11, 34, 15, purple);
+    t.HLine(26, 36, 11, violet);
+    t.Dither(26, 18, 29, 24, violet, purple);
+    t.HLine(27, 35, 27, ink);
 }
 
 void Coffin(Tile& t) {

@@ -47,14 +47,15 @@ void Piston(Tile& t, int p) {
 } // namespace
 
 void MineBackwall(Tile& t) {
-    // Dim earth: a dark brown dither with a few darker strata, no courses.
-    t.Dither(0, 0, 63, 39, maroon, ink);
+    // Far earth: a black and dark grey dither barely darker than the room's grey, a few faint
+    // strata and flecks of red earth, so it stays behind the red rock of the walls.
+    t.Dither(0, 0, 63, 39, grey, ink);
     for (int s = 0; s < 3; ++s) {
         const int y0 = 7 + s * 13;
         for (int x = 0; x < 64; ++x)
-            if ((x + s * 21) % 64 < 24) t.P(x, y0 + ((x / 8 + s) % 2), ink);
+            if ((x + s * 21) % 64 < 24 && ((x + y0) & 1) == 0) t.P(x, y0 + ((x / 8 + s) % 2), ink);
     }
-    for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), brown);
+    for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), maroon);
 }
 
 void CryptBackwall(Tile& t) {
@@ -213,13 +214,23 @@ void Arch(Tile& t) {
 }
 
 void Charred(Tile& t) {
-    // Soot and dead brands where the fire was; smoke curling up.
-    for (int i = 0; i < 24; ++i) t.P(t.Rand(i, 64), 35 + t.Rand(i + 50, 5), (i % 3) ? ink : grey);
-    for (int i = 0; i < 4; ++i) {
-        const int x = 8 + i * 15 + t.Rand(i, 4);
-        for (int y = 0; y < 22; y += 2) t.P(x + (y / 4) % 2, 34 - y, grey);
+    // Where the fire was put out: a scorch mark along the boards, a few dead brands and a low
+    // wisp of smoke lying over them, nothing standing up where the hero walks.
+    for (int x = 0; x < 64; ++x) {
+        const int h = 2 + (x * 7 + t.Rand(x, 3)) % 4;
+        for (int y = 39 - h; y <= 39; ++y)
+            if (((x + y) & 1) == 0 || y >= 38) t.P(x, y, ink);
     }
-    t.HLine(0, 63, 39, ink);
+    for (int i = 0; i < 4; ++i) {
+        const int x = 5 + i * 16 + t.Rand(i, 5);
+        t.HLine(x, x + 6, 36, maroon);
+        t.P(x + 6, 36, red);
+    }
+    for (int x = 6; x < 58; ++x) {
+        const int y = 30 + (x / 9 % 2 == 0 ? x % 9 / 3 : 2 - x % 9 / 3);
+        if ((x & 1) == 0) t.P(x, y, grey);
+        if (x % 4 == 1) t.P(x, y + 1, grey);
+    }
 }
 
 void Beam(Tile& t) {

@@ -148,10 +148,17 @@ void Yard(Tile& t) {
 }
 
 void Cobbles(Tile& t) {
-    t.Rect(0, 0, 63, 39, ink);
+    // A cobbled stretch of the yard in the ground's own colours: brown setts lit from the top
+    // left in joints of dark earth, the yard's edge along the top.
+    t.Rect(0, 0, 63, 39, maroon);
     for (int y = 0; y < 40; y += 8)
-        for (int x = (y / 8 % 2) * 5; x < 64; x += 10)
-            t.Ellipse(x + 4, y + 4, 4, 3, silver), t.P(x + 2, y + 2, white);
+        for (int x = (y / 8 % 2) * 5 - 5; x < 64; x += 10) {
+            t.Ellipse(x + 4, y + 4, 4, 3, brown);
+            t.HLine(x + 2, x + 5, y + 2, yellow);
+            t.P(x + 1, y + 3, yellow);
+            t.HLine(x + 3, x + 6, y + 6, maroon);
+        }
+    t.HLine(0, 63, 0, yellow);
 }
 
 void Outcrop(Tile& t) {
@@ -168,21 +175,23 @@ void Reeds(Tile& t) {
 }
 
 void Distant(Tile& t) {
-    // The castle on the horizon: a curtain wall between two towers, battlements against
-    // the sky, a lit window or two.
-    t.Rect(2, 24, 61, 39, navy);
-    for (int x = 2; x < 62; x += 6) t.Rect(x, 21, x + 2, 23, navy);
-    t.Rect(4, 10, 16, 39, navy);
-    t.Rect(44, 6, 58, 39, navy);
-    for (int x = 4; x < 17; x += 4) t.Rect(x, 7, x + 1, 9, navy);
-    for (int x = 44; x < 59; x += 4) t.Rect(x, 3, x + 1, 5, navy);
-    t.VLine(51, 0, 2, ink);
-    t.Rect(52, 0, 55, 1, red);
-    t.Rect(26, 30, 35, 39, ink);
-    t.Ellipse(30, 30, 5, 3, ink);
-    t.P(9, 16, yellow);
-    t.P(50, 13, yellow);
-    t.P(54, 20, yellow);
+    // The castle far off on the horizon: pale towers and a curtain wall in the haze of the
+    // sky, standing behind a low far hill, no door or windows to be seen at that distance.
+    for (int x = 0; x < 64; ++x) {
+        const double d = (x - 31.5) / 32.0;
+        const int hill = 29 + static_cast<int>(std::lround(7 * d * d));
+        t.P(x, hill, green);
+        t.Dither(x, hill + 1, x, 39, green, teal);
+    }
+    auto haze = [&t](int x0, int y0, int x1, int y1) { t.Dither(x0, y0, x1, y1, navy, teal); };
+    haze(6, 20, 57, 28);
+    for (int x = 6; x < 58; x += 5) haze(x, 18, x + 2, 19);
+    haze(8, 9, 17, 28);
+    for (int x = 8; x < 18; x += 3) haze(x, 7, x + 1, 8);
+    haze(42, 5, 53, 28);
+    for (int x = 42; x < 54; x += 3) haze(x, 3, x + 1, 4);
+    t.VLine(48, 0, 2, navy);
+    t.P(49, 0, red);
 }
 
 void Trees(Tile& t) {
@@ -209,20 +218,22 @@ void Flowers(Tile& t) {
 }
 
 void Thicket(Tile& t) {
-    // Tall ferns in the dark behind the hero: dim green fronds on black, seamless, so the
-    // hero and the creature stand out in front of them.
-    t.Rect(0, 0, 63, 39, ink);
+    // Ferns far behind the hero: a haze of green over the sky's colour with darker fronds,
+    // seamless, low in contrast, so it reads as undergrowth in the distance and the hero and
+    // the creature stand out in front of it.
+    t.Dither(0, 0, 63, 39, green, teal);
     for (int f = 0; f < 8; ++f) {
         const int x0 = f * 8 + t.Rand(f, 4);
         for (int y = 0; y < 40; ++y) {
             const int x = x0 + ((y + f * 5) / 10 % 2);
             t.P(x % 64, y, green);
             if ((y + f * 3) % 5 == 0) {
-                t.Line(x, y, x - 3, y - 2, green);
-                t.Line(x, y, x + 3, y - 2, green);
+                t.P((x + 63) % 64, y - 1, green);
+                t.P((x + 1) % 64, y - 1, green);
+                t.P((x + 62) % 64, y - 2, navy);
+                t.P((x + 2) % 64, y - 2, navy);
             }
         }
-        t.P((x0 + 63) % 64, (f * 11) % 40, lime);
     }
 }
 
