@@ -75,22 +75,38 @@ namespace {
 std::uint64_t DifferingBlocks(const std::uint8_t* a, const std::uint8_t* b) {
     static_assert(spanBlock == 16 && screenWidth / spanBlock <= 64);
     std::uint64_t mask = 0;
-    for (int k = 0; k < screenWidth / spanBlock; ++k, a += spanBlock, b += spanBlock) {
 #if TRAID_VECTOR_ROWS
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-        const bool differs = _mm_movemask_epi8(_mm_cmpeq_epi8(x, y)) != 0xFFFF;
+    // Four blocks at a time: their byte masks of equal bytes side by side, 16 bits each, and a
+    // block's bit where its 16 bits are not all set.
+    static_assert(screenWidth / spanBlock % 4 == 0);
+    for (int k = 0; k < screenWidth / spanBlock; k += 4, a += 4 * spanBlock, b += 4 * spanBlock) {
+        std::uint64_t equal = 0;
+        for (int j = 0; j < 4; ++j) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16 * j));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * j));
+            equal |=
+                std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)))}
+                << (16 * j);
+        }
+        constexpr std::uint64_t low15 = 0x7FFF7FFF7FFF7FFFull, top = 0x8000800080008000ull;
+        const std::uint64_t differ = ~equal;
+        const std::uint64_t lanes = (((differ & low15) + low15) | differ) & top; // lane != 0
+        mask |= ((lanes >> 15 & 1) | (lanes >> 30 & 2) | (lanes >> 45 & 4) | (lanes >> 60 & 8))
+                << k;
+    }
+    return mask;
 #else
+    for (int k = 0; k < screenWidth / spanBlock; ++k, a += spanBlock, b += spanBlock) {
         std::uint64_t a0 = 0, a1 = 0, b0 = 0, b1 = 0;
         std::memcpy(&a0, a, 8);
         std::memcpy(&a1, a + 8, 8);
         std::memcpy(&b0, b, 8);
         std::memcpy(&b1, b + 8, 8);
         const bool differs = ((a0 ^ b0) | (a1 ^ b1)) != 0;
-#endif
         mask |= std::uint64_t{differs} << k;
     }
     return mask;
+#endif
 }
 
 // The differing blocks of a row as spans.
@@ -134,7 +150,10 @@ int TakeChangedSpans(std::span<const std::uint8_t> page, std::span<std::uint8_t>
                 std::memcpy(to, from, width);
             } else if (const std::uint64_t blocks = DifferingBlocks(from, to); blocks != 0) {
                 if (!whole) FindSpans(blocks, change);
-                std::memcpy(to, from, width);
+                for (std::uint64_t b = blocks; b != 0; b &= b - 1) { // the rest are equal
+                    const auto x = static_cast<std::size_t>(std::countr_zero(b)) * spanBlock;
+                    std::memcpy(to + x, from + x, spanBlock);
+                }
             }
         }
         if (whole) {
