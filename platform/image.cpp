@@ -155,7 +155,7 @@ KeptPictures kept;
 
 Kept& PlaceOf(const std::uint8_t* record, std::size_t size) {
     constexpr std::uint64_t spread = 0x9E3779B97F4A7C15ull;
-    const std::uint64_t key = (std::bit_cast<std::uintptr_t>(record) ^ size) * spread;
+    const std::uint64_t key = (reinterpret_cast<std::uintptr_t>(record) ^ size) * spread;
     return kept.entries[static_cast<std::size_t>(key >> (64 - keptPlaceBits))];
 }
 
