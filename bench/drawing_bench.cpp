@@ -11,6 +11,7 @@
 #include "game/presentation/data_files.h"
 #include "game/presentation/room_drawing.h"
 #include "platform/graphics.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -41,7 +42,10 @@ BENCHMARK(BM_DrawTile);
 
 // Bodwin walking, drawn as a frame draws him: his old background put back, the new one saved,
 // his mask cut out and his picture laid in, at a column off the byte grid.
+// With range(0) 0, GetImage and PutImage unpack and pack every record eight pixels at a time, as
+// before their fast paths.
 void BM_SpriteAsDrawn(benchmark::State& state) {
+    SetFastImages(state.range(0) != 0);
     LoadGameData();
     SetActivePage(0);
     DrawRoom(4);
@@ -59,10 +63,11 @@ void BM_SpriteAsDrawn(benchmark::State& state) {
         DrawHero();
         benchmark::ClobberMemory();
     }
+    SetFastImages(true);
     SetVisualPage(0);
     ShotIfAsked("sprite");
 }
-BENCHMARK(BM_SpriteAsDrawn);
+BENCHMARK(BM_SpriteAsDrawn)->Arg(1)->Arg(0);
 
 // A full line of the text window in its face and size.
 void BM_OutTextXY60(benchmark::State& state) {

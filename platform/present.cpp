@@ -20,6 +20,7 @@ static_assert(std::endian::native == std::endian::little, "byte j of a word is p
 #if TRAID_VECTOR_ROWS
 namespace {
 bool vectorRows = __builtin_cpu_supports("ssse3") != 0;
+bool wideRows = __builtin_cpu_supports("avx2") != 0;
 } // namespace
 #endif
 
@@ -98,22 +99,38 @@ namespace {
 std::uint64_t DifferingBlocks(const std::uint8_t* a, const std::uint8_t* b) {
     static_assert(spanBlock == 16 && screenWidth / spanBlock <= 64);
     std::uint64_t mask = 0;
-    for (int k = 0; k < screenWidth / spanBlock; ++k, a += spanBlock, b += spanBlock) {
 #if TRAID_VECTOR_ROWS
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-        const bool differs = _mm_movemask_epi8(_mm_cmpeq_epi8(x, y)) != 0xFFFF;
+    // Four blocks at a time: their byte masks of equal bytes side by side, 16 bits each, and a
+    // block's bit where its 16 bits are not all set.
+    static_assert(screenWidth / spanBlock % 4 == 0);
+    for (int k = 0; k < screenWidth / spanBlock; k += 4, a += 4 * spanBlock, b += 4 * spanBlock) {
+        std::uint64_t equal = 0;
+        for (int j = 0; j < 4; ++j) {
+            const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16 * j));
+            const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * j));
+            equal |=
+                std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y)))}
+                << (16 * j);
+        }
+        constexpr std::uint64_t low15 = 0x7FFF7FFF7FFF7FFFull, top = 0x8000800080008000ull;
+        const std::uint64_t differ = ~equal;
+        const std::uint64_t lanes = (((differ & low15) + low15) | differ) & top; // lane != 0
+        mask |= ((lanes >> 15 & 1) | (lanes >> 30 & 2) | (lanes >> 45 & 4) | (lanes >> 60 & 8))
+                << k;
+    }
+    return mask;
 #else
+    for (int k = 0; k < screenWidth / spanBlock; ++k, a += spanBlock, b += spanBlock) {
         std::uint64_t a0 = 0, a1 = 0, b0 = 0, b1 = 0;
         std::memcpy(&a0, a, 8);
         std::memcpy(&a1, a + 8, 8);
         std::memcpy(&b0, b, 8);
         std::memcpy(&b1, b + 8, 8);
         const bool differs = ((a0 ^ b0) | (a1 ^ b1)) != 0;
-#endif
         mask |= std::uint64_t{differs} << k;
     }
     return mask;
+#endif
 }
 
 // The differing blocks of a row as spans.
@@ -157,7 +174,10 @@ int TakeChangedSpans(std::span<const std::uint8_t> page, std::span<std::uint8_t>
                 std::memcpy(to, from, width);
             } else if (const std::uint64_t blocks = DifferingBlocks(from, to); blocks != 0) {
                 if (!whole) FindSpans(blocks, change);
-                std::memcpy(to, from, width);
+                for (std::uint64_t b = blocks; b != 0; b &= b - 1) { // the rest are equal
+                    const auto x = static_cast<std::size_t>(std::countr_zero(b)) * spanBlock;
+                    std::memcpy(to + x, from + x, spanBlock);
+                }
             }
         }
         if (whole) {
@@ -438,13 +458,96 @@ VectorRepeated(const std::uint8_t* upper, const std::uint8_t* lower, const Prese
     return x;
 }
 
+// Plane c of the colours in both halves; thirty-two page pixels' colours; eight words stored.
+[[gnu::target("avx2")]] inline __m256i WidePlane(const PresentColours& colours, std::size_t c) {
+    return _mm256_broadcastsi128_si256(
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours.planes.data() + 16 * c)));
+}
+[[gnu::target("avx2")]] inline __m256i WideColours(const std::uint8_t* at) {
+    return _mm256_and_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)),
+                            _mm256_set1_epi8(15));
+}
+[[gnu::target("avx2")]] inline void WidePut(std::uint32_t* at, __m256i v) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), v);
+}
+
+// MixBytes for thirty-two bytes.
+[[gnu::target("avx2")]] inline __m256i WideMixBytes(__m256i upper, __m256i lower, __m256i weights) {
+    const __m256i lo =
+        _mm256_srai_epi16(_mm256_maddubs_epi16(weights, _mm256_unpacklo_epi8(upper, lower)), 8);
+    const __m256i hi =
+        _mm256_srai_epi16(_mm256_maddubs_epi16(weights, _mm256_unpackhi_epi8(upper, lower)), 8);
+    return _mm256_xor_si256(_mm256_packs_epi16(lo, hi), _mm256_set1_epi8(-128));
+}
+
+// VectorRepeated thirty-two page pixels at a time. The byte shuffles and unpacks work in each
+// sixteen-byte half, so the planes stand in both halves, and the words come out as pixels
+// 0-3 | 16-19, 4-7 | 20-23, 8-11 | 24-27 and 12-15 | 28-31.
+template <std::size_t K, bool Mix>
+[[gnu::target("avx2")]] std::size_t
+WideRepeated(const std::uint8_t* upper, const std::uint8_t* lower, const PresentColours& colours,
+             unsigned weight, std::size_t n, std::uint32_t* out) {
+    const __m256i blue = WidePlane(colours, 0), green = WidePlane(colours, 1),
+                  red = WidePlane(colours, 2);
+    const __m256i opaque = _mm256_set1_epi8(-1), bias = _mm256_set1_epi8(-128);
+    const __m256i blueLess = _mm256_xor_si256(blue, bias),
+                  greenLess = _mm256_xor_si256(green, bias), redLess = _mm256_xor_si256(red, bias);
+    const __m256i weights = _mm256_set1_epi16(static_cast<short>((256 - weight) | weight << 8));
+    std::size_t x = 0;
+    for (; x + 32 <= n; x += 32, out += 32 * K) {
+        const __m256i i = WideColours(upper + x);
+        const __m256i j = Mix ? WideColours(lower + x) : i;
+        __m256i b{}, g{}, r{};
+        if (Mix && _mm256_movemask_epi8(_mm256_cmpeq_epi8(i, j)) != -1) {
+            b = WideMixBytes(_mm256_shuffle_epi8(blueLess, i), _mm256_shuffle_epi8(blueLess, j),
+                             weights);
+            g = WideMixBytes(_mm256_shuffle_epi8(greenLess, i), _mm256_shuffle_epi8(greenLess, j),
+                             weights);
+            r = WideMixBytes(_mm256_shuffle_epi8(redLess, i), _mm256_shuffle_epi8(redLess, j),
+                             weights);
+        } else {
+            b = _mm256_shuffle_epi8(blue, i);
+            g = _mm256_shuffle_epi8(green, i);
+            r = _mm256_shuffle_epi8(red, i);
+        }
+        const __m256i bg0 = _mm256_unpacklo_epi8(b, g), bg1 = _mm256_unpackhi_epi8(b, g);
+        const __m256i ra0 = _mm256_unpacklo_epi8(r, opaque), ra1 = _mm256_unpackhi_epi8(r, opaque);
+        const __m256i p0 = _mm256_unpacklo_epi16(bg0, ra0), p1 = _mm256_unpackhi_epi16(bg0, ra0);
+        const __m256i p2 = _mm256_unpacklo_epi16(bg1, ra1), p3 = _mm256_unpackhi_epi16(bg1, ra1);
+        if constexpr (K == 1) {
+            WidePut(out, _mm256_permute2x128_si256(p0, p1, 0x20));
+            WidePut(out + 8, _mm256_permute2x128_si256(p2, p3, 0x20));
+            WidePut(out + 16, _mm256_permute2x128_si256(p0, p1, 0x31));
+            WidePut(out + 24, _mm256_permute2x128_si256(p2, p3, 0x31));
+        } else {
+            StoreSpread<K>(out, _mm256_castsi256_si128(p0));
+            StoreSpread<K>(out + 4 * K, _mm256_castsi256_si128(p1));
+            StoreSpread<K>(out + 8 * K, _mm256_castsi256_si128(p2));
+            StoreSpread<K>(out + 12 * K, _mm256_castsi256_si128(p3));
+            StoreSpread<K>(out + 16 * K, _mm256_extracti128_si256(p0, 1));
+            StoreSpread<K>(out + 20 * K, _mm256_extracti128_si256(p1, 1));
+            StoreSpread<K>(out + 24 * K, _mm256_extracti128_si256(p2, 1));
+            StoreSpread<K>(out + 28 * K, _mm256_extracti128_si256(p3, 1));
+        }
+    }
+    return x;
+}
+
 template <std::size_t K>
 std::size_t VectorRepeated(const std::uint8_t* upper, const std::uint8_t* lower,
                            const PresentColours& colours, unsigned weight, std::size_t n,
                            std::uint32_t* out) {
     if (!vectorRows) return 0;
-    return weight != 0 ? VectorRepeated<K, true>(upper, lower, colours, weight, n, out)
-                       : VectorRepeated<K, false>(upper, lower, colours, weight, n, out);
+    std::size_t done = 0;
+    if (wideRows)
+        done = weight != 0 ? WideRepeated<K, true>(upper, lower, colours, weight, n, out)
+                           : WideRepeated<K, false>(upper, lower, colours, weight, n, out);
+    upper += done;
+    lower += done;
+    out += done * K;
+    return done + (weight != 0
+                       ? VectorRepeated<K, true>(upper, lower, colours, weight, n - done, out)
+                       : VectorRepeated<K, false>(upper, lower, colours, weight, n - done, out));
 }
 #else
 template <std::size_t K>
@@ -556,6 +659,16 @@ bool SetVectorRows(bool wanted) {
 #if TRAID_VECTOR_ROWS
     vectorRows = wanted && __builtin_cpu_supports("ssse3") != 0;
     return vectorRows;
+#else
+    (void)wanted;
+    return false;
+#endif
+}
+
+bool SetWideRows(bool wanted) {
+#if TRAID_VECTOR_ROWS
+    wideRows = wanted && __builtin_cpu_supports("avx2") != 0;
+    return wideRows;
 #else
     (void)wanted;
     return false;

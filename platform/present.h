@@ -133,6 +133,9 @@ void EnlargeSpan(std::span<const std::uint8_t> upper, std::span<const std::uint8
 // Whether rows are made sixteen page pixels at a time with the processor's byte shuffles, where
 // it has them (the default), or a pixel at a time through the tables. Returns which it is.
 bool SetVectorRows(bool wanted);
+// Whether those rows are made thirty-two page pixels at a time where the processor has the wide
+// shuffles (the default), or sixteen. Returns which it is.
+bool SetWideRows(bool wanted);
 
 // What the last present to the window did (tests): the whole window, some rows, or nothing.
 struct PresentReport {

@@ -17,6 +17,10 @@ std::uint64_t PageWrites();
 std::span<std::uint8_t> PageRows(int page, int top, int bottom);
 // Marks in rows (true: written) the page's rows written since the last call, and forgets them.
 void TakeWrittenRows(int page, std::span<bool> rows);
+// Whether GetImage and PutImage take their fast paths (the default): records packed sixteen
+// pixels at a time where the processor has vectors, and the pixels of records met before kept;
+// or unpack and pack every record eight pixels at a time (tests). Returns which it is.
+bool SetFastImages(bool wanted);
 
 // --- Shots (page_shot.cpp; the web edition's png.cpp writes them at once).
 // The shown page as a PNG file, written off the frame by a worker thread from a copy of the

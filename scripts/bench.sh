@@ -120,7 +120,7 @@ build=${1:-$root/build-bench}
 case $build in /*) ;; *) build=$PWD/$build ;; esac
 echo "Building in $build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRAID_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target bench_game bench_frontend first_frame_probe game \
+cmake --build "$build" -j"${TRAID_BUILD_JOBS:-$(nproc)}" --target bench_game bench_frontend first_frame_probe game \
     frontend world_data >/dev/null
 
 work=$(mktemp -d)
@@ -243,7 +243,8 @@ floor=$(median BM_Floor)
 playFrame=$(median BM_PlayFrame)
 drawRoom=$(median BM_DrawRoom)
 tile=$(median BM_DrawTile)
-sprite=$(median BM_SpriteAsDrawn)
+sprite=$(median BM_SpriteAsDrawn/1)
+spriteWords=$(median BM_SpriteAsDrawn/0)
 text=$(median BM_OutTextXY60)
 titleFrame=$(median BM_TitleFrame)
 scoreFrame=$(median BM_ScoreSceneFrame)
@@ -415,6 +416,7 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
 | Every frame of the walkthrough, the longest | $(show "$frameMax" µs) | $(floors "$frameMax") |
 | A tile drawn at its cell (64 × 40) | $(show "$tile" µs) | $(floors "$tile") |
 | Bodwin drawn as a frame draws him (restore, save, mask, picture) | $(show "$sprite" µs) | $(floors "$sprite") |
+| The same with every record unpacked and packed eight pixels at a time (no kept pixels) | $(show "$spriteWords" µs) | $(floors "$spriteWords") |
 | One frame of the title | $(show "$titleFrame" µs) | $(floors "$titleFrame") |
 | One frame of the high-score scene | $(show "$scoreFrame" µs) | $(floors "$scoreFrame") |
 | Start to the window's first (black) frame, \`frontend\` | $(show "$firstFrontend" ms) | |
@@ -442,7 +444,8 @@ game's own work on the offscreen driver, present / bare.
 - Benchmarks (\`bench/\`, Google Benchmark) run the programs' own code headless, in process.
   \`BM_Floor\` converts a page of noise through a 16-entry table, with compiler barriers around
   each pass. \`DrawRoom\` draws the room with the most tiles, objects, character and coin. The
-  sprite is \`RestoreHeroBackground\` and \`DrawHero\`, as each frame calls them. The steady play
+  sprite is \`RestoreHeroBackground\` and \`DrawHero\`, as each frame calls them (and again with
+  the image routines' fast paths off: every record unpacked and packed). The steady play
   frame is \`RunFrame\` in room 4 with the real data files: Bodwin walks to and fro out of the
   creature's reach, fires whenever his shot is free, the creature patrols (and is stunned when
   hit) and the tiles animate every eighth frame; the retrace wait counts one and presents

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics.h"
@@ -300,6 +301,64 @@ TEST_F(Surface, UnpackedPixelsDrawAsTheirRecord) {
     PutPixels(0, 0, 4, 4, std::vector<std::uint8_t>(16, 0xF3)); // values keep four bits
     EXPECT_EQ(GetPixel(3, 3), 3);
     EXPECT_EQ(GetPixel(4, 0), 0);
+}
+
+// The fast paths (records packed sixteen pixels at a time, the pixels of records met before
+// kept) and the plain one make the same records and the same pages: every width from 1 to 48
+// and a wide one, at places on the page, across each edge and off it, in every mode; a record
+// put again, changed in place, or saved again into the same buffer over a changed page.
+TEST_F(Surface, FastImagesMatchPlainImages) {
+    struct Place {
+        int x, y;
+    };
+    const Place places[] = {{0, 0},   {5, 9},     {-3, 2},    {-17, -4}, {613, 300}, {627, 340},
+                            {631, 7}, {320, 345}, {-40, 100}, {639, 0},  {-900, 0},  {200, -1}};
+    std::vector<int> widths(48);
+    for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = static_cast<int>(i) + 1;
+    widths.push_back(653);
+    const auto both = [](const std::function<std::vector<std::uint8_t>()>& run) {
+        SetFastImages(false);
+        auto plain = run();
+        SetFastImages(true);
+        return std::pair{plain, run()};
+    };
+    std::vector<std::uint8_t> saved;
+    for (const int w : widths)
+        for (const Place& p : places) {
+            SCOPED_TRACE(testing::Message() << w << " wide at " << p.x << "," << p.y);
+            const auto [plainRecord, fastRecord] = both([&] {
+                saved.assign(ImageSize(p.x, p.y, p.x + w - 1, p.y + 4), 0xAA);
+                FillNoise(0, static_cast<std::uint32_t>(w * 7 + p.x));
+                GetImage(p.x, p.y, p.x + w - 1, p.y + 4, saved);
+                FillNoise(1, 3);
+                SetActivePage(1);
+                PutImage(p.x, p.y, saved, xorPut);
+                SetActivePage(0);
+                FillNoise(0, static_cast<std::uint32_t>(w * 5 + p.y)); // saved again, same buffer
+                GetImage(p.x, p.y, p.x + w - 1, p.y + 4, saved);
+                SetActivePage(1);
+                PutImage(p.x + 1, p.y, saved, copyPut);
+                SetActivePage(0);
+                auto out = saved;
+                const auto page = Page(1);
+                out.insert(out.end(), page.begin(), page.end());
+                return out;
+            });
+            ASSERT_EQ(fastRecord, plainRecord);
+            const auto record = MakeRecord(w, 5, static_cast<std::uint32_t>(w + p.y));
+            for (int mode : {copyPut, xorPut, orPut, andPut, notPut}) {
+                const auto [plainPage, fastPage] = both([&] {
+                    auto rec = record;
+                    FillNoise(0, 5);
+                    PutImage(p.x, p.y, rec, mode);
+                    PutImage(p.x + 2, p.y + 1, rec, mode); // met before
+                    rec[4 + rec.size() / 2] ^= 0x5A;       // changed in place
+                    PutImage(p.x, p.y + 2, rec, mode);
+                    return Page(0);
+                });
+                ASSERT_EQ(fastPage, plainPage) << "mode " << mode;
+            }
+        }
 }
 
 // The line as it was first drawn: every pixel's minor coordinate divided out in 128 bits.

@@ -426,15 +426,20 @@ std::uint32_t Noise(std::uint32_t& state) {
     return state >> 24;
 }
 
-// Every row of pictures of many sizes, whole multiples and not, as the plain rows, made sixteen
-// pixels at a time and one at a time; the tables are kept across sizes and follow a change of
-// colours.
-class EnlargedRows : public testing::TestWithParam<bool> {
+// Every row of pictures of many sizes, whole multiples and not, as the plain rows, made
+// thirty-two, sixteen and one pixel at a time (the parameter: 32, 16, 1); the tables are kept
+// across sizes and follow a change of colours.
+class EnlargedRows : public testing::TestWithParam<int> {
   protected:
     void SetUp() override {
-        if (SetVectorRows(GetParam()) != GetParam()) GTEST_SKIP() << "no byte shuffles here";
+        const bool vector = GetParam() > 1, wide = GetParam() > 16;
+        if (SetVectorRows(vector) != vector || SetWideRows(wide) != wide)
+            GTEST_SKIP() << "no such byte shuffles here";
     }
-    void TearDown() override { SetVectorRows(true); }
+    void TearDown() override {
+        SetVectorRows(true);
+        SetWideRows(true);
+    }
 };
 
 TEST_P(EnlargedRows, AreThePlainRowsAtEverySize) {
@@ -487,9 +492,11 @@ TEST_P(EnlargedRows, AreThePlainRowsAtEverySize) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PresentRows, EnlargedRows, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& p) {
-                             return p.param ? "SixteenAtATime" : "OneAtATime";
+INSTANTIATE_TEST_SUITE_P(PresentRows, EnlargedRows, testing::Values(32, 16, 1),
+                         [](const testing::TestParamInfo<int>& p) {
+                             return p.param == 32   ? "ThirtyTwoAtATime"
+                                    : p.param == 16 ? "SixteenAtATime"
+                                                    : "OneAtATime";
                          });
 
 // A window on the offscreen driver with a picture on the shown page.
