@@ -9,6 +9,7 @@
 #include "platform/key_events.h"
 #include "platform/key_table.h"
 #include "platform/pad_keys.h"
+#include "platform/script_text.h"
 
 namespace {
 
@@ -21,22 +22,6 @@ std::size_t SlotOf(std::uint8_t code, bool extended) {
     return (extended ? 128u : 0u) + (code & 127u);
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool Fail(std::string& error, int line, const std::string& what) {
-    error = "line " + std::to_string(line) + ": " + what;
-    return false;
-}
-
-std::string Quoted(std::string_view text) {
-    return "'" + Printable(text) + "'";
-}
-
 constexpr std::string_view padPrefix = "pad.";
 
 // What one side names: a key of the table, a pad button (pad.a), or nothing (none).
@@ -46,17 +31,8 @@ struct Side {
     bool none = false;
 };
 
-bool SameWord(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 bool StartsWithPad(std::string_view s) {
-    return s.size() > padPrefix.size() && SameWord(s.substr(0, padPrefix.size()), padPrefix);
+    return s.size() > padPrefix.size() && SameWordAnyCase(s.substr(0, padPrefix.size()), padPrefix);
 }
 
 } // namespace
@@ -81,36 +57,36 @@ bool ParseKeyMap(std::string_view text, std::string& error) {
         if (line.empty()) continue;
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
-            return Fail(error, lineNumber,
+            return LineFault(error, lineNumber,
                         Quoted(line) + " is no mapping (like x = Ctrl: pressed key = key seen)");
         const std::string_view left = Trim(line.substr(0, equals));
         const std::string_view right = Trim(line.substr(equals + 1));
         if (left.empty() || right.empty())
-            return Fail(error, lineNumber,
+            return LineFault(error, lineNumber,
                         "a mapping needs a key on both sides of '=' (like x = Ctrl)");
         Side pressed;
         if (StartsWithPad(left)) {
             pressed.pad = PadKeyNamed(left.substr(padPrefix.size()));
             if (pressed.pad < 0)
-                return Fail(error, lineNumber,
+                return LineFault(error, lineNumber,
                             "unknown pad button " + Quoted(left) +
                                 " (pad.left pad.right pad.up pad.down pad.a pad.b pad.x pad.y "
                                 "pad.back pad.start)");
         } else {
             pressed.key = FindKey(left);
             if (pressed.key == nullptr)
-                return Fail(error, lineNumber,
+                return LineFault(error, lineNumber,
                             "unknown key " + Quoted(left) + " (traid --keys-help lists them)");
             if (pressed.key->code == KeyNamed("F11").code ||
                 pressed.key->code == KeyNamed("F12").code)
-                return Fail(error, lineNumber,
+                return LineFault(error, lineNumber,
                             "F11 and F12 belong to the window (full screen, screenshot)");
         }
         MappedKey seen{0, false, true};
-        if (!SameWord(right, "none")) {
+        if (!SameWordAnyCase(right, "none")) {
             const KeyRow* key = FindKey(right);
             if (key == nullptr)
-                return Fail(error, lineNumber,
+                return LineFault(error, lineNumber,
                             "unknown key " + Quoted(right) +
                                 " (traid --keys-help lists them; none for nothing)");
             seen = {key->code, key->extended, false};
@@ -119,7 +95,7 @@ bool ParseKeyMap(std::string_view text, std::string& error) {
                            ? keyLine[SlotOf(pressed.key->code, pressed.key->extended)]
                            : padLine[static_cast<std::size_t>(pressed.pad)];
         if (earlier != 0)
-            return Fail(error, lineNumber,
+            return LineFault(error, lineNumber,
                         Quoted(left) + " is mapped already on line " + std::to_string(earlier));
         earlier = lineNumber;
         if (pressed.key != nullptr)

@@ -12,6 +12,7 @@
 #include "platform/input_script.h"
 #include "platform/key_events.h"
 #include "platform/key_table.h"
+#include "platform/script_text.h"
 #include "platform/platform.h"
 #include "platform/retrace.h"
 #include "platform/window.h"
@@ -233,20 +234,9 @@ void ResetKeyboard() {
 }
 
 // --- Key names of the input script and the recording.
-namespace {
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-} // namespace
-
 const KeyRow* FindKey(std::string_view name) {
     for (const KeyRow& k : keyTable)
-        if (SameName(k.name, name)) return &k;
+        if (SameWordAnyCase(k.name, name)) return &k;
     return nullptr;
 }
 

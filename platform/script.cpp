@@ -15,6 +15,7 @@
 #include "platform/key_events.h"
 #include "platform/key_map.h"
 #include "platform/key_table.h"
+#include "platform/script_text.h"
 #include "platform/startup.h"
 #include "platform/surface.h"
 
@@ -50,13 +51,6 @@ constexpr std::string_view recordingMark = "# Thicket Raid recording ";
 
 ScriptAction ActionOf(const ScriptEvent& e) {
     return static_cast<ScriptAction>(e.action);
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
 }
 
 // The next blank-separated word of s, removed from s.
@@ -95,16 +89,6 @@ bool KeyOfCharacter(char c, std::uint8_t& code, bool& shift) {
     return false;
 }
 
-bool Fail(std::string& error, int line, const std::string& what) {
-    error = "line " + std::to_string(line) + ": " + what;
-    return false;
-}
-
-// The script's text in a message, quoted.
-std::string Quoted(std::string_view text) {
-    return "'" + Printable(text) + "'";
-}
-
 // Appends an event unless the script already holds maxScriptEvents.
 bool Add(std::vector<ScriptEvent>& out, std::uint64_t time, ScriptAction action,
          std::uint32_t value, bool extended = false) {
@@ -139,15 +123,15 @@ bool ParseRecordingLine(std::string_view line, std::uint32_t& seed, std::string&
     if (format.empty() || format.back() != ':' || versionWord != "version" || version.empty() ||
         seedWord != "seed" || seedText.empty() || ec != std::errc() ||
         end != seedText.data() + seedText.size() || !Trim(rest).empty())
-        return Fail(error, 1,
+        return LineFault(error, 1,
                     "a recording's first line reads '" + RecordingLine(0) +
                         "' with its own version and seed, not " + Quoted(line));
     if (format != std::to_string(recordingFormat) + ":")
-        return Fail(error, 1,
+        return LineFault(error, 1,
                     "the recording is of format " + Printable(format.substr(0, format.size() - 1)) +
                         "; this version reads " + std::to_string(recordingFormat));
     if (version != ProjectVersion())
-        return Fail(error, 1,
+        return LineFault(error, 1,
                     "the recording was made by Thicket Raid " + Printable(version) +
                         "; this is Thicket Raid " + std::string(ProjectVersion()) +
                         ", and a recording replays only on the version that made it");
@@ -205,10 +189,10 @@ bool ParseInputScript(std::string_view text, std::string& error) {
         text.remove_prefix(taken);
         ++lineNumber;
         if (line.size() > maxScriptLineBytes)
-            return Fail(error, lineNumber,
+            return LineFault(error, lineNumber,
                         "the line is longer than " + std::to_string(maxScriptLineBytes) + " bytes");
         if (consumed + line.size() > maxScriptBytes)
-            return Fail(error, lineNumber,
+            return LineFault(error, lineNumber,
                         "the script is longer than " + std::to_string(maxScriptBytes) + " bytes");
         consumed += taken;
         std::string_view rest = line;
@@ -224,16 +208,16 @@ bool ParseInputScript(std::string_view text, std::string& error) {
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
             value > maxTime)
-            return Fail(error, lineNumber,
+            return LineFault(error, lineNumber,
                         Quoted(timeWord) + " is not a retrace count (like 120 or +30)");
         const std::uint64_t time = relative ? previous + value : value;
         if (time > maxTime)
-            return Fail(error, lineNumber,
+            return LineFault(error, lineNumber,
                         "time " + std::to_string(time) +
                             " is past the last retrace a script names (" + std::to_string(maxTime) +
                             ")");
         if (time < previous)
-            return Fail(error, lineNumber,
+            return LineFault(error, lineNumber,
                         "time " + std::to_string(time) + " is before the previous line's time " +
                             std::to_string(previous));
         previous = time;
@@ -244,20 +228,20 @@ bool ParseInputScript(std::string_view text, std::string& error) {
             std::string_view typed = rest;
             if (!typed.empty()) typed.remove_prefix(1);
             while (!typed.empty() && typed.back() == '\r') typed.remove_suffix(1);
-            if (typed.empty()) return Fail(error, lineNumber, "type needs the text to type");
+            if (typed.empty()) return LineFault(error, lineNumber, "type needs the text to type");
             std::uint64_t t = time;
             for (char c : typed) {
                 std::uint8_t code = 0;
                 bool shift = false;
                 if (!KeyOfCharacter(c, code, shift))
-                    return Fail(error, lineNumber,
+                    return LineFault(error, lineNumber,
                                 "no key types the character " + Quoted(std::string_view(&c, 1)));
                 const bool added =
                     (!shift || Add(parsed, t, ScriptAction::press, scanLShift)) &&
                     Add(parsed, t, ScriptAction::press, code) &&
                     Add(parsed, t + 1, ScriptAction::release, code) &&
                     (!shift || Add(parsed, t + 1, ScriptAction::release, scanLShift));
-                if (!added) return Fail(error, lineNumber, TooManyEvents());
+                if (!added) return LineFault(error, lineNumber, TooManyEvents());
                 t += 2;
             }
             continue;
@@ -266,41 +250,41 @@ bool ParseInputScript(std::string_view text, std::string& error) {
         if (action == "press" || action == "release" || action == "tap") {
             const std::string_view name = NextWord(rest);
             if (name.empty())
-                return Fail(error, lineNumber, std::string(action) + " needs a key name");
+                return LineFault(error, lineNumber, std::string(action) + " needs a key name");
             const KeyRow* key = FindKey(name);
-            if (key == nullptr) return Fail(error, lineNumber, "unknown key " + Quoted(name));
+            if (key == nullptr) return LineFault(error, lineNumber, "unknown key " + Quoted(name));
             if (!Trim(rest).empty())
-                return Fail(error, lineNumber,
+                return LineFault(error, lineNumber,
                             "unexpected " + Quoted(Trim(rest)) + " after the key");
             const MappedKey seen = recorded ? MappedKey{key->code, key->extended, false}
                                             : MapPressedKey(key->code, key->extended);
             if (seen.none) continue;
             if (action != "release" &&
                 !Add(parsed, time, ScriptAction::press, seen.code, seen.extended))
-                return Fail(error, lineNumber, TooManyEvents());
+                return LineFault(error, lineNumber, TooManyEvents());
             if (action != "press" && !Add(parsed, action == "tap" ? time + 1 : time,
                                           ScriptAction::release, seen.code, seen.extended))
-                return Fail(error, lineNumber, TooManyEvents());
+                return LineFault(error, lineNumber, TooManyEvents());
         } else if (action == "shot") {
             const std::string_view file = NextWord(rest);
             if (file.size() < 5 || file.substr(file.size() - 4) != ".png")
-                return Fail(error, lineNumber, "shot needs a file name ending in .png");
+                return LineFault(error, lineNumber, "shot needs a file name ending in .png");
             if (!Trim(rest).empty())
-                return Fail(error, lineNumber,
+                return LineFault(error, lineNumber,
                             "unexpected " + Quoted(Trim(rest)) + " after the file name");
             if (!Add(parsed, time, ScriptAction::shot, static_cast<std::uint32_t>(shots.size())))
-                return Fail(error, lineNumber, TooManyEvents());
+                return LineFault(error, lineNumber, TooManyEvents());
             shots.emplace_back(file);
         } else if (action == "close") {
             if (!Trim(rest).empty())
-                return Fail(error, lineNumber, "unexpected " + Quoted(Trim(rest)) + " after close");
+                return LineFault(error, lineNumber, "unexpected " + Quoted(Trim(rest)) + " after close");
             if (!Add(parsed, time, ScriptAction::close, 0))
-                return Fail(error, lineNumber, TooManyEvents());
+                return LineFault(error, lineNumber, TooManyEvents());
         } else if (action.empty()) {
-            return Fail(error, lineNumber,
+            return LineFault(error, lineNumber,
                         "an action (press, release, tap, type, shot, close) must follow the time");
         } else {
-            return Fail(error, lineNumber,
+            return LineFault(error, lineNumber,
                         "unknown action " + Quoted(action) +
                             " (press, release, tap, type, shot or close)");
         }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -107,4 +108,16 @@ std::span<const std::uint8_t> FuzzReader::Rest() {
     const std::span<const std::uint8_t> rest = data;
     data = {};
     return rest;
+}
+
+bool NamesALineOf(std::string_view error, std::string_view text) {
+    constexpr std::string_view prefix = "line ";
+    if (!error.starts_with(prefix)) return false;
+    unsigned line = 0;
+    const char* first = error.data() + prefix.size();
+    const auto [end, ec] = std::from_chars(first, error.data() + error.size(), line);
+    std::size_t lines = 1;
+    for (const char c : text) lines += c == '\n' ? 1 : 0;
+    return ec == std::errc() && end != error.data() + error.size() && *end == ':' && line >= 1 &&
+           line <= lines;
 }

@@ -20,6 +20,9 @@ void EnterFuzzFolder();
 // Files the body left open when it stopped are closed.
 std::optional<int> RunCatchingExit(const std::function<void()>& body);
 
+// True when error reads "line N: ..." with N one of the lines of text (a parser's refusal).
+bool NamesALineOf(std::string_view error, std::string_view text);
+
 // Headless device, opened once.
 void OpenHeadlessDevice();
 

@@ -1,6 +1,5 @@
 // The TRAID_INPUT parser: any text is taken or refused with "line N: ..." where N is one of the
 // text's lines.
-#include <charconv>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -11,16 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
-    if (!ParseInputScript(text, error)) {
-        constexpr std::string_view prefix = "line ";
-        if (error.compare(0, prefix.size(), prefix) != 0) std::abort();
-        unsigned line = 0;
-        const char* first = error.data() + prefix.size();
-        const auto [end, ec] = std::from_chars(first, error.data() + error.size(), line);
-        std::size_t lines = 1;
-        for (char c : text) lines += c == '\n' ? 1 : 0;
-        if (ec != std::errc() || *end != ':' || line < 1 || line > lines) std::abort();
-    }
+    if (!ParseInputScript(text, error) && !NamesALineOf(error, text)) std::abort();
     ClearInputScript();
     return 0;
 }
