@@ -65,6 +65,19 @@ TEST_F(InputLimits, AHugeTypeLineOrAnEndlessScriptIsRefusedWithItsLine) {
 
 namespace {
 
+// In a child: the game without its launcher's word, on the terminal slave, in folder, with no
+// setting that would make it headless or scripted.
+[[noreturn]] void ExecGameInTerminal(int slave, const std::filesystem::path& folder) {
+    const std::string game = std::string(TRAID_STAGE_DIR) + "/game";
+    for (int fd = 0; fd < 3; ++fd) ::dup2(slave, fd);
+    if (::chdir(folder.c_str()) != 0) ::_exit(120);
+    for (const char* name :
+         {"TRAID_VIDEO", "TRAID_INPUT", "TRAID_RECORD", "DISPLAY", "WAYLAND_DISPLAY"})
+        ::unsetenv(name);
+    ::execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
+    ::_exit(124);
+}
+
 // The game without its launcher's word, in a terminal of its own: it shows the fatal report and
 // waits for a key.
 class FatalReportInTerminal : public StagedRun {
@@ -72,20 +85,13 @@ class FatalReportInTerminal : public StagedRun {
     void SetUp() override {
         StagedRun::SetUp();
         ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-        const std::string game = std::string(TRAID_STAGE_DIR) + "/game";
         child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::setsid();
             ::ioctl(slave, TIOCSCTTY, 0);
-            for (int fd = 0; fd < 3; ++fd) ::dup2(slave, fd);
             ::close(master);
-            if (::chdir(folder.c_str()) != 0) ::_exit(120);
-            for (const char* name :
-                 {"TRAID_VIDEO", "TRAID_INPUT", "TRAID_RECORD", "DISPLAY", "WAYLAND_DISPLAY"})
-                ::unsetenv(name);
-            ::execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
-            ::_exit(124);
+            ExecGameInTerminal(slave, folder);
         }
         ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
     }
@@ -174,10 +180,9 @@ class FatalReportUnderAShell : public StagedRun {
         StagedRun::SetUp();
         ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
         ASSERT_EQ(::pipe(news), 0);
-        const std::string game = std::string(TRAID_STAGE_DIR) + "/game";
         shell = ::fork();
         ASSERT_GE(shell, 0);
-        if (shell == 0) RunShell(game);
+        if (shell == 0) RunShell();
         ::close(news[1]);
         ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
         ASSERT_EQ(::read(news[0], &gamePid, sizeof gamePid), static_cast<ssize_t>(sizeof gamePid));
@@ -192,7 +197,7 @@ class FatalReportUnderAShell : public StagedRun {
     }
     // The shell: starts the game, tells the test its pid, then 'S' each time it stops and 'E'
     // with its status when it ends.
-    [[noreturn]] void RunShell(const std::string& game) {
+    [[noreturn]] void RunShell() {
         ::setsid();
         ::ioctl(slave, TIOCSCTTY, 0);
         ::signal(SIGTTOU, SIG_IGN);
@@ -201,13 +206,7 @@ class FatalReportUnderAShell : public StagedRun {
             ::setpgid(0, 0);
             ::tcsetpgrp(slave, ::getpid());
             ::signal(SIGTTOU, SIG_DFL);
-            for (int fd = 0; fd < 3; ++fd) ::dup2(slave, fd);
-            if (::chdir(folder.c_str()) != 0) ::_exit(120);
-            for (const char* name :
-                 {"TRAID_VIDEO", "TRAID_INPUT", "TRAID_RECORD", "DISPLAY", "WAYLAND_DISPLAY"})
-                ::unsetenv(name);
-            ::execl(game.c_str(), game.c_str(), static_cast<char*>(nullptr));
-            ::_exit(124);
+            ExecGameInTerminal(slave, folder);
         }
         ::setpgid(child, child);
         ::tcsetpgrp(slave, child);
