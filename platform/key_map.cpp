@@ -58,37 +58,38 @@ bool ParseKeyMap(std::string_view text, std::string& error) {
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
             return LineFault(error, lineNumber,
-                        Quoted(line) + " is no mapping (like x = Ctrl: pressed key = key seen)");
+                             Quoted(line) +
+                                 " is no mapping (like x = Ctrl: pressed key = key seen)");
         const std::string_view left = Trim(line.substr(0, equals));
         const std::string_view right = Trim(line.substr(equals + 1));
         if (left.empty() || right.empty())
             return LineFault(error, lineNumber,
-                        "a mapping needs a key on both sides of '=' (like x = Ctrl)");
+                             "a mapping needs a key on both sides of '=' (like x = Ctrl)");
         Side pressed;
         if (StartsWithPad(left)) {
             pressed.pad = PadKeyNamed(left.substr(padPrefix.size()));
             if (pressed.pad < 0)
                 return LineFault(error, lineNumber,
-                            "unknown pad button " + Quoted(left) +
-                                " (pad.left pad.right pad.up pad.down pad.a pad.b pad.x pad.y "
-                                "pad.back pad.start)");
+                                 "unknown pad button " + Quoted(left) +
+                                     " (pad.left pad.right pad.up pad.down pad.a pad.b pad.x pad.y "
+                                     "pad.back pad.start)");
         } else {
             pressed.key = FindKey(left);
             if (pressed.key == nullptr)
                 return LineFault(error, lineNumber,
-                            "unknown key " + Quoted(left) + " (traid --keys-help lists them)");
+                                 "unknown key " + Quoted(left) + " (traid --keys-help lists them)");
             if (pressed.key->code == KeyNamed("F11").code ||
                 pressed.key->code == KeyNamed("F12").code)
                 return LineFault(error, lineNumber,
-                            "F11 and F12 belong to the window (full screen, screenshot)");
+                                 "F11 and F12 belong to the window (full screen, screenshot)");
         }
         MappedKey seen{0, false, true};
         if (!SameWordAnyCase(right, "none")) {
             const KeyRow* key = FindKey(right);
             if (key == nullptr)
                 return LineFault(error, lineNumber,
-                            "unknown key " + Quoted(right) +
-                                " (traid --keys-help lists them; none for nothing)");
+                                 "unknown key " + Quoted(right) +
+                                     " (traid --keys-help lists them; none for nothing)");
             seen = {key->code, key->extended, false};
         }
         int& earlier = pressed.key != nullptr
@@ -96,7 +97,8 @@ bool ParseKeyMap(std::string_view text, std::string& error) {
                            : padLine[static_cast<std::size_t>(pressed.pad)];
         if (earlier != 0)
             return LineFault(error, lineNumber,
-                        Quoted(left) + " is mapped already on line " + std::to_string(earlier));
+                             Quoted(left) + " is mapped already on line " +
+                                 std::to_string(earlier));
         earlier = lineNumber;
         if (pressed.key != nullptr)
             keys[SlotOf(pressed.key->code, pressed.key->extended)] = seen;

@@ -12,9 +12,9 @@
 #include "platform/input_script.h"
 #include "platform/key_events.h"
 #include "platform/key_table.h"
-#include "platform/script_text.h"
 #include "platform/platform.h"
 #include "platform/retrace.h"
+#include "platform/script_text.h"
 #include "platform/window.h"
 
 namespace {

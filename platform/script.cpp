@@ -124,17 +124,18 @@ bool ParseRecordingLine(std::string_view line, std::uint32_t& seed, std::string&
         seedWord != "seed" || seedText.empty() || ec != std::errc() ||
         end != seedText.data() + seedText.size() || !Trim(rest).empty())
         return LineFault(error, 1,
-                    "a recording's first line reads '" + RecordingLine(0) +
-                        "' with its own version and seed, not " + Quoted(line));
+                         "a recording's first line reads '" + RecordingLine(0) +
+                             "' with its own version and seed, not " + Quoted(line));
     if (format != std::to_string(recordingFormat) + ":")
         return LineFault(error, 1,
-                    "the recording is of format " + Printable(format.substr(0, format.size() - 1)) +
-                        "; this version reads " + std::to_string(recordingFormat));
+                         "the recording is of format " +
+                             Printable(format.substr(0, format.size() - 1)) +
+                             "; this version reads " + std::to_string(recordingFormat));
     if (version != ProjectVersion())
         return LineFault(error, 1,
-                    "the recording was made by Thicket Raid " + Printable(version) +
-                        "; this is Thicket Raid " + std::string(ProjectVersion()) +
-                        ", and a recording replays only on the version that made it");
+                         "the recording was made by Thicket Raid " + Printable(version) +
+                             "; this is Thicket Raid " + std::string(ProjectVersion()) +
+                             ", and a recording replays only on the version that made it");
     seed = value;
     return true;
 }
@@ -190,10 +191,12 @@ bool ParseInputScript(std::string_view text, std::string& error) {
         ++lineNumber;
         if (line.size() > maxScriptLineBytes)
             return LineFault(error, lineNumber,
-                        "the line is longer than " + std::to_string(maxScriptLineBytes) + " bytes");
+                             "the line is longer than " + std::to_string(maxScriptLineBytes) +
+                                 " bytes");
         if (consumed + line.size() > maxScriptBytes)
             return LineFault(error, lineNumber,
-                        "the script is longer than " + std::to_string(maxScriptBytes) + " bytes");
+                             "the script is longer than " + std::to_string(maxScriptBytes) +
+                                 " bytes");
         consumed += taken;
         std::string_view rest = line;
         if (Trim(StripComment(rest)).empty()) {
@@ -209,17 +212,17 @@ bool ParseInputScript(std::string_view text, std::string& error) {
         if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() ||
             value > maxTime)
             return LineFault(error, lineNumber,
-                        Quoted(timeWord) + " is not a retrace count (like 120 or +30)");
+                             Quoted(timeWord) + " is not a retrace count (like 120 or +30)");
         const std::uint64_t time = relative ? previous + value : value;
         if (time > maxTime)
             return LineFault(error, lineNumber,
-                        "time " + std::to_string(time) +
-                            " is past the last retrace a script names (" + std::to_string(maxTime) +
-                            ")");
+                             "time " + std::to_string(time) +
+                                 " is past the last retrace a script names (" +
+                                 std::to_string(maxTime) + ")");
         if (time < previous)
             return LineFault(error, lineNumber,
-                        "time " + std::to_string(time) + " is before the previous line's time " +
-                            std::to_string(previous));
+                             "time " + std::to_string(time) +
+                                 " is before the previous line's time " + std::to_string(previous));
         previous = time;
 
         const std::string_view action = NextWord(rest);
@@ -235,7 +238,8 @@ bool ParseInputScript(std::string_view text, std::string& error) {
                 bool shift = false;
                 if (!KeyOfCharacter(c, code, shift))
                     return LineFault(error, lineNumber,
-                                "no key types the character " + Quoted(std::string_view(&c, 1)));
+                                     "no key types the character " +
+                                         Quoted(std::string_view(&c, 1)));
                 const bool added =
                     (!shift || Add(parsed, t, ScriptAction::press, scanLShift)) &&
                     Add(parsed, t, ScriptAction::press, code) &&
@@ -255,7 +259,7 @@ bool ParseInputScript(std::string_view text, std::string& error) {
             if (key == nullptr) return LineFault(error, lineNumber, "unknown key " + Quoted(name));
             if (!Trim(rest).empty())
                 return LineFault(error, lineNumber,
-                            "unexpected " + Quoted(Trim(rest)) + " after the key");
+                                 "unexpected " + Quoted(Trim(rest)) + " after the key");
             const MappedKey seen = recorded ? MappedKey{key->code, key->extended, false}
                                             : MapPressedKey(key->code, key->extended);
             if (seen.none) continue;
@@ -271,22 +275,24 @@ bool ParseInputScript(std::string_view text, std::string& error) {
                 return LineFault(error, lineNumber, "shot needs a file name ending in .png");
             if (!Trim(rest).empty())
                 return LineFault(error, lineNumber,
-                            "unexpected " + Quoted(Trim(rest)) + " after the file name");
+                                 "unexpected " + Quoted(Trim(rest)) + " after the file name");
             if (!Add(parsed, time, ScriptAction::shot, static_cast<std::uint32_t>(shots.size())))
                 return LineFault(error, lineNumber, TooManyEvents());
             shots.emplace_back(file);
         } else if (action == "close") {
             if (!Trim(rest).empty())
-                return LineFault(error, lineNumber, "unexpected " + Quoted(Trim(rest)) + " after close");
+                return LineFault(error, lineNumber,
+                                 "unexpected " + Quoted(Trim(rest)) + " after close");
             if (!Add(parsed, time, ScriptAction::close, 0))
                 return LineFault(error, lineNumber, TooManyEvents());
         } else if (action.empty()) {
-            return LineFault(error, lineNumber,
-                        "an action (press, release, tap, type, shot, close) must follow the time");
+            return LineFault(
+                error, lineNumber,
+                "an action (press, release, tap, type, shot, close) must follow the time");
         } else {
             return LineFault(error, lineNumber,
-                        "unknown action " + Quoted(action) +
-                            " (press, release, tap, type, shot or close)");
+                             "unknown action " + Quoted(action) +
+                                 " (press, release, tap, type, shot or close)");
         }
     }
     std::stable_sort(parsed.begin(), parsed.end(),
