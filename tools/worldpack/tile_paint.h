@@ -259,7 +259,9 @@ void Embers(Tile& t);
 // tiles_castle.cpp: The castle.
 void CastleBackwall(Tile& t);
 void CastleCeiling(Tile& t);
-void Battlement(Tile& t);
+void HallWall(Tile& t);
+void AshlarLintel(Tile& t);
+void CastleLedge(Tile& t);
 void Rubble(Tile& t);
 void Boards(Tile& t);
 void Panel(Tile& t);
@@ -289,7 +291,6 @@ void Blackboard(Tile& t);
 void Telescope(Tile& t);
 void Curtain(Tile& t);
 void WindowFrame(Tile& t);
-void WindowSide(Tile& t);
 void Glass(Tile& t);
 void GlassSill(Tile& t);
 void Shattered(Tile& t);

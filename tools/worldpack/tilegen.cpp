@@ -161,7 +161,9 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     // tiles_castle.cpp
     {"castle/backwall", CastleBackwall},
     {"castle/ceiling", CastleCeiling},
-    {"battlement", Battlement},
+    {"hallwall", HallWall},
+    {"ashlar+lintel", AshlarLintel},
+    {"castle/ledge", CastleLedge},
     {"rubble", Rubble},
     {"boards", Boards},
     {"panel", Panel},
@@ -191,7 +193,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"telescope", Telescope},
     {"curtain", Curtain},
     {"wframe", WindowFrame},
-    {"wside", WindowSide},
     {"glass", Glass},
     {"glasssill", GlassSill},
     {"shattered", Shattered},

@@ -56,10 +56,31 @@ void CastleCeiling(Tile& t) {
     t.VLine(63, 34, 39, ink);
 }
 
-void Battlement(Tile& t) {
-    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    t.Rect(12, 0, 27, 11, black0);
-    t.Rect(44, 0, 59, 11, black0);
+// The hall's inner wall where no one stands: dressed courses in a dim blue of their own, so
+// the hall never reads as open sky. The joints fall where the outer ashlar's do, the faces are
+// dithered with the room's colour and carry no bevel to stop at; the top of each block is lit.
+void HallWall(Tile& t) {
+    for (int row = 0; row < 2; ++row) {
+        const int y0 = row * 20, shift = row * 16;
+        t.Dither(0, y0, 63, y0 + 18, grey, black0);
+        t.HLine(0, 63, y0, black0);
+        t.HLine(0, 63, y0 + 19, ink);
+        for (int x = 31 - shift; x < 64; x += 32) {
+            t.VLine(x, y0, y0 + 18, ink);
+            t.VLine((x + 1) % 64, y0, y0 + 18, black0);
+        }
+        for (int i = 0; i < 4; ++i)
+            t.P(t.Rand(row * 8 + i, 64), y0 + 3 + t.Rand(row * 8 + i + 40, 13), grey);
+    }
+}
+
+// Dark castle wall over a passage: the courses end on a moulded string course, lit on its
+// top, its shadow on the wall below.
+void AshlarLintel(Tile& t) {
+    AshlarDark(t);
+    t.Box(0, 32, 63, 37, white, silver, grey);
+    t.HLine(0, 63, 38, ink);
+    t.Dither(0, 39, 63, 39, grey, ink);
 }
 
 void Rubble(Tile& t) {
@@ -73,6 +94,12 @@ void Rubble(Tile& t) {
         t.P(b[0] + 3, b[1] + 3, white);
         t.Line(b[0] + 4, b[3] - 3, b[0] + 9, b[3] - 5, grey);
     }
+}
+
+// The castle's ledge against the hall wall.
+void CastleLedge(Tile& t) {
+    HallWall(t);
+    Ledge(t);
 }
 
 void Boards(Tile& t) {
@@ -159,6 +186,8 @@ void Frame(Tile& t) {
 // The hall's plaster under the ceiling: a painted frieze, ochre lozenges between two red
 // lines, and a picture rail below it; seamless from cell to cell.
 void PlasterFrieze(Tile& t) {
+    HallWall(t);
+    t.Rect(0, 0, 63, 19, black0);
     t.HLine(0, 63, 0, navy);
     t.HLine(0, 63, 3, maroon);
     t.HLine(0, 63, 14, maroon);
@@ -172,8 +201,12 @@ void PlasterFrieze(Tile& t) {
     t.HLine(0, 63, 19, maroon);
 }
 
-// A panel moulded in the hall's plaster, lit from the top left.
+// A plastered panel set in the hall wall, its moulding lit from the top left.
 void PlasterPanel(Tile& t) {
+    HallWall(t);
+    t.Rect(5, 4, 58, 35, black0);
+    t.HLine(5, 58, 3, ink);
+    t.VLine(4, 3, 36, ink);
     t.HLine(6, 57, 5, silver);
     t.VLine(6, 5, 34, silver);
     t.HLine(7, 57, 34, navy);
@@ -210,6 +243,7 @@ void Portcullis(Tile& t) {
 }
 
 void Tapestry(Tile& t) {
+    HallWall(t);
     t.Rect(8, 2, 55, 39, maroon);
     t.HLine(6, 57, 2, yellow);
     t.Rect(12, 6, 51, 35, red);
@@ -220,6 +254,7 @@ void Tapestry(Tile& t) {
 
 // Openings to the outside show the day sky in the room's own colour, as outdoors.
 void Window(Tile& t) {
+    HallWall(t);
     t.Rect(18, 6, 45, 39, grey);
     t.Ellipse(31, 8, 13, 7, grey);
     t.Rect(21, 9, 42, 36, black0);
@@ -235,14 +270,17 @@ void Window(Tile& t) {
 }
 
 void PortraitLeft(Tile& t) {
+    HallWall(t);
     Portrait(t, true);
 }
 
 void PortraitRight(Tile& t) {
+    HallWall(t);
     Portrait(t, false);
 }
 
 void Banner(Tile& t) {
+    HallWall(t);
     t.HLine(18, 45, 2, yellow);
     for (int y = 3; y < 38; ++y) {
         const int inset = y > 30 ? (y - 30) : 0;
@@ -254,6 +292,7 @@ void Banner(Tile& t) {
 }
 
 void Shield(Tile& t) {
+    HallWall(t);
     t.Line(10, 6, 53, 36, silver);
     t.Line(53, 6, 10, 36, silver);
     t.Line(11, 6, 54, 36, white);
@@ -266,6 +305,7 @@ void Shield(Tile& t) {
 }
 
 void Candelabra(Tile& t) {
+    HallWall(t);
     t.Rect(30, 16, 33, 39, yellow);
     t.HLine(16, 47, 16, yellow);
     for (int x = 16; x <= 48; x += 16) {
@@ -297,6 +337,7 @@ void Flight(Tile& t, int last) {
 } // namespace
 
 void StairBg(Tile& t) {
+    HallWall(t);
     Flight(t, 5);
 }
 
@@ -319,6 +360,7 @@ void Chair(Tile& t) {
 void Fireplace(Tile& t) {
     // Stone surround and mantel; in the firebox a low fire on two logs on an iron grate,
     // embers glowing on the back wall, a hearth slab in front.
+    HallWall(t);
     t.Box(4, 3, 59, 39, white, silver, grey);
     t.Box(1, 0, 62, 3, white, silver, grey);
     t.Rect(12, 10, 51, 36, ink);
@@ -357,6 +399,7 @@ void Fireplace(Tile& t) {
 void RubbleBg(Tile& t) {
     // What is left of the staircase behind the hero: the treads of the winding stairs
     // climbing to the right, the last one snapped off in a jagged edge, a piece falling.
+    HallWall(t);
     Flight(t, 3);
     t.Line(23, 22, 27, 26, ink);
     t.Box(40, 9, 50, 15, silver, grey, ink);
@@ -398,6 +441,7 @@ void Bookshelf(Tile& t) {
 }
 
 void Blackboard(Tile& t) {
+    HallWall(t);
     t.Rect(2, 2, 61, 37, brown);
     t.Rect(5, 5, 58, 34, ink);
     const char* marks = "E=mc2 ~42 +x";
@@ -407,6 +451,7 @@ void Blackboard(Tile& t) {
 }
 
 void Telescope(Tile& t) {
+    HallWall(t);
     t.Rect(36, 4, 60, 30, navy);
     Star(t, 48, 12, white);
     t.Line(10, 30, 40, 14, yellow);
@@ -431,12 +476,6 @@ void WindowFrame(Tile& t) {
     t.Line(40, 33, 47, 22, white);
     t.Line(42, 34, 49, 24, teal);
     t.HLine(0, 63, 39, ink);
-}
-
-void WindowSide(Tile& t) {
-    t.Box(0, 0, 15, 39, yellow, brown, maroon);
-    t.Rect(16, 0, 63, 39, navy);
-    Star(t, 40, 20, white);
 }
 
 void Glass(Tile& t) {
