@@ -319,19 +319,21 @@ namespace {
 
 // A flight of stone steps behind the hero climbing to the right, seen from the side: lit
 // treads, risers in shade, the masonry under the flight dim, and a handrail above the
-// nosings. Steps from first to last (of six) are drawn.
+// nosings. Five steps of 8 rise a cell, so flights in cells placed corner to corner climb
+// as one; steps from first to last are drawn.
 void Flight(Tile& t, int last) {
     for (int i = 0; i <= last; ++i) {
-        const int x0 = i * 11, top = 34 - i * 6;
-        const int x1 = std::min(63, x0 + 10);
+        const int x0 = i * 13, top = 32 - i * 8;
+        const int x1 = std::min(63, x0 + 12);
         for (int x = x0; x <= x1; ++x)
             for (int y = top + 2; y < 40; ++y) t.P(x, y, (x + y) % 3 == 0 ? ink : grey);
         t.HLine(x0, x1, top, white);
         t.HLine(x0, x1, top + 1, silver);
         t.VLine(x0, top, 39, silver);
     }
-    t.Line(0, 25, std::min(63, (last + 1) * 11), 25 - (last + 1) * 6, brown);
-    for (int i = 0; i <= last; i += 2) t.VLine(i * 11 + 5, 26 - i * 6 - 3, 33 - i * 6, brown);
+    const int end = std::min(63, (last + 1) * 13);
+    t.Line(0, 22, end, 22 - end * 8 / 13, brown);
+    for (int i = 0; i <= last; i += 2) t.VLine(i * 13 + 6, 22 - i * 8 - 3, 31 - i * 8, brown);
 }
 
 } // namespace
@@ -398,21 +400,21 @@ void Fireplace(Tile& t) {
 
 void RubbleBg(Tile& t) {
     // What is left of the staircase behind the hero: the treads of the winding stairs
-    // climbing to the right, the last one snapped off in a jagged edge, a piece falling.
+    // climbing to the right, the fourth snapped off in a jagged edge, a piece falling.
     HallWall(t);
-    Flight(t, 3);
-    t.Line(23, 22, 27, 26, ink);
-    t.Box(40, 9, 50, 15, silver, grey, ink);
-    for (int y = 9; y <= 15; ++y) {
-        const int cut = 44 + (y * 5) % 4 + (y - 9) / 2;
-        t.HLine(cut, 50, y, black0);
+    Flight(t, 2);
+    t.Line(26, 15, 30, 19, ink);
+    t.Box(39, 8, 50, 15, white, silver, grey);
+    t.Dither(39, 10, 50, 15, grey, ink);
+    for (int y = 8; y <= 15; ++y) {
+        const int cut = 44 + (y * 5) % 4 + (y - 8) / 2;
+        t.Dither(cut, y, 50, y, grey, black0);
         t.P(cut - 1, y, ink);
     }
-    t.Box(51, 24, 57, 28, silver, grey, ink);
-    t.P(55, 24, black0);
-    t.Box(46, 33, 49, 35, silver, grey, ink);
+    t.Box(52, 22, 57, 26, silver, grey, ink);
+    t.Box(45, 31, 48, 33, silver, grey, ink);
     t.P(42, 20, grey);
-    t.P(53, 31, grey);
+    t.P(54, 30, grey);
     t.P(58, 36, grey);
 }
 
