@@ -278,6 +278,7 @@ void Window(Tile& t);
 void PortraitLeft(Tile& t);
 void PortraitRight(Tile& t);
 void Banner(Tile& t);
+void WallBanner(Tile& t);
 void Shield(Tile& t);
 void Candelabra(Tile& t);
 void StairBg(Tile& t);

@@ -180,6 +180,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"portraitl", PortraitLeft},
     {"portraitr", PortraitRight},
     {"banner", Banner},
+    {"wallbanner", WallBanner},
     {"shield", Shield},
     {"candelabra", Candelabra},
     {"stairbg", StairBg},

@@ -254,7 +254,7 @@ void Tapestry(Tile& t) {
 
 // Openings to the outside show the day sky in the room's own colour, as outdoors.
 void Window(Tile& t) {
-    HallWall(t);
+    PlasterFrieze(t);
     t.Rect(18, 6, 45, 39, grey);
     t.Ellipse(31, 8, 13, 7, grey);
     t.Rect(21, 9, 42, 36, black0);
@@ -279,8 +279,9 @@ void PortraitRight(Tile& t) {
     Portrait(t, false);
 }
 
-void Banner(Tile& t) {
-    HallWall(t);
+namespace {
+
+void BannerCloth(Tile& t) {
     t.HLine(18, 45, 2, yellow);
     for (int y = 3; y < 38; ++y) {
         const int inset = y > 30 ? (y - 30) : 0;
@@ -289,6 +290,20 @@ void Banner(Tile& t) {
     }
     t.Disc(31, 16, 6, yellow);
     t.Disc(31, 16, 3, navy);
+}
+
+} // namespace
+
+// The castle's banner hung from the picture rail, the frieze running on behind it.
+void Banner(Tile& t) {
+    PlasterFrieze(t);
+    BannerCloth(t);
+}
+
+// The banner hung lower down, on the hall wall.
+void WallBanner(Tile& t) {
+    HallWall(t);
+    BannerCloth(t);
 }
 
 void Shield(Tile& t) {
