@@ -270,12 +270,12 @@ void Window(Tile& t) {
 }
 
 void PortraitLeft(Tile& t) {
-    HallWall(t);
+    PlasterFrieze(t);
     Portrait(t, true);
 }
 
 void PortraitRight(Tile& t) {
-    HallWall(t);
+    PlasterFrieze(t);
     Portrait(t, false);
 }
 
