@@ -1,4 +1,5 @@
 // The icons of the thirty-one objects, each filling its own box.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -27,20 +28,25 @@ void Boot(Image& c, int x, int bottom, int height, int colour, int dir) {
     Rect(c, x - 1, bottom - height, x + 10, bottom - height + 1, colour);
 }
 
-void Wheel(Image& c, double cx, double cy, double r, bool bent) {
-    Ring(c, cx, cy, bent ? r * 0.7 : r, r, 2.2, ink); // a buckled wheel is squeezed sideways
+// The screen's pixels are 1.37 times taller than wide: a wheel ry pixels high is 1.37 ry wide.
+constexpr double pixelAspect = 1.37;
+
+void Wheel(Image& c, double cx, double cy, double ry, bool bent) {
+    const double rx = ry * pixelAspect * (bent ? 0.7 : 1); // a buckled wheel is squeezed
+    Ring(c, cx, cy, rx, ry, 2.2, ink);
     for (int k = 0; k < 6; ++k) {
         const double a = k * pi / 3 + (bent ? 0.4 : 0);
-        Line(c, cx, cy, cx + std::cos(a) * (bent ? r * 0.7 - 2 : r - 2), cy + std::sin(a) * (r - 2),
-             silver);
+        Line(c, cx, cy, cx + std::cos(a) * (rx - 2), cy + std::sin(a) * (ry - 1.5), silver);
     }
     c.Set(static_cast<int>(cx), static_cast<int>(cy), grey);
 }
 
 void Bike(Image& c, bool broken) {
-    const double r = c.height * 0.36, by = c.height - r - 1;
-    const double fx = c.width - r - 1, rx = r + 1;
-    Line(c, rx, by, fx - 14, by - 10, red, 2);                // chain stay to the crank
+    // Wheels round on the screen, as large as the box allows side by side.
+    const double r = std::min(c.height * 0.33, (c.width - 3) / 4.0 / pixelAspect);
+    const double rw = r * pixelAspect, by = c.height - r - 1;
+    const double fx = c.width - rw - 1, rx = rw + 1;
+    Line(c, rx, by, fx - 14, by - 8, red, 2);                 // chain stay to the crank
     Line(c, rx, by, rx + 12, by - r - 2, red, 2);             // seat stay
     Line(c, rx + 12, by - r - 2, fx - 6, by - r - 2, red, 2); // top tube
     Line(c, rx + 12, by - r - 2, fx - 16, by - 2, red, 2);    // seat tube
@@ -61,29 +67,32 @@ void Bike(Image& c, bool broken) {
         c.Set(gx - 3, static_cast<int>(by - r - 3), yellow),
             c.Set(gx + 3, static_cast<int>(by - r - 1), yellow);
         // Two spokes sprung loose from the buckled wheel.
-        Line(c, rx + r * 0.4, by - r * 0.5, rx + r * 1.1, by - r * 0.9, silver);
-        Line(c, rx - r * 0.3, by + r * 0.3, rx - r * 0.9, by - r * 0.2, silver);
+        Line(c, rx + rw * 0.4, by - r * 0.5, rx + rw * 1.1, by - r * 0.9, silver);
+        Line(c, rx - rw * 0.3, by + r * 0.3, rx - rw * 0.7, by - r * 0.2, silver);
     }
 }
 
+// A key with a bow that is round on the screen.
 void Key(Image& c, bool vertical, int metal, bool skull) {
     const int w = c.width, h = c.height;
     if (vertical) {
-        Ring(c, w / 2.0, 6.5, w / 2.0 - 1, 6.5, 3, metal);  // bow
-        Rect(c, w / 2 - 1, 12, w / 2 + 1, h - 2, metal);    // shank
+        const double bx = w / 2.0 - 1, by = bx / pixelAspect;
+        Ring(c, w / 2.0, by + 0.5, bx, by, 3, metal);       // bow
+        Rect(c, w / 2 - 1, 11, w / 2 + 1, h - 2, metal);    // shank
         Rect(c, w / 2 + 1, h - 9, w / 2 + 6, h - 7, metal); // bit
         Rect(c, w / 2 + 1, h - 4, w / 2 + 5, h - 2, metal);
     } else {
-        Ring(c, 8.5, h / 2.0, 8, h / 2.0, 3, metal);
-        Rect(c, 16, h / 2 - 1, w - 2, h / 2 + 1, metal);
+        constexpr double bx = 10;
+        Ring(c, bx + 0.5, h / 2.0, bx, bx / pixelAspect, 3, metal);
+        Rect(c, 19, h / 2 - 1, w - 2, h / 2 + 1, metal);
         Rect(c, w - 12, h / 2 + 1, w - 10, h - 2, metal);
         Rect(c, w - 6, h / 2 + 1, w - 3, h - 3, metal);
     }
     Finish(c);
     if (skull) {
-        Ellipse(c, w / 2.0, 6.5, 4, 4, white); // a little skull in the bow
+        Ellipse(c, w / 2.0, 6.5, 4, 3, white); // a little skull in the bow
         c.Set(w / 2 - 2, 6, ink), c.Set(w / 2 + 1, 6, ink);
-        c.Set(w / 2, 9, ink);
+        c.Set(w / 2, 8, ink);
     }
 }
 
@@ -389,21 +398,16 @@ void Animals(Image& c, int object) {
         Line(c, 4, 9, 8, 10, ink);
         for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
         break;
-    case 29: // Mr. Rat, facing left: a hunched back lit from above, round ear, bright eye,
-             // pink nose and whiskers, little feet and a long tail curling up behind him
-        PixelMap(c, 0, 0,
-                 {"......kkk.......kkkkkkk..............", ".....kymmk...kkkyyyyyyykk..........kk",
-                  "....kkymmkkkkyyybbbbbbbbbkk.......kyk", "..kkbkkkkbbbbbbbbbbbbbbbbbbk.....kyk.",
-                  ".kbwebbbbbbbbbbbbbbbbbbbbbbmk...kyk..", "rbbbbbbbbbbbbbbbbbbbbbbbbbmmmkkkyk...",
-                  ".kkmmbbbmmbbbbbbbbbbbbmmmmmmyyyyk....", "...kyyk.kyyk.........kyyk.kyyk.kk...."},
-                 {{'k', ink},
-                  {'b', brown},
-                  {'y', yellow},
-                  {'m', maroon},
-                  {'r', red},
-                  {'w', white},
-                  {'e', ink}});
-        c.Set(1, 3, silver), c.Set(0, 6, silver), c.Set(2, 7, silver); // whiskers
+    case 29: // Mr. Rat, facing left: a grey hunched back lit from above, pink ear, bright eye,
+             // red nose and whiskers, little feet and a long tail curling up behind him
+        PixelMap(
+            c, 0, 0,
+            {"......kkk.......kkkkkkk..............", ".....kwrrk...kkkwwwwwwwkk..........kk",
+             "....kkwrrkkkkwwwssssssssskk.......ksk", "..kkskkkkssssssssssssssssssk.....ksk.",
+             ".kswesssssssssssssssssssssssgk...ksk..", "rssssssssssssssssssssssssssgggkkksk...",
+             ".kkggsssggssssssssssssggggggsssssk....", "...kwwk.kwwk.........kwwk.kwwk.kk...."},
+            {{'k', ink}, {'s', silver}, {'w', white}, {'g', grey}, {'r', red}, {'e', ink}});
+        c.Set(1, 3, white), c.Set(0, 6, white), c.Set(2, 7, white); // whiskers
         break;
     default: break;
     }
