@@ -614,6 +614,7 @@ void Q(Image& c) {
     DrawPerson(c, p);
     Ellipse(c, 17, bottom - 1.0, 11, 1.6, ink); // the shadow
     Finish(c);
+    ShadeSide(c, red, maroon, 2);
     FinishedLayer(c, [](Image& q) { // the right shin crossed in front of the left
         Limb(q, {30, 45}, {12, 46}, 6, navy);
         Shoe(q, 11, 49, 8, 3, -1, ink);
@@ -634,28 +635,28 @@ void Q(Image& c) {
 // phasar at her hip. 18: hands behind her back, gazing down and sighing. 19: in the long
 // curly wig, a hand on her hip, admiring herself in a hand mirror.
 void Ricardo(Image& c, bool wig) {
-    const int top = wig ? 5 : 2;
+    const int top = c.height - 58;
     Person p;
-    p.cx = 14, p.top = top, p.headW = 12, p.headH = 13, p.hairStyle = Hair::bald;
+    p.cx = 14, p.top = top, p.headW = 12, p.headH = 11, p.hairStyle = Hair::bald;
     p.shoulderW = 17, p.waistW = 13, p.shirt = red, p.sleeve = maroon, p.trousers = ink,
     p.shoes = ink, p.legW = 4;
     p.footGap = 6;
     if (wig) {
-        p.leftElbow = {3, 28}, p.leftHand = {8, 34};
-        p.rightElbow = {26, 28}, p.rightHand = {24, 18};
+        p.leftElbow = {3, top + 19.0}, p.leftHand = {8, top + 24.0};
+        p.rightElbow = {26, top + 19.0}, p.rightHand = {24, top + 11.0};
     } else { // the arms drawn back, the hands out of sight behind her
-        p.leftElbow = {5, 27}, p.leftHand = {7, 33}, p.rightElbow = {23, 27},
-        p.rightHand = {21, 33}, p.bareHands = false;
+        p.leftElbow = {5, top + 20.0}, p.leftHand = {7, top + 25.0},
+        p.rightElbow = {23, top + 20.0}, p.rightHand = {21, top + 25.0}, p.bareHands = false;
     }
     DrawPerson(c, p);
     const int waist = WaistY(c, p);
-    Poly(c, {{8.0, waist - 1.0}, {20.0, waist - 1.0}, {24.0, waist + 13.0}, {4.0, waist + 13.0}},
+    Poly(c, {{8.0, waist - 1.0}, {20.0, waist - 1.0}, {24.0, waist + 10.0}, {4.0, waist + 10.0}},
          red); // the skirt
     if (wig) {
-        Ellipse(c, 14, top + 3.0, 8.5, 5, white);
-        for (int i = 0; i < 5; ++i) { // sausage curls down to the shoulders
-            Ellipse(c, 5.5, top + 4.0 + i * 3.5, 2.8, 2.3, white);
-            Ellipse(c, 22.5, top + 4.0 + i * 3.5, 2.8, 2.3, white);
+        Ellipse(c, 14, top + 2.0, 8.5, 4.5, white);
+        for (int i = 0; i < 4; ++i) { // sausage curls down to the shoulders
+            Ellipse(c, 5.5, top + 3.0 + i * 3.2, 2.8, 2.1, white);
+            Ellipse(c, 22.5, top + 3.0 + i * 3.2, 2.8, 2.1, white);
         }
     }
     if (!wig) Rect(c, 20, waist + 1, 23, waist + 5, grey); // the phasar in its holster
@@ -663,29 +664,29 @@ void Ricardo(Image& c, bool wig) {
     ShadeSide(c, red, maroon, 3);
     if (wig) {
         FinishedLayer(c, [&](Image& q) { // the mirror held up before her face, her hand on it
-            Ellipse(q, 26, top + 9.0, 3.5, 4.5, silver);
-            Ellipse(q, 26, top + 9.0, 2, 3, blue);
-            Line(q, 26, top + 13.0, 25, top + 18.0, brown, 2);
-            Ellipse(q, 24.5, top + 17.0, 2.5, 2.5, yellow);
+            Ellipse(q, 26, top + 6.0, 3.5, 3.5, silver);
+            Ellipse(q, 26, top + 6.0, 2, 2.2, blue);
+            Line(q, 26, top + 9.0, 25, top + 13.0, brown, 2);
+            Ellipse(q, 24.5, top + 12.0, 2.5, 2.2, yellow);
         });
-        c.Set(25, top + 7, white);
-        for (int i = 0; i < 5; ++i) // the curls lit at their top left
-            c.Set(4, top + 3 + i * 7 / 2, white), c.Set(7, top + 5 + i * 7 / 2, silver),
-                c.Set(21, top + 3 + i * 7 / 2, white), c.Set(24, top + 5 + i * 7 / 2, silver);
+        c.Set(25, top + 5, white);
+        for (int i = 0; i < 4; ++i) // the curls lit at their top left
+            c.Set(4, top + 2 + i * 16 / 5, white), c.Set(7, top + 4 + i * 16 / 5, silver),
+                c.Set(21, top + 2 + i * 16 / 5, white), c.Set(24, top + 4 + i * 16 / 5, silver);
         PersonFace(c, p, true);
     } else {
         c.Set(10, top + 2, white), c.Set(11, top + 1, white); // the light on her bald head
-        const int eyeY = top + 7;                             // eyes cast down, a sigh
+        const int eyeY = top + 5;                             // eyes cast down, a sigh
         Rect(c, 10, eyeY, 12, eyeY, maroon), Rect(c, 16, eyeY, 18, eyeY, maroon);
         c.Set(11, eyeY + 1, ink), c.Set(17, eyeY + 1, ink);
         c.Set(14, eyeY + 2, brown), c.Set(13, eyeY + 3, brown);
-        Rect(c, 13, eyeY + 5, 15, eyeY + 5, maroon);
+        Rect(c, 13, eyeY + 4, 15, eyeY + 4, maroon);
         Rect(c, 20, waist + 3, 21, waist + 3, red); // the phasar's emitter
     }
-    for (int y = top + 15; y <= top + 18; ++y) // black shoulders of the uniform
+    for (int y = top + 13; y <= top + 16; ++y) // black shoulders of the uniform
         for (int x = 2; x <= 27; ++x)
             if (c.At(x, y) == red || c.At(x, y) == maroon) c.Set(x, y, ink);
-    Rect(c, 17, top + 19, 18, top + 20, yellow);
+    Rect(c, 17, top + 17, 18, top + 18, yellow);
     Rect(c, 7, waist, 20, waist, ink); // the tunic's hem above the skirt
 }
 
@@ -764,7 +765,7 @@ void KnightFigure(Image& c, double cx, int top, int headH, int tabard) {
     Person p;
     p.cx = cx, p.top = top, p.headW = headH - 1, p.headH = headH, p.shoulderW = headH * 2,
     p.waistW = headH * 3 / 2;
-    p.skin = silver, p.hairStyle = Hair::bald, p.shirt = silver, p.trousers = grey, p.shoes = ink,
+    p.skin = silver, p.hairStyle = Hair::bald, p.shirt = silver, p.trousers = silver, p.shoes = ink,
     p.bareHands = false;
     p.legW = headH * 2 / 3, p.armW = headH * 0.5, p.footGap = headH * 5 / 4;
     DrawPerson(c, p);
@@ -790,6 +791,8 @@ void KnightsWhoSay(Image& c) {
     Limb(c, {36, 60}, {44, 36}, 2.5, white); // raised swords of the two
     Limb(c, {109, 60}, {101, 36}, 2.5, white);
     Finish(c);
+    ShadeSide(c, silver, grey, 2); // the armour in shadow down its right side
+    ShadeSide(c, maroon, ink, 1);
     for (const auto& k : {std::array<int, 3>{24, 44, 12}, std::array<int, 3>{121, 44, 12},
                           std::array<int, 3>{72, 16, 18}}) {
         Rect(c, k[0] - k[2] / 2 + 2, k[1] + k[2] / 2 - 1, k[0] + k[2] / 2 - 2, k[1] + k[2] / 2,
