@@ -288,7 +288,7 @@ void Wear(Image& c, int object) {
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
     case 22: { // Wig: a long powdered wig seen from behind, a combed crown over rows of sausage
-               // curls that spread to the sides, tied at the nape with a black bow
+               // curls that spread to the sides, tied at the nape with a red bow
         Ellipse(c, 16.5, 5, 9.5, 5, white); // the crown
         for (int i = 0; i < 7; ++i)         // the lower row of curls, across
             Ellipse(c, 4.5 + i * 4.0, 10.5 - std::abs(i - 3) * 0.4, 2.6, 2.4, white);
@@ -304,10 +304,8 @@ void Wear(Image& c, int object) {
         for (int side = -1; side <= 1; side += 2)
             Line(c, 16 + side * 10, 7, 17 + side * 10, 7, silver);
         for (int x = 11; x <= 22; x += 3) Line(c, x, 2, x + 1, 6, silver); // combed strands
-        PixelMap(c, 12, 6,
-                 {"kk.....kk", "kkkk.kkkk", "kkkkkkkkk", "kkkk.kkkk", "kk..k..kk", "...k.k..."},
-                 {{'k', ink}});                 // the bow at the nape, its tails hanging
-        c.Set(13, 7, grey), c.Set(19, 7, grey); // the ribbon's sheen
+        PixelMap(c, 13, 6, {"kkk.kkk", "krrkrmk", "krmmmmk", "kkkmkkk", "..kmk..", "..k.k.."},
+                 {{'k', ink}, {'r', red}, {'m', maroon}}); // a red bow at the nape, tails hanging
         break;
     }
     default: break;
