@@ -403,7 +403,7 @@ void Animals(Image& c, int object) {
             {"......kkk.......kkkkkkk..............", ".....kwrrk...kkkwwwwwwwkk..........kk",
              "....kkwrrkkkkwwwssssssssskk.......ksk", "..kkskkkkssssssssssssssssssk.....ksk.",
              ".kswesssssssssssssssssssssssgk...ksk..", "rssssssssssssssssssssssssssgggkkksk...",
-             ".kkggsssggssssssssssssggggggsssssk....", "...kwwk.kwwk.........kwwk.kwwk.kk...."},
+             ".kkggsskggsskkkkkkkkksgggkggsskssk....", "...kwwk.kwwk.........kwwk.kwwk.kk...."},
             {{'k', ink}, {'s', silver}, {'w', white}, {'g', grey}, {'r', red}, {'e', ink}});
         c.Set(1, 3, white), c.Set(0, 6, white), c.Set(2, 7, white); // whiskers
         break;
