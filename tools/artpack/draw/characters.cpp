@@ -132,12 +132,12 @@ void Mulder(Image& c) {
     Line(c, 26, waist + 5, 26, c.height - 5, ink); // trouser crease
     InFrontOf(c, [](Image& b) {
         IronStand(b, 8, 22);
-        Rect(b, 1, 20, 15, 23, silver); // the drip tray and three candles
-        for (int x : {3, 8, 13}) Rect(b, x - 1, x == 8 ? 10 : 13, x + 1, 19, white);
+        Rect(b, 0, 20, 17, 23, silver); // the drip tray and three candles
+        for (int x : {1, 7, 13}) Rect(b, x, x == 7 ? 9 : 12, x + 3, 19, white);
     });
-    for (int x : {3, 8, 13}) { // the flames
-        const int y = x == 8 ? 9 : 12;
-        c.Set(x, y, yellow), c.Set(x, y - 1, yellow), c.Set(x, y - 2, red);
+    for (int x : {2, 8, 14}) { // the flames
+        const int y = x == 8 ? 8 : 11;
+        Rect(c, x, y - 1, x + 1, y, yellow), c.Set(x, y - 2, yellow), c.Set(x + 1, y - 3, red);
     }
 }
 
