@@ -45,27 +45,29 @@ void Bike(Image& c, bool broken) {
     // Wheels round on the screen, as large as the box allows side by side.
     const double r = std::min(c.height * 0.33, (c.width - 3) / 4.0 / pixelAspect);
     const double rw = r * pixelAspect, by = c.height - r - 1;
-    const double fx = c.width - rw - 1, rx = rw + 1;
-    Line(c, rx, by, fx - 14, by - 8, red, 2);                 // chain stay to the crank
-    Line(c, rx, by, rx + 12, by - r - 2, red, 2);             // seat stay
-    Line(c, rx + 12, by - r - 2, fx - 6, by - r - 2, red, 2); // top tube
-    Line(c, rx + 12, by - r - 2, fx - 16, by - 2, red, 2);    // seat tube
-    Line(c, fx - 6, by - r - 2, fx, by, red, 2);              // fork
-    Line(c, fx - 16, by - 2, fx - 6, by - r - 2, red, 2);     // down tube
-    Rect(c, static_cast<int>(rx + 8), static_cast<int>(by - r - 5), static_cast<int>(rx + 15),
-         static_cast<int>(by - r - 4), ink);                    // saddle
-    Line(c, fx - 8, by - r - 5, fx - 3, by - r - 7, silver, 2); // handlebar
+    const double fx = c.width - rw - 1, rx = rw + 1, base = fx - rx;
+    // The frame's joints: the crank between the hubs, the seat and the head above the wheels.
+    const Pt rear{rx, by}, front{fx, by}, crank{rx + base * 0.5, by - 1};
+    const Pt seat{rx + base * 0.33, by - r - 3}, head{fx - base * 0.15, by - r - 3};
+    const std::array<std::array<Pt, 2>, 6> tubes{
+        {{rear, crank}, {rear, seat}, {seat, head}, {seat, crank}, {head, front}, {head, crank}}};
+    for (const auto& t : tubes) Line(c, t[0].x, t[0].y, t[1].x, t[1].y, ink, 3.2);
+    for (const auto& t : tubes) Line(c, t[0].x, t[0].y, t[1].x, t[1].y, red, 1.4);
+    Rect(c, static_cast<int>(seat.x - 4), static_cast<int>(seat.y - 3),
+         static_cast<int>(seat.x + 3), static_cast<int>(seat.y - 2), ink); // saddle
+    Line(c, head.x - 1, head.y, head.x + 1, head.y - 4, ink, 1.5);         // stem
+    Line(c, head.x - 2, head.y - 4, head.x + 4, head.y - 5, silver, 2);    // handlebar
     Outline(c, ink);
     Wheel(c, rx, by, r, broken);
     Wheel(c, fx, by, r, false);
     if (broken) {
-        Line(c, fx - 16, by - 2, fx - 12, by + 6, grey); // dangling chain
-        c.Set(static_cast<int>(fx - 11), static_cast<int>(by + 7), grey);
+        Line(c, crank.x, crank.y, crank.x + 3, by + 6, grey); // dangling chain
+        c.Set(static_cast<int>(crank.x + 4), static_cast<int>(by + 7), grey);
         // The top tube snapped in the middle.
-        const int gx = static_cast<int>(fx - 8);
-        Rect(c, gx - 1, static_cast<int>(by - r - 4), gx + 1, static_cast<int>(by - r), none);
-        c.Set(gx - 3, static_cast<int>(by - r - 3), yellow),
-            c.Set(gx + 3, static_cast<int>(by - r - 1), yellow);
+        const int gx = static_cast<int>((seat.x + head.x) / 2);
+        Rect(c, gx - 1, static_cast<int>(seat.y - 1), gx + 1, static_cast<int>(seat.y + 1), none);
+        c.Set(gx - 2, static_cast<int>(seat.y - 2), yellow),
+            c.Set(gx + 2, static_cast<int>(seat.y + 2), yellow);
         // Two spokes sprung loose from the buckled wheel.
         Line(c, rx + rw * 0.4, by - r * 0.5, rx + rw * 1.1, by - r * 0.9, silver);
         Line(c, rx - rw * 0.3, by + r * 0.3, rx - rw * 0.7, by - r * 0.2, silver);
