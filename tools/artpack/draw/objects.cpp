@@ -181,13 +181,15 @@ void Arms(Image& c, int object) {
         c.Set(10, 5, white), c.Set(14, 4, white);
         break;
     case 4: // Holy Handgrenade: a golden orb with a cross
-        Ellipse(c, w / 2.0, 19, 10.5, 10.5, yellow);
-        Rect(c, w / 2 - 2, 0, w / 2 + 1, 9, yellow);
-        Rect(c, w / 2 - 5, 3, w / 2 + 4, 5, yellow);
+        Ellipse(c, w / 2.0, h - 8.7, 10.5, 10.5 / pixelAspect, yellow); // round on the screen
+        Rect(c, w / 2 - 4, 12, w / 2 + 3, 14, yellow);                  // its collar
+        Rect(c, w / 2 - 2, 0, w / 2 + 1, 12, yellow);
+        Rect(c, w / 2 - 5, 3, w / 2 + 4, 6, yellow);
         Finish(c);
-        Rect(c, 3, 17, w - 4, 18, brown); // band with jewels
-        c.Set(6, 17, red), c.Set(11, 17, blue), c.Set(16, 17, red);
-        c.Set(6, 13, white), c.Set(7, 12, white);
+        Rect(c, w / 2 - 3, 14, w / 2 + 2, 14, ink); // the collar's edge on the orb
+        Rect(c, 3, h - 10, w - 4, h - 9, brown);    // band with jewels
+        c.Set(6, h - 10, red), c.Set(11, h - 10, blue), c.Set(16, h - 10, red);
+        c.Set(5, h - 13, white), c.Set(6, h - 14, white), c.Set(7, h - 14, white);
         break;
     case 7: // Sword, point down
         Poly(c, {{8, 9}, {11, 9}, {11, h - 4.0}, {9.5, h - 1.0}, {8, h - 4.0}}, white);
