@@ -653,7 +653,7 @@ void Ricardo(Image& c, bool wig) {
     Poly(c, {{8.0, waist - 1.0}, {20.0, waist - 1.0}, {24.0, waist + 10.0}, {4.0, waist + 10.0}},
          red); // the skirt
     if (wig) {
-        Ellipse(c, 14, top + 2.0, 8.5, 4.5, white);
+        Ellipse(c, 14, top + 0.5, 8.5, 3.2, white);
         for (int i = 0; i < 4; ++i) { // sausage curls down to the shoulders
             Ellipse(c, 5.5, top + 3.0 + i * 3.2, 2.8, 2.1, white);
             Ellipse(c, 22.5, top + 3.0 + i * 3.2, 2.8, 2.1, white);
@@ -673,7 +673,12 @@ void Ricardo(Image& c, bool wig) {
         for (int i = 0; i < 4; ++i) // the curls lit at their top left
             c.Set(4, top + 2 + i * 16 / 5, white), c.Set(7, top + 4 + i * 16 / 5, silver),
                 c.Set(21, top + 2 + i * 16 / 5, white), c.Set(24, top + 4 + i * 16 / 5, silver);
-        PersonFace(c, p, true);
+        const int eyeY = top + 6; // below the wig's fringe: pleased with herself
+        c.Set(11, eyeY, ink), c.Set(16, eyeY, ink), c.Set(10, eyeY - 1, maroon),
+            c.Set(17, eyeY - 1, maroon);
+        c.Set(14, eyeY + 2, brown);
+        c.Set(12, eyeY + 3, ink), Rect(c, 13, eyeY + 4, 15, eyeY + 4, ink),
+            c.Set(16, eyeY + 3, ink);
     } else {
         c.Set(10, top + 2, white), c.Set(11, top + 1, white); // the light on her bald head
         const int eyeY = top + 5;                             // eyes cast down, a sigh
