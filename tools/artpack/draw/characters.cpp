@@ -175,9 +175,9 @@ void Quantell(Image& c) {
         Rect(b, 1, 2, 38, top - 4, brown); // the board in its frame
         Rect(b, 3, 4, 36, top - 6, green);
     });
-    DrawText("42", 11, 7, 1, 1, 1, [&](int x, int y) { c.Set(x, y, white); });
-    Line(c, 24, 10, 28, 10, white), Line(c, 24, 12, 28, 12, white); // = ...
-    Line(c, 30, 8, 33, 12, silver), Line(c, 33, 8, 30, 12, silver);
+    const auto chalk = [&](int x, int y) { c.Set(x, y, white); }; // six sevens are the answer
+    DrawText("6X7", 5, 5, 1, 1, 1, chalk);
+    DrawText("=42", 15, top - 13, 1, 1, 1, chalk);
     Rect(c, 6, top - 6, 7, top - 4, white); // the chalk at the board's edge
 }
 
