@@ -286,11 +286,12 @@ void Conman(Image& c) {
     p.legW = 7;
     const int shoulder = ShoulderY(p), waist = WaistY(c, p);
     p.armW = 6, p.rightElbow = {37, shoulder + 7.0}, p.rightHand = {40, shoulder - 2.0};
+    p.leftElbow = {5, shoulder + 9.0}, p.leftHand = {12, waist - 3.0}; // a fist on his hip
     DrawPerson(c, p);
     Rect(c, 36, shoulder - 3, 45, shoulder - 1, yellow); // hilt
     Poly(c, {{12, waist - 1.0}, {32, waist - 1.0}, {34, waist + 8.0}, {10, waist + 8.0}},
          maroon);                                                       // fur loincloth
-    Ellipse(c, 22, top + 2.0, 7.5, 4, silver);                          // helmet
+    Ellipse(c, 22, top + 1.0, 7.5, 3.2, silver);                        // helmet
     Poly(c, {{15, top + 1.0}, {9, top - 6.0}, {12, top + 1.0}}, white); // horns
     Poly(c, {{29, top + 1.0}, {35, top - 6.0}, {32, top + 1.0}}, white);
     Finish(c);
@@ -544,19 +545,21 @@ void Olli(Image& c) {
     const int top = c.height - 58;
     Person p;
     p.cx = 18, p.top = top, p.headW = 12, p.headH = 11, p.hair = brown, p.hairStyle = Hair::short_;
-    p.shoulderW = 17, p.waistW = 13, p.shirt = yellow, p.trousers = blue, p.shoes = white,
-    p.legW = 5;
+    p.shoulderW = 17, p.waistW = 13, p.shirt = yellow, p.sleeve = blue, p.trousers = blue,
+    p.shoes = white, p.legW = 5;
     const int shoulder = ShoulderY(p), waist = WaistY(c, p);
     p.leftElbow = {7, shoulder + 8.0}, p.leftHand = {12, shoulder + 15.0};
     p.rightElbow = {30, shoulder + 4.0}, p.rightHand = {32, shoulder - 6.0};
     DrawPerson(c, p);
-    Ellipse(c, 18, top + 2.0, 6.5, 3.5, red); // cap
-    Rect(c, 7, top + 2, 12, top + 4, red);    // its peak, to the back
+    Ellipse(c, 18, top + 1.5, 6.5, 3, red); // cap
+    Rect(c, 7, top + 2, 12, top + 3, red);  // its peak, to the back
     Finish(c);
     ShadeSide(c, yellow, brown, 1);
     PersonFace(c, p, true);
-    Rect(c, 17, top + 10, 19, top + 11, red);                                   // tongue
-    for (int y = shoulder + 3; y <= waist; y += 4) Line(c, 10, y, 26, y, blue); // stripes
+    Rect(c, 17, top + 10, 19, top + 11, red);      // tongue
+    for (int y = shoulder + 3; y <= waist; y += 4) // stripes across the shirt, not the sleeves
+        for (int x = 10; x <= 26; ++x)
+            if (c.At(x, y) == yellow || c.At(x, y) == brown) c.Set(x, y, blue);
     c.Set(18, top, white);
     const int hand = shoulder - 7;
     InFrontOf(c, [hand](Image& b) {
