@@ -192,6 +192,49 @@ TEST(Pictures, FiguresStandOutOnBothRoomBackgrounds) {
     }
 }
 
+// Share of ink among the pixels of the figure's silhouette: those next to the ground that
+// surrounds it (reached from the picture's edge), not the ground seen through a wheel's spokes
+// or between an arm and the body, nor the picture's edge itself, where feet are cut.
+double InkOnTheSilhouette(ImageRecord rec) {
+    const int w = ImageWidth(rec), h = ImageHeight(rec);
+    std::vector<char> outside(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    const auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * w + x; };
+    std::vector<std::pair<int, int>> todo;
+    for (int x = 0; x < w; ++x) todo.insert(todo.end(), {{x, 0}, {x, h - 1}});
+    for (int y = 0; y < h; ++y) todo.insert(todo.end(), {{0, y}, {w - 1, y}});
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        if (x < 0 || x >= w || y < 0 || y >= h || outside[at(x, y)] || ImagePixel(rec, x, y) != 0)
+            continue;
+        outside[at(x, y)] = 1;
+        todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    int edge = 0, ink = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (ImagePixel(rec, x, y) == 0) continue;
+            bool onEdge = false;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx >= 0 && nx < w && ny >= 0 && ny < h && outside[at(nx, ny)]) onEdge = true;
+            }
+            if (!onEdge) continue;
+            ++edge;
+            ink += ImagePixel(rec, x, y) == 11;
+        }
+    return edge == 0 ? 0.0 : static_cast<double>(ink) / edge;
+}
+
+// A figure copied onto a room is held apart from any ground by its ink outline: at least three
+// quarters of its silhouette is ink, the rest glints, sparks and whiskers over the edge.
+TEST(Pictures, FiguresAreOutlinedInInk) {
+    for (std::size_t i = 1; i <= 31; ++i)
+        EXPECT_GE(InkOnTheSilhouette(objectPictures[i]), 0.75) << Entry("object", i);
+    for (std::size_t i = 1; i <= 22; ++i)
+        EXPECT_GE(InkOnTheSilhouette(characterPictures[i]), 0.75) << Entry("character", i);
+}
+
 // The logo word on the title: its letters stand on one line, nothing of them below it but the
 // tail of the g (picture 4), so no stray mark hangs under a letter or a letter floats above.
 TEST(Pictures, LogoLettersStandOnOneLine) {

@@ -5,6 +5,7 @@
 #include "drawings.h"
 #include "figure.h"
 #include "person.h"
+#include "tools/artkit/font5x7.h"
 
 namespace art {
 
@@ -20,219 +21,340 @@ void Beard(Image& c, double cx, int top, double w, int bottom, int colour) {
          colour);
 }
 
+// Lays what is drawn so far over a prop drawn and finished on its own: a thing that stands
+// behind the figure and fills the picture above a head at the hero's scale.
+template <class Draw> void InFrontOf(Image& c, Draw draw) {
+    Image back(c.width, c.height);
+    draw(back);
+    Finish(back);
+    Stamp(back, c, 0, 0);
+    c = back;
+}
+
+// An iron pole from top to the bottom row on three splayed feet.
+void IronStand(Image& c, int x, int top) {
+    const int bottom = c.height - 1;
+    Rect(c, x - 2, top, x + 1, bottom - 3, silver);
+    Line(c, x - 0.5, bottom - 5.0, x - 5.0, bottom, silver, 3);
+    Line(c, x + 0.5, bottom - 5.0, x + 5.0, bottom, silver, 3);
+    Rect(c, x - 4, bottom - 2, x + 3, bottom, silver);
+}
+
+// The flames of a torch or a brazier, rising from base: red outside, yellow, a white heart.
+void Flames(Image& c, double cx, int base, int height) {
+    const double h = height;
+    Poly(c,
+         {{cx - 5, static_cast<double>(base)},
+          {cx - 4, base - h * 0.5},
+          {cx - 2, base - h * 0.35},
+          {cx - 0.5, base - h},
+          {cx + 1.5, base - h * 0.45},
+          {cx + 3.5, base - h * 0.75},
+          {cx + 5, static_cast<double>(base)}},
+         red);
+}
+void FlameHeart(Image& c, double cx, int base, int height) {
+    const double h = height;
+    Poly(c,
+         {{cx - 3, base - 1.0},
+          {cx - 1.5, base - h * 0.45},
+          {cx, base - h * 0.75},
+          {cx + 2, base - h * 0.4},
+          {cx + 3, base - 1.0}},
+         yellow);
+    Ellipse(c, cx, base - h * 0.2, 1.2, 1.5, white);
+}
+
 void Clipboard(Image& c, int x, int y) {
     Rect(c, x, y, x + 8, y + 11, brown);
     Rect(c, x + 1, y + 2, x + 7, y + 10, white);
 }
 
-// 1: Wowbagger, a tall green-skinned alien in a silver flight suit, clipboard in hand.
+// 1: Wowbagger, a tall green-skinned alien in a silver flight suit, clipboard in one hand and
+// in the other the pole of his own pennant, planted wherever he has come to insult someone.
 void Wowbagger(Image& c) {
+    const int top = c.height - 64;
     Person p;
-    p.cx = 26, p.top = 1, p.headW = 14, p.headH = 15, p.skin = lime, p.hairStyle = Hair::bald;
-    p.shoulderW = 24, p.waistW = 16, p.shirt = silver, p.trousers = silver, p.shoes = ink,
-    p.legW = 7;
-    p.rightElbow = {38, 34}, p.rightHand = {36, 44};
+    p.cx = 27, p.top = top, p.headW = 13, p.headH = 12, p.skin = lime, p.hairStyle = Hair::bald;
+    p.shoulderW = 22, p.waistW = 15, p.shirt = silver, p.trousers = silver, p.shoes = ink,
+    p.legW = 6;
+    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
+    p.rightElbow = {38, shoulder + 10.0}, p.rightHand = {36, shoulder + 18.0};
+    p.leftElbow = {15, shoulder + 10.0}, p.leftHand = {9, shoulder + 15.0};
     DrawPerson(c, p);
-    Rect(c, 19, 42, 33, 44, ink); // belt
-    Clipboard(c, 36, 36);
+    Rect(c, 21, waist, 33, waist + 1, ink); // belt
+    Clipboard(c, 36, shoulder + 12);
     Finish(c);
-    const int eye = 7;
-    Rect(c, 21, eye, 24, eye + 1, ink); // narrowed eyes under a scowl
-    Rect(c, 28, eye, 31, eye + 1, ink);
-    c.Set(22, eye, red);
-    c.Set(29, eye, red);
-    Line(c, 20, eye - 2, 25, eye - 1, green);
-    Line(c, 27, eye - 1, 32, eye - 2, green);
-    Rect(c, 23, 12, 29, 12, green);                                // sour mouth
-    Rect(c, 18, 19, 34, 20, white);                                // collar
-    Rect(c, 29, 24, 32, 26, yellow);                               // badge
-    for (int y = 39; y <= 46; y += 2) Line(c, 38, y, 43, y, grey); // writing
-    Rect(c, 25, 21, 26, 41, grey);                                 // zip
+    ShadeSide(c, silver, grey, 2);
+    Ellipse(c, 9, shoulder + 16.0, 2.5, 2.5, lime); // the hand round the pole
+    c.Set(9, shoulder + 15, white);
+    const int eye = top + 5;
+    Rect(c, 22, eye, 25, eye + 1, ink); // narrowed eyes under a scowl
+    Rect(c, 29, eye, 32, eye + 1, ink);
+    c.Set(23, eye, red);
+    c.Set(30, eye, red);
+    Line(c, 21, eye - 2, 26, eye - 1, green);
+    Line(c, 28, eye - 1, 33, eye - 2, green);
+    Rect(c, 24, top + 9, 30, top + 9, green);            // sour mouth
+    Rect(c, 20, shoulder + 1, 34, shoulder + 2, white);  // collar
+    Rect(c, 30, shoulder + 6, 32, shoulder + 8, yellow); // badge
+    for (int y = shoulder + 15; y <= shoulder + 21; y += 2) Line(c, 38, y, 43, y, grey); // writing
+    Rect(c, 26, shoulder + 3, 27, waist - 1, grey);                                      // zip
+    InFrontOf(c, [](Image& b) {
+        Rect(b, 7, 2, 10, b.height - 1, brown);          // the pole
+        Poly(b, {{11, 3}, {28, 8.5}, {11, 14}}, violet); // the pennant
+        Ellipse(b, 8.5, 1.5, 2.5, 1.8, yellow);          // its knob
+    });
+    c.Set(14, 8, yellow), c.Set(15, 7, yellow), c.Set(16, 8, yellow), c.Set(15, 9, yellow); // star
 }
 
-// 2: Fox Mulder, dark blue suit and tie, torch in hand.
+// 2: Fox Mulder, dark blue suit and tie, torch in hand, beside a crypt's standing candlestick.
 void Mulder(Image& c) {
+    const int top = c.height - 57;
     Person p;
-    p.cx = 24, p.top = 1, p.headW = 12, p.headH = 14, p.hair = brown, p.hairStyle = Hair::short_;
-    p.shoulderW = 22, p.waistW = 17, p.shirt = navy, p.trousers = navy, p.shoes = ink;
-    p.rightElbow = {34, 30}, p.rightHand = {40, 32};
+    p.cx = 26, p.top = top, p.headW = 12, p.headH = 11, p.hair = brown, p.hairStyle = Hair::short_;
+    p.shoulderW = 20, p.waistW = 15, p.shirt = navy, p.trousers = navy, p.shoes = ink;
+    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
+    p.rightElbow = {35, shoulder + 9.0}, p.rightHand = {40, shoulder + 11.0};
     DrawPerson(c, p);
-    Rect(c, 38, 29, 45, 32, silver); // torch
-    Rect(c, 45, 28, 46, 33, silver);
+    Rect(c, 38, shoulder + 9, 45, shoulder + 12, silver); // torch
+    Rect(c, 45, shoulder + 8, 46, shoulder + 13, silver);
     Finish(c);
-    for (int i = -2; i <= 2; ++i) Line(c, 48, 30.5, 50, 30.5 + i * 3, yellow); // its beam
-    c.Set(45, 30, yellow), c.Set(45, 31, yellow);
+    ShadeSide(c, navy, ink, 1);
+    for (int i = -2; i <= 2; ++i) // its beam
+        Line(c, 48, shoulder + 10.5, 50, shoulder + 10.5 + i * 3, yellow);
+    c.Set(45, shoulder + 10, yellow), c.Set(45, shoulder + 11, yellow);
     PersonFace(c, p);
-    Poly(c, {{21, 16}, {27, 16}, {24, 22}}, white); // shirt
-    Line(c, 24, 17, 24, 30, red, 2);                // tie
-    Line(c, 18, 17, 22, 26, blue);                  // lapels
-    Line(c, 30, 17, 26, 26, blue);
-    Line(c, 24, 40, 24, 77, ink); // trouser crease
+    Poly(c, {{23, shoulder + 1.0}, {29, shoulder + 1.0}, {26, shoulder + 6.0}}, white); // shirt
+    Line(c, 26, shoulder + 2, 26, waist - 2, red, 2);                                   // tie
+    Line(c, 20, shoulder + 2, 24, shoulder + 9, blue);                                  // lapels
+    Line(c, 32, shoulder + 2, 28, shoulder + 9, blue);
+    Line(c, 26, waist + 5, 26, c.height - 5, ink); // trouser crease
+    InFrontOf(c, [](Image& b) {
+        IronStand(b, 8, 22);
+        Rect(b, 0, 20, 17, 23, silver); // the drip tray and three candles
+        for (int x : {1, 7, 13}) Rect(b, x, x == 7 ? 9 : 12, x + 3, 19, white);
+    });
+    for (int x : {2, 8, 14}) { // the flames
+        const int y = x == 8 ? 8 : 11;
+        Rect(c, x, y - 1, x + 1, y, yellow), c.Set(x, y - 2, yellow), c.Set(x + 1, y - 3, red);
+    }
 }
 
-// 3: Quantell, a scientist in a white coat and spectacles, chalk raised.
+// 3: Quantell, a scientist in a white coat and spectacles, chalking sums on a blackboard on its
+// easel behind him.
 void Quantell(Image& c) {
+    const int top = c.height - 54;
     Person p;
-    p.cx = 20, p.top = 5, p.headW = 12, p.headH = 13, p.hair = silver, p.hairStyle = Hair::wild;
-    p.shoulderW = 19, p.waistW = 16, p.shirt = white, p.trousers = grey, p.shoes = maroon,
-    p.robe = true, p.hemW = 22;
-    p.waistY = 40;
-    p.leftElbow = {6, 20}, p.leftHand = {6, 10};
+    p.cx = 22, p.top = top, p.headW = 12, p.headH = 11, p.hair = silver, p.hairStyle = Hair::wild;
+    p.shoulderW = 18, p.waistW = 15, p.shirt = white, p.trousers = grey, p.shoes = maroon,
+    p.robe = true, p.hemW = 21;
+    const int shoulder = ShoulderY(p), knee = c.height - 12;
+    p.leftElbow = {8, shoulder - 1.0}, p.leftHand = {7, top - 3.0};
     DrawPerson(c, p);
-    // The coat stops at the knees.
     Finish(c);
-    for (int y = 62; y <= 74; ++y)
+    ShadeSide(c, white, silver, 2);
+    // The coat stops at the knees.
+    for (int y = knee; y <= c.height - 5; ++y)
         for (int x = 0; x < c.width; ++x)
             if (c.At(x, y) == white || c.At(x, y) == silver) c.Set(x, y, grey);
-    Rect(c, 14, 62, 26, 62, ink);
-    Line(c, 20, 56, 20, 74, ink);
-    Ring(c, 17, 11, 2.5, 2.5, 1, ink); // spectacles
-    Ring(c, 23, 11, 2.5, 2.5, 1, ink);
-    c.Set(17, 11, blue);
-    c.Set(23, 11, blue);
-    Rect(c, 18, 15, 22, 15, maroon);
-    Line(c, 20, 20, 20, 40, silver); // coat opening
-    Rect(c, 23, 20, 25, 24, blue);   // pens in a pocket
-    c.Set(24, 19, red);
-    Rect(c, 5, 6, 6, 8, white); // chalk
+    Rect(c, 16, knee, 28, knee, ink);
+    Line(c, 22, knee - 4, 22, c.height - 5, ink);
+    const int eye = top + 5;
+    Ring(c, 19, eye, 2.5, 2, 1, ink); // spectacles
+    Ring(c, 25, eye, 2.5, 2, 1, ink);
+    c.Set(19, eye, blue);
+    c.Set(25, eye, blue);
+    Rect(c, 20, top + 9, 24, top + 9, maroon);
+    Line(c, 22, shoulder + 1, 22, knee - 5, silver);   // coat opening
+    Rect(c, 25, shoulder + 2, 27, shoulder + 5, blue); // pens in a pocket
+    c.Set(26, shoulder + 1, red);
+    InFrontOf(c, [top](Image& b) {
+        Line(b, 6, 10, 2.5, b.height - 1.0, brown, 3.2); // the easel's legs
+        Line(b, 33, 10, 36.5, b.height - 1.0, brown, 3.2);
+        Rect(b, 1, 2, 38, top - 4, brown); // the board in its frame
+        Rect(b, 3, 4, 36, top - 6, green);
+    });
+    const auto chalk = [&](int x, int y) { c.Set(x, y, white); }; // six sevens are the answer
+    DrawText("6X7", 5, 5, 1, 1, 1, chalk);
+    DrawText("=42", 15, top - 13, 1, 1, 1, chalk);
+    Rect(c, 6, top - 6, 7, top - 4, white); // the chalk at the board's edge
 }
 
-// 4: The Inquisitor, hooded red robe, a glowing glove raised.
+// 4: The Inquisitor, a red robe and a tall pointed hood, a glowing glove raised.
 void Inquisitor(Image& c) {
+    const int top = c.height - 55;
     Person p;
-    p.cx = 21, p.top = 2, p.headW = 12, p.headH = 13, p.skin = brown, p.hairStyle = Hair::bald;
-    p.shoulderW = 20, p.waistW = 18, p.shirt = red, p.robe = true, p.hemW = 30, p.shoes = ink;
-    p.rightElbow = {34, 20}, p.rightHand = {38, 12}, p.bareHands = false;
+    p.cx = 21, p.top = top, p.headW = 12, p.headH = 11, p.skin = brown, p.hairStyle = Hair::bald;
+    p.shoulderW = 20, p.waistW = 17, p.shirt = red, p.robe = true, p.hemW = 30, p.shoes = ink;
+    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
+    p.rightElbow = {34, shoulder + 6.0}, p.rightHand = {38, shoulder - 2.0}, p.bareHands = false;
     DrawPerson(c, p);
-    Ellipse(c, 21, 8, 8, 8.5, red); // hood
-    Ellipse(c, 21, 10, 5, 5.5, brown);
-    Ellipse(c, 38, 11, 4, 4, silver); // glove
+    Poly(c, {{21, 1}, {29, top + 6.0}, {13, top + 6.0}}, red); // the hood's point
+    Ellipse(c, 21, top + 5.0, 8, 7.5, red);                    // hood
+    Ellipse(c, 21, top + 6.5, 4.5, 4.5, brown);
+    Ellipse(c, 38, shoulder - 3.0, 4, 3, silver); // glove
     Finish(c);
     ShadeSide(c, red, maroon, 4);
-    Rect(c, 18, 9, 19, 9, yellow); // eyes glinting in the hood
-    Rect(c, 23, 9, 24, 9, yellow);
-    Rect(c, 19, 13, 23, 13, ink);
+    Rect(c, 18, top + 6, 19, top + 6, yellow); // eyes glinting in the hood
+    Rect(c, 23, top + 6, 24, top + 6, yellow);
+    Rect(c, 19, top + 9, 23, top + 9, ink);
     for (double a = 0; a < 6.28; a += 1.05)
-        Line(c, 38 + 5 * std::cos(a), 11 + 5 * std::sin(a), 38 + 7 * std::cos(a),
-             11 + 7 * std::sin(a), yellow);
-    Line(c, 21, 30, 21, 66, maroon); // robe fold
-    Rect(c, 14, 34, 28, 35, yellow); // rope belt
-    c.Set(38, 11, blue);
+        Line(c, 38 + 5 * std::cos(a), shoulder - 3 + 4 * std::sin(a), 38 + 7 * std::cos(a),
+             shoulder - 3 + 5.5 * std::sin(a), yellow);
+    Line(c, 21, waist + 2, 21, c.height - 4, maroon); // robe fold
+    Rect(c, 14, waist, 28, waist + 1, yellow);        // rope belt
+    c.Set(38, shoulder - 3, blue);
+    c.Set(19, 6, red), c.Set(20, 4, red); // the point lit down its left side
 }
 
-// 5: Mad Ambrin, a ragged prisoner with wild hair, chained wrists and a mad grin.
+// 5: Mad Ambrin, a ragged prisoner with wild hair and a mad grin, his wrists chained to the
+// wall behind him.
 void MadAmbrin(Image& c) {
+    const int top = c.height - 53;
     Person p;
-    p.cx = 22, p.top = 6, p.headW = 13, p.headH = 14, p.hair = silver, p.hairStyle = Hair::wild;
-    p.shoulderW = 20, p.waistW = 16, p.shirt = silver, p.trousers = brown, p.shoes = yellow,
-    p.legW = 5;
-    p.leftElbow = {10, 30}, p.leftHand = {16, 36}, p.rightElbow = {34, 30}, p.rightHand = {28, 36};
+    p.cx = 22, p.top = top, p.headW = 12, p.headH = 11, p.hair = silver, p.hairStyle = Hair::wild;
+    p.shoulderW = 19, p.waistW = 15, p.shirt = silver, p.sleeve = yellow, p.trousers = brown,
+    p.shoes = yellow, p.legW = 5;
+    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
+    p.leftElbow = {11, shoulder + 8.0}, p.leftHand = {17, shoulder + 13.0};
+    p.rightElbow = {33, shoulder + 8.0}, p.rightHand = {27, shoulder + 13.0};
     DrawPerson(c, p);
     Finish(c);
-    for (int y = 20; y <= 38; y += 4) Line(c, 13, y, 31, y, grey); // prison stripes
-    Poly(c, {{14, 41}, {17, 46}, {19, 41}}, none);                 // rags at the hem
-    Poly(c, {{24, 41}, {27, 45}, {29, 41}}, none);
-    Line(c, 17, 37, 27, 37, silver); // chain between the wrists
-    for (int x = 18; x <= 26; x += 2) c.Set(x, 38, grey);
-    c.Set(18, 12, ink), c.Set(17, 12, white), c.Set(19, 12, white); // staring eyes
-    c.Set(26, 12, ink), c.Set(25, 12, white), c.Set(27, 12, white);
-    Rect(c, 18, 16, 26, 17, ink); // grin
-    Rect(c, 19, 16, 25, 16, white);
-    c.Set(22, 14, brown);
+    for (int y = shoulder + 2; y <= waist; y += 4) Line(c, 14, y, 30, y, grey); // prison stripes
+    Poly(c, {{15, waist + 2.0}, {17, waist + 6.0}, {19, waist + 2.0}}, none);   // rags at the hem
+    Poly(c, {{24, waist + 2.0}, {27, waist + 5.0}, {29, waist + 2.0}}, none);
+    Line(c, 17, shoulder + 14, 27, shoulder + 14, silver); // chain between the wrists
+    for (int x = 18; x <= 26; x += 2) c.Set(x, shoulder + 15, grey);
+    const int eye = top + 4;
+    c.Set(19, eye, ink), c.Set(18, eye, white), c.Set(20, eye, white); // staring eyes
+    c.Set(25, eye, ink), c.Set(24, eye, white), c.Set(26, eye, white);
+    Rect(c, 18, top + 7, 26, top + 8, ink); // grin
+    Rect(c, 19, top + 7, 25, top + 7, white);
+    c.Set(22, top + 6, brown);
+    const int wrists = shoulder + 13;
+    InFrontOf(c, [wrists](Image& b) { // two chains from rings in the wall to his wrists
+        for (int k = -1; k <= 1; k += 2) {
+            const double x0 = 22 + k * 17.0;
+            Ring(b, x0, 4, 3, 2.5, 1.2, silver);
+            Line(b, x0, 6, 22 + k * 5.0, wrists, silver, 3.2);
+        }
+    });
+    for (int y = 9; y < wrists - 4; y += 3) // the links
+        for (int k = -1; k <= 1; k += 2) {
+            const double t = (y - 6.0) / (wrists - 6.0);
+            const int x = static_cast<int>(22 + k * (17 - 12 * t));
+            if (c.At(x, y) == silver || c.At(x, y) == white) c.Set(x, y, grey);
+        }
 }
 
-// 6: Slartibartfast, an old man with a long white beard and a violet robe, a map under his arm.
+// 6: Slartibartfast, an old man with a long white beard and a violet robe, a map under his arm
+// and a staff taller than he is.
 void Slartibartfast(Image& c) {
+    const int top = c.height - 57;
     Person p;
-    p.cx = 25, p.top = 1, p.headW = 13, p.headH = 14, p.hair = white, p.hairStyle = Hair::long_;
-    p.shoulderW = 22, p.waistW = 20, p.shirt = violet, p.robe = true, p.hemW = 32, p.shoes = maroon;
-    p.rightElbow = {38, 28}, p.rightHand = {35, 36};
+    p.cx = 26, p.top = top, p.headW = 12, p.headH = 11, p.hair = white, p.hairStyle = Hair::long_;
+    p.shoulderW = 21, p.waistW = 19, p.shirt = violet, p.robe = true, p.hemW = 30, p.shoes = maroon;
+    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
+    p.rightElbow = {38, shoulder + 8.0}, p.rightHand = {35, shoulder + 15.0};
+    p.leftElbow = {15, shoulder + 8.0}, p.leftHand = {9, shoulder + 13.0};
     DrawPerson(c, p);
-    Beard(c, 25, 10, 12, 38, white);
-    Limb(c, {31, 30}, {44, 40}, 5, yellow); // rolled map
+    Beard(c, 26, top + 7, 11, shoulder + 16, white);
+    Limb(c, {32, shoulder + 10.0}, {45, shoulder + 18.0}, 5, yellow); // rolled map
     Finish(c);
     ShadeSide(c, violet, purple, 4);
-    Ellipse(c, 44, 40, 2, 2, brown);
-    c.Set(21, 6, ink), c.Set(28, 6, ink);
-    Rect(c, 19, 4, 22, 4, silver), Rect(c, 27, 4, 30, 4, silver); // bushy brows
-    Rect(c, 24, 8, 25, 10, brown);
-    Line(c, 25, 40, 25, 72, purple);
-    for (int i = 0; i < 4; ++i) c.Set(22 + i * 2, 20 + i * 4, silver); // beard strands
+    Ellipse(c, 45, shoulder + 18.0, 2, 2, brown);
+    c.Set(23, top + 4, ink), c.Set(29, top + 4, ink);
+    Rect(c, 21, top + 2, 24, top + 2, silver), Rect(c, 28, top + 2, 31, top + 2, silver); // brows
+    Rect(c, 26, top + 5, 26, top + 7, brown);
+    Line(c, 26, waist + 2, 26, c.height - 5, purple);
+    for (int i = 0; i < 4; ++i) c.Set(23 + i * 2, shoulder + 3 + i * 3, silver); // beard strands
+    Ellipse(c, 9, shoulder + 14.0, 2.5, 2.5, yellow); // the hand round the staff
+    InFrontOf(c, [](Image& b) {                       // the staff, its top curled into a crook
+        Rect(b, 7, 7, 10, b.height - 1, brown);
+        Ring(b, 12.5, 7, 5, 4, 3, brown);
+        Rect(b, 12, 7, 18, 12, none);
+    });
 }
 
-// 7: Conman, a barbarian with a horned helmet, fur loincloth and a great sword.
+// 7: Conman, a barbarian with a horned helmet, fur loincloth and a great sword held high.
 void Conman(Image& c) {
+    const int top = c.height - 53;
     Person p;
-    p.cx = 22, p.top = 6, p.headW = 13, p.headH = 13, p.hair = ink, p.hairStyle = Hair::long_;
-    p.shoulderW = 28, p.waistW = 18, p.shirt = yellow, p.trousers = yellow, p.shoes = maroon,
+    p.cx = 22, p.top = top, p.headW = 13, p.headH = 11, p.hair = ink, p.hairStyle = Hair::long_;
+    p.shoulderW = 26, p.waistW = 17, p.shirt = yellow, p.trousers = yellow, p.shoes = maroon,
     p.legW = 7;
-    p.armW = 6.5, p.rightElbow = {37, 26}, p.rightHand = {40, 16};
+    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
+    p.armW = 6, p.rightElbow = {37, shoulder + 7.0}, p.rightHand = {40, shoulder - 2.0};
+    p.leftElbow = {5, shoulder + 9.0}, p.leftHand = {12, waist - 3.0}; // a fist on his hip
     DrawPerson(c, p);
-    Limb(c, {42, 16}, {48, 1}, 3.5, white);                    // sword blade raised
-    Rect(c, 36, 15, 45, 17, yellow);                           // hilt
-    Poly(c, {{12, 36}, {32, 36}, {34, 46}, {10, 46}}, maroon); // fur loincloth
-    Ellipse(c, 22, 8, 7.5, 4.5, silver);                       // helmet
-    Poly(c, {{15, 7}, {9, 0}, {12, 7}}, white);                // horns
-    Poly(c, {{29, 7}, {35, 0}, {32, 7}}, white);
+    Rect(c, 36, shoulder - 3, 45, shoulder - 1, yellow); // hilt
+    Poly(c, {{12, waist - 1.0}, {32, waist - 1.0}, {34, waist + 8.0}, {10, waist + 8.0}},
+         maroon);                                                       // fur loincloth
+    Ellipse(c, 22, top + 1.0, 7.5, 3.2, silver);                        // helmet
+    Poly(c, {{15, top + 1.0}, {9, top - 6.0}, {12, top + 1.0}}, white); // horns
+    Poly(c, {{29, top + 1.0}, {35, top - 6.0}, {32, top + 1.0}}, white);
     Finish(c);
     PersonFace(c, p);
-    Line(c, 19, 24, 22, 27, maroon), Line(c, 25, 24, 22, 27, maroon); // muscles
-    Line(c, 22, 28, 22, 34, maroon);
-    for (int x = 12; x <= 32; x += 3) c.Set(x, 44, brown);
-    Line(c, 15, 20, 31, 36, maroon, 2); // sword belt
+    Line(c, 19, shoulder + 4, 22, shoulder + 7, maroon),
+        Line(c, 25, shoulder + 4, 22, shoulder + 7, maroon); // muscles
+    Line(c, 22, shoulder + 8, 22, waist - 3, maroon);
+    for (int x = 12; x <= 32; x += 3) c.Set(x, waist + 6, brown);
+    Line(c, 15, shoulder + 1, 31, waist - 2, maroon, 2); // sword belt
+    InFrontOf(c, [shoulder](Image& b) {
+        Limb(b, {42, shoulder - 3.0}, {49, 1}, 3.5, white); // the blade raised
+    });
 }
 
 // 8-10: Mr. Gumbi, a stout man in braces and rolled-up trousers, one pose per look: 9 bare
 // headed and miserable, a hand on his head and a finger at the sky; 8 in the knotted
 // handkerchief and his wellingtons, hands on his hips; 10 in the handkerchief, barefoot,
-// dancing on one leg with both arms up.
+// dancing on one leg with both arms up. A brazier on its iron stand burns behind him.
 enum class GumbiLook { missesHanky, hankyAndBoots, dancing };
 void Gumbi(Image& c, GumbiLook look) {
     const bool hanky = look != GumbiLook::missesHanky;
     const bool boots = look != GumbiLook::dancing;
     const int bottom = c.height - 1;
     Person p;
-    p.cx = c.width / 2.0, p.top = hanky ? c.height - 89 : c.height - 91, p.headW = 15, p.headH = 16;
+    p.cx = c.width / 2.0 + 2, p.top = c.height - 56, p.headW = 14, p.headH = 12;
     p.hair = brown, p.hairStyle = hanky ? Hair::bald : Hair::short_;
-    p.shoulderW = 28, p.waistW = 26, p.shirt = white, p.trousers = brown, p.legW = 8,
-    p.footGap = 12;
+    p.shoulderW = 26, p.waistW = 24, p.shirt = white, p.trousers = brown, p.legW = 7,
+    p.footGap = 11;
     p.shoes = boots ? green : yellow;
     const double cx = p.cx;
     const int shoulder = ShoulderY(p), waist = WaistY(c, p);
     switch (look) {
     case GumbiLook::missesHanky: // pats his bare head, points at the sky
-        p.leftElbow = {cx - 19, p.top + 16.0}, p.leftHand = {cx - 7, p.top + 1.0};
-        p.rightElbow = {cx + 19, p.top + 20.0}, p.rightHand = {cx + 23, p.top + 5.0};
+        p.leftElbow = {cx - 17, p.top + 12.0}, p.leftHand = {cx - 6, p.top + 1.0};
+        p.rightElbow = {cx + 17, p.top + 15.0}, p.rightHand = {cx + 20, p.top + 3.0};
         break;
     case GumbiLook::hankyAndBoots: // hands on his hips, elbows out
-        p.leftElbow = {cx - 23, waist - 9.0}, p.leftHand = {cx - 13, waist - 1.0};
-        p.rightElbow = {cx + 23, waist - 9.0}, p.rightHand = {cx + 13, waist - 1.0};
+        p.leftElbow = {cx - 21, waist - 7.0}, p.leftHand = {cx - 12, waist - 1.0};
+        p.rightElbow = {cx + 21, waist - 7.0}, p.rightHand = {cx + 12, waist - 1.0};
         break;
     case GumbiLook::dancing: // arms up, the right knee raised, the trousers rolled to the knees
-        p.leftElbow = {cx - 20, p.top + 22.0}, p.leftHand = {cx - 24, p.top + 7.0};
-        p.rightElbow = {cx + 20, p.top + 22.0}, p.rightHand = {cx + 24, p.top + 7.0};
-        p.skin = yellow, p.trousers = brown, p.leftFoot = {cx - 4, bottom - 3.0};
-        p.rightKnee = {cx + 17, waist + 9.0}, p.rightFoot = {cx + 12, waist + 27.0};
+        p.leftElbow = {cx - 18, p.top + 17.0}, p.leftHand = {cx - 21, p.top + 5.0};
+        p.rightElbow = {cx + 18, p.top + 17.0}, p.rightHand = {cx + 21, p.top + 5.0};
+        p.leftFoot = {cx - 4, bottom - 3.0};
+        p.rightKnee = {cx + 13, waist + 6.0}, p.rightFoot = {cx + 10, waist + 16.0};
         break;
     }
     DrawPerson(c, p);
     if (look == GumbiLook::missesHanky)
-        Line(c, cx + 23, p.top + 4.0, cx + 25, p.top - 3.0, yellow, 2); // the pointing finger
+        Line(c, cx + 20, p.top + 2.0, cx + 22, p.top - 4.0, yellow, 2); // the pointing finger
     if (boots) {
-        Rect(c, static_cast<int>(cx - 13), bottom - 14, static_cast<int>(cx - 2), bottom - 3,
-             green);
-        Rect(c, static_cast<int>(cx + 2), bottom - 14, static_cast<int>(cx + 13), bottom - 3,
-             green);
+        Rect(c, static_cast<int>(cx - 11), bottom - 9, static_cast<int>(cx - 2), bottom - 3, green);
+        Rect(c, static_cast<int>(cx + 2), bottom - 9, static_cast<int>(cx + 11), bottom - 3, green);
     } else { // bare shins below the rolled trousers
-        for (int y = waist + 20; y <= bottom; ++y)
+        for (int y = waist + 13; y <= bottom; ++y)
             for (int x = 0; x < static_cast<int>(cx); ++x)
                 if (c.At(x, y) == brown) c.Set(x, y, yellow);
-        for (int y = waist + 12; y <= bottom; ++y) // the raised leg's shin, below its knee
-            for (int x = static_cast<int>(cx) + 6; x < c.width; ++x)
-                if (c.At(x, y) == brown && y > waist + 12 + (x - cx - 6) / 2) c.Set(x, y, yellow);
+        for (int y = waist + 8; y <= bottom; ++y) // the raised leg's shin, below its knee
+            for (int x = static_cast<int>(cx) + 5; x < c.width; ++x)
+                if (c.At(x, y) == brown && y > waist + 6 + (x - cx - 5) / 2) c.Set(x, y, yellow);
     }
     if (hanky) {
-        Ellipse(c, cx, p.top + 4.0, 8.5, 5, white);
+        Ellipse(c, cx, p.top + 3.0, 8.5, 4, white);
         for (int k = -1; k <= 1; k += 2) {
             Poly(c,
                  {{cx + k * 6, p.top + 1.0}, {cx + k * 10, p.top - 3.0}, {cx + k * 9, p.top + 3.0}},
@@ -240,42 +362,43 @@ void Gumbi(Image& c, GumbiLook look) {
         }
     }
     Finish(c);
-    Line(c, cx - 8, shoulder, cx - 6, waist, red, 2); // braces
-    Line(c, cx + 8, shoulder, cx + 6, waist, red, 2);
-    Rect(c, static_cast<int>(cx - 13), waist + 1, static_cast<int>(cx + 13), waist + 2,
+    ShadeSide(c, white, silver, 2);
+    Line(c, cx - 7, shoulder, cx - 5, waist, red, 2); // braces
+    Line(c, cx + 7, shoulder, cx + 5, waist, red, 2);
+    Rect(c, static_cast<int>(cx - 12), waist + 1, static_cast<int>(cx + 12), waist + 2,
          ink); // belt line
     // Rolled-up trouser ends: at the boot tops, or at the knees when barefoot.
     if (boots) {
-        Rect(c, static_cast<int>(cx - 13), bottom - 17, static_cast<int>(cx + 13), bottom - 16,
+        Rect(c, static_cast<int>(cx - 11), bottom - 11, static_cast<int>(cx + 11), bottom - 10,
              yellow);
         for (int x = static_cast<int>(cx - 1); x <= static_cast<int>(cx); ++x)
-            for (int y = bottom - 17; y <= bottom - 16; ++y) c.Set(x, y, none);
+            for (int y = bottom - 11; y <= bottom - 10; ++y) c.Set(x, y, none);
     } else { // the turned-up linings, white, and the toes
-        for (int y = waist + 18; y <= waist + 19; ++y)
+        for (int y = waist + 11; y <= waist + 12; ++y)
             for (int x = 0; x < static_cast<int>(cx); ++x)
                 if (c.At(x, y) == brown || c.At(x, y) == maroon) c.Set(x, y, white);
-        for (int y = waist + 10; y <= waist + 19; ++y)
-            for (int x = static_cast<int>(cx) + 6; x < c.width; ++x)
+        for (int y = waist + 5; y <= waist + 12; ++y)
+            for (int x = static_cast<int>(cx) + 5; x < c.width; ++x)
                 if ((c.At(x, y) == brown || c.At(x, y) == maroon) && c.At(x, y + 1) == yellow)
                     c.Set(x, y, white);
-        c.Set(static_cast<int>(cx) - 10, bottom - 1, brown),
-            c.Set(static_cast<int>(cx) - 8, bottom - 1, brown);
+        c.Set(static_cast<int>(cx) - 9, bottom - 1, brown),
+            c.Set(static_cast<int>(cx) - 7, bottom - 1, brown);
     }
-    const int eyeY = p.top + 7;
-    Ring(c, cx - 4, eyeY, 2.8, 2.5, 1, ink); // spectacles
-    Ring(c, cx + 4, eyeY, 2.8, 2.5, 1, ink);
-    c.Set(static_cast<int>(cx - 4), eyeY, ink), c.Set(static_cast<int>(cx + 4), eyeY, ink);
-    Rect(c, static_cast<int>(cx - 3), eyeY + 5, static_cast<int>(cx + 3), eyeY + 5,
+    const int eyeY = p.top + 5;
+    Ring(c, cx - 3.5, eyeY, 2.6, 2.2, 1, ink); // spectacles
+    Ring(c, cx + 3.5, eyeY, 2.6, 2.2, 1, ink);
+    c.Set(static_cast<int>(cx - 4), eyeY, ink), c.Set(static_cast<int>(cx + 3), eyeY, ink);
+    Rect(c, static_cast<int>(cx - 3), eyeY + 3, static_cast<int>(cx + 2), eyeY + 3,
          maroon); // moustache
     const int mouthX = static_cast<int>(cx);
     if (look == GumbiLook::missesHanky) { // a frown
-        Rect(c, mouthX - 1, eyeY + 7, mouthX + 1, eyeY + 7, ink);
-        c.Set(mouthX - 2, eyeY + 8, ink), c.Set(mouthX + 2, eyeY + 8, ink);
-        Line(c, cx - 7, eyeY - 4, cx - 2, eyeY - 3, maroon); // brows knitted
-        Line(c, cx + 7, eyeY - 4, cx + 2, eyeY - 3, maroon);
+        Rect(c, mouthX - 1, eyeY + 5, mouthX + 1, eyeY + 5, ink);
+        c.Set(mouthX - 2, eyeY + 6, ink), c.Set(mouthX + 2, eyeY + 6, ink);
+        Line(c, cx - 6, eyeY - 3, cx - 2, eyeY - 2, maroon); // brows knitted
+        Line(c, cx + 6, eyeY - 3, cx + 2, eyeY - 2, maroon);
     } else { // a grin
-        c.Set(mouthX - 2, eyeY + 7, ink), c.Set(mouthX + 2, eyeY + 7, ink);
-        Rect(c, mouthX - 1, eyeY + 8, mouthX + 1, eyeY + 8, ink);
+        c.Set(mouthX - 2, eyeY + 5, ink), c.Set(mouthX + 2, eyeY + 5, ink);
+        Rect(c, mouthX - 1, eyeY + 6, mouthX + 1, eyeY + 6, ink);
     }
     if (hanky) { // red stripes across the handkerchief, as on the one the hero carries
         for (int y = p.top - 2; y <= p.top + 4; ++y)
@@ -283,6 +406,14 @@ void Gumbi(Image& c, GumbiLook look) {
                 if ((c.At(x, y) == white || c.At(x, y) == silver) && (y - p.top) % 3 == 0)
                     c.Set(x, y, red);
     }
+    const int bowl = p.top - 8;
+    InFrontOf(c, [bowl](Image& b) {
+        IronStand(b, 6, bowl);
+        Poly(b, {{0, bowl - 4.0}, {12, bowl - 4.0}, {9, bowl + 1.0}, {3, bowl + 1.0}}, grey);
+        Flames(b, 6, bowl - 4, 16);
+    });
+    FlameHeart(c, 6, bowl - 4, 16);
+    Rect(c, 1, bowl - 3, 11, bowl - 3, silver); // the bowl's rim catching the light
 }
 
 // 11-13: the Black Knight, whole, with one arm, and cut down to a stump.
@@ -378,41 +509,66 @@ void KnightCutDown(Image& c) {
             if (c.At(x, y) != none) c.Set(x, y, y < 56 ? ink : (x + y) % 3 ? red : maroon);
 }
 
-// 14: Roger the shrubber, a peasant holding out a shrubbery.
+// 14: Roger the shrubber, a peasant holding out a shrubbery, under the sign of his trade.
 void Roger(Image& c) {
+    const int top = c.height - 56;
     Person p;
-    p.cx = 24, p.top = 4, p.headW = 13, p.headH = 15, p.hair = brown, p.hairStyle = Hair::fringe;
-    p.shoulderW = 22, p.waistW = 18, p.shirt = brown, p.trousers = maroon, p.shoes = maroon,
-    p.robe = true, p.hemW = 26;
-    p.waistY = 52, p.leftElbow = {18, 44}, p.leftHand = {30, 48}, p.rightElbow = {38, 44},
-    p.rightHand = {36, 50};
+    p.cx = 27, p.top = top, p.headW = 12, p.headH = 11, p.hair = brown, p.hairStyle = Hair::fringe;
+    p.shoulderW = 20, p.waistW = 17, p.shirt = brown, p.trousers = maroon, p.shoes = maroon,
+    p.robe = true, p.hemW = 24;
+    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
+    p.leftElbow = {21, shoulder + 12.0}, p.leftHand = {33, shoulder + 15.0};
+    p.rightElbow = {40, shoulder + 11.0}, p.rightHand = {38, shoulder + 16.0};
     DrawPerson(c, p);
-    Poly(c, {{22, 3}, {26, 3}, {34, 7}, {14, 7}}, maroon); // hat
-    Rect(c, 35, 54, 47, 62, red);                          // clay pot
-    for (int i = 0; i < 7; ++i)
-        Ellipse(c, 36 + (i % 4) * 4, 40 + (i / 4) * 6 + (i % 2) * 2, 4.5, 4.5, green); // shrub
+    Poly(c, {{24, top - 2.0}, {30, top - 2.0}, {36, top + 2.0}, {18, top + 2.0}}, maroon); // hat
+    Rect(c, 37, shoulder + 14, 48, shoulder + 21, red); // clay pot
+    for (int i = 0; i < 7; ++i)                         // the shrub
+        Ellipse(c, 38 + (i % 4) * 3.3, shoulder + 5.0 + (i / 4) * 4 + (i % 2) * 2, 4, 3.2, green);
     Finish(c);
+    ShadeSide(c, brown, maroon, 3);
     PersonFace(c, p, true);
-    for (int i = 0; i < 9; ++i) c.Set(36 + (i * 7) % 12, 38 + (i * 5) % 14, lime);
-    Rect(c, 17, 52, 31, 53, ink); // belt
-    Line(c, 24, 56, 24, 90, maroon);
+    for (int i = 0; i < 9; ++i) c.Set(38 + (i * 7) % 11, shoulder + 3 + (i * 5) % 11, lime);
+    Rect(c, 20, waist, 34, waist + 1, ink); // belt
+    Line(c, 27, waist + 3, 27, c.height - 5, maroon);
+    InFrontOf(c, [](Image& b) { // a post with a painted board: a shrub and his trade
+        Rect(b, 4, 6, 7, b.height - 1, brown);
+        Rect(b, 0, 8, 41, 24, yellow);
+        Line(b, 2, 7, 2, 8, ink), Line(b, 39, 7, 39, 8, ink);
+    });
+    DrawText("SHRUBS", 3, 12, 1, 1, 1, [&](int x, int y) { c.Set(x, y, maroon); });
+    Rect(c, 3, 20, 38, 20, brown);
 }
 
-// 15: Olli, a lanky pest in a back-to-front cap and a striped shirt, tongue out.
+// 15: Olli, a lanky pest in a back-to-front cap and a striped shirt, tongue out, a balloon on a
+// string in his raised fist.
 void Olli(Image& c) {
+    const int top = c.height - 58;
     Person p;
-    p.cx = 20, p.top = 4, p.headW = 12, p.headH = 14, p.hair = brown, p.hairStyle = Hair::short_;
-    p.shoulderW = 18, p.waistW = 14, p.shirt = yellow, p.trousers = blue, p.shoes = white,
-    p.legW = 5;
-    p.leftElbow = {9, 28}, p.leftHand = {14, 38}, p.rightElbow = {31, 28}, p.rightHand = {26, 38};
+    p.cx = 18, p.top = top, p.headW = 12, p.headH = 11, p.hair = brown, p.hairStyle = Hair::short_;
+    p.shoulderW = 17, p.waistW = 13, p.shirt = yellow, p.sleeve = blue, p.trousers = blue,
+    p.shoes = white, p.legW = 5;
+    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
+    p.leftElbow = {7, shoulder + 8.0}, p.leftHand = {12, shoulder + 15.0};
+    p.rightElbow = {30, shoulder + 4.0}, p.rightHand = {32, shoulder - 6.0};
     DrawPerson(c, p);
-    Ellipse(c, 20, 6, 6.5, 4, red); // cap
-    Rect(c, 9, 6, 14, 8, red);      // its peak, to the back
+    Ellipse(c, 18, top + 1.5, 6.5, 3, red); // cap
+    Rect(c, 7, top + 2, 12, top + 3, red);  // its peak, to the back
     Finish(c);
+    ShadeSide(c, yellow, brown, 1);
     PersonFace(c, p, true);
-    Rect(c, 19, 15, 21, 16, red);                                  // tongue
-    for (int y = 22; y <= 40; y += 4) Line(c, 12, y, 28, y, blue); // stripes
-    c.Set(20, 4, white);
+    Rect(c, 17, top + 10, 19, top + 11, red);      // tongue
+    for (int y = shoulder + 3; y <= waist; y += 4) // stripes across the shirt, not the sleeves
+        for (int x = 10; x <= 26; ++x)
+            if (c.At(x, y) == yellow || c.At(x, y) == brown) c.Set(x, y, blue);
+    c.Set(18, top, white);
+    const int hand = shoulder - 7;
+    InFrontOf(c, [hand](Image& b) {
+        Line(b, 28, 21, 32, hand, white); // the string
+        Ellipse(b, 28, 11, 7.5, 9, red);  // the balloon, round on the screen
+        Poly(b, {{26, 21}, {30, 21}, {28, 19}}, red);
+    });
+    ShadeSide(c, red, maroon, 2);
+    c.Set(25, 6, white), c.Set(24, 7, white), c.Set(25, 8, white);
 }
 
 // 16: The Inquisition, three cardinals in scarlet.
@@ -461,6 +617,7 @@ void Q(Image& c) {
     DrawPerson(c, p);
     Ellipse(c, 17, bottom - 1.0, 11, 1.6, ink); // the shadow
     Finish(c);
+    ShadeSide(c, red, maroon, 2);
     FinishedLayer(c, [](Image& q) { // the right shin crossed in front of the left
         Limb(q, {30, 45}, {12, 46}, 6, navy);
         Shoe(q, 11, 49, 8, 3, -1, ink);
@@ -481,28 +638,28 @@ void Q(Image& c) {
 // phasar at her hip. 18: hands behind her back, gazing down and sighing. 19: in the long
 // curly wig, a hand on her hip, admiring herself in a hand mirror.
 void Ricardo(Image& c, bool wig) {
-    const int top = wig ? 5 : 2;
+    const int top = c.height - 58;
     Person p;
-    p.cx = 14, p.top = top, p.headW = 12, p.headH = 13, p.hairStyle = Hair::bald;
+    p.cx = 14, p.top = top, p.headW = 12, p.headH = 11, p.hairStyle = Hair::bald;
     p.shoulderW = 17, p.waistW = 13, p.shirt = red, p.sleeve = maroon, p.trousers = ink,
     p.shoes = ink, p.legW = 4;
     p.footGap = 6;
     if (wig) {
-        p.leftElbow = {3, 28}, p.leftHand = {8, 34};
-        p.rightElbow = {26, 28}, p.rightHand = {24, 18};
+        p.leftElbow = {3, top + 19.0}, p.leftHand = {8, top + 24.0};
+        p.rightElbow = {26, top + 19.0}, p.rightHand = {24, top + 11.0};
     } else { // the arms drawn back, the hands out of sight behind her
-        p.leftElbow = {5, 27}, p.leftHand = {7, 33}, p.rightElbow = {23, 27},
-        p.rightHand = {21, 33}, p.bareHands = false;
+        p.leftElbow = {5, top + 20.0}, p.leftHand = {7, top + 25.0},
+        p.rightElbow = {23, top + 20.0}, p.rightHand = {21, top + 25.0}, p.bareHands = false;
     }
     DrawPerson(c, p);
     const int waist = WaistY(c, p);
-    Poly(c, {{8.0, waist - 1.0}, {20.0, waist - 1.0}, {24.0, waist + 13.0}, {4.0, waist + 13.0}},
+    Poly(c, {{8.0, waist - 1.0}, {20.0, waist - 1.0}, {24.0, waist + 10.0}, {4.0, waist + 10.0}},
          red); // the skirt
     if (wig) {
-        Ellipse(c, 14, top + 3.0, 8.5, 5, white);
-        for (int i = 0; i < 5; ++i) { // sausage curls down to the shoulders
-            Ellipse(c, 5.5, top + 4.0 + i * 3.5, 2.8, 2.3, white);
-            Ellipse(c, 22.5, top + 4.0 + i * 3.5, 2.8, 2.3, white);
+        Ellipse(c, 14, top + 0.5, 8.5, 3.2, white);
+        for (int i = 0; i < 4; ++i) { // sausage curls down to the shoulders
+            Ellipse(c, 5.5, top + 3.0 + i * 3.2, 2.8, 2.1, white);
+            Ellipse(c, 22.5, top + 3.0 + i * 3.2, 2.8, 2.1, white);
         }
     }
     if (!wig) Rect(c, 20, waist + 1, 23, waist + 5, grey); // the phasar in its holster
@@ -510,52 +667,62 @@ void Ricardo(Image& c, bool wig) {
     ShadeSide(c, red, maroon, 3);
     if (wig) {
         FinishedLayer(c, [&](Image& q) { // the mirror held up before her face, her hand on it
-            Ellipse(q, 26, top + 9.0, 3.5, 4.5, silver);
-            Ellipse(q, 26, top + 9.0, 2, 3, blue);
-            Line(q, 26, top + 13.0, 25, top + 18.0, brown, 2);
-            Ellipse(q, 24.5, top + 17.0, 2.5, 2.5, yellow);
+            Ellipse(q, 26, top + 6.0, 3.5, 3.5, silver);
+            Ellipse(q, 26, top + 6.0, 2, 2.2, blue);
+            Line(q, 26, top + 9.0, 25, top + 13.0, brown, 2);
+            Ellipse(q, 24.5, top + 12.0, 2.5, 2.2, yellow);
         });
-        c.Set(25, top + 7, white);
-        for (int i = 0; i < 5; ++i) // the curls lit at their top left
-            c.Set(4, top + 3 + i * 7 / 2, white), c.Set(7, top + 5 + i * 7 / 2, silver),
-                c.Set(21, top + 3 + i * 7 / 2, white), c.Set(24, top + 5 + i * 7 / 2, silver);
-        PersonFace(c, p, true);
+        c.Set(25, top + 5, white);
+        for (int i = 0; i < 4; ++i) // the curls lit at their top left
+            c.Set(4, top + 2 + i * 16 / 5, white), c.Set(7, top + 4 + i * 16 / 5, silver),
+                c.Set(21, top + 2 + i * 16 / 5, white), c.Set(24, top + 4 + i * 16 / 5, silver);
+        const int eyeY = top + 6; // below the wig's fringe: pleased with herself
+        c.Set(11, eyeY, ink), c.Set(16, eyeY, ink), c.Set(10, eyeY - 1, maroon),
+            c.Set(17, eyeY - 1, maroon);
+        c.Set(14, eyeY + 2, brown);
+        c.Set(12, eyeY + 3, ink), Rect(c, 13, eyeY + 4, 15, eyeY + 4, ink),
+            c.Set(16, eyeY + 3, ink);
     } else {
         c.Set(10, top + 2, white), c.Set(11, top + 1, white); // the light on her bald head
-        const int eyeY = top + 7;                             // eyes cast down, a sigh
+        const int eyeY = top + 5;                             // eyes cast down, a sigh
         Rect(c, 10, eyeY, 12, eyeY, maroon), Rect(c, 16, eyeY, 18, eyeY, maroon);
         c.Set(11, eyeY + 1, ink), c.Set(17, eyeY + 1, ink);
         c.Set(14, eyeY + 2, brown), c.Set(13, eyeY + 3, brown);
-        Rect(c, 13, eyeY + 5, 15, eyeY + 5, maroon);
+        Rect(c, 13, eyeY + 4, 15, eyeY + 4, maroon);
         Rect(c, 20, waist + 3, 21, waist + 3, red); // the phasar's emitter
     }
-    for (int y = top + 15; y <= top + 18; ++y) // black shoulders of the uniform
+    for (int y = top + 13; y <= top + 16; ++y) // black shoulders of the uniform
         for (int x = 2; x <= 27; ++x)
             if (c.At(x, y) == red || c.At(x, y) == maroon) c.Set(x, y, ink);
-    Rect(c, 17, top + 19, 18, top + 20, yellow);
+    Rect(c, 17, top + 17, 18, top + 18, yellow);
     Rect(c, 7, waist, 20, waist, ink); // the tunic's hem above the skirt
 }
 
-// 20: Bike Man in his costume: blue suit, red cape and pants, a spanner in his fist.
+// 20: Bike Man in his costume: blue suit, red cape and pants, a spanner held high.
 void BikeMan(Image& c) {
-    Poly(c, {{12, 14}, {31, 14}, {38, 60}, {5, 60}}, red); // cape behind
+    const int top = c.height - 57;
     Person p;
-    p.cx = 21, p.top = 1, p.headW = 12, p.headH = 13, p.hair = ink, p.hairStyle = Hair::short_;
-    p.shoulderW = 22, p.waistW = 16, p.shirt = blue, p.trousers = blue, p.shoes = red, p.legW = 6;
-    p.rightElbow = {33, 18}, p.rightHand = {36, 9};
+    p.cx = 21, p.top = top, p.headW = 12, p.headH = 11, p.hair = ink, p.hairStyle = Hair::short_;
+    p.shoulderW = 21, p.waistW = 15, p.shirt = blue, p.trousers = blue, p.shoes = red, p.legW = 6;
+    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
+    Poly(c,
+         {{12, shoulder + 1.0}, {31, shoulder + 1.0}, {38, c.height - 11.0}, {5, c.height - 11.0}},
+         red); // cape behind
+    p.rightElbow = {34, shoulder - 3.0}, p.rightHand = {35, top - 1.0};
     DrawPerson(c, p);
-    Limb(c, {36, 8}, {40, 0}, 2.5, silver); // spanner
-    Ellipse(c, 40.5, 1, 2.5, 1.5, silver);
-    Rect(c, 14, 34, 28, 40, red); // pants over the tights
+    Limb(c, {35, top - 2.0}, {38, 4}, 2.5, silver); // spanner
+    Ellipse(c, 38.5, 3.5, 3, 2.2, silver);
+    Rect(c, 14, waist, 28, waist + 6, red); // pants over the tights
     Finish(c);
+    Rect(c, 38, 1, 39, 3, none); // the spanner's jaw
     ShadeSide(c, red, maroon, 4);
     ShadeSide(c, blue, navy, 2);
     PersonFace(c, p, true);
-    Rect(c, 16, 5, 26, 7, ink); // mask
-    c.Set(18, 6, white), c.Set(24, 6, white);
-    Rect(c, 17, 20, 25, 27, yellow); // chest badge with a wheel
-    Ring(c, 21, 23.5, 3, 3, 1, ink);
-    Rect(c, 14, 33, 28, 33, yellow); // belt
+    Rect(c, 16, top + 3, 26, top + 5, ink); // mask
+    c.Set(18, top + 4, white), c.Set(24, top + 4, white);
+    Rect(c, 17, shoulder + 4, 25, shoulder + 10, yellow); // chest badge with a wheel
+    Ring(c, 21, shoulder + 7, 3.5, 2.6, 1, ink);
+    Rect(c, 14, waist - 1, 28, waist - 1, yellow); // belt
 }
 
 // 21: Tim the Enchanter in a horned helm and a dark robe, hurling fire.
@@ -606,7 +773,7 @@ void KnightFigure(Image& c, double cx, int top, int headH, int tabard) {
     Person p;
     p.cx = cx, p.top = top, p.headW = headH - 1, p.headH = headH, p.shoulderW = headH * 2,
     p.waistW = headH * 3 / 2;
-    p.skin = silver, p.hairStyle = Hair::bald, p.shirt = silver, p.trousers = grey, p.shoes = ink,
+    p.skin = silver, p.hairStyle = Hair::bald, p.shirt = silver, p.trousers = silver, p.shoes = ink,
     p.bareHands = false;
     p.legW = headH * 2 / 3, p.armW = headH * 0.5, p.footGap = headH * 5 / 4;
     DrawPerson(c, p);
@@ -632,6 +799,8 @@ void KnightsWhoSay(Image& c) {
     Limb(c, {36, 60}, {44, 36}, 2.5, white); // raised swords of the two
     Limb(c, {109, 60}, {101, 36}, 2.5, white);
     Finish(c);
+    ShadeSide(c, silver, grey, 2); // the armour in shadow down its right side
+    ShadeSide(c, maroon, ink, 1);
     for (const auto& k : {std::array<int, 3>{24, 44, 12}, std::array<int, 3>{121, 44, 12},
                           std::array<int, 3>{72, 16, 18}}) {
         Rect(c, k[0] - k[2] / 2 + 2, k[1] + k[2] / 2 - 1, k[0] + k[2] / 2 - 2, k[1] + k[2] / 2,

@@ -1,4 +1,5 @@
 // The icons of the thirty-one objects, each filling its own box.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -27,63 +28,73 @@ void Boot(Image& c, int x, int bottom, int height, int colour, int dir) {
     Rect(c, x - 1, bottom - height, x + 10, bottom - height + 1, colour);
 }
 
-void Wheel(Image& c, double cx, double cy, double r, bool bent) {
-    Ring(c, cx, cy, bent ? r * 0.7 : r, r, 2.2, ink); // a buckled wheel is squeezed sideways
+// The screen's pixels are 1.37 times taller than wide: a wheel ry pixels high is 1.37 ry wide.
+constexpr double pixelAspect = 1.37;
+
+void Wheel(Image& c, double cx, double cy, double ry, bool bent) {
+    const double rx = ry * pixelAspect * (bent ? 0.7 : 1); // a buckled wheel is squeezed
+    Ring(c, cx, cy, rx, ry, 2.2, ink);
     for (int k = 0; k < 6; ++k) {
         const double a = k * pi / 3 + (bent ? 0.4 : 0);
-        Line(c, cx, cy, cx + std::cos(a) * (bent ? r * 0.7 - 2 : r - 2), cy + std::sin(a) * (r - 2),
-             silver);
+        Line(c, cx, cy, cx + std::cos(a) * (rx - 2), cy + std::sin(a) * (ry - 1.5), silver);
     }
     c.Set(static_cast<int>(cx), static_cast<int>(cy), grey);
 }
 
 void Bike(Image& c, bool broken) {
-    const double r = c.height * 0.36, by = c.height - r - 1;
-    const double fx = c.width - r - 1, rx = r + 1;
-    Line(c, rx, by, fx - 14, by - 10, red, 2);                // chain stay to the crank
-    Line(c, rx, by, rx + 12, by - r - 2, red, 2);             // seat stay
-    Line(c, rx + 12, by - r - 2, fx - 6, by - r - 2, red, 2); // top tube
-    Line(c, rx + 12, by - r - 2, fx - 16, by - 2, red, 2);    // seat tube
-    Line(c, fx - 6, by - r - 2, fx, by, red, 2);              // fork
-    Line(c, fx - 16, by - 2, fx - 6, by - r - 2, red, 2);     // down tube
-    Rect(c, static_cast<int>(rx + 8), static_cast<int>(by - r - 5), static_cast<int>(rx + 15),
-         static_cast<int>(by - r - 4), ink);                    // saddle
-    Line(c, fx - 8, by - r - 5, fx - 3, by - r - 7, silver, 2); // handlebar
+    // Wheels round on the screen, as large as the box allows side by side.
+    const double r = std::min(c.height * 0.33, (c.width - 3) / 4.0 / pixelAspect);
+    const double rw = r * pixelAspect, by = c.height - r - 1;
+    const double fx = c.width - rw - 1, rx = rw + 1, base = fx - rx;
+    // The frame's joints: the crank between the hubs, the seat and the head above the wheels.
+    const Pt rear{rx, by}, front{fx, by}, crank{rx + base * 0.5, by - 1};
+    const Pt seat{rx + base * 0.33, by - r - 3}, head{fx - base * 0.15, by - r - 3};
+    const std::array<std::array<Pt, 2>, 6> tubes{
+        {{rear, crank}, {rear, seat}, {seat, head}, {seat, crank}, {head, front}, {head, crank}}};
+    for (const auto& t : tubes) Line(c, t[0].x, t[0].y, t[1].x, t[1].y, ink, 3.2);
+    for (const auto& t : tubes) Line(c, t[0].x, t[0].y, t[1].x, t[1].y, red, 1.4);
+    Rect(c, static_cast<int>(seat.x - 4), static_cast<int>(seat.y - 3),
+         static_cast<int>(seat.x + 3), static_cast<int>(seat.y - 2), ink); // saddle
+    Line(c, head.x - 1, head.y, head.x + 1, head.y - 4, ink, 1.5);         // stem
+    Line(c, head.x - 2, head.y - 4, head.x + 4, head.y - 5, silver, 2);    // handlebar
     Outline(c, ink);
     Wheel(c, rx, by, r, broken);
     Wheel(c, fx, by, r, false);
     if (broken) {
-        Line(c, fx - 16, by - 2, fx - 12, by + 6, grey); // dangling chain
-        c.Set(static_cast<int>(fx - 11), static_cast<int>(by + 7), grey);
+        Line(c, crank.x, crank.y, crank.x + 3, by + 6, grey); // dangling chain
+        c.Set(static_cast<int>(crank.x + 4), static_cast<int>(by + 7), grey);
         // The top tube snapped in the middle.
-        const int gx = static_cast<int>(fx - 8);
-        Rect(c, gx - 1, static_cast<int>(by - r - 4), gx + 1, static_cast<int>(by - r), none);
-        c.Set(gx - 3, static_cast<int>(by - r - 3), yellow),
-            c.Set(gx + 3, static_cast<int>(by - r - 1), yellow);
+        const int gx = static_cast<int>((seat.x + head.x) / 2);
+        Rect(c, gx - 1, static_cast<int>(seat.y - 1), gx + 1, static_cast<int>(seat.y + 1), none);
+        c.Set(gx - 2, static_cast<int>(seat.y - 2), yellow),
+            c.Set(gx + 2, static_cast<int>(seat.y + 2), yellow);
         // Two spokes sprung loose from the buckled wheel.
-        Line(c, rx + r * 0.4, by - r * 0.5, rx + r * 1.1, by - r * 0.9, silver);
-        Line(c, rx - r * 0.3, by + r * 0.3, rx - r * 0.9, by - r * 0.2, silver);
+        Line(c, rx + rw * 0.4, by - r * 0.5, rx + rw * 1.1, by - r * 0.9, silver);
+        Line(c, rx - rw * 0.3, by + r * 0.3, rx - rw * 0.7, by - r * 0.2, silver);
     }
 }
 
+// A key with a bow that is round on the screen.
 void Key(Image& c, bool vertical, int metal, bool skull) {
     const int w = c.width, h = c.height;
     if (vertical) {
-        Ring(c, w / 2.0, 6.5, w / 2.0 - 1, 6.5, 3, metal);  // bow
-        Rect(c, w / 2 - 1, 12, w / 2 + 1, h - 2, metal);    // shank
+        const double bx = w / 2.0 - 1, by = bx / pixelAspect;
+        Ring(c, w / 2.0, by + 0.5, bx, by, 3, metal);       // bow
+        Rect(c, w / 2 - 1, 11, w / 2 + 1, h - 2, metal);    // shank
         Rect(c, w / 2 + 1, h - 9, w / 2 + 6, h - 7, metal); // bit
         Rect(c, w / 2 + 1, h - 4, w / 2 + 5, h - 2, metal);
     } else {
-        Ring(c, 8.5, h / 2.0, 8, h / 2.0, 3, metal);
-        Rect(c, 16, h / 2 - 1, w - 2, h / 2 + 1, metal);
+        constexpr double bx = 10;
+        Ring(c, bx + 0.5, h / 2.0, bx, bx / pixelAspect, 3, metal);
+        Rect(c, 19, h / 2 - 1, w - 2, h / 2 + 1, metal);
         Rect(c, w - 12, h / 2 + 1, w - 10, h - 2, metal);
         Rect(c, w - 6, h / 2 + 1, w - 3, h - 3, metal);
     }
     Finish(c);
     if (skull) {
-        Ellipse(c, w / 2.0, 6.5, 4, 4, white); // a little skull in the bow
+        Ellipse(c, w / 2.0, 6.5, 4, 3, white); // a little skull in the bow
         c.Set(w / 2 - 2, 6, ink), c.Set(w / 2 + 1, 6, ink);
-        c.Set(w / 2, 9, ink);
+        c.Set(w / 2, 8, ink);
     }
 }
 
@@ -170,13 +181,15 @@ void Arms(Image& c, int object) {
         c.Set(10, 5, white), c.Set(14, 4, white);
         break;
     case 4: // Holy Handgrenade: a golden orb with a cross
-        Ellipse(c, w / 2.0, 19, 10.5, 10.5, yellow);
-        Rect(c, w / 2 - 2, 0, w / 2 + 1, 9, yellow);
-        Rect(c, w / 2 - 5, 3, w / 2 + 4, 5, yellow);
+        Ellipse(c, w / 2.0, h - 8.7, 10.5, 10.5 / pixelAspect, yellow); // round on the screen
+        Rect(c, w / 2 - 4, 12, w / 2 + 3, 14, yellow);                  // its collar
+        Rect(c, w / 2 - 2, 0, w / 2 + 1, 12, yellow);
+        Rect(c, w / 2 - 5, 3, w / 2 + 4, 6, yellow);
         Finish(c);
-        Rect(c, 3, 17, w - 4, 18, brown); // band with jewels
-        c.Set(6, 17, red), c.Set(11, 17, blue), c.Set(16, 17, red);
-        c.Set(6, 13, white), c.Set(7, 12, white);
+        Rect(c, w / 2 - 3, 14, w / 2 + 2, 14, ink); // the collar's edge on the orb
+        Rect(c, 3, h - 10, w - 4, h - 9, brown);    // band with jewels
+        c.Set(6, h - 10, red), c.Set(11, h - 10, blue), c.Set(16, h - 10, red);
+        c.Set(5, h - 13, white), c.Set(6, h - 14, white), c.Set(7, h - 14, white);
         break;
     case 7: // Sword, point down
         Poly(c, {{8, 9}, {11, 9}, {11, h - 4.0}, {9.5, h - 1.0}, {8, h - 4.0}}, white);
@@ -279,7 +292,7 @@ void Wear(Image& c, int object) {
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
     case 22: { // Wig: a long powdered wig seen from behind, a combed crown over rows of sausage
-               // curls that spread to the sides, tied at the nape with a black bow
+               // curls that spread to the sides, tied at the nape with a red bow
         Ellipse(c, 16.5, 5, 9.5, 5, white); // the crown
         for (int i = 0; i < 7; ++i)         // the lower row of curls, across
             Ellipse(c, 4.5 + i * 4.0, 10.5 - std::abs(i - 3) * 0.4, 2.6, 2.4, white);
@@ -295,10 +308,8 @@ void Wear(Image& c, int object) {
         for (int side = -1; side <= 1; side += 2)
             Line(c, 16 + side * 10, 7, 17 + side * 10, 7, silver);
         for (int x = 11; x <= 22; x += 3) Line(c, x, 2, x + 1, 6, silver); // combed strands
-        PixelMap(c, 12, 6,
-                 {"kk.....kk", "kkkk.kkkk", "kkkkkkkkk", "kkkk.kkkk", "kk..k..kk", "...k.k..."},
-                 {{'k', ink}});                 // the bow at the nape, its tails hanging
-        c.Set(13, 7, grey), c.Set(19, 7, grey); // the ribbon's sheen
+        PixelMap(c, 13, 6, {"kkk.kkk", "krrkrmk", "krmmmmk", "kkkmkkk", "..kmk..", "..k.k.."},
+                 {{'k', ink}, {'r', red}, {'m', maroon}}); // a red bow at the nape, tails hanging
         break;
     }
     default: break;
@@ -389,21 +400,16 @@ void Animals(Image& c, int object) {
         Line(c, 4, 9, 8, 10, ink);
         for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
         break;
-    case 29: // Mr. Rat, facing left: a hunched back lit from above, round ear, bright eye,
-             // pink nose and whiskers, little feet and a long tail curling up behind him
-        PixelMap(c, 0, 0,
-                 {"......kkk.......kkkkkkk..............", ".....kymmk...kkkyyyyyyykk..........kk",
-                  "....kkymmkkkkyyybbbbbbbbbkk.......kyk", "..kkbkkkkbbbbbbbbbbbbbbbbbbk.....kyk.",
-                  ".kbwebbbbbbbbbbbbbbbbbbbbbbmk...kyk..", "rbbbbbbbbbbbbbbbbbbbbbbbbbmmmkkkyk...",
-                  ".kkmmbbbmmbbbbbbbbbbbbmmmmmmyyyyk....", "...kyyk.kyyk.........kyyk.kyyk.kk...."},
-                 {{'k', ink},
-                  {'b', brown},
-                  {'y', yellow},
-                  {'m', maroon},
-                  {'r', red},
-                  {'w', white},
-                  {'e', ink}});
-        c.Set(1, 3, silver), c.Set(0, 6, silver), c.Set(2, 7, silver); // whiskers
+    case 29: // Mr. Rat, facing left: a grey hunched back lit from above, pink ear, bright eye,
+             // red nose and whiskers, little feet and a long tail curling up behind him
+        PixelMap(
+            c, 0, 0,
+            {"......kkk.......kkkkkkk..............", ".....kwrrk...kkkwwwwwwwkk..........kk",
+             "....kkwrrkkkkwwwssssssssskk.......ksk", "..kkskkkkssssssssssssssssssk.....ksk.",
+             ".kswesssssssssssssssssssssssgk...ksk..", "rssssssssssssssssssssssssssgggkkksk...",
+             ".kkggsskggsskkkkkkkkksgggkggsskssk....", "...kwwk.kwwk.........kwwk.kwwk.kk...."},
+            {{'k', ink}, {'s', silver}, {'w', white}, {'g', grey}, {'r', red}, {'e', ink}});
+        c.Set(1, 3, white), c.Set(0, 6, white), c.Set(2, 7, white); // whiskers
         break;
     default: break;
     }
