@@ -143,8 +143,8 @@ void Lava(Tile& t, int phase) {
         for (int x = 0; x < 64; ++x)
             if ((x + y + phase * 9) % 20 < 12) t.P(x, y + (x / 6 + phase) % 2, red);
     for (int x = 0; x < 64; ++x) {
+        // Above the crust the mountain behind shows (the recipes draw it first).
         const int wave = ((x + phase * 8) / 6) % 3;
-        t.VLine(x, 0, 3 + wave, black0);
         t.P(x, 4 + wave, yellow);
     }
     for (int i = 0; i < 3; ++i) t.Disc((i * 21 + phase * 9) % 60 + 2, 2 + (phase + i) % 2, 2, red);

@@ -252,8 +252,11 @@ void Spikes(Tile& t);
 
 // tiles_volcano.cpp: The volcano.
 void Basalt(Tile& t);
-void Smoke(Tile& t);
-void Glow(Tile& t);
+void MountainPeak(Tile& t);
+void MountainSlope(Tile& t);
+void MountainLeft(Tile& t);
+void MountainRight(Tile& t);
+void MountainLedge(Tile& t);
 void Embers(Tile& t);
 
 // tiles_castle.cpp: The castle.
@@ -356,8 +359,6 @@ void CloudSlot(Tile& t);
 void SkyFarClouds(Tile& t);
 void SkySun(Tile& t);
 void SkyFaint(Tile& t);
-void SkyBirds(Tile& t);
-void SkyPuff(Tile& t);
 void SkyWisps(Tile& t);
 void SkyRainbow(Tile& t);
 void SkySignpost(Tile& t);

@@ -155,8 +155,11 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"spikes", Spikes},
     // tiles_volcano.cpp
     {"basalt", Basalt},
-    {"smoke", Smoke},
-    {"glow", Glow},
+    {"volcano/peak", MountainPeak},
+    {"volcano/slope", MountainSlope},
+    {"volcano/flankl", MountainLeft},
+    {"volcano/flankr", MountainRight},
+    {"volcano/ledge", MountainLedge},
     {"embers", Embers},
     // tiles_castle.cpp
     {"castle/backwall", CastleBackwall},
@@ -255,8 +258,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"sky/farclouds", SkyFarClouds},
     {"sky/sun", SkySun},
     {"sky/faint", SkyFaint},
-    {"sky/birds", SkyBirds},
-    {"sky/puff", SkyPuff},
     {"sky/wisps", SkyWisps},
     {"sky/rainbow", SkyRainbow},
     {"sky/signpost", SkySignpost},

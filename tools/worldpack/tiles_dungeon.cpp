@@ -266,14 +266,17 @@ void Water3(Tile& t) {
 }
 
 void Lava1(Tile& t) {
+    MountainSlope(t);
     Lava(t, 0);
 }
 
 void Lava2(Tile& t) {
+    MountainSlope(t);
     Lava(t, 1);
 }
 
 void Lava3(Tile& t) {
+    MountainSlope(t);
     Lava(t, 2);
 }
 

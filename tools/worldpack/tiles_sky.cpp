@@ -181,21 +181,6 @@ void SkyFaint(Tile& t) {
     FarCloudBank(t);
 }
 
-void SkyBirds(Tile& t) {
-    for (int i = 0; i < 3; ++i) {
-        const int x = 12 + i * 17, y = 12 + (i % 2) * 10;
-        t.Line(x - 4, y - 2, x, y, ink);
-        t.Line(x, y, x + 4, y - 2, ink);
-    }
-}
-
-void SkyPuff(Tile& t) {
-    CloudPuff(t, 24, 22, 9);
-    CloudPuff(t, 38, 20, 11);
-    t.Rect(16, 24, 48, 30, white);
-    t.HLine(16, 48, 31, silver);
-}
-
 void SkyWisps(Tile& t) {
     for (int y = 8; y < 36; y += 9) {
         const int x0 = 4 + (y * 7) % 20;
