@@ -320,10 +320,10 @@ void Distant(Tile& t);
 void Trees(Tile& t);
 void Bushes(Tile& t);
 void Flowers(Tile& t);
-void Thicket(Tile& t);
+void Hedge(Tile& t);
+void HedgeTop(Tile& t);
 void Fence(Tile& t);
 void Canopy(Tile& t);
-void Vines(Tile& t);
 void Branch(Tile& t);
 
 // tiles_graveyard.cpp: The graveyard.

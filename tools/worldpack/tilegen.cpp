@@ -221,10 +221,10 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"trees", Trees},
     {"bushes", Bushes},
     {"flowers", Flowers},
-    {"thicket", Thicket},
+    {"hedge", Hedge},
+    {"hedgetop", HedgeTop},
     {"fence", Fence},
     {"canopy", Canopy},
-    {"vines", Vines},
     {"branch", Branch},
     // tiles_graveyard.cpp
     {"wall", Wall},

@@ -217,24 +217,86 @@ void Flowers(Tile& t) {
     }
 }
 
-void Thicket(Tile& t) {
-    // Ferns far behind the hero: a haze of green over the sky's colour with darker fronds,
-    // seamless, low in contrast, so it reads as undergrowth in the distance and the hero and
-    // the creature stand out in front of it.
-    t.Dither(0, 0, 63, 39, green, teal);
-    for (int f = 0; f < 8; ++f) {
-        const int x0 = f * 8 + t.Rand(f, 4);
-        for (int y = 0; y < 40; ++y) {
-            const int x = x0 + ((y + f * 5) / 10 % 2);
-            t.P(x % 64, y, green);
-            if ((y + f * 3) % 5 == 0) {
-                t.P((x + 63) % 64, y - 1, green);
-                t.P((x + 1) % 64, y - 1, green);
-                t.P((x + 62) % 64, y - 2, navy);
-                t.P((x + 2) % 64, y - 2, navy);
-            }
-        }
+namespace {
+
+// The hedge's leaves, seamless both ways: clumps lit from the top left, each with a dark
+// underside, packed over a shadowed mass; rows y0 and below only, from the top edge top(x).
+template <typename Top> void HedgeLeaves(Tile& t, Top top) {
+    auto at = [&](int x, int y, Colour c) {
+        const int wx = (x % 64 + 64) % 64, wy = (y % 40 + 40) % 40;
+        if (wy >= top(wx)) t.P(wx, wy, c);
+    };
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) at(x, y, ((x + y) & 1) ? green : ink);
+    static constexpr std::array<std::array<int, 3>, 14> clumps = {{{5, 3, 8},
+                                                                   {22, 1, 9},
+                                                                   {40, 4, 8},
+                                                                   {56, 2, 8},
+                                                                   {13, 14, 9},
+                                                                   {31, 15, 8},
+                                                                   {48, 13, 9},
+                                                                   {62, 16, 6},
+                                                                   {4, 26, 8},
+                                                                   {21, 28, 9},
+                                                                   {39, 26, 8},
+                                                                   {55, 28, 8},
+                                                                   {12, 38, 8},
+                                                                   {46, 39, 9}}};
+    for (const auto& [cx, cy, r] : clumps) {
+        const int ry = Tile::RoundDown(r);
+        for (int wy : {-40, 0, 40})
+            for (int wx : {-64, 0, 64})
+                for (int dy = -ry; dy <= ry; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        if (dx * dx * ry * ry + dy * dy * r * r > r * r * ry * ry) continue;
+                        const int side = dx * ry + dy * r; // below zero toward the light
+                        // Dithered shades only: the hedge stays softer than the solids.
+                        const bool odd = ((dx + dy) & 1) != 0;
+                        Colour c = green;
+                        if (side < -r * ry / 2) c = odd ? lime : green;
+                        else if (side > r * ry / 2) c = odd ? green : ink;
+                        at(cx + dx + wx, cy + dy + wy, c);
+                    }
     }
+}
+
+int HedgeTopEdge(int x) {
+    // Round tops of leaf clusters, the highest in the middle, where a trunk passes behind.
+    static constexpr std::array<std::array<int, 3>, 5> lobes = {
+        {{32, -2, 15}, {13, 5, 10}, {51, 4, 10}, {0, 10, 6}, {63, 10, 6}}};
+    int top = 40;
+    for (const auto& [cx, y0, half] : lobes) {
+        const int dx = x - cx;
+        if (dx * dx > half * half) continue;
+        const int ry = Tile::RoundDown(half);
+        const double d = static_cast<double>(dx) / half;
+        top = std::min(top, y0 + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d))));
+    }
+    return std::max(0, top);
+}
+
+} // namespace
+
+void HedgeTop(Tile& t) {
+    // The top of the hedge: rounded clusters against the sky, lit along their crowns.
+    HedgeLeaves(t, HedgeTopEdge);
+    for (int x = 0; x < 64; ++x) {
+        const int y = HedgeTopEdge(x);
+        t.P(x, y, x % 4 == 0 ? green : lime);
+        if (x % 2 != 0) t.P(x, y + 1, lime);
+    }
+}
+
+void Hedge(Tile& t) {
+    // The hedge under its top, darkening down to a shadowed base over the grass.
+    HedgeLeaves(t, [](int) { return 0; });
+    for (int y = 26; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool dark = y >= 34 || (y - 26) * 8 > ((x * 37 + y * 11) % 64);
+            if (dark && ((x + y) & 1) == 0) t.P(x, y, ink);
+            if (y >= 36 && ((x + y) & 1) == 1) t.P(x, y, y == 39 ? ink : green);
+        }
+    for (int x = 0; x < 64; x += 5) t.VLine(x + x % 3, 35, 39, ink); // stems at its foot
 }
 
 void Fence(Tile& t) {
@@ -255,17 +317,6 @@ void Canopy(Tile& t) {
     }
     for (int i = 0; i < 24; ++i) t.P(t.Rand(i + 80, 64), t.Rand(i + 120, 30), lime);
     for (int x = 0; x < 64; x += 5) t.VLine(x + t.Rand(x, 3), 30, 33 + t.Rand(x + 7, 6), green);
-}
-
-void Vines(Tile& t) {
-    for (int v = 0; v < 3; ++v) {
-        int x = 10 + v * 20;
-        for (int y = 0; y < 30 + v * 3; ++y) {
-            t.P(x, y, green);
-            if (y % 5 == 0) t.P(x + 1, y, lime), t.P(x - 1, y + 1, lime);
-            if (y % 7 == 0) x += (v % 2) ? 1 : -1;
-        }
-    }
 }
 
 void Branch(Tile& t) {
