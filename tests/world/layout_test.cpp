@@ -125,8 +125,8 @@ TEST(Layout, PicturesStandClearOfFurnishingsAndWalls) {
 // on the hedge.
 TEST(Layout, StandingFurnishingsHaveGroundUnderThem) {
     constexpr int trees = 181, treeFoot = 139, hedge = 184, hedgeTop = 193;
-    const std::set<int> standing{32,  33,  41,  65,  105, 106, 110, 120, 121, 122, 123,
-                                 124, 125, 126, 139, 181, 182, 183, 184, 185, 193, 208};
+    const std::set<int> standing{32,  33,  41,  65,  105, 106, 110, 121, 122, 123, 124,
+                                 125, 126, 139, 181, 182, 183, 184, 185, 193, 208};
     for (int room = 1; room <= roomCount; ++room)
         for (int column = 1; column <= 10; ++column)
             for (int row = 1; row <= 5; ++row) {

@@ -303,7 +303,6 @@ void Chimney(Tile& t);
 // tiles_outdoor.cpp: Outdoors.
 void Grass(Tile& t);
 void TreeFoot(Tile& t);
-void TreeCrown(Tile& t);
 void Bank(Tile& t);
 void MoatWall(Tile& t);
 void Bridge(Tile& t);
@@ -315,7 +314,6 @@ void GardenWall(Tile& t);
 void Yard(Tile& t);
 void Cobbles(Tile& t);
 void Outcrop(Tile& t);
-void Reeds(Tile& t);
 void Distant(Tile& t);
 void Trees(Tile& t);
 void Bushes(Tile& t);
@@ -324,6 +322,8 @@ void Hedge(Tile& t);
 void HedgeTop(Tile& t);
 void Fence(Tile& t);
 void Canopy(Tile& t);
+void CanopyLeftEnd(Tile& t);
+void CanopyRightEnd(Tile& t);
 void Branch(Tile& t);
 
 // tiles_graveyard.cpp: The graveyard.

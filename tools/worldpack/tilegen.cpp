@@ -204,7 +204,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     // tiles_outdoor.cpp
     {"grass", Grass},
     {"treefoot", TreeFoot},
-    {"treecrown", TreeCrown},
     {"bank", Bank},
     {"moatwall", MoatWall},
     {"bridge", Bridge},
@@ -216,7 +215,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"yard", Yard},
     {"cobbles", Cobbles},
     {"outcrop", Outcrop},
-    {"reeds", Reeds},
     {"distant", Distant},
     {"trees", Trees},
     {"bushes", Bushes},
@@ -225,6 +223,8 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"hedgetop", HedgeTop},
     {"fence", Fence},
     {"canopy", Canopy},
+    {"canopyl", CanopyLeftEnd},
+    {"canopyr", CanopyRightEnd},
     {"branch", Branch},
     // tiles_graveyard.cpp
     {"wall", Wall},

@@ -75,29 +75,6 @@ void TreeFoot(Tile& t) {
     t.Rect(29, 27, 31, 29, ink);
 }
 
-// The round crown of a lone tree, the trunk rising into it from below.
-void TreeCrown(Tile& t) {
-    Bark(t, 22, 41, 26, 39);
-    t.Line(30, 30, 14, 20, brown);
-    t.Line(34, 29, 50, 18, brown);
-    static constexpr std::array<std::array<int, 3>, 7> clumps = {{{32, 15, 22},
-                                                                  {11, 21, 11},
-                                                                  {53, 21, 11},
-                                                                  {20, 9, 14},
-                                                                  {44, 8, 14},
-                                                                  {32, 24, 13},
-                                                                  {32, 5, 11}}};
-    for (const auto& [x, y, r] : clumps) t.Round(x, y, r, green);
-    for (const auto& [x, y, r] : clumps) {
-        t.Round(x - 3, y - 2, r - 5, lime);
-        t.Round(x - 1, y, r - 5, green);
-    }
-    for (int i = 0; i < 26; ++i) {
-        const int x = 6 + t.Rand(i, 52), y = 2 + t.Rand(i + 30, 28);
-        if (t.Rand(i + 60, 3) == 0) t.P(x, y, ink);
-    }
-}
-
 void Bank(Tile& t) {
     Earth(t, 0, yellow, brown, maroon);
     GrassTop(t, 4);
@@ -165,15 +142,6 @@ void Outcrop(Tile& t) {
     Rockface(t, silver, grey, ink, ink);
 }
 
-void Reeds(Tile& t) {
-    for (int i = 0; i < 12; ++i) {
-        const int x = 4 + i * 5;
-        t.Line(x, 39, x + t.Rand(i, 7) - 3, 10 + t.Rand(i + 5, 14), i % 2 ? green : lime);
-    }
-    t.Rect(20, 12, 22, 18, brown);
-    t.Rect(41, 16, 43, 22, brown);
-}
-
 void Distant(Tile& t) {
     // The castle far off on the horizon: pale towers and a curtain wall in the haze of the
     // sky, standing behind a low far hill, no door or windows to be seen at that distance.
@@ -219,12 +187,12 @@ void Flowers(Tile& t) {
 
 namespace {
 
-// The hedge's leaves, seamless both ways: clumps lit from the top left, each with a dark
-// underside, packed over a shadowed mass; rows y0 and below only, from the top edge top(x).
-template <typename Top> void HedgeLeaves(Tile& t, Top top) {
+// Leaves, seamless both ways: clumps lit from the top left, each with a dark underside, packed
+// over a shadowed mass; only where inside(x, y) holds.
+template <typename Inside> void Leaves(Tile& t, Inside inside) {
     auto at = [&](int x, int y, Colour c) {
         const int wx = (x % 64 + 64) % 64, wy = (y % 40 + 40) % 40;
-        if (wy >= top(wx)) t.P(wx, wy, c);
+        if (inside(wx, wy)) t.P(wx, wy, c);
     };
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) at(x, y, ((x + y) & 1) ? green : ink);
@@ -253,8 +221,10 @@ template <typename Top> void HedgeLeaves(Tile& t, Top top) {
                         // Dithered shades only: the hedge stays softer than the solids.
                         const bool odd = ((dx + dy) & 1) != 0;
                         Colour c = green;
-                        if (side < -r * ry / 2) c = odd ? lime : green;
-                        else if (side > r * ry / 2) c = odd ? green : ink;
+                        if (side < -r * ry / 2)
+                            c = odd ? lime : green;
+                        else if (side > r * ry / 2)
+                            c = odd ? green : ink;
                         at(cx + dx + wx, cy + dy + wy, c);
                     }
     }
@@ -279,7 +249,7 @@ int HedgeTopEdge(int x) {
 
 void HedgeTop(Tile& t) {
     // The top of the hedge: rounded clusters against the sky, lit along their crowns.
-    HedgeLeaves(t, HedgeTopEdge);
+    Leaves(t, [](int x, int y) { return y >= HedgeTopEdge(x); });
     for (int x = 0; x < 64; ++x) {
         const int y = HedgeTopEdge(x);
         t.P(x, y, x % 4 == 0 ? green : lime);
@@ -289,7 +259,7 @@ void HedgeTop(Tile& t) {
 
 void Hedge(Tile& t) {
     // The hedge under its top, darkening down to a shadowed base over the grass.
-    HedgeLeaves(t, [](int) { return 0; });
+    Leaves(t, [](int, int) { return true; });
     for (int y = 26; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             const bool dark = y >= 34 || (y - 26) * 8 > ((x * 37 + y * 11) % 64);
@@ -309,14 +279,54 @@ void Fence(Tile& t) {
     t.Rect(0, 32, 63, 34, white);
 }
 
-void Canopy(Tile& t) {
-    // The forest's roof of leaves, hanging down low enough to meet the trunks below.
-    for (int i = 0; i < 44; ++i) {
-        const int x = t.Rand(i, 64), y = t.Rand(i + 40, 30);
-        t.Round(x, y, 6, i % 4 ? green : ink);
+namespace {
+
+// The forest's crowns: round clusters that run on from cell to cell, lumpy against the sky on
+// top and hanging down to the cell's foot over the trunk below. A row of crowns ends in a
+// cap, the same leaves rounded off by a broad envelope, so it ends in a round shoulder.
+bool InCanopy(int x, int y) {
+    static constexpr std::array<std::array<int, 3>, 5> lobes = {
+        {{16, 13, 18}, {45, 12, 19}, {32, 29, 18}, {4, 26, 10}, {56, 24, 9}}};
+    for (const auto& [cx, cy, half] : lobes) {
+        const int ry = Tile::RoundDown(half), dx = (x - cx + 96) % 64 - 32, dy = y - cy;
+        if (dx * dx * ry * ry + dy * dy * half * half <= half * half * ry * ry) return true;
     }
-    for (int i = 0; i < 24; ++i) t.P(t.Rand(i + 80, 64), t.Rand(i + 120, 30), lime);
-    for (int x = 0; x < 64; x += 5) t.VLine(x + t.Rand(x, 3), 30, 33 + t.Rand(x + 7, 6), green);
+    return false;
+}
+
+// The envelope of a row's end whose run goes on to the side of x = edge (0 or 64).
+bool InCap(int x, int y, int edge) {
+    constexpr int half = 58, ry = 30, cy = 18;
+    const int dx = x - edge, dy = y - cy;
+    return dx * dx * ry * ry + dy * dy * half * half <= half * half * ry * ry;
+}
+
+template <typename Inside> void Crowns(Tile& t, Inside inside) {
+    Leaves(t, inside);
+    // Lit tops against the sky, and the shade under the crowns.
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 40; ++y) {
+            if (!inside(x, y)) continue;
+            if (y > 0 && !inside(x, y - 1)) t.P(x, y, (x % 5 == 0) ? green : lime);
+            if (y < 39 && !inside(x, y + 1)) {
+                t.P(x, y, ink);
+                if ((x & 1) != 0) t.P(x, y - 1, ink);
+            }
+        }
+}
+
+} // namespace
+
+void Canopy(Tile& t) {
+    Crowns(t, InCanopy);
+}
+
+void CanopyLeftEnd(Tile& t) {
+    Crowns(t, [](int x, int y) { return InCanopy(x, y) && InCap(x, y, 64); });
+}
+
+void CanopyRightEnd(Tile& t) {
+    Crowns(t, [](int x, int y) { return InCanopy(x, y) && InCap(x, y, 0); });
 }
 
 void Branch(Tile& t) {

@@ -94,9 +94,12 @@ void MountainPeak(Tile& t) {
                 if (x * x * ry * ry + y * y * r * r > r * r * ry * ry) continue;
                 const int side = x * ry + y * r; // below zero toward the light
                 Colour c = silver;
-                if (side > r * ry / 2) c = grey;
-                else if (side > 0) c = ((x + y) & 1) ? silver : grey;
-                else if (side < -r * ry / 2) c = white;
+                if (side > r * ry / 2)
+                    c = grey;
+                else if (side > 0)
+                    c = ((x + y) & 1) ? silver : grey;
+                else if (side < -r * ry / 2)
+                    c = white;
                 t.P(cx + x, cy + y, c);
             }
     }
