@@ -176,6 +176,8 @@ void RockLedge(Tile& t);
 
 // tiles_dungeon.cpp: Backgrounds of the dungeon.
 void MineBackwall(Tile& t);
+void NicheBeam(Tile& t);
+void NicheJambs(Tile& t);
 void CryptBackwall(Tile& t);
 void Backwall(Tile& t);
 void BackwallLintel(Tile& t);
@@ -187,7 +189,6 @@ void TorchLit(Tile& t);
 void Grate(Tile& t);
 void Skull(Tile& t);
 void CobwebLeft(Tile& t);
-void Straw(Tile& t);
 void Bucket(Tile& t);
 void Rope(Tile& t);
 void Arch(Tile& t);
@@ -359,7 +360,6 @@ void CloudSlot(Tile& t);
 void SkyFarClouds(Tile& t);
 void SkySun(Tile& t);
 void SkyFaint(Tile& t);
-void SkyWisps(Tile& t);
 void SkyRainbow(Tile& t);
 void SkySignpost(Tile& t);
 void SkyShrubs(Tile& t);

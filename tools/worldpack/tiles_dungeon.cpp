@@ -58,6 +58,48 @@ void MineBackwall(Tile& t) {
     for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), maroon);
 }
 
+namespace {
+
+// A squared timber of the mine's shoring from x0 to x1, rows y0 to y1: lit on its left edge
+// and top, in shadow on its right, a grain line down its length.
+void Timber(Tile& t, int x0, int y0, int x1, int y1) {
+    t.Rect(x0, y0, x1, y1, brown);
+    t.VLine(x0, y0, y1, yellow);
+    t.VLine(x1 - 1, y0, y1, maroon);
+    t.VLine(x1, y0, y1, ink);
+    for (int y = y0 + 2; y <= y1; y += 7) t.P(x0 + 2 + (y / 7) % 2, y, maroon);
+}
+
+} // namespace
+
+// The niche in the mine's back wall is framed in timber: a beam across four cells resting on
+// four posts, the inner two the niche's jambs, the outer two shoring the earth beside it.
+void NicheBeam(Tile& t) {
+    MineBackwall(t);
+    t.Rect(0, 30, 63, 38, brown);
+    t.HLine(0, 63, 30, yellow);
+    t.Dither(0, 31, 63, 31, yellow, brown);
+    t.HLine(0, 63, 37, maroon);
+    t.HLine(0, 63, 39, ink);
+    t.HLine(0, 63, 38, ink);
+    for (int x = 5; x < 64; x += 16) t.P(x + (x / 16) % 3, 33 + (x / 16) % 2, maroon);
+    for (int x = 3; x < 64; x += 29) t.Rect(x, 33, x + 1, 34, ink); // pegs
+}
+
+void NicheJambs(Tile& t) {
+    // Between the posts dim lagging boards hold the earth back, so the niche beside reads as
+    // the one opening in the frame.
+    MineBackwall(t);
+    for (int y = 1; y < 40; y += 6) {
+        t.Dither(8, y, 55, y + 4, maroon, ink);
+        t.HLine(8, 55, y, brown);
+        for (int x = 12 + (y / 6) % 3 * 5; x < 55; x += 17) t.P(x, y + 2, ink);
+    }
+    Timber(t, 0, 0, 7, 39);
+    Timber(t, 56, 0, 63, 39);
+    t.HLine(0, 63, 39, ink);
+}
+
 void CryptBackwall(Tile& t) {
     // A vaulted alcove in the crypt wall.
     for (int x = 8; x <= 55; ++x) {
@@ -165,13 +207,6 @@ void CobwebLeft(Tile& t) {
                       y = static_cast<int>(ring * std::sin(rad));
             t.P(x, y, (a % 9) ? silver : white);
         }
-}
-
-void Straw(Tile& t) {
-    for (int i = 0; i < 90; ++i) {
-        const int x = t.Rand(i, 60) + 2, y = 28 + t.Rand(i + 90, 12);
-        t.Line(x, y, x + t.Rand(i + 5, 7) - 3, y - 3, i % 3 ? yellow : brown);
-    }
 }
 
 void Bucket(Tile& t) {

@@ -181,14 +181,6 @@ void SkyFaint(Tile& t) {
     FarCloudBank(t);
 }
 
-void SkyWisps(Tile& t) {
-    for (int y = 8; y < 36; y += 9) {
-        const int x0 = 4 + (y * 7) % 20;
-        t.HLine(x0, x0 + 26, y, white);
-        t.HLine(x0 + 6, x0 + 34, y + 1, silver);
-    }
-}
-
 void SkyRainbow(Tile& t) {
     static constexpr Colour bands[] = {red, yellow, lime, blue, violet};
     for (int b = 0; b < 5; ++b)
