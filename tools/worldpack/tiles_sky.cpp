@@ -149,15 +149,12 @@ void CloudSlot(Tile& t) {
 }
 
 void SkyFarClouds(Tile& t) {
-    // Small clouds far off, white tops over a grey underside, each its own size.
-    for (int i = 0; i < 3; ++i) {
-        const int x = 8 + i * 18 + t.Rand(i, 8), y = 8 + t.Rand(i + 3, 24),
-                  w = 4 + t.Rand(i + 6, 5);
-        t.HLine(x - w, x + w, y, white);
-        t.HLine(x - w + 2, x + w - 1, y - 1, white);
-        t.HLine(x - w / 2, x + w / 2 - 1, y - 2, white);
-        t.HLine(x - w + 1, x + w + 1, y + 1, silver);
-    }
+    // A small cloud far off: round lobes lit from above on a flat silver base, set off the
+    // cell's middle so a row of them does not line up.
+    CloudLobes(t, {{{20, 20, 7, 4}}, {{30, 17, 9, 6}}, {{40, 20, 7, 4}}, {{46, 22, 5, 3}}});
+    t.HLine(14, 50, 24, silver);
+    t.HLine(17, 47, 25, silver);
+    for (int x = 19; x <= 45; x += 2) t.P(x, 26, silver);
 }
 
 void SkySun(Tile& t) {
