@@ -125,16 +125,30 @@ void Yard(Tile& t) {
 }
 
 void Cobbles(Tile& t) {
-    // A cobbled stretch of the yard in the ground's own colours: brown setts lit from the top
-    // left in joints of dark earth, the yard's edge along the top.
+    // A cobbled stretch of the yard: grey setts of uneven widths, lit from the top left, bedded
+    // in dark earth, each course offset from the last; the yard's edge along the top.
     t.Rect(0, 0, 63, 39, maroon);
-    for (int y = 0; y < 40; y += 8)
-        for (int x = (y / 8 % 2) * 5 - 5; x < 64; x += 10) {
-            t.Ellipse(x + 4, y + 4, 4, 3, brown);
-            t.HLine(x + 2, x + 5, y + 2, yellow);
-            t.P(x + 1, y + 3, yellow);
-            t.HLine(x + 3, x + 6, y + 6, maroon);
+    static constexpr std::array<std::array<int, 5>, 5> widths = {{{14, 11, 13, 12, 14},
+                                                                   {12, 14, 11, 15, 12},
+                                                                   {13, 12, 14, 11, 14},
+                                                                   {11, 15, 12, 13, 13},
+                                                                   {15, 11, 13, 12, 13}}};
+    for (int row = 0; row < 5; ++row) {
+        const int y0 = row * 8 + 1, y1 = y0 + 5;
+        int x = (row * 7) % 64;
+        for (int w : widths[static_cast<std::size_t>(row)]) {
+            for (int i = 1; i < w - 1; ++i) {
+                const int px = (x + i) % 64;
+                const bool end = i == 1 || i == w - 2;
+                t.VLine(px, y0 + (end ? 1 : 0), y1 - (end ? 1 : 0), grey);
+                t.P(px, y0 + (end ? 1 : 0), end ? grey : silver);
+                t.P(px, y1 - (end ? 1 : 0), ink);
+            }
+            t.VLine((x + 1) % 64, y0 + 2, y1 - 2, silver);
+            t.P((x + 3 + row) % 64, y0 + 2, silver);
+            x += w;
         }
+    }
     t.HLine(0, 63, 0, yellow);
 }
 
