@@ -224,28 +224,32 @@ void Bucket(Tile& t) {
     t.HLine(25, 40, 24, blue);
 }
 
+// The well's hoist hangs from the vault: iron straps hold a beam across the shaft, a pulley
+// under it in each cell, and the ropes run down from the pulleys into the water.
 void Rope(Tile& t) {
-    t.Rect(0, 0, 63, 3, brown);
-    t.HLine(0, 63, 0, yellow);
-    t.Disc(32, 6, 5, grey);
-    t.Disc(32, 6, 2, silver);
-    t.VLine(32, 11, 28, yellow);
-    t.VLine(33, 11, 28, brown);
-    t.Rect(26, 28, 39, 39, brown);
-    t.VLine(26, 28, 39, yellow);
-    t.HLine(25, 40, 31, ink);
-    t.HLine(27, 38, 28, blue);
+    for (int y = 0; y < 40; ++y) {
+        t.P(31, y, (y % 4 < 2) ? yellow : brown);
+        t.P(32, y, (y % 4 < 2) ? brown : maroon);
+    }
 }
 
 void Arch(Tile& t) {
-    for (int x = 0; x < 64; ++x) {
-        const int d = x < 32 ? 31 - x : x - 32;
-        // round on the 4:3 screen: as high as a pixel row is 1.37 times a column
-        const int y = 39 - static_cast<int>(std::sqrt(std::max(0, 32 * 32 - d * d)) / 1.37);
-        t.VLine(x, std::max(0, y - 6), std::max(0, y), x % 8 == 0 ? ink : grey);
-        t.P(x, std::max(0, y - 6), silver);
+    for (const int x : {9, 54}) {
+        t.Rect(x, 0, x + 1, 25, grey);
+        t.VLine(x, 0, 25, silver);
+        t.Rect(x - 1, 4, x + 2, 5, ink); // bolts into the vault
     }
-    t.Rect(0, 0, 63, 2, grey);
+    t.Rect(0, 24, 63, 30, brown);
+    t.HLine(0, 63, 24, yellow);
+    t.HLine(0, 63, 30, maroon);
+    t.HLine(0, 63, 31, ink);
+    for (int x = 6; x < 64; x += 13) t.P(x, 27, maroon);
+    t.Rect(30, 32, 33, 33, grey); // the pulley's fork
+    t.Round(32, 36, 5, ink);
+    t.Round(32, 36, 4, grey);
+    t.Round(31, 35, 2, silver);
+    t.P(32, 36, ink);
+    t.Rect(31, 38, 32, 39, brown);
 }
 
 void Charred(Tile& t) {
