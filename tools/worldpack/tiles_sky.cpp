@@ -1,5 +1,6 @@
 // Tile recipes. Clouds and sky.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -8,14 +9,10 @@ namespace tilegen {
 
 namespace {
 
-void CloudBankSide(Tile& t, bool rightEdge) {
+void CloudBankSide(Tile& t) {
     t.Rect(0, 10, 63, 39, white);
     for (int x = 0; x < 64; x += 16) CloudPuff(t, x + 8, 10 + (x / 16 % 2) * 3, 10);
     t.Dither(0, 26, 63, 39, white, silver);
-    if (rightEdge) {
-        t.Rect(51, 0, 63, 39, black0);
-        CloudPuff(t, 47, 24, 13);
-    }
 }
 
 // The sky house's roof, a low pitch: red tiles in courses under a ridge at y 6, the sky
@@ -62,11 +59,24 @@ void Barrier(Tile& t, int k) {
 } // namespace
 
 void CloudBank(Tile& t) {
-    CloudBankSide(t, false);
+    CloudBankSide(t);
 }
 
 void CloudEdgeRight(Tile& t) {
-    CloudBankSide(t, true);
+    // A wall of cloud at the room's right edge, stacked cell on cell: its face is billows that
+    // run on from the cell above to the one below, lit on top and in front, shaded under each
+    // billow and further in.
+    t.Rect(14, 0, 63, 39, white);
+    t.Dither(44, 0, 63, 39, white, silver);
+    // Two billows of their own sizes a cell, each repeated a cell up and down so they run on.
+    static constexpr std::array<std::array<int, 3>, 2> billows = {{{18, 9, 17}, {13, 30, 12}}};
+    for (const int shift : {-40, 0, 40})
+        for (const auto& [cx, cy, r] : billows) {
+            const int ry = Tile::RoundDown(r);
+            t.Ellipse(cx, cy + shift, r, ry, silver);
+            t.Ellipse(cx - 1, cy + shift - 2, r - 2, ry - 2, white);
+        }
+    for (int i = 0; i < 6; ++i) t.P(48 + t.Rand(i, 14), t.Rand(i + 6, 40), silver);
 }
 
 void CloudTop(Tile& t) {
