@@ -134,7 +134,7 @@ void Bars(Tile& t, int x0, int x1, int y0, int y1, int gap, Colour c, Colour sha
 
 void Door(Tile& t, bool top, bool castle);
 
-// A far bank of cloud, a dim grey haze of billows that tiles seamlessly both ways; the gaps
+// A far bank of cloud, pale tiers of round billows that tiles seamlessly both ways; the gaps
 // above the billow tops let the sky show through.
 void FarCloudBank(Tile& t);
 

@@ -129,10 +129,10 @@ void Cobbles(Tile& t) {
     // in dark earth, each course offset from the last; the yard's edge along the top.
     t.Rect(0, 0, 63, 39, maroon);
     static constexpr std::array<std::array<int, 5>, 5> widths = {{{14, 11, 13, 12, 14},
-                                                                   {12, 14, 11, 15, 12},
-                                                                   {13, 12, 14, 11, 14},
-                                                                   {11, 15, 12, 13, 13},
-                                                                   {15, 11, 13, 12, 13}}};
+                                                                  {12, 14, 11, 15, 12},
+                                                                  {13, 12, 14, 11, 14},
+                                                                  {11, 15, 12, 13, 13},
+                                                                  {15, 11, 13, 12, 13}}};
     for (int row = 0; row < 5; ++row) {
         const int y0 = row * 8 + 1, y1 = y0 + 5;
         int x = (row * 7) % 64;
