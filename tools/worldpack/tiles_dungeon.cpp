@@ -60,11 +60,12 @@ void MineBackwall(Tile& t) {
 
 namespace {
 
-// A squared timber of the mine's shoring from x0 to x1, rows y0 to y1: lit on its left edge
-// and top, in shadow on its right, a grain line down its length.
+// A squared timber of the mine's shoring from x0 to x1, rows y0 to y1, old and dark so it
+// stays in the back wall (the timbers the hero stands on are lighter): lit on its left edge,
+// in shadow on its right, a grain line down its length.
 void Timber(Tile& t, int x0, int y0, int x1, int y1) {
-    t.Rect(x0, y0, x1, y1, brown);
-    t.VLine(x0, y0, y1, yellow);
+    t.Dither(x0, y0, x1, y1, brown, maroon);
+    t.VLine(x0, y0, y1, brown);
     t.VLine(x1 - 1, y0, y1, maroon);
     t.VLine(x1, y0, y1, ink);
     for (int y = y0 + 2; y <= y1; y += 7) t.P(x0 + 2 + (y / 7) % 2, y, maroon);
@@ -76,9 +77,9 @@ void Timber(Tile& t, int x0, int y0, int x1, int y1) {
 // four posts, the inner two the niche's jambs, the outer two shoring the earth beside it.
 void NicheBeam(Tile& t) {
     MineBackwall(t);
-    t.Rect(0, 30, 63, 38, brown);
-    t.HLine(0, 63, 30, yellow);
-    t.Dither(0, 31, 63, 31, yellow, brown);
+    t.HLine(0, 63, 29, ink); // the earth's shadow over it
+    t.Dither(0, 30, 63, 38, brown, maroon);
+    t.HLine(0, 63, 30, brown);
     t.HLine(0, 63, 37, maroon);
     t.HLine(0, 63, 39, ink);
     t.HLine(0, 63, 38, ink);
