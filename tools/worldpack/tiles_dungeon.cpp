@@ -240,8 +240,9 @@ void Arch(Tile& t) {
         t.VLine(x, 0, 25, silver);
         t.Rect(x - 1, 4, x + 2, 5, ink); // bolts into the vault
     }
-    t.Rect(0, 24, 63, 30, brown);
-    t.HLine(0, 63, 24, yellow);
+    // Old dark timber, not the lit boards of the ledges: the hero cannot stand on it.
+    t.Dither(0, 24, 63, 30, brown, maroon);
+    t.HLine(0, 63, 24, brown);
     t.HLine(0, 63, 30, maroon);
     t.HLine(0, 63, 31, ink);
     for (int x = 6; x < 64; x += 13) t.P(x, 27, maroon);
