@@ -2,6 +2,7 @@
 #include "tools/worldpack/tile_paint.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tilegen {
@@ -143,8 +144,8 @@ void Lava(Tile& t, int phase) {
         for (int x = 0; x < 64; ++x)
             if ((x + y + phase * 9) % 20 < 12) t.P(x, y + (x / 6 + phase) % 2, red);
     for (int x = 0; x < 64; ++x) {
+        // Above the crust the mountain behind shows (the recipes draw it first).
         const int wave = ((x + phase * 8) / 6) % 3;
-        t.VLine(x, 0, 3 + wave, black0);
         t.P(x, 4 + wave, yellow);
     }
     for (int i = 0; i < 3; ++i) t.Disc((i * 21 + phase * 9) % 60 + 2, 2 + (phase + i) % 2, 2, red);
@@ -216,37 +217,48 @@ void Door(Tile& t, bool top, bool castle) {
     }
 }
 
-// A far bank of cloud, a faint grey haze of billows over the sky's colour that tiles
-// seamlessly both ways: no bright edges, the billow tops only a little lighter than the haze
-// and the haze thinning upwards, so the bank reads as far behind.
+// A far bank of cloud that tiles seamlessly both ways: one tier of broad round billows a cell,
+// each with a rim lit from above, thinning downwards into a haze out of which the next tier's
+// tops rise. Between the tops the sky shows (in the sky's own colour, so the bank stays a
+// pattern behind the creature). No outline and no dark shade, so it stays far behind the
+// white clouds the hero stands on.
 void FarCloudBank(Tile& t) {
-    // Two rows of rounded billows of uneven widths; the lower row laps over the upper one.
-    static constexpr int widths[2][4] = {{14, 20, 11, 19}, {18, 12, 22, 12}};
-    static constexpr int peaks[2][4] = {{1, 0, 2, 0}, {21, 23, 20, 22}};
-    static constexpr int start[2] = {5, 13}, base[2] = {8, 29};
-    int top[2][64];
-    for (int row = 0; row < 2; ++row)
-        for (int x0 = start[row], k = 0; k < 4; x0 += widths[row][k++]) {
-            const int w = widths[row][k];
-            for (int i = 0; i < w; ++i) {
-                const double d = (i + 0.5) / w * 2 - 1;
-                const double lift = (base[row] - peaks[row][k]) * std::sqrt(1 - d * d);
-                top[row][(x0 + i) % 64] = base[row] - static_cast<int>(std::lround(lift));
+    // Billows {centre x, top y, half width}; the later ones lap over the earlier ones. The cell's
+    // sides fall between two billows, so a bank ends in a round shoulder.
+    static constexpr std::array<std::array<int, 3>, 4> billows = {
+        {{12, 5, 12}, {51, 4, 12}, {31, 1, 14}, {62, 12, 4}}};
+    // Rows below the rim of the billow in front (40: no billow above in this cell).
+    std::array<std::array<int, 64>, 40> depth{};
+    for (auto& row : depth) row.fill(40);
+    for (const auto& [cx, top, half] : billows) {
+        const int ry = Tile::RoundDown(half);
+        for (int dx = -half; dx <= half; ++dx) {
+            const double d = static_cast<double>(dx) / half;
+            const int rim = top + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d)));
+            const auto x = static_cast<std::size_t>((cx + dx + 64) % 64);
+            for (int y = 0; y < 40; ++y) {
+                int& cell = depth[static_cast<std::size_t>(y)][x];
+                if (y >= rim && (cell == 40 || y - rim < 3 || cell > 6)) cell = y - rim;
             }
         }
-    for (int x = 0; x < 64; ++x)
-        for (int y = 0; y < 40; ++y) {
-            const int row = y >= top[1][x] ? 1 : 0;
-            const int depth = y - top[row][x];
+    }
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int d = depth[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+            const bool odd = ((x + y) & 1) != 0;
             Colour c = teal;
-            if (depth < 0) // thin haze between the upper billows
-                c = (x + y * 3) % 4 == 0 ? grey : teal;
-            else if (depth == 0)
-                c = (x * 5 + row * 7) % 13 < 2 ? silver : grey;
-            else if (depth < 5)
-                c = ((x + y) & 1) ? grey : teal;
+            if (d == 40) // clear sky above the tops
+                c = teal;
+            else if (d == 0)
+                c = (x * 5 + y) % 6 == 0 ? white : silver;
+            else if (d < 6)
+                c = silver;
+            else if (d < 14)
+                c = odd ? silver : teal;
+            else if (d < 24)
+                c = (x + y * 2) % 4 == 0 ? silver : teal;
             else
-                c = (x + y * 2) % 4 == 0 ? grey : teal;
+                c = (x * 3 + y * 2) % 7 == 0 ? silver : teal;
             t.P(x, y, c);
         }
 }

@@ -134,7 +134,7 @@ void Bars(Tile& t, int x0, int x1, int y0, int y1, int gap, Colour c, Colour sha
 
 void Door(Tile& t, bool top, bool castle);
 
-// A far bank of cloud, a dim grey haze of billows that tiles seamlessly both ways; the gaps
+// A far bank of cloud, pale tiers of round billows that tiles seamlessly both ways; the gaps
 // above the billow tops let the sky show through.
 void FarCloudBank(Tile& t);
 
@@ -176,6 +176,8 @@ void RockLedge(Tile& t);
 
 // tiles_dungeon.cpp: Backgrounds of the dungeon.
 void MineBackwall(Tile& t);
+void NicheBeam(Tile& t);
+void NicheJambs(Tile& t);
 void CryptBackwall(Tile& t);
 void Backwall(Tile& t);
 void BackwallLintel(Tile& t);
@@ -187,7 +189,6 @@ void TorchLit(Tile& t);
 void Grate(Tile& t);
 void Skull(Tile& t);
 void CobwebLeft(Tile& t);
-void Straw(Tile& t);
 void Bucket(Tile& t);
 void Rope(Tile& t);
 void Arch(Tile& t);
@@ -252,8 +253,11 @@ void Spikes(Tile& t);
 
 // tiles_volcano.cpp: The volcano.
 void Basalt(Tile& t);
-void Smoke(Tile& t);
-void Glow(Tile& t);
+void MountainPeak(Tile& t);
+void MountainSlope(Tile& t);
+void MountainLeft(Tile& t);
+void MountainRight(Tile& t);
+void MountainLedge(Tile& t);
 void Embers(Tile& t);
 
 // tiles_castle.cpp: The castle.
@@ -302,7 +306,6 @@ void Chimney(Tile& t);
 // tiles_outdoor.cpp: Outdoors.
 void Grass(Tile& t);
 void TreeFoot(Tile& t);
-void TreeCrown(Tile& t);
 void Bank(Tile& t);
 void MoatWall(Tile& t);
 void Bridge(Tile& t);
@@ -314,15 +317,16 @@ void GardenWall(Tile& t);
 void Yard(Tile& t);
 void Cobbles(Tile& t);
 void Outcrop(Tile& t);
-void Reeds(Tile& t);
 void Distant(Tile& t);
 void Trees(Tile& t);
 void Bushes(Tile& t);
 void Flowers(Tile& t);
-void Thicket(Tile& t);
+void Hedge(Tile& t);
+void HedgeTop(Tile& t);
 void Fence(Tile& t);
 void Canopy(Tile& t);
-void Vines(Tile& t);
+void CanopyLeftEnd(Tile& t);
+void CanopyRightEnd(Tile& t);
 void Branch(Tile& t);
 
 // tiles_graveyard.cpp: The graveyard.
@@ -358,9 +362,6 @@ void CloudSlot(Tile& t);
 void SkyFarClouds(Tile& t);
 void SkySun(Tile& t);
 void SkyFaint(Tile& t);
-void SkyBirds(Tile& t);
-void SkyPuff(Tile& t);
-void SkyWisps(Tile& t);
 void SkyRainbow(Tile& t);
 void SkySignpost(Tile& t);
 void SkyShrubs(Tile& t);

@@ -47,7 +47,14 @@ void BarrelRack(Tile& t) {
 }
 
 void CellarFloor(Tile& t) {
-    Courses(t, 16, 8, red, maroon, ink, ink);
+    // Old brick, dark with age (ink dithered into each face), so the floor does not shout
+    // over the room.
+    Courses(t, 16, 8, brown, maroon, ink, ink);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int u = (x + (y / 8 % 2) * 8) % 16, v = y % 8;
+            if (u >= 2 && u <= 13 && v >= 2 && v <= 5 && ((x + y) & 1) == 0) t.P(x, y, ink);
+        }
     t.HLine(0, 63, 0, yellow);
     for (int i = 0; i < 20; ++i) t.P(t.Rand(i, 64), t.Rand(i + 20, 6), yellow);
 }

@@ -58,6 +58,49 @@ void MineBackwall(Tile& t) {
     for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), maroon);
 }
 
+namespace {
+
+// A squared timber of the mine's shoring from x0 to x1, rows y0 to y1, old and dark so it
+// stays in the back wall (the timbers the hero stands on are lighter): lit on its left edge,
+// in shadow on its right, a grain line down its length.
+void Timber(Tile& t, int x0, int y0, int x1, int y1) {
+    t.Dither(x0, y0, x1, y1, brown, maroon);
+    t.VLine(x0, y0, y1, brown);
+    t.VLine(x1 - 1, y0, y1, maroon);
+    t.VLine(x1, y0, y1, ink);
+    for (int y = y0 + 2; y <= y1; y += 7) t.P(x0 + 2 + (y / 7) % 2, y, maroon);
+}
+
+} // namespace
+
+// The niche in the mine's back wall is framed in timber: a beam across four cells resting on
+// four posts, the inner two the niche's jambs, the outer two shoring the earth beside it.
+void NicheBeam(Tile& t) {
+    MineBackwall(t);
+    t.HLine(0, 63, 29, ink); // the earth's shadow over it
+    t.Dither(0, 30, 63, 38, brown, maroon);
+    t.HLine(0, 63, 30, brown);
+    t.HLine(0, 63, 37, maroon);
+    t.HLine(0, 63, 39, ink);
+    t.HLine(0, 63, 38, ink);
+    for (int x = 5; x < 64; x += 16) t.P(x + (x / 16) % 3, 33 + (x / 16) % 2, maroon);
+    for (int x = 3; x < 64; x += 29) t.Rect(x, 33, x + 1, 34, ink); // pegs
+}
+
+void NicheJambs(Tile& t) {
+    // Between the posts dim lagging boards hold the earth back, so the niche beside reads as
+    // the one opening in the frame.
+    MineBackwall(t);
+    for (int y = 1; y < 40; y += 6) {
+        t.Dither(8, y, 55, y + 4, maroon, ink);
+        t.HLine(8, 55, y, brown);
+        for (int x = 12 + (y / 6) % 3 * 5; x < 55; x += 17) t.P(x, y + 2, ink);
+    }
+    Timber(t, 0, 0, 7, 39);
+    Timber(t, 56, 0, 63, 39);
+    t.HLine(0, 63, 39, ink);
+}
+
 void CryptBackwall(Tile& t) {
     // A vaulted alcove in the crypt wall.
     for (int x = 8; x <= 55; ++x) {
@@ -167,13 +210,6 @@ void CobwebLeft(Tile& t) {
         }
 }
 
-void Straw(Tile& t) {
-    for (int i = 0; i < 90; ++i) {
-        const int x = t.Rand(i, 60) + 2, y = 28 + t.Rand(i + 90, 12);
-        t.Line(x, y, x + t.Rand(i + 5, 7) - 3, y - 3, i % 3 ? yellow : brown);
-    }
-}
-
 void Bucket(Tile& t) {
     t.Rect(24, 24, 41, 39, brown);
     t.VLine(24, 24, 39, yellow);
@@ -189,28 +225,33 @@ void Bucket(Tile& t) {
     t.HLine(25, 40, 24, blue);
 }
 
+// The well's hoist hangs from the vault: iron straps hold a beam across the shaft, a pulley
+// under it in each cell, and the ropes run down from the pulleys into the water.
 void Rope(Tile& t) {
-    t.Rect(0, 0, 63, 3, brown);
-    t.HLine(0, 63, 0, yellow);
-    t.Disc(32, 6, 5, grey);
-    t.Disc(32, 6, 2, silver);
-    t.VLine(32, 11, 28, yellow);
-    t.VLine(33, 11, 28, brown);
-    t.Rect(26, 28, 39, 39, brown);
-    t.VLine(26, 28, 39, yellow);
-    t.HLine(25, 40, 31, ink);
-    t.HLine(27, 38, 28, blue);
+    for (int y = 0; y < 40; ++y) {
+        t.P(31, y, (y % 4 < 2) ? yellow : brown);
+        t.P(32, y, (y % 4 < 2) ? brown : maroon);
+    }
 }
 
 void Arch(Tile& t) {
-    for (int x = 0; x < 64; ++x) {
-        const int d = x < 32 ? 31 - x : x - 32;
-        // round on the 4:3 screen: as high as a pixel row is 1.37 times a column
-        const int y = 39 - static_cast<int>(std::sqrt(std::max(0, 32 * 32 - d * d)) / 1.37);
-        t.VLine(x, std::max(0, y - 6), std::max(0, y), x % 8 == 0 ? ink : grey);
-        t.P(x, std::max(0, y - 6), silver);
+    for (const int x : {9, 54}) {
+        t.Rect(x, 0, x + 1, 25, grey);
+        t.VLine(x, 0, 25, silver);
+        t.Rect(x - 1, 4, x + 2, 5, ink); // bolts into the vault
     }
-    t.Rect(0, 0, 63, 2, grey);
+    // Old dark timber, not the lit boards of the ledges: the hero cannot stand on it.
+    t.Dither(0, 24, 63, 30, brown, maroon);
+    t.HLine(0, 63, 24, brown);
+    t.HLine(0, 63, 30, maroon);
+    t.HLine(0, 63, 31, ink);
+    for (int x = 6; x < 64; x += 13) t.P(x, 27, maroon);
+    t.Rect(30, 32, 33, 33, grey); // the pulley's fork
+    t.Round(32, 36, 5, ink);
+    t.Round(32, 36, 4, grey);
+    t.Round(31, 35, 2, silver);
+    t.P(32, 36, ink);
+    t.Rect(31, 38, 32, 39, brown);
 }
 
 void Charred(Tile& t) {
@@ -266,14 +307,17 @@ void Water3(Tile& t) {
 }
 
 void Lava1(Tile& t) {
+    MountainSlope(t);
     Lava(t, 0);
 }
 
 void Lava2(Tile& t) {
+    MountainSlope(t);
     Lava(t, 1);
 }
 
 void Lava3(Tile& t) {
+    MountainSlope(t);
     Lava(t, 2);
 }
 

@@ -72,21 +72,50 @@ void Railing(Tile& t) {
     t.HLine(0, 63, 34, ink);
 }
 
+// The mausoleum's front, two cells wide and two high under its roof: stone piers at the
+// cells' sides and a tall barred gate between them, the bars running on from cell to cell.
 void MausoleumDoor(Tile& t) {
-    t.Rect(0, 0, 63, 39, grey);
-    t.Rect(16, 6, 47, 39, ink);
-    t.Ellipse(31, 8, 15, 5, ink);
-    Bars(t, 20, 44, 8, 39, 6, silver, grey);
-    t.VLine(0, 0, 39, silver);
+    t.Rect(0, 0, 63, 39, ink);
+    for (const int x0 : {0, 54}) {
+        t.Rect(x0, 0, x0 + 9, 39, grey);
+        t.VLine(x0, 0, 39, silver);
+        t.VLine(x0 + 1, 0, 39, silver);
+        t.VLine(x0 + 9, 0, 39, ink);
+        for (int y = 9; y < 40; y += 10) t.HLine(x0 + 1, x0 + 8, y, ink); // courses
+    }
+    for (int x = 14; x < 52; x += 6) {
+        t.VLine(x, 0, 39, silver);
+        t.VLine(x + 1, 0, 39, grey);
+    }
+    t.Rect(12, 18, 51, 20, grey);
+    t.HLine(12, 51, 18, silver);
+    for (int x = 14; x < 52; x += 6) t.P(x, 19, white); // rivets where the bars cross
 }
 
+// Its roof: a heavy flat entablature that runs on from cell to cell, so the two cells read as
+// one building: coping, attic, cornice on dentils, a frieze with a wreath, the architrave
+// over the gates.
 void MausoleumRoof(Tile& t) {
-    for (int y = 0; y < 40; ++y) {
-        const int w = 8 + y * 3 / 2;
-        t.HLine(32 - w, 32 + w, y, y % 8 == 7 ? ink : silver);
-        t.P(32 - w, y, white);
-    }
-    t.Rect(29, 0, 34, 6, silver);
+    t.Rect(0, 0, 63, 3, silver);
+    t.HLine(0, 63, 0, white);
+    t.Rect(0, 4, 63, 13, grey);
+    t.HLine(0, 63, 4, ink);
+    t.Box(8, 6, 55, 11, grey, grey, silver); // the inscription panel, sunk into the attic
+    t.HLine(9, 54, 7, ink);
+    t.VLine(8, 6, 11, ink);
+    t.Rect(0, 14, 63, 17, silver);
+    t.HLine(0, 63, 14, white);
+    t.HLine(0, 63, 17, ink);
+    for (int x = 0; x < 64; x += 4) t.Rect(x, 18, x + 1, 20, grey);
+    t.Rect(0, 21, 63, 33, grey);
+    t.HLine(0, 63, 21, silver);
+    t.Ellipse(32, 27, 7, 4, green); // a wreath on the frieze
+    t.Ellipse(32, 27, 4, 2, grey);
+    t.P(29, 24, lime);
+    t.P(27, 26, lime);
+    t.Rect(0, 34, 63, 38, silver);
+    t.HLine(0, 63, 34, white);
+    t.HLine(0, 63, 39, ink);
 }
 
 void TombBlock(Tile& t) {

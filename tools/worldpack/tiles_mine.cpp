@@ -1,5 +1,6 @@
 // Tile recipes. Earth and rock of the mines.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -25,14 +26,44 @@ void Lump(Tile& t, int cx, int cy, int rx, int ry, Colour light, Colour base, Co
         }
 }
 
-// Mine wall: broad lumps of the base colour, lit on their top-left rims, dark joints.
+// Mine wall: angular blocks of broken rock packed edge to edge, each lit along its top-left
+// edges and dark along its bottom-right ones, thin black cracks between them. The blocks are
+// the cells around scattered seeds, measured as the 4:3 screen shows them and wrapped at the
+// tile's edges so the wall repeats without a seam.
 void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
-    t.Dither(0, 0, 63, 39, dark, grey);
-    for (int i = 0; i < 8; ++i) {
-        const int cx = (i * 17 + t.Rand(i, 6)) % 64, cy = (i * 13 + t.Rand(i + 9, 6)) % 40;
-        const int rx = 11 + t.Rand(i + 20, 4), ry = 8 + t.Rand(i + 30, 3);
-        Lump(t, cx, cy, rx, ry, light, base, dark, true);
-    }
+    constexpr int seeds = 8;
+    std::array<std::array<int, 2>, seeds> seed{};
+    for (int i = 0; i < seeds; ++i)
+        seed[static_cast<std::size_t>(i)] = {(i * 27 + t.Rand(i, 9)) % 64,
+                                             (i * 29 + t.Rand(i + 40, 7)) % 40};
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            double d1 = 1e9, d2 = 1e9;
+            int px = 0, py = 0;
+            for (const auto& [sx, sy] : seed) {
+                const int dx = (x - sx + 96) % 64 - 32, dy = (y - sy + 60) % 40 - 20;
+                const double d = std::sqrt(dx * dx + 1.88 * dy * dy); // 1.37 squared
+                if (d < d1) {
+                    d2 = d1;
+                    d1 = d;
+                    px = dx;
+                    py = dy;
+                } else if (d < d2) {
+                    d2 = d;
+                }
+            }
+            const double edge = d2 - d1;
+            Colour c = base;
+            if (edge < 1.3)
+                c = ink;
+            else if (edge < 3.5 && px + py < 0)
+                c = ((x + y) & 1) ? light : base;
+            else if (edge < 3.0 && px + py > 0)
+                c = dark;
+            else if ((x * 7 + y * 5) % 31 == 0)
+                c = dark;
+            t.P(x, y, c);
+        }
 }
 
 // The rockfall: grey stones piled on each other, lit from the top left.

@@ -75,29 +75,6 @@ void TreeFoot(Tile& t) {
     t.Rect(29, 27, 31, 29, ink);
 }
 
-// The round crown of a lone tree, the trunk rising into it from below.
-void TreeCrown(Tile& t) {
-    Bark(t, 22, 41, 26, 39);
-    t.Line(30, 30, 14, 20, brown);
-    t.Line(34, 29, 50, 18, brown);
-    static constexpr std::array<std::array<int, 3>, 7> clumps = {{{32, 15, 22},
-                                                                  {11, 21, 11},
-                                                                  {53, 21, 11},
-                                                                  {20, 9, 14},
-                                                                  {44, 8, 14},
-                                                                  {32, 24, 13},
-                                                                  {32, 5, 11}}};
-    for (const auto& [x, y, r] : clumps) t.Round(x, y, r, green);
-    for (const auto& [x, y, r] : clumps) {
-        t.Round(x - 3, y - 2, r - 5, lime);
-        t.Round(x - 1, y, r - 5, green);
-    }
-    for (int i = 0; i < 26; ++i) {
-        const int x = 6 + t.Rand(i, 52), y = 2 + t.Rand(i + 30, 28);
-        if (t.Rand(i + 60, 3) == 0) t.P(x, y, ink);
-    }
-}
-
 void Bank(Tile& t) {
     Earth(t, 0, yellow, brown, maroon);
     GrassTop(t, 4);
@@ -148,30 +125,35 @@ void Yard(Tile& t) {
 }
 
 void Cobbles(Tile& t) {
-    // A cobbled stretch of the yard in the ground's own colours: brown setts lit from the top
-    // left in joints of dark earth, the yard's edge along the top.
+    // A cobbled stretch of the yard: grey setts of uneven widths, lit from the top left, bedded
+    // in dark earth, each course offset from the last; the yard's edge along the top.
     t.Rect(0, 0, 63, 39, maroon);
-    for (int y = 0; y < 40; y += 8)
-        for (int x = (y / 8 % 2) * 5 - 5; x < 64; x += 10) {
-            t.Ellipse(x + 4, y + 4, 4, 3, brown);
-            t.HLine(x + 2, x + 5, y + 2, yellow);
-            t.P(x + 1, y + 3, yellow);
-            t.HLine(x + 3, x + 6, y + 6, maroon);
+    static constexpr std::array<std::array<int, 5>, 5> widths = {{{14, 11, 13, 12, 14},
+                                                                  {12, 14, 11, 15, 12},
+                                                                  {13, 12, 14, 11, 14},
+                                                                  {11, 15, 12, 13, 13},
+                                                                  {15, 11, 13, 12, 13}}};
+    for (int row = 0; row < 5; ++row) {
+        const int y0 = row * 8 + 1, y1 = y0 + 5;
+        int x = (row * 7) % 64;
+        for (int w : widths[static_cast<std::size_t>(row)]) {
+            for (int i = 1; i < w - 1; ++i) {
+                const int px = (x + i) % 64;
+                const bool end = i == 1 || i == w - 2;
+                t.VLine(px, y0 + (end ? 1 : 0), y1 - (end ? 1 : 0), grey);
+                t.P(px, y0 + (end ? 1 : 0), end ? grey : silver);
+                t.P(px, y1 - (end ? 1 : 0), ink);
+            }
+            t.VLine((x + 1) % 64, y0 + 2, y1 - 2, silver);
+            t.P((x + 3 + row) % 64, y0 + 2, silver);
+            x += w;
         }
+    }
     t.HLine(0, 63, 0, yellow);
 }
 
 void Outcrop(Tile& t) {
     Rockface(t, silver, grey, ink, ink);
-}
-
-void Reeds(Tile& t) {
-    for (int i = 0; i < 12; ++i) {
-        const int x = 4 + i * 5;
-        t.Line(x, 39, x + t.Rand(i, 7) - 3, 10 + t.Rand(i + 5, 14), i % 2 ? green : lime);
-    }
-    t.Rect(20, 12, 22, 18, brown);
-    t.Rect(41, 16, 43, 22, brown);
 }
 
 void Distant(Tile& t) {
@@ -217,24 +199,88 @@ void Flowers(Tile& t) {
     }
 }
 
-void Thicket(Tile& t) {
-    // Ferns far behind the hero: a haze of green over the sky's colour with darker fronds,
-    // seamless, low in contrast, so it reads as undergrowth in the distance and the hero and
-    // the creature stand out in front of it.
-    t.Dither(0, 0, 63, 39, green, teal);
-    for (int f = 0; f < 8; ++f) {
-        const int x0 = f * 8 + t.Rand(f, 4);
-        for (int y = 0; y < 40; ++y) {
-            const int x = x0 + ((y + f * 5) / 10 % 2);
-            t.P(x % 64, y, green);
-            if ((y + f * 3) % 5 == 0) {
-                t.P((x + 63) % 64, y - 1, green);
-                t.P((x + 1) % 64, y - 1, green);
-                t.P((x + 62) % 64, y - 2, navy);
-                t.P((x + 2) % 64, y - 2, navy);
-            }
-        }
+namespace {
+
+// Leaves, seamless both ways: clumps lit from the top left, each with a dark underside, packed
+// over a shadowed mass; only where inside(x, y) holds.
+template <typename Inside> void Leaves(Tile& t, Inside inside) {
+    auto at = [&](int x, int y, Colour c) {
+        const int wx = (x % 64 + 64) % 64, wy = (y % 40 + 40) % 40;
+        if (inside(wx, wy)) t.P(wx, wy, c);
+    };
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) at(x, y, ((x + y) & 1) ? green : ink);
+    static constexpr std::array<std::array<int, 3>, 14> clumps = {{{5, 3, 8},
+                                                                   {22, 1, 9},
+                                                                   {40, 4, 8},
+                                                                   {56, 2, 8},
+                                                                   {13, 14, 9},
+                                                                   {31, 15, 8},
+                                                                   {48, 13, 9},
+                                                                   {62, 16, 6},
+                                                                   {4, 26, 8},
+                                                                   {21, 28, 9},
+                                                                   {39, 26, 8},
+                                                                   {55, 28, 8},
+                                                                   {12, 38, 8},
+                                                                   {46, 39, 9}}};
+    for (const auto& [cx, cy, r] : clumps) {
+        const int ry = Tile::RoundDown(r);
+        for (int wy : {-40, 0, 40})
+            for (int wx : {-64, 0, 64})
+                for (int dy = -ry; dy <= ry; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        if (dx * dx * ry * ry + dy * dy * r * r > r * r * ry * ry) continue;
+                        const int side = dx * ry + dy * r; // below zero toward the light
+                        // Dithered shades only: the hedge stays softer than the solids.
+                        const bool odd = ((dx + dy) & 1) != 0;
+                        Colour c = green;
+                        if (side < -r * ry / 2)
+                            c = odd ? lime : green;
+                        else if (side > r * ry / 2)
+                            c = odd ? green : ink;
+                        at(cx + dx + wx, cy + dy + wy, c);
+                    }
     }
+}
+
+int HedgeTopEdge(int x) {
+    // Round tops of leaf clusters, the highest in the middle, where a trunk passes behind.
+    static constexpr std::array<std::array<int, 3>, 5> lobes = {
+        {{32, -2, 15}, {13, 5, 10}, {51, 4, 10}, {0, 10, 6}, {63, 10, 6}}};
+    int top = 40;
+    for (const auto& [cx, y0, half] : lobes) {
+        const int dx = x - cx;
+        if (dx * dx > half * half) continue;
+        const int ry = Tile::RoundDown(half);
+        const double d = static_cast<double>(dx) / half;
+        top = std::min(top, y0 + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d))));
+    }
+    return std::max(0, top);
+}
+
+} // namespace
+
+void HedgeTop(Tile& t) {
+    // The top of the hedge: rounded clusters against the sky, lit along their crowns.
+    Leaves(t, [](int x, int y) { return y >= HedgeTopEdge(x); });
+    for (int x = 0; x < 64; ++x) {
+        const int y = HedgeTopEdge(x);
+        t.P(x, y, x % 4 == 0 ? green : lime);
+        if (x % 2 != 0) t.P(x, y + 1, lime);
+    }
+}
+
+void Hedge(Tile& t) {
+    // The hedge under its top, darkening down to a shadowed base over the grass.
+    Leaves(t, [](int, int) { return true; });
+    for (int y = 26; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool dark = y >= 34 || (y - 26) * 8 > ((x * 37 + y * 11) % 64);
+            if (dark && ((x + y) & 1) == 0) t.P(x, y, ink);
+            if (y >= 36 && ((x + y) & 1) == 1) t.P(x, y, y == 39 ? ink : green);
+        }
+    for (int x = 0; x < 64; x += 5) t.VLine(x + x % 3, 35, 39, ink); // stems at its foot
 }
 
 void Fence(Tile& t) {
@@ -247,25 +293,54 @@ void Fence(Tile& t) {
     t.Rect(0, 32, 63, 34, white);
 }
 
-void Canopy(Tile& t) {
-    // The forest's roof of leaves, hanging down low enough to meet the trunks below.
-    for (int i = 0; i < 44; ++i) {
-        const int x = t.Rand(i, 64), y = t.Rand(i + 40, 30);
-        t.Round(x, y, 6, i % 4 ? green : ink);
+namespace {
+
+// The forest's crowns: round clusters that run on from cell to cell, lumpy against the sky on
+// top and hanging down to the cell's foot over the trunk below. A row of crowns ends in a
+// cap, the same leaves rounded off by a broad envelope, so it ends in a round shoulder.
+bool InCanopy(int x, int y) {
+    static constexpr std::array<std::array<int, 3>, 5> lobes = {
+        {{16, 13, 18}, {45, 12, 19}, {32, 29, 18}, {4, 26, 10}, {56, 24, 9}}};
+    for (const auto& [cx, cy, half] : lobes) {
+        const int ry = Tile::RoundDown(half), dx = (x - cx + 96) % 64 - 32, dy = y - cy;
+        if (dx * dx * ry * ry + dy * dy * half * half <= half * half * ry * ry) return true;
     }
-    for (int i = 0; i < 24; ++i) t.P(t.Rand(i + 80, 64), t.Rand(i + 120, 30), lime);
-    for (int x = 0; x < 64; x += 5) t.VLine(x + t.Rand(x, 3), 30, 33 + t.Rand(x + 7, 6), green);
+    return false;
 }
 
-void Vines(Tile& t) {
-    for (int v = 0; v < 3; ++v) {
-        int x = 10 + v * 20;
-        for (int y = 0; y < 30 + v * 3; ++y) {
-            t.P(x, y, green);
-            if (y % 5 == 0) t.P(x + 1, y, lime), t.P(x - 1, y + 1, lime);
-            if (y % 7 == 0) x += (v % 2) ? 1 : -1;
+// The envelope of a row's end whose run goes on to the side of x = edge (0 or 64).
+bool InCap(int x, int y, int edge) {
+    constexpr int half = 58, ry = 30, cy = 18;
+    const int dx = x - edge, dy = y - cy;
+    return dx * dx * ry * ry + dy * dy * half * half <= half * half * ry * ry;
+}
+
+template <typename Inside> void Crowns(Tile& t, Inside inside) {
+    Leaves(t, inside);
+    // Lit tops against the sky, and the shade under the crowns.
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 40; ++y) {
+            if (!inside(x, y)) continue;
+            if (y > 0 && !inside(x, y - 1)) t.P(x, y, (x % 5 == 0) ? green : lime);
+            if (y < 39 && !inside(x, y + 1)) {
+                t.P(x, y, ink);
+                if ((x & 1) != 0) t.P(x, y - 1, ink);
+            }
         }
-    }
+}
+
+} // namespace
+
+void Canopy(Tile& t) {
+    Crowns(t, InCanopy);
+}
+
+void CanopyLeftEnd(Tile& t) {
+    Crowns(t, [](int x, int y) { return InCanopy(x, y) && InCap(x, y, 64); });
+}
+
+void CanopyRightEnd(Tile& t) {
+    Crowns(t, [](int x, int y) { return InCanopy(x, y) && InCap(x, y, 0); });
 }
 
 void Branch(Tile& t) {

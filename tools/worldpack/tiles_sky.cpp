@@ -1,5 +1,6 @@
 // Tile recipes. Clouds and sky.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -8,14 +9,10 @@ namespace tilegen {
 
 namespace {
 
-void CloudBankSide(Tile& t, bool rightEdge) {
+void CloudBankSide(Tile& t) {
     t.Rect(0, 10, 63, 39, white);
     for (int x = 0; x < 64; x += 16) CloudPuff(t, x + 8, 10 + (x / 16 % 2) * 3, 10);
     t.Dither(0, 26, 63, 39, white, silver);
-    if (rightEdge) {
-        t.Rect(51, 0, 63, 39, black0);
-        CloudPuff(t, 47, 24, 13);
-    }
 }
 
 // The sky house's roof, a low pitch: red tiles in courses under a ridge at y 6, the sky
@@ -62,11 +59,24 @@ void Barrier(Tile& t, int k) {
 } // namespace
 
 void CloudBank(Tile& t) {
-    CloudBankSide(t, false);
+    CloudBankSide(t);
 }
 
 void CloudEdgeRight(Tile& t) {
-    CloudBankSide(t, true);
+    // A wall of cloud at the room's right edge, stacked cell on cell: its face is billows that
+    // run on from the cell above to the one below, lit on top and in front, shaded under each
+    // billow and further in.
+    t.Rect(14, 0, 63, 39, white);
+    t.Dither(44, 0, 63, 39, white, silver);
+    // Two billows of their own sizes a cell, each repeated a cell up and down so they run on.
+    static constexpr std::array<std::array<int, 3>, 2> billows = {{{18, 9, 17}, {13, 30, 12}}};
+    for (const int shift : {-40, 0, 40})
+        for (const auto& [cx, cy, r] : billows) {
+            const int ry = Tile::RoundDown(r);
+            t.Ellipse(cx, cy + shift, r, ry, silver);
+            t.Ellipse(cx - 1, cy + shift - 2, r - 2, ry - 2, white);
+        }
+    for (int i = 0; i < 6; ++i) t.P(48 + t.Rand(i, 14), t.Rand(i + 6, 40), silver);
 }
 
 void CloudTop(Tile& t) {
@@ -149,15 +159,12 @@ void CloudSlot(Tile& t) {
 }
 
 void SkyFarClouds(Tile& t) {
-    // Small clouds far off, white tops over a grey underside, each its own size.
-    for (int i = 0; i < 3; ++i) {
-        const int x = 8 + i * 18 + t.Rand(i, 8), y = 8 + t.Rand(i + 3, 24),
-                  w = 4 + t.Rand(i + 6, 5);
-        t.HLine(x - w, x + w, y, white);
-        t.HLine(x - w + 2, x + w - 1, y - 1, white);
-        t.HLine(x - w / 2, x + w / 2 - 1, y - 2, white);
-        t.HLine(x - w + 1, x + w + 1, y + 1, silver);
-    }
+    // A small cloud far off: round lobes lit from above on a flat silver base, set off the
+    // cell's middle so a row of them does not line up.
+    CloudLobes(t, {{{20, 20, 7, 4}}, {{30, 17, 9, 6}}, {{40, 20, 7, 4}}, {{46, 22, 5, 3}}});
+    t.HLine(14, 50, 24, silver);
+    t.HLine(17, 47, 25, silver);
+    for (int x = 19; x <= 45; x += 2) t.P(x, 26, silver);
 }
 
 void SkySun(Tile& t) {
@@ -179,29 +186,6 @@ void SkySun(Tile& t) {
 
 void SkyFaint(Tile& t) {
     FarCloudBank(t);
-}
-
-void SkyBirds(Tile& t) {
-    for (int i = 0; i < 3; ++i) {
-        const int x = 12 + i * 17, y = 12 + (i % 2) * 10;
-        t.Line(x - 4, y - 2, x, y, ink);
-        t.Line(x, y, x + 4, y - 2, ink);
-    }
-}
-
-void SkyPuff(Tile& t) {
-    CloudPuff(t, 24, 22, 9);
-    CloudPuff(t, 38, 20, 11);
-    t.Rect(16, 24, 48, 30, white);
-    t.HLine(16, 48, 31, silver);
-}
-
-void SkyWisps(Tile& t) {
-    for (int y = 8; y < 36; y += 9) {
-        const int x0 = 4 + (y * 7) % 20;
-        t.HLine(x0, x0 + 26, y, white);
-        t.HLine(x0 + 6, x0 + 34, y + 1, silver);
-    }
 }
 
 void SkyRainbow(Tile& t) {

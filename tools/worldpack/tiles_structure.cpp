@@ -43,8 +43,9 @@ void BlocksCrack(Tile& t) {
 }
 
 void BigBlocks(Tile& t) {
-    // Great blocks whose faces are the room's own stone colour, sharp bevels and joints.
-    Courses(t, 32, 20, t.m.light, black0, t.m.dark, t.m.deep);
+    // Blocks at the scale of the other dungeon walls whose faces are the room's own stone
+    // colour, sharp bevels and joints.
+    Courses(t, 16, 10, t.m.light, black0, t.m.dark, t.m.deep);
 }
 
 void Ashlar(Tile& t) {

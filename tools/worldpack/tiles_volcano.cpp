@@ -1,5 +1,6 @@
 // Tile recipes. The volcano.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -11,32 +12,103 @@ void Basalt(Tile& t) {
     for (int x = 0; x < 64; x += 10) t.HLine(x, x + 9, (x / 10 % 2) * 5, maroon);
 }
 
-void Smoke(Tile& t) {
-    for (int i = 0; i < 9; ++i) {
-        const int cx = 30 + (i % 3) * 3 - i / 2, cy = 38 - i * 4, rr = 3 + i / 2;
-        for (int y = -rr; y <= rr; ++y)
-            for (int x = -rr; x <= rr; ++x)
-                if (x * x + y * y <= rr * rr && ((x + y + i) & 1))
-                    t.P(cx + x, cy + y, i < 3 ? grey : silver);
+namespace {
+
+// The mountain's rock: dark lava stone in meandering furrows that run down the slope, with
+// lit ribs between them; seamless in both directions, and dimmer than the basalt floor and
+// the ledges so it stays behind them.
+Colour MountainRock(int x, int y) {
+    static constexpr std::array<int, 5> furrows = {3, 16, 24, 38, 51};
+    const int meander = std::abs((y + x / 16 * 7) % 20 - 10) / 4; // 0..2, period 20 down
+    for (std::size_t i = 0; i < furrows.size(); ++i) {
+        const int d = (x - furrows[i] - meander + 64) % 64;
+        if (d == 0) return ink;
+        if (d == 1) return ((x + y) & 1) ? ink : maroon;
+        if (d == 2 && ((y + static_cast<int>(i)) % 5 != 0)) return ((x + y) & 1) ? maroon : brown;
+    }
+    if ((x * 7 + y * 13) % 41 == 0) return grey;
+    if ((x * 5 + y * 11) % 37 == 0) return ink;
+    return maroon;
+}
+
+void MountainBody(Tile& t, int x0, int x1, int y) {
+    for (int x = x0; x <= x1; ++x) t.P(x, y, MountainRock(x, y));
+}
+
+} // namespace
+
+// The volcano's cone fills the room behind the hero: flanks at one cell down per cell across,
+// each along its cell's diagonal, body cells between them.
+
+void MountainSlope(Tile& t) {
+    for (int y = 0; y < 40; ++y) MountainBody(t, 0, 63, y);
+}
+
+void MountainLeft(Tile& t) {
+    // The flank in the light: a lit crust along the slope, rock below it.
+    for (int x = 0; x < 64; ++x) {
+        const int top = 39 - x * 40 / 64;
+        for (int y = top; y < 40; ++y) t.P(x, y, MountainRock(x, y));
+        t.P(x, top, grey);
+        t.P(x, top + 1, (x & 1) ? brown : grey);
+        if (top + 2 < 40) t.P(x, top + 2, (x & 1) ? maroon : brown);
+    }
+    for (int i = 0; i < 3; ++i) { // screes of loose stones on the sunny side
+        const int x = 14 + i * 17, y = 39 - x * 40 / 64 + 5 + t.Rand(i, 4);
+        t.HLine(x, x + 2, y, grey);
+        t.P(x + 3, y, ink);
     }
 }
 
-void Glow(Tile& t) {
-    // The volcano: a cone filling the cell, its crater glowing, lava running down the
-    // lit left flank.
-    for (int y = 6; y < 40; ++y) {
-        const int half = 5 + (y - 6) * 27 / 33;
-        t.HLine(32 - half, 32 + half, y, grey);
-        t.HLine(32 - half, 32 - half + 2, y, silver);
-        t.HLine(32 + half - 3, 32 + half, y, ink);
+void MountainRight(Tile& t) {
+    // The flank in shadow: a dark rim along the slope.
+    for (int x = 0; x < 64; ++x) {
+        const int top = x * 40 / 64;
+        for (int y = top; y < 40; ++y) t.P(x, y, MountainRock(x, y));
+        t.P(x, top, maroon);
+        t.P(x, top + 1, ink);
     }
-    t.Rect(26, 4, 38, 7, red);
-    t.HLine(27, 37, 4, yellow);
-    for (int y = 8; y < 38; ++y)
-        if (y % 6 < 4) t.P(29 - (y - 8) / 3 + (y / 3) % 2, y, y < 20 ? red : maroon);
-    for (int y = 8; y < 30; ++y)
-        if (y % 5 < 2) t.P(36 + (y - 8) / 4, y, maroon);
-    for (int x = 8; x < 58; x += 7) t.P(x, 38, ink);
+}
+
+void MountainPeak(Tile& t) {
+    // The peak: the crater's glowing lip on top of the cone, smoke rising from it to the left.
+    for (int x = 0; x < 64; ++x) {
+        const int flank = x < 32 ? 39 - x * 40 / 64 : 39 - (63 - x) * 40 / 64;
+        const int top = std::max(flank, 26 + (x > 10 && x < 54 ? 0 : 1));
+        for (int y = top; y < 40; ++y) t.P(x, y, MountainRock(x, y));
+        t.P(x, top, x < 32 ? grey : maroon);
+    }
+    // The crater: a glowing bowl in the top, lit from inside.
+    t.Ellipse(32, 27, 12, 3, ink);
+    t.Ellipse(32, 27, 10, 2, red);
+    t.HLine(25, 39, 27, yellow);
+    t.HLine(29, 35, 26, yellow);
+    for (int x = 22; x <= 42; x += 4) t.P(x, 30 + (x / 4) % 2, red);
+    // Smoke in round puffs that grow as they drift up and to the right, lit from the top left.
+    static constexpr std::array<std::array<int, 3>, 4> puffs = {
+        {{31, 21, 3}, {35, 15, 5}, {41, 10, 6}, {49, 6, 8}}};
+    for (const auto& [cx, cy, r] : puffs) {
+        const int ry = Tile::RoundDown(r);
+        for (int y = -ry; y <= ry; ++y)
+            for (int x = -r; x <= r; ++x) {
+                if (x * x * ry * ry + y * y * r * r > r * r * ry * ry) continue;
+                const int side = x * ry + y * r; // below zero toward the light
+                Colour c = silver;
+                if (side > r * ry / 2)
+                    c = grey;
+                else if (side > 0)
+                    c = ((x + y) & 1) ? silver : grey;
+                else if (side < -r * ry / 2)
+                    c = white;
+                t.P(cx + x, cy + y, c);
+            }
+    }
+}
+
+// A shelf of cold basalt jutting from the mountain's face.
+void MountainLedge(Tile& t) {
+    MountainSlope(t);
+    RockLedge(t);
 }
 
 void Embers(Tile& t) {
