@@ -76,6 +76,25 @@ void MarkPage(int page) {
     MarkRows(page, 0, screenHeight - 1);
 }
 
+// Rows top..bottom of the active page, width pixels from column left, in one colour: sixteen
+// pixels a store, the last sixteen of a row overlapping. A memset of rows this short (a tile is
+// 64 pixels) costs more in its start than in its stores.
+void FillRows(int top, int bottom, int left, std::size_t width, std::uint8_t colour) {
+    std::array<std::uint8_t, 16> block{};
+    block.fill(colour);
+    for (int y = top; y <= bottom; ++y) {
+        std::uint8_t* row = ActiveRow(y) + left;
+        if (width < block.size()) {
+            for (std::size_t i = 0; i < width; ++i) row[i] = colour;
+            continue;
+        }
+        std::size_t i = 0;
+        for (; i + block.size() <= width; i += block.size())
+            std::memcpy(row + i, block.data(), block.size());
+        if (i < width) std::memcpy(row + width - block.size(), block.data(), block.size());
+    }
+}
+
 // A pixel of the active page; off the page nothing.
 inline void Plot(int x, int y, std::uint8_t colour) {
     if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
@@ -179,12 +198,13 @@ void Bar(int left, int top, int right, int bottom) {
     ++pageWrites;
     MarkRows(activePage, top, bottom);
     const auto width = static_cast<std::size_t>(right - left + 1);
+    if (!userPattern) {
+        FillRows(top, bottom, left, width,
+                 static_cast<std::uint8_t>(fillStyle == emptyFill ? 0 : fillColour));
+        return;
+    }
     for (int y = top; y <= bottom; ++y) {
         std::uint8_t* row = ActiveRow(y) + left;
-        if (!userPattern) {
-            std::memset(row, fillStyle == emptyFill ? 0 : fillColour, width);
-            continue;
-        }
         // The row's eight pattern pixels as one word, byte j for the columns x with x & 7 == j,
         // stored eight at a time from the first column that is a multiple of eight.
         const std::uint8_t bits = fillPattern[static_cast<std::size_t>(y & 7)];

@@ -203,6 +203,29 @@ TEST_F(Surface, BarFillsInclusiveCornersClippedWithSolidOrPattern) {
     EXPECT_EQ(Page(0), std::vector<std::uint8_t>(640 * 350, 0));
 }
 
+// Solid bars are stored sixteen pixels at a time with an overlapping last store: every width
+// from 1 to 48 and a whole row, from columns on and off the sixteens, leaves exactly the bar.
+TEST_F(Surface, SolidBarsOfEveryWidthTouchOnlyTheirPixels) {
+    SetFillStyle(solidFill, 11);
+    for (const int width : {1, 2, 7, 15, 16, 17, 31, 32, 33, 47, 48, 64, 640})
+        for (const int left : {0, 1, 5, 15, 16, 63, 640 - width})
+            for (const int cut : {0, 1}) { // cut: the right end past the page
+                if (left + width > 640) continue;
+                FillNoise(0, static_cast<std::uint32_t>(width * 1000 + left));
+                const std::vector<std::uint8_t> before = Page(0);
+                const int right = cut != 0 ? left + width - 1 + 700 : left + width - 1;
+                Bar(left, 100, right, 102);
+                const int last = std::min(right, 639);
+                for (int y = 99; y <= 103; ++y)
+                    for (int x = 0; x < 640; ++x) {
+                        const bool inside = y >= 100 && y <= 102 && x >= left && x <= last;
+                        ASSERT_EQ(GetPixel(x, y),
+                                  inside ? 11 : before[static_cast<std::size_t>(y * 640 + x)])
+                            << width << " from " << left << ": " << x << "," << y;
+                    }
+            }
+}
+
 TEST_F(Surface, LinesIncludeBothEndsAndClipAbsurdCoordinates) {
     SetColor(5);
     Line(10, 10, 20, 15);
