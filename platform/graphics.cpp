@@ -101,6 +101,24 @@ inline void Plot(int x, int y, std::uint8_t colour) {
     ActiveRow(y)[x] = colour;
 }
 
+// While a text is recorded (StartLineRecord), the page offsets its lines write, in order;
+// lineNoted counts past the record's end when they do not fit.
+bool lineRecording = false;
+std::span<std::uint32_t> lineRecord;
+std::size_t lineNoted = 0;
+
+inline void NoteLinePixel(int at) {
+    if (lineNoted < lineRecord.size()) lineRecord[lineNoted] = static_cast<std::uint32_t>(at);
+    ++lineNoted;
+}
+
+// Plot for a line with an end off the page, noted while recording.
+inline void PlotLine(int x, int y, std::uint8_t colour) {
+    if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
+    ActiveRow(y)[x] = colour;
+    if (lineRecording) NoteLinePixel(y * screenWidth + x);
+}
+
 void ResetDevice() {
     for (auto& page : pages) page.fill(0);
     ++pageWrites;
@@ -264,6 +282,8 @@ namespace {
 
 // A line with both ends on the page, from (x1, y1) along its major axis: majorStep and minorStep
 // are the page offsets of one step along either axis, n the major length, d the signed minor one.
+// With Record, each pixel's offset is noted too.
+template <bool Record>
 void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep, int n, int d,
                 std::uint8_t colour) {
     const int den = 2 * n, step = 2 * (d < 0 ? -d : d);
@@ -271,6 +291,7 @@ void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep
     int at = y1 * screenWidth + x1, remainder = d >= 0 ? n : n - 1;
     for (int i = 0;; ++i) {
         page[at] = colour;
+        if constexpr (Record) NoteLinePixel(at);
         if (i == n) return;
         at += majorStep;
         remainder += step;
@@ -291,7 +312,7 @@ void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep
             return;
         }
         if (dx == 0) {
-            Plot(x1, y1, colour);
+            PlotLine(x1, y1, colour);
             return;
         }
         const std::int64_t from = std::max<std::int64_t>(x1, 0);
@@ -299,7 +320,7 @@ void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep
         if (from > to) return;
         LineStep y(from, x1, y1, dx, dy);
         for (std::int64_t x = from; x <= to; ++x, y.Next())
-            Plot(static_cast<int>(x), y.At(), colour);
+            PlotLine(static_cast<int>(x), y.At(), colour);
     } else {
         if (dy < 0) {
             LineClipped(x2, y2, x1, y1, colour);
@@ -310,7 +331,25 @@ void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep
         if (from > to) return;
         LineStep x(from, y1, x1, dy, dx);
         for (std::int64_t y = from; y <= to; ++y, x.Next())
-            Plot(x.At(), static_cast<int>(y), colour);
+            PlotLine(x.At(), static_cast<int>(y), colour);
+    }
+}
+
+// A line with both ends on the page, from the end its exact line rounds from.
+template <bool Record>
+void LineBothOnPage(std::uint8_t* page, int x1, int y1, int x2, int y2, std::uint8_t colour) {
+    const int dx = x2 - x1, dy = y2 - y1;
+    if (std::abs(dx) >= std::abs(dy)) {
+        if (dx < 0) // from the left end, as the exact line rounds
+            LineOnPage<Record>(page, x2, y2, 1, dy > 0 ? -screenWidth : screenWidth, -dx, -dy,
+                               colour);
+        else
+            LineOnPage<Record>(page, x1, y1, 1, dy < 0 ? -screenWidth : screenWidth, dx, dy,
+                               colour);
+    } else if (dy < 0) {
+        LineOnPage<Record>(page, x2, y2, screenWidth, dx > 0 ? -1 : 1, -dy, -dx, colour);
+    } else {
+        LineOnPage<Record>(page, x1, y1, screenWidth, dx < 0 ? -1 : 1, dy, dx, colour);
     }
 }
 
@@ -328,18 +367,32 @@ void Line(int x1, int y1, int x2, int y2) {
         LineClipped(x1, y1, x2, y2, colour);
         return;
     }
-    const int dx = x2 - x1, dy = y2 - y1;
     std::uint8_t* page = pages[static_cast<std::size_t>(activePage)].data();
-    if (std::abs(dx) >= std::abs(dy)) {
-        if (dx < 0) // from the left end, as the exact line rounds
-            LineOnPage(page, x2, y2, 1, dy > 0 ? -screenWidth : screenWidth, -dx, -dy, colour);
-        else
-            LineOnPage(page, x1, y1, 1, dy < 0 ? -screenWidth : screenWidth, dx, dy, colour);
-    } else if (dy < 0) {
-        LineOnPage(page, x2, y2, screenWidth, dx > 0 ? -1 : 1, -dy, -dx, colour);
-    } else {
-        LineOnPage(page, x1, y1, screenWidth, dx < 0 ? -1 : 1, dy, dx, colour);
-    }
+    if (lineRecording)
+        LineBothOnPage<true>(page, x1, y1, x2, y2, colour);
+    else
+        LineBothOnPage<false>(page, x1, y1, x2, y2, colour);
+}
+
+void StartLineRecord(std::span<std::uint32_t> into) {
+    lineRecord = into;
+    lineNoted = 0;
+    lineRecording = true;
+}
+
+std::size_t StopLineRecord() {
+    lineRecording = false;
+    return lineNoted;
+}
+
+void PlotOffsets(std::span<const std::uint32_t> offsets, int top, int bottom) {
+    if (offsets.empty()) return;
+    ++pageWrites;
+    MarkRows(activePage, top, bottom);
+    const std::uint8_t colour = ColourByte(drawColour);
+    auto& page = pages[static_cast<std::size_t>(activePage)];
+    for (const std::uint32_t at : offsets)
+        if (at < page.size()) page[at] = colour;
 }
 
 void PutPixel(int x, int y, int colour) {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -224,6 +225,70 @@ TEST_F(Surface, SolidBarsOfEveryWidthTouchOnlyTheirPixels) {
                             << width << " from " << left << ": " << x << "," << y;
                     }
             }
+}
+
+// A text met before is drawn from the pixels its lines wrote then. Drawn in turn with kept texts
+// and with strokes only, a run of texts (each twice in a row, in another colour and on the other
+// page the second time; in every face, at sizes and user scales, justified every way, across every
+// edge, more texts than are kept and one too big to keep) leaves the same pages, and every row a
+// text changes counts as written.
+TEST_F(Surface, KeptTextsDrawAsTheirStrokes) {
+    struct TextCase {
+        int font, size, mx, dx, h, v, x, y;
+        std::string text;
+    };
+    std::vector<TextCase> cases = {
+        {tripleScriptFont, 1, 1, 1, centerText, centerText, 320, 260, "The Bridge of Sighs"},
+        {complexFont, 1, 1, 1, centerText, centerText, 320, 125,
+         "The troll grunts: no coin, no bridge. Go and find some gold!"},
+        {complexFont, 2, 1, 1, leftText, topText, -40, 2, "Main Menu"},
+        {simplexFont, 3, 3, 2, rightText, bottomText, 650, 352, "Off the corner"},
+        {smallFont, 1, 1, 1, leftText, centerText, 600, -3, "Top edge"},
+        {complexFont, 1, 2, 3, centerText, topText, 320, 340, "Bottom\x01\xff edge"},
+        {simplexFont, 1, 1, 1, leftText, topText, 10, 10, ""},
+        {complexFont, 10, 1, 1, leftText, topText, -3000, 0, std::string(300, 'W')},
+    };
+    for (int i = 0; i < 70; ++i) // more than are kept
+        cases.push_back({complexFont, 1, 1, 1, leftText, topText, i * 7, i * 5, "Item"});
+    std::array<std::vector<std::vector<std::uint8_t>>, 2> pagesSeen;
+    for (const bool keep : {false, true}) {
+        SetKeptTexts(keep);
+        InitGraph();
+        FillNoise(0, 7);
+        FillNoise(1, 8);
+        std::array<bool, 350> rows{};
+        for (const TextCase& c : cases)
+            for (int round = 0; round < 2; ++round) {
+                const int page = round;
+                SetActivePage(page);
+                SetColor(round == 0 ? 14 : 3);
+                SetTextStyle(c.font, 0, c.size);
+                SetUserCharSize(c.mx, c.dx, c.mx, c.dx);
+                SetTextJustify(c.h, c.v);
+                TakeWrittenRows(page, rows);
+                const auto read = [page] { // without counting the page as written
+                    const auto p = ReadPage(page);
+                    return std::vector<std::uint8_t>(p.begin(), p.end());
+                };
+                const std::vector<std::uint8_t> before = read();
+                OutTextXY(c.x, c.y, c.text);
+                const std::vector<std::uint8_t> after = read();
+                rows.fill(false);
+                TakeWrittenRows(page, rows);
+                for (std::size_t y = 0; y < rows.size(); ++y) {
+                    if (rows[y]) continue;
+                    ASSERT_TRUE(std::equal(before.begin() + static_cast<long>(y * 640),
+                                           before.begin() + static_cast<long>(y * 640 + 640),
+                                           after.begin() + static_cast<long>(y * 640)))
+                        << c.text.substr(0, 20) << ": row " << y << " changed, not written";
+                }
+                pagesSeen[keep ? 1 : 0].push_back(after);
+            }
+    }
+    SetKeptTexts(true);
+    ASSERT_EQ(pagesSeen[0].size(), pagesSeen[1].size());
+    for (std::size_t i = 0; i < pagesSeen[0].size(); ++i)
+        ASSERT_EQ(pagesSeen[0][i], pagesSeen[1][i]) << "text " << i / 2;
 }
 
 TEST_F(Surface, LinesIncludeBothEndsAndClipAbsurdCoordinates) {
