@@ -289,10 +289,19 @@ void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep
     const int den = 2 * n, step = 2 * (d < 0 ? -d : d);
     // Halves round up: towards a negative minor side a step is taken one later.
     int at = y1 * screenWidth + x1, remainder = d >= 0 ? n : n - 1;
+    // The record's place kept here, where the page's stores cannot touch it.
+    std::size_t noted = lineNoted;
+    const std::span<std::uint32_t> record = lineRecord;
     for (int i = 0;; ++i) {
         page[at] = colour;
-        if constexpr (Record) NoteLinePixel(at);
-        if (i == n) return;
+        if constexpr (Record) {
+            if (noted < record.size()) record[noted] = static_cast<std::uint32_t>(at);
+            ++noted;
+        }
+        if (i == n) {
+            if constexpr (Record) lineNoted = noted;
+            return;
+        }
         at += majorStep;
         remainder += step;
         if (remainder >= den) {

@@ -168,7 +168,7 @@ int ClampToInt(std::int64_t v) {
 // Texts drawn before, kept as the page offsets their lines wrote: the same text in the same
 // style at the same point writes the same pixels, so drawing it again (a room's name on both
 // pages, the menus) stores those pixels in the drawing colour instead of stroking it. The kept
-// pixels share one fixed arena; when it or the list is full, both are emptied.
+// pixels share one fixed arena of 1 MiB; when it or the list is full, both are emptied.
 struct KeptText {
     const FaceStyle* style = nullptr;
     std::int64_t xNum = 0, xDen = 1, yNum = 0, yDen = 1;
@@ -178,12 +178,19 @@ struct KeptText {
     std::size_t first = 0, count = 0; // its pixels in keptPixels
     int top = 0, bottom = 0;          // the rows they lie in
 };
-constexpr std::size_t keptTextCount = 64;
+constexpr std::size_t keptTextCount = 256;
 std::array<KeptText, keptTextCount> keptTexts{};
+std::array<std::uint32_t, keptTextCount> keptHashes{}; // of each text's point and characters
 std::size_t keptTextsUsed = 0;
-std::array<std::uint32_t, std::size_t{1} << 16> keptPixels{};
+std::array<std::uint32_t, std::size_t{1} << 18> keptPixels{};
 std::size_t keptPixelsUsed = 0;
 bool keepTexts = true;
+
+std::uint32_t TextHash(int x, int y, std::string_view s) {
+    std::uint32_t h = 2166136261u ^ static_cast<std::uint32_t>(x * 65599 + y);
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
 
 bool SameText(const KeptText& k, int x, int y, std::string_view s) {
     return k.x == x && k.y == y && k.length == s.size() && k.style == text.style &&
@@ -192,14 +199,14 @@ bool SameText(const KeptText& k, int x, int y, std::string_view s) {
            std::string_view(k.chars.data(), k.length) == s;
 }
 
-const KeptText* FindText(int x, int y, std::string_view s) {
+const KeptText* FindText(int x, int y, std::string_view s, std::uint32_t hash) {
     for (std::size_t i = 0; i < keptTextsUsed; ++i)
-        if (SameText(keptTexts[i], x, y, s)) return &keptTexts[i];
+        if (keptHashes[i] == hash && SameText(keptTexts[i], x, y, s)) return &keptTexts[i];
     return nullptr;
 }
 
 // The pixels just noted at keptPixels[keptPixelsUsed ...], count of them, as the text's.
-void KeepText(int x, int y, std::string_view s, std::size_t count) {
+void KeepText(int x, int y, std::string_view s, std::uint32_t hash, std::size_t count) {
     const std::span<const std::uint32_t> pixels(keptPixels.data() + keptPixelsUsed, count);
     KeptText& k = keptTexts[keptTextsUsed];
     k.style = text.style;
@@ -215,9 +222,14 @@ void KeepText(int x, int y, std::string_view s, std::size_t count) {
     k.length = s.size();
     k.first = keptPixelsUsed;
     k.count = count;
-    const auto [low, high] = std::minmax_element(pixels.begin(), pixels.end());
-    k.top = low == pixels.end() ? 0 : static_cast<int>(*low / screenWidth);
-    k.bottom = high == pixels.end() ? -1 : static_cast<int>(*high / screenWidth);
+    std::uint32_t low = UINT32_MAX, high = 0;
+    for (const std::uint32_t at : pixels) {
+        low = std::min(low, at);
+        high = std::max(high, at);
+    }
+    k.top = pixels.empty() ? 0 : static_cast<int>(low / screenWidth);
+    k.bottom = pixels.empty() ? -1 : static_cast<int>(high / screenWidth);
+    keptHashes[keptTextsUsed] = hash;
     keptPixelsUsed += count;
     ++keptTextsUsed;
 }
@@ -260,8 +272,9 @@ void OutTextXY(int x, int y, std::string_view s) {
     const FaceData& face = *CurrentStyle().data;
     if (!Visible()) return;
     s = s.substr(0, maxTextLength);
+    const std::uint32_t hash = keepTexts ? TextHash(x, y, s) : 0;
     if (keepTexts) {
-        if (const KeptText* k = FindText(x, y, s)) {
+        if (const KeptText* k = FindText(x, y, s, hash)) {
             PlotOffsets(std::span(keptPixels).subspan(k->first, k->count), k->top, k->bottom);
             return;
         }
@@ -286,7 +299,7 @@ void OutTextXY(int x, int y, std::string_view s) {
     if (!keepTexts) return;
     const std::size_t count = StopLineRecord();
     if (count <= keptPixels.size() - keptPixelsUsed)
-        KeepText(x, y, s, count);
+        KeepText(x, y, s, hash, count);
     else // did not fit: room for the next texts
         keptTextsUsed = keptPixelsUsed = 0;
 }

@@ -230,8 +230,8 @@ TEST_F(Surface, SolidBarsOfEveryWidthTouchOnlyTheirPixels) {
 // A text met before is drawn from the pixels its lines wrote then. Drawn in turn with kept texts
 // and with strokes only, a run of texts (each twice in a row, in another colour and on the other
 // page the second time; in every face, at sizes and user scales, justified every way, across every
-// edge, more texts than are kept and one too big to keep) leaves the same pages, and every row a
-// text changes counts as written.
+// edge, a huge one mostly off the page, more texts than are kept) leaves the same pages, and every
+// row a text changes counts as written.
 TEST_F(Surface, KeptTextsDrawAsTheirStrokes) {
     struct TextCase {
         int font, size, mx, dx, h, v, x, y;
@@ -248,8 +248,8 @@ TEST_F(Surface, KeptTextsDrawAsTheirStrokes) {
         {simplexFont, 1, 1, 1, leftText, topText, 10, 10, ""},
         {complexFont, 10, 1, 1, leftText, topText, -3000, 0, std::string(300, 'W')},
     };
-    for (int i = 0; i < 70; ++i) // more than are kept
-        cases.push_back({complexFont, 1, 1, 1, leftText, topText, i * 7, i * 5, "Item"});
+    for (int i = 0; i < 300; ++i) // more than are kept
+        cases.push_back({complexFont, 1, 1, 1, leftText, topText, i * 2, i, "Item"});
     std::array<std::vector<std::vector<std::uint8_t>>, 2> pagesSeen;
     for (const bool keep : {false, true}) {
         SetKeptTexts(keep);
