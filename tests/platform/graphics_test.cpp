@@ -353,32 +353,39 @@ TEST_F(Surface, DacIndexAdvancesAfterEachTripleAndWraps) {
 
 // A record unpacks to its pixels, and the unpacked pixels draw what the record draws in copy
 // mode, wherever they fall.
+// Both ways: with the fast images PutPixels stores thirty-two pixels at a time where the
+// processor has AVX2, without them sixteen.
 TEST_F(Surface, UnpackedPixelsDrawAsTheirRecord) {
-    for (const auto [w, h] : {std::array{1, 1}, std::array{7, 3}, std::array{8, 5},
-                              std::array{9, 2}, std::array{37, 21}, std::array{64, 40}}) {
-        SCOPED_TRACE(testing::Message() << w << "x" << h);
-        const auto rec = MakeRecord(w, h, static_cast<std::uint32_t>(w * 31 + h));
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w * h), 0xEE);
-        ASSERT_TRUE(UnpackImage(rec, pixels));
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                ASSERT_EQ(pixels[static_cast<std::size_t>(y * w + x)], ImagePixel(rec, x, y))
-                    << x << "," << y;
-        for (const auto [x, y] :
-             {std::array{0, 0}, std::array{3, 7}, std::array{-5, -3}, std::array{630, 345},
-              std::array{-20, 100}, std::array{600, -20}, std::array{639, 349}, std::array{640, 0},
-              std::array{-64, 0}, std::array{INT_MIN, INT_MIN}, std::array{INT_MAX, 5},
-              std::array{5, INT_MAX}}) {
-            FillNoise(0, 7);
-            FillNoise(1, 7);
+    for (const bool fast : {true, false})
+        for (const auto [w, h] :
+             {std::array{1, 1}, std::array{7, 3}, std::array{8, 5}, std::array{9, 2},
+              std::array{31, 2}, std::array{32, 3}, std::array{33, 2}, std::array{37, 21},
+              std::array{64, 40}, std::array{65, 3}, std::array{100, 4}}) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << (fast ? " fast" : " plain"));
+            SetFastImages(fast);
+            const auto rec = MakeRecord(w, h, static_cast<std::uint32_t>(w * 31 + h));
+            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w * h), 0xEE);
+            ASSERT_TRUE(UnpackImage(rec, pixels));
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(pixels[static_cast<std::size_t>(y * w + x)], ImagePixel(rec, x, y))
+                        << x << "," << y;
+            for (const auto [x, y] :
+                 {std::array{0, 0}, std::array{3, 7}, std::array{-5, -3}, std::array{630, 345},
+                  std::array{-20, 100}, std::array{600, -20}, std::array{639, 349},
+                  std::array{640, 0}, std::array{-64, 0}, std::array{INT_MIN, INT_MIN},
+                  std::array{INT_MAX, 5}, std::array{5, INT_MAX}}) {
+                FillNoise(0, 7);
+                FillNoise(1, 7);
+                SetActivePage(0);
+                PutImage(x, y, rec, copyPut);
+                SetActivePage(1);
+                PutPixels(x, y, w, h, pixels);
+                ASSERT_EQ(Page(1), Page(0)) << "at " << x << "," << y;
+            }
             SetActivePage(0);
-            PutImage(x, y, rec, copyPut);
-            SetActivePage(1);
-            PutPixels(x, y, w, h, pixels);
-            ASSERT_EQ(Page(1), Page(0)) << "at " << x << "," << y;
         }
-        SetActivePage(0);
-    }
+    SetFastImages(true);
     const auto rec = MakeRecord(9, 2, 1);
     std::vector<std::uint8_t> wrong(17, 0xEE);
     EXPECT_FALSE(UnpackImage(rec, wrong)); // not 9 x 2 bytes
@@ -386,9 +393,10 @@ TEST_F(Surface, UnpackedPixelsDrawAsTheirRecord) {
     EXPECT_FALSE(UnpackImage(ImageRecord(rec).first(rec.size() - 1), wrong));
     ClearDevice();
     PutPixels(0, 0, 9, 2, wrong); // fewer bytes than 9 x 2: nothing drawn
-    PutPixels(0, 0, 4, 4, std::vector<std::uint8_t>(16, 0xF3)); // values keep four bits
+    PutPixels(0, 0, 40, 4, std::vector<std::uint8_t>(160, 0xF3)); // values keep four bits
     EXPECT_EQ(GetPixel(3, 3), 3);
-    EXPECT_EQ(GetPixel(4, 0), 0);
+    EXPECT_EQ(GetPixel(39, 0), 3);
+    EXPECT_EQ(GetPixel(40, 0), 0);
 }
 
 // The fast paths (records packed sixteen pixels at a time, the pixels of records met before
