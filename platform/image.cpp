@@ -384,7 +384,11 @@ bool UnpackImage(ImageRecord image, std::span<std::uint8_t> pixels) {
 
 #if TRAID_VECTOR_IMAGES
 namespace {
-const bool wideStores = __builtin_cpu_supports("avx2") != 0;
+// Asked during static initialisation, so the processor's features are read first.
+const bool wideStores = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 
 // Rows of n pixels, thirty-two at a time, the rest one by one.
 [[gnu::target("avx2")]] void CopyRowsWide(const std::uint8_t* from, std::size_t fromStep,
