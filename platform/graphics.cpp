@@ -362,6 +362,12 @@ void LineBothOnPage(std::uint8_t* page, int x1, int y1, int x2, int y2, std::uin
     }
 }
 
+// Out of line, so that the plain lines' code stays as small as it was.
+[[gnu::noinline]] void LineRecorded(std::uint8_t* page, int x1, int y1, int x2, int y2,
+                                    std::uint8_t colour) {
+    LineBothOnPage<true>(page, x1, y1, x2, y2, colour);
+}
+
 } // namespace
 
 void Line(int x1, int y1, int x2, int y2) {
@@ -378,7 +384,7 @@ void Line(int x1, int y1, int x2, int y2) {
     }
     std::uint8_t* page = pages[static_cast<std::size_t>(activePage)].data();
     if (lineRecording)
-        LineBothOnPage<true>(page, x1, y1, x2, y2, colour);
+        LineRecorded(page, x1, y1, x2, y2, colour);
     else
         LineBothOnPage<false>(page, x1, y1, x2, y2, colour);
 }
