@@ -3,7 +3,8 @@
 // A text is drawn from the glyphs' stroke lists, scaled from font units to pixels, one Line per
 // stroke segment. Its extent is the box the strokes really cover: horizontally from the first to
 // the last inked column (blanks count with their advance), vertically the face's line box from
-// its highest to its lowest ink, the same for every text so that lines share a baseline.
+// its highest to its lowest ink, the same for every text so that lines share a baseline. A text
+// met before, in the same style at the same point, is drawn from the pixels its lines wrote then.
 #include <algorithm>
 #include <array>
 #include <climits>
