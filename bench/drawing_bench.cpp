@@ -69,11 +69,13 @@ void BM_SpriteAsDrawn(benchmark::State& state) {
 }
 BENCHMARK(BM_SpriteAsDrawn)->Arg(1)->Arg(0);
 
-// A full line of the text window in its face and size.
+// A full line of the text window in its face and size, stroked as a text met for the first time
+// is (range(0) 0), or drawn again from the pixels kept when it was first met (range(0) 1).
 void BM_OutTextXY60(benchmark::State& state) {
     constexpr std::string_view line =
         "The troll grunts: no coin, no bridge. Go and find some gold!";
     static_assert(line.size() == 60);
+    SetKeptTexts(state.range(0) != 0);
     SetActivePage(0);
     SetTextJustify(centerText, centerText);
     SetTextStyle(complexFont, 0, 1);
@@ -82,9 +84,10 @@ void BM_OutTextXY60(benchmark::State& state) {
         OutTextXY(320, 125, line);
         benchmark::ClobberMemory();
     }
+    SetKeptTexts(true);
     SetVisualPage(0);
     ShotIfAsked("text");
 }
-BENCHMARK(BM_OutTextXY60);
+BENCHMARK(BM_OutTextXY60)->Arg(0)->Arg(1);
 
 } // namespace

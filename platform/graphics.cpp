@@ -76,10 +76,47 @@ void MarkPage(int page) {
     MarkRows(page, 0, screenHeight - 1);
 }
 
+// Rows top..bottom of the active page, width pixels from column left, in one colour: sixteen
+// pixels a store, the last sixteen of a row overlapping. A memset of rows this short (a tile is
+// 64 pixels) costs more in its start than in its stores.
+void FillRows(int top, int bottom, int left, std::size_t width, std::uint8_t colour) {
+    std::array<std::uint8_t, 16> block{};
+    block.fill(colour);
+    for (int y = top; y <= bottom; ++y) {
+        std::uint8_t* row = ActiveRow(y) + left;
+        if (width < block.size()) {
+            for (std::size_t i = 0; i < width; ++i) row[i] = colour;
+            continue;
+        }
+        std::size_t i = 0;
+        for (; i + block.size() <= width; i += block.size())
+            std::memcpy(row + i, block.data(), block.size());
+        if (i < width) std::memcpy(row + width - block.size(), block.data(), block.size());
+    }
+}
+
 // A pixel of the active page; off the page nothing.
 inline void Plot(int x, int y, std::uint8_t colour) {
     if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
     ActiveRow(y)[x] = colour;
+}
+
+// While a text is recorded (StartLineRecord), the page offsets its lines write, in order;
+// lineNoted counts past the record's end when they do not fit.
+bool lineRecording = false;
+std::span<std::uint32_t> lineRecord;
+std::size_t lineNoted = 0;
+
+inline void NoteLinePixel(int at) {
+    if (lineNoted < lineRecord.size()) lineRecord[lineNoted] = static_cast<std::uint32_t>(at);
+    ++lineNoted;
+}
+
+// Plot for a line with an end off the page, noted while recording.
+inline void PlotLine(int x, int y, std::uint8_t colour) {
+    if (x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return;
+    ActiveRow(y)[x] = colour;
+    if (lineRecording) NoteLinePixel(y * screenWidth + x);
 }
 
 void ResetDevice() {
@@ -179,12 +216,13 @@ void Bar(int left, int top, int right, int bottom) {
     ++pageWrites;
     MarkRows(activePage, top, bottom);
     const auto width = static_cast<std::size_t>(right - left + 1);
+    if (!userPattern) {
+        FillRows(top, bottom, left, width,
+                 static_cast<std::uint8_t>(fillStyle == emptyFill ? 0 : fillColour));
+        return;
+    }
     for (int y = top; y <= bottom; ++y) {
         std::uint8_t* row = ActiveRow(y) + left;
-        if (!userPattern) {
-            std::memset(row, fillStyle == emptyFill ? 0 : fillColour, width);
-            continue;
-        }
         // The row's eight pattern pixels as one word, byte j for the columns x with x & 7 == j,
         // stored eight at a time from the first column that is a multiple of eight.
         const std::uint8_t bits = fillPattern[static_cast<std::size_t>(y & 7)];
@@ -244,14 +282,26 @@ namespace {
 
 // A line with both ends on the page, from (x1, y1) along its major axis: majorStep and minorStep
 // are the page offsets of one step along either axis, n the major length, d the signed minor one.
+// With Record, each pixel's offset is noted too.
+template <bool Record>
 void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep, int n, int d,
                 std::uint8_t colour) {
     const int den = 2 * n, step = 2 * (d < 0 ? -d : d);
     // Halves round up: towards a negative minor side a step is taken one later.
     int at = y1 * screenWidth + x1, remainder = d >= 0 ? n : n - 1;
+    // The record's place kept here, where the page's stores cannot touch it.
+    std::size_t noted = lineNoted;
+    const std::span<std::uint32_t> record = lineRecord;
     for (int i = 0;; ++i) {
         page[at] = colour;
-        if (i == n) return;
+        if constexpr (Record) {
+            if (noted < record.size()) record[noted] = static_cast<std::uint32_t>(at);
+            ++noted;
+        }
+        if (i == n) {
+            if constexpr (Record) lineNoted = noted;
+            return;
+        }
         at += majorStep;
         remainder += step;
         if (remainder >= den) {
@@ -271,7 +321,7 @@ void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep
             return;
         }
         if (dx == 0) {
-            Plot(x1, y1, colour);
+            PlotLine(x1, y1, colour);
             return;
         }
         const std::int64_t from = std::max<std::int64_t>(x1, 0);
@@ -279,7 +329,7 @@ void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep
         if (from > to) return;
         LineStep y(from, x1, y1, dx, dy);
         for (std::int64_t x = from; x <= to; ++x, y.Next())
-            Plot(static_cast<int>(x), y.At(), colour);
+            PlotLine(static_cast<int>(x), y.At(), colour);
     } else {
         if (dy < 0) {
             LineClipped(x2, y2, x1, y1, colour);
@@ -290,8 +340,32 @@ void LineOnPage(std::uint8_t* page, int x1, int y1, int majorStep, int minorStep
         if (from > to) return;
         LineStep x(from, y1, x1, dy, dx);
         for (std::int64_t y = from; y <= to; ++y, x.Next())
-            Plot(x.At(), static_cast<int>(y), colour);
+            PlotLine(x.At(), static_cast<int>(y), colour);
     }
+}
+
+// A line with both ends on the page, from the end its exact line rounds from.
+template <bool Record>
+void LineBothOnPage(std::uint8_t* page, int x1, int y1, int x2, int y2, std::uint8_t colour) {
+    const int dx = x2 - x1, dy = y2 - y1;
+    if (std::abs(dx) >= std::abs(dy)) {
+        if (dx < 0) // from the left end, as the exact line rounds
+            LineOnPage<Record>(page, x2, y2, 1, dy > 0 ? -screenWidth : screenWidth, -dx, -dy,
+                               colour);
+        else
+            LineOnPage<Record>(page, x1, y1, 1, dy < 0 ? -screenWidth : screenWidth, dx, dy,
+                               colour);
+    } else if (dy < 0) {
+        LineOnPage<Record>(page, x2, y2, screenWidth, dx > 0 ? -1 : 1, -dy, -dx, colour);
+    } else {
+        LineOnPage<Record>(page, x1, y1, screenWidth, dx < 0 ? -1 : 1, dy, dx, colour);
+    }
+}
+
+// Out of line, so that the plain lines' code stays as small as it was.
+[[gnu::noinline]] void LineRecorded(std::uint8_t* page, int x1, int y1, int x2, int y2,
+                                    std::uint8_t colour) {
+    LineBothOnPage<true>(page, x1, y1, x2, y2, colour);
 }
 
 } // namespace
@@ -308,18 +382,32 @@ void Line(int x1, int y1, int x2, int y2) {
         LineClipped(x1, y1, x2, y2, colour);
         return;
     }
-    const int dx = x2 - x1, dy = y2 - y1;
     std::uint8_t* page = pages[static_cast<std::size_t>(activePage)].data();
-    if (std::abs(dx) >= std::abs(dy)) {
-        if (dx < 0) // from the left end, as the exact line rounds
-            LineOnPage(page, x2, y2, 1, dy > 0 ? -screenWidth : screenWidth, -dx, -dy, colour);
-        else
-            LineOnPage(page, x1, y1, 1, dy < 0 ? -screenWidth : screenWidth, dx, dy, colour);
-    } else if (dy < 0) {
-        LineOnPage(page, x2, y2, screenWidth, dx > 0 ? -1 : 1, -dy, -dx, colour);
-    } else {
-        LineOnPage(page, x1, y1, screenWidth, dx < 0 ? -1 : 1, dy, dx, colour);
-    }
+    if (lineRecording)
+        LineRecorded(page, x1, y1, x2, y2, colour);
+    else
+        LineBothOnPage<false>(page, x1, y1, x2, y2, colour);
+}
+
+void StartLineRecord(std::span<std::uint32_t> into) {
+    lineRecord = into;
+    lineNoted = 0;
+    lineRecording = true;
+}
+
+std::size_t StopLineRecord() {
+    lineRecording = false;
+    return lineNoted;
+}
+
+void PlotOffsets(std::span<const std::uint32_t> offsets, int top, int bottom) {
+    if (offsets.empty()) return;
+    ++pageWrites;
+    MarkRows(activePage, top, bottom);
+    const std::uint8_t colour = ColourByte(drawColour);
+    auto& page = pages[static_cast<std::size_t>(activePage)];
+    for (const std::uint32_t at : offsets)
+        if (at < page.size()) page[at] = colour;
 }
 
 void PutPixel(int x, int y, int colour) {

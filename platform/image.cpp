@@ -12,7 +12,7 @@
 #include "platform/surface.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <emmintrin.h>
+#include <immintrin.h>
 #define TRAID_VECTOR_IMAGES 1
 #else
 #define TRAID_VECTOR_IMAGES 0
@@ -382,6 +382,30 @@ bool UnpackImage(ImageRecord image, std::span<std::uint8_t> pixels) {
     return true;
 }
 
+#if TRAID_VECTOR_IMAGES
+namespace {
+// Asked during static initialisation, so the processor's features are read first.
+const bool wideStores = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// Rows of n pixels, thirty-two at a time, the rest one by one.
+[[gnu::target("avx2")]] void CopyRowsWide(const std::uint8_t* from, std::size_t fromStep,
+                                          std::uint8_t* to, std::size_t n, std::int64_t rows) {
+    const __m256i colours = _mm256_set1_epi8(15);
+    for (std::int64_t r = 0; r < rows; ++r, from += fromStep, to += screenWidth) {
+        std::size_t i = 0;
+        for (; i + 32 <= n; i += 32) {
+            const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), _mm256_and_si256(v, colours));
+        }
+        for (; i < n; ++i) to[i] = from[i] & 15u;
+    }
+}
+} // namespace
+#endif
+
 void PutPixels(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
     if (width <= 0 || height <= 0) return;
     const auto w = static_cast<std::size_t>(width);
@@ -391,6 +415,15 @@ void PutPixels(int x, int y, int width, int height, std::span<const std::uint8_t
     const std::span<std::uint8_t> page = PageRows(GetActivePage(), static_cast<int>(y + c.rowFirst),
                                                   static_cast<int>(y + c.rowEnd - 1));
     const auto n = static_cast<std::size_t>(c.colEnd - c.colFirst);
+#if TRAID_VECTOR_IMAGES
+    if (wideStores && fastImages) {
+        CopyRowsWide(pixels.data() + static_cast<std::size_t>(c.rowFirst) * w +
+                         static_cast<std::size_t>(c.colFirst),
+                     w, page.data() + (y + c.rowFirst) * screenWidth + x + c.colFirst, n,
+                     c.rowEnd - c.rowFirst);
+        return;
+    }
+#endif
     for (std::int64_t r = c.rowFirst; r < c.rowEnd; ++r) {
         const std::uint8_t* from =
             pixels.data() + static_cast<std::size_t>(r) * w + static_cast<std::size_t>(c.colFirst);

@@ -21,6 +21,16 @@ void TakeWrittenRows(int page, std::span<bool> rows);
 // pixels at a time where the processor has vectors, and the pixels of records met before kept;
 // or unpack and pack every record eight pixels at a time (tests). Returns which it is.
 bool SetFastImages(bool wanted);
+// From StartLineRecord to StopLineRecord the page offsets of the pixels every Line writes are
+// noted in into, in order; StopLineRecord returns how many there were (more than into holds if
+// they did not fit). PlotOffsets writes the drawing colour at offsets of the active page, rows
+// top..bottom counted as written: a text drawn again as its lines drew it (text.cpp).
+void StartLineRecord(std::span<std::uint32_t> into);
+std::size_t StopLineRecord();
+void PlotOffsets(std::span<const std::uint32_t> offsets, int top, int bottom);
+// Whether OutTextXY draws a text met before from the pixels its lines wrote then (the default),
+// or strokes every text (tests). Returns which it is.
+bool SetKeptTexts(bool wanted);
 
 // --- Shots (page_shot.cpp; the web edition's png.cpp writes them at once).
 // The shown page as a PNG file, written off the frame by a worker thread from a copy of the

@@ -3,7 +3,8 @@
 // A text is drawn from the glyphs' stroke lists, scaled from font units to pixels, one Line per
 // stroke segment. Its extent is the box the strokes really cover: horizontally from the first to
 // the last inked column (blanks count with their advance), vertically the face's line box from
-// its highest to its lowest ink, the same for every text so that lines share a baseline.
+// its highest to its lowest ink, the same for every text so that lines share a baseline. A text
+// met before, in the same style at the same point, is drawn from the pixels its lines wrote then.
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -11,6 +12,7 @@
 
 #include "platform/fonts/face_data.h"
 #include "platform/graphics.h"
+#include "platform/surface.h"
 
 namespace {
 
@@ -58,6 +60,8 @@ struct TextState {
 TextState text;
 
 void UpdateScale();
+void StrokeText(const FaceData& face, std::int64_t left, std::int64_t top, std::int64_t startUnits,
+                std::string_view s);
 
 // The small face at size 1 until a style is set.
 const FaceStyle& CurrentStyle() {
@@ -162,6 +166,75 @@ int ClampToInt(std::int64_t v) {
     return static_cast<int>(std::clamp(v, -limit, limit));
 }
 
+// Texts drawn before, kept as the page offsets their lines wrote: the same text in the same
+// style at the same point writes the same pixels, so drawing it again (a room's name on both
+// pages, the menus) stores those pixels in the drawing colour instead of stroking it. The kept
+// pixels share one fixed arena of 1 MiB; when it or the list is full, both are emptied.
+struct KeptText {
+    const FaceStyle* style = nullptr;
+    std::int64_t xNum = 0, xDen = 1, yNum = 0, yDen = 1;
+    int horizontal = 0, vertical = 0, x = 0, y = 0;
+    std::array<char, maxTextLength> chars{};
+    std::size_t length = 0;
+    std::size_t first = 0, count = 0; // its pixels in keptPixels
+    int top = 0, bottom = 0;          // the rows they lie in
+};
+constexpr std::size_t keptTextCount = 256;
+std::array<KeptText, keptTextCount> keptTexts{};
+std::array<std::uint32_t, keptTextCount> keptHashes{}; // of each text's point and characters
+std::size_t keptTextsUsed = 0;
+std::array<std::uint32_t, std::size_t{1} << 18> keptPixels{};
+std::size_t keptPixelsUsed = 0;
+bool keepTexts = true;
+
+std::uint32_t TextHash(int x, int y, std::string_view s) {
+    std::uint32_t h = 2166136261u ^ static_cast<std::uint32_t>(x * 65599 + y);
+    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+bool SameText(const KeptText& k, int x, int y, std::string_view s) {
+    return k.x == x && k.y == y && k.length == s.size() && k.style == text.style &&
+           k.xNum == text.xNum && k.xDen == text.xDen && k.yNum == text.yNum &&
+           k.yDen == text.yDen && k.horizontal == text.horizontal && k.vertical == text.vertical &&
+           std::string_view(k.chars.data(), k.length) == s;
+}
+
+const KeptText* FindText(int x, int y, std::string_view s, std::uint32_t hash) {
+    for (std::size_t i = 0; i < keptTextsUsed; ++i)
+        if (keptHashes[i] == hash && SameText(keptTexts[i], x, y, s)) return &keptTexts[i];
+    return nullptr;
+}
+
+// The pixels just noted at keptPixels[keptPixelsUsed ...], count of them, as the text's.
+void KeepText(int x, int y, std::string_view s, std::uint32_t hash, std::size_t count) {
+    const std::span<const std::uint32_t> pixels(keptPixels.data() + keptPixelsUsed, count);
+    KeptText& k = keptTexts[keptTextsUsed];
+    k.style = text.style;
+    k.xNum = text.xNum;
+    k.xDen = text.xDen;
+    k.yNum = text.yNum;
+    k.yDen = text.yDen;
+    k.horizontal = text.horizontal;
+    k.vertical = text.vertical;
+    k.x = x;
+    k.y = y;
+    std::copy(s.begin(), s.end(), k.chars.begin());
+    k.length = s.size();
+    k.first = keptPixelsUsed;
+    k.count = count;
+    std::uint32_t low = UINT32_MAX, high = 0;
+    for (const std::uint32_t at : pixels) {
+        low = std::min(low, at);
+        high = std::max(high, at);
+    }
+    k.top = pixels.empty() ? 0 : static_cast<int>(low / screenWidth);
+    k.bottom = pixels.empty() ? -1 : static_cast<int>(high / screenWidth);
+    keptHashes[keptTextsUsed] = hash;
+    keptPixelsUsed += count;
+    ++keptTextsUsed;
+}
+
 } // namespace
 
 void SetTextStyle(int font, int /*direction: horizontal only*/, int size) {
@@ -199,6 +272,14 @@ int TextHeight(std::string_view) {
 void OutTextXY(int x, int y, std::string_view s) {
     const FaceData& face = *CurrentStyle().data;
     if (!Visible()) return;
+    s = s.substr(0, maxTextLength);
+    const std::uint32_t hash = keepTexts ? TextHash(x, y, s) : 0;
+    if (keepTexts) {
+        if (const KeptText* k = FindText(x, y, s, hash)) {
+            PlotOffsets(std::span(keptPixels).subspan(k->first, k->count), k->top, k->bottom);
+            return;
+        }
+    }
     const Extent extent = Measure(face, s);
     const std::int64_t height = LineHeight(face);
 
@@ -211,6 +292,31 @@ void OutTextXY(int x, int y, std::string_view s) {
     const std::int64_t bottom = top + height - 1;
     if (bottom < 0 || top >= screenHeight) return;
 
+    if (keepTexts) {
+        if (keptTextsUsed == keptTexts.size()) keptTextsUsed = keptPixelsUsed = 0;
+        StartLineRecord(std::span(keptPixels).subspan(keptPixelsUsed));
+    }
+    StrokeText(face, left, top, extent.startUnits, s);
+    if (!keepTexts) return;
+    const std::size_t count = StopLineRecord();
+    if (count <= keptPixels.size() - keptPixelsUsed)
+        KeepText(x, y, s, hash, count);
+    else // did not fit: room for the next texts
+        keptTextsUsed = keptPixelsUsed = 0;
+}
+
+bool SetKeptTexts(bool wanted) {
+    keepTexts = wanted;
+    keptTextsUsed = keptPixelsUsed = 0;
+    return keepTexts;
+}
+
+namespace {
+
+// The strokes of s, scaled, as lines from the extent's left column and the line box's top row;
+// startUnits is where the extent starts.
+void StrokeText(const FaceData& face, std::int64_t left, std::int64_t top, std::int64_t startUnits,
+                std::string_view s) {
     const Scaler across(text.xNum, text.xDen), down(text.yNum, text.yDen);
     // Every point's row, by its height in the face's line box (the few points outside it are
     // scaled on their own).
@@ -218,8 +324,8 @@ void OutTextXY(int x, int y, std::string_view s) {
     const std::int64_t boxHeight = std::min<std::int64_t>(face.bottom - face.top + 1, rows.size());
     for (std::int64_t u = 0; u < boxHeight; ++u)
         rows[static_cast<std::size_t>(u)] = ClampToInt(top + down(u));
-    std::int64_t pen = -extent.startUnits;
-    for (char c : s.substr(0, maxTextLength)) {
+    std::int64_t pen = -startUnits;
+    for (char c : s) {
         const GlyphInfo* g = GlyphOf(face, c);
         if (!g) continue;
         const std::int64_t origin = pen - g->left;
@@ -251,3 +357,5 @@ void OutTextXY(int x, int y, std::string_view s) {
         }
     }
 }
+
+} // namespace

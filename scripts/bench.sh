@@ -245,7 +245,8 @@ drawRoom=$(median BM_DrawRoom)
 tile=$(median BM_DrawTile)
 sprite=$(median BM_SpriteAsDrawn/1)
 spriteWords=$(median BM_SpriteAsDrawn/0)
-text=$(median BM_OutTextXY60)
+text=$(median BM_OutTextXY60/0)
+textKept=$(median BM_OutTextXY60/1)
 titleFrame=$(median BM_TitleFrame)
 scoreFrame=$(median BM_ScoreSceneFrame)
 room=$(label BM_DrawRoom_median)
@@ -396,7 +397,7 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
 | The title at 70 Hz in a window at scale 3, the front end's CPU | $(show "$titleCpu3" "% of a core") | | ≤ 6 % | $(verdict "$titleCpu3" "<=" 6) |
 | \`DrawRoom\` of the busiest room ($room) | $(show "$drawRoom" µs) | $(floors "$drawRoom") | ≤ 0.2 floors | $(verdictFloors "$drawRoom" 0.2) |
 | Every frame of the walkthrough, 99th percentile, its screenshots included | $(show "$frameP99" µs) | $(floors "$frameP99") | ≤ 0.15 floors | $(verdictFloors "$frameP99" 0.15) |
-| OutTextXY of a 60-character line in font 8 | $(show "$text" µs) | $(floors "$text") | ≤ 0.15 floors | $(verdictFloors "$text" 0.15) |
+| OutTextXY of a 60-character line in font 8, stroked (a text met for the first time) | $(show "$text" µs) | $(floors "$text") | ≤ 0.15 floors | $(verdictFloors "$text" 0.15) |
 | Windowed game at 70 Hz, a text window waiting | $(show "$cpuWaiting" "% of a core") | | ≤ 0.3 % | $(verdict "$cpuWaiting" "<=" 0.3) |
 | Windowed game at 70 Hz, playing | $(show "$cpuPlaying" "% of a core") | | ≤ 3 % | $(verdict "$cpuPlaying" "<=" 3) |
 | One frame of play, steady walking (logic and drawing, no present) | $(show "$playFrame" µs) | $(floors "$playFrame") | ≤ 20 µs | $(verdict "$playFrame" "<=" 20) |
@@ -417,6 +418,7 @@ machine takes to turn one 640 × 350 page of palette indices into 32-bit pixels 
 | A tile drawn at its cell (64 × 40) | $(show "$tile" µs) | $(floors "$tile") |
 | Bodwin drawn as a frame draws him (restore, save, mask, picture) | $(show "$sprite" µs) | $(floors "$sprite") |
 | The same with every record unpacked and packed eight pixels at a time (no kept pixels) | $(show "$spriteWords" µs) | $(floors "$spriteWords") |
+| The 60-character line drawn again, from the pixels kept when it was first met | $(show "$textKept" µs) | $(floors "$textKept") |
 | One frame of the title | $(show "$titleFrame" µs) | $(floors "$titleFrame") |
 | One frame of the high-score scene | $(show "$scoreFrame" µs) | $(floors "$scoreFrame") |
 | Start to the window's first (black) frame, \`frontend\` | $(show "$firstFrontend" ms) | |

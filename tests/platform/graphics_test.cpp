@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -203,6 +204,93 @@ TEST_F(Surface, BarFillsInclusiveCornersClippedWithSolidOrPattern) {
     EXPECT_EQ(Page(0), std::vector<std::uint8_t>(640 * 350, 0));
 }
 
+// Solid bars are stored sixteen pixels at a time with an overlapping last store: every width
+// from 1 to 48 and a whole row, from columns on and off the sixteens, leaves exactly the bar.
+TEST_F(Surface, SolidBarsOfEveryWidthTouchOnlyTheirPixels) {
+    SetFillStyle(solidFill, 11);
+    for (const int width : {1, 2, 7, 15, 16, 17, 31, 32, 33, 47, 48, 64, 640})
+        for (const int left : {0, 1, 5, 15, 16, 63, 640 - width})
+            for (const int cut : {0, 1}) { // cut: the right end past the page
+                if (left + width > 640) continue;
+                FillNoise(0, static_cast<std::uint32_t>(width * 1000 + left));
+                const std::vector<std::uint8_t> before = Page(0);
+                const int right = cut != 0 ? left + width - 1 + 700 : left + width - 1;
+                Bar(left, 100, right, 102);
+                const int last = std::min(right, 639);
+                for (int y = 99; y <= 103; ++y)
+                    for (int x = 0; x < 640; ++x) {
+                        const bool inside = y >= 100 && y <= 102 && x >= left && x <= last;
+                        ASSERT_EQ(GetPixel(x, y),
+                                  inside ? 11 : before[static_cast<std::size_t>(y * 640 + x)])
+                            << width << " from " << left << ": " << x << "," << y;
+                    }
+            }
+}
+
+// A text met before is drawn from the pixels its lines wrote then. Drawn in turn with kept texts
+// and with strokes only, a run of texts (each twice in a row, in another colour and on the other
+// page the second time; in every face, at sizes and user scales, justified every way, across every
+// edge, a huge one mostly off the page, more texts than are kept) leaves the same pages, and every
+// row a text changes counts as written.
+TEST_F(Surface, KeptTextsDrawAsTheirStrokes) {
+    struct TextCase {
+        int font, size, mx, dx, h, v, x, y;
+        std::string text;
+    };
+    std::vector<TextCase> cases = {
+        {tripleScriptFont, 1, 1, 1, centerText, centerText, 320, 260, "The Bridge of Sighs"},
+        {complexFont, 1, 1, 1, centerText, centerText, 320, 125,
+         "The troll grunts: no coin, no bridge. Go and find some gold!"},
+        {complexFont, 2, 1, 1, leftText, topText, -40, 2, "Main Menu"},
+        {simplexFont, 3, 3, 2, rightText, bottomText, 650, 352, "Off the corner"},
+        {smallFont, 1, 1, 1, leftText, centerText, 600, -3, "Top edge"},
+        {complexFont, 1, 2, 3, centerText, topText, 320, 340, "Bottom\x01\xff edge"},
+        {simplexFont, 1, 1, 1, leftText, topText, 10, 10, ""},
+        {complexFont, 10, 1, 1, leftText, topText, -3000, 0, std::string(300, 'W')},
+    };
+    for (int i = 0; i < 300; ++i) // more than are kept
+        cases.push_back({complexFont, 1, 1, 1, leftText, topText, i * 2, i, "Item"});
+    std::array<std::vector<std::vector<std::uint8_t>>, 2> pagesSeen;
+    for (const bool keep : {false, true}) {
+        SetKeptTexts(keep);
+        InitGraph();
+        FillNoise(0, 7);
+        FillNoise(1, 8);
+        std::array<bool, 350> rows{};
+        for (const TextCase& c : cases)
+            for (int round = 0; round < 2; ++round) {
+                const int page = round;
+                SetActivePage(page);
+                SetColor(round == 0 ? 14 : 3);
+                SetTextStyle(c.font, 0, c.size);
+                SetUserCharSize(c.mx, c.dx, c.mx, c.dx);
+                SetTextJustify(c.h, c.v);
+                TakeWrittenRows(page, rows);
+                const auto read = [page] { // without counting the page as written
+                    const auto p = ReadPage(page);
+                    return std::vector<std::uint8_t>(p.begin(), p.end());
+                };
+                const std::vector<std::uint8_t> before = read();
+                OutTextXY(c.x, c.y, c.text);
+                const std::vector<std::uint8_t> after = read();
+                rows.fill(false);
+                TakeWrittenRows(page, rows);
+                for (std::size_t y = 0; y < rows.size(); ++y) {
+                    if (rows[y]) continue;
+                    ASSERT_TRUE(std::equal(before.begin() + static_cast<long>(y * 640),
+                                           before.begin() + static_cast<long>(y * 640 + 640),
+                                           after.begin() + static_cast<long>(y * 640)))
+                        << c.text.substr(0, 20) << ": row " << y << " changed, not written";
+                }
+                pagesSeen[keep ? 1 : 0].push_back(after);
+            }
+    }
+    SetKeptTexts(true);
+    ASSERT_EQ(pagesSeen[0].size(), pagesSeen[1].size());
+    for (std::size_t i = 0; i < pagesSeen[0].size(); ++i)
+        ASSERT_EQ(pagesSeen[0][i], pagesSeen[1][i]) << "text " << i / 2;
+}
+
 TEST_F(Surface, LinesIncludeBothEndsAndClipAbsurdCoordinates) {
     SetColor(5);
     Line(10, 10, 20, 15);
@@ -265,32 +353,39 @@ TEST_F(Surface, DacIndexAdvancesAfterEachTripleAndWraps) {
 
 // A record unpacks to its pixels, and the unpacked pixels draw what the record draws in copy
 // mode, wherever they fall.
+// Both ways: with the fast images PutPixels stores thirty-two pixels at a time where the
+// processor has AVX2, without them sixteen.
 TEST_F(Surface, UnpackedPixelsDrawAsTheirRecord) {
-    for (const auto [w, h] : {std::array{1, 1}, std::array{7, 3}, std::array{8, 5},
-                              std::array{9, 2}, std::array{37, 21}, std::array{64, 40}}) {
-        SCOPED_TRACE(testing::Message() << w << "x" << h);
-        const auto rec = MakeRecord(w, h, static_cast<std::uint32_t>(w * 31 + h));
-        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w * h), 0xEE);
-        ASSERT_TRUE(UnpackImage(rec, pixels));
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                ASSERT_EQ(pixels[static_cast<std::size_t>(y * w + x)], ImagePixel(rec, x, y))
-                    << x << "," << y;
-        for (const auto [x, y] :
-             {std::array{0, 0}, std::array{3, 7}, std::array{-5, -3}, std::array{630, 345},
-              std::array{-20, 100}, std::array{600, -20}, std::array{639, 349}, std::array{640, 0},
-              std::array{-64, 0}, std::array{INT_MIN, INT_MIN}, std::array{INT_MAX, 5},
-              std::array{5, INT_MAX}}) {
-            FillNoise(0, 7);
-            FillNoise(1, 7);
+    for (const bool fast : {true, false})
+        for (const auto [w, h] :
+             {std::array{1, 1}, std::array{7, 3}, std::array{8, 5}, std::array{9, 2},
+              std::array{31, 2}, std::array{32, 3}, std::array{33, 2}, std::array{37, 21},
+              std::array{64, 40}, std::array{65, 3}, std::array{100, 4}}) {
+            SCOPED_TRACE(testing::Message() << w << "x" << h << (fast ? " fast" : " plain"));
+            SetFastImages(fast);
+            const auto rec = MakeRecord(w, h, static_cast<std::uint32_t>(w * 31 + h));
+            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w * h), 0xEE);
+            ASSERT_TRUE(UnpackImage(rec, pixels));
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(pixels[static_cast<std::size_t>(y * w + x)], ImagePixel(rec, x, y))
+                        << x << "," << y;
+            for (const auto [x, y] :
+                 {std::array{0, 0}, std::array{3, 7}, std::array{-5, -3}, std::array{630, 345},
+                  std::array{-20, 100}, std::array{600, -20}, std::array{639, 349},
+                  std::array{640, 0}, std::array{-64, 0}, std::array{INT_MIN, INT_MIN},
+                  std::array{INT_MAX, 5}, std::array{5, INT_MAX}}) {
+                FillNoise(0, 7);
+                FillNoise(1, 7);
+                SetActivePage(0);
+                PutImage(x, y, rec, copyPut);
+                SetActivePage(1);
+                PutPixels(x, y, w, h, pixels);
+                ASSERT_EQ(Page(1), Page(0)) << "at " << x << "," << y;
+            }
             SetActivePage(0);
-            PutImage(x, y, rec, copyPut);
-            SetActivePage(1);
-            PutPixels(x, y, w, h, pixels);
-            ASSERT_EQ(Page(1), Page(0)) << "at " << x << "," << y;
         }
-        SetActivePage(0);
-    }
+    SetFastImages(true);
     const auto rec = MakeRecord(9, 2, 1);
     std::vector<std::uint8_t> wrong(17, 0xEE);
     EXPECT_FALSE(UnpackImage(rec, wrong)); // not 9 x 2 bytes
@@ -298,9 +393,10 @@ TEST_F(Surface, UnpackedPixelsDrawAsTheirRecord) {
     EXPECT_FALSE(UnpackImage(ImageRecord(rec).first(rec.size() - 1), wrong));
     ClearDevice();
     PutPixels(0, 0, 9, 2, wrong); // fewer bytes than 9 x 2: nothing drawn
-    PutPixels(0, 0, 4, 4, std::vector<std::uint8_t>(16, 0xF3)); // values keep four bits
+    PutPixels(0, 0, 40, 4, std::vector<std::uint8_t>(160, 0xF3)); // values keep four bits
     EXPECT_EQ(GetPixel(3, 3), 3);
-    EXPECT_EQ(GetPixel(4, 0), 0);
+    EXPECT_EQ(GetPixel(39, 0), 3);
+    EXPECT_EQ(GetPixel(40, 0), 0);
 }
 
 // The fast paths (records packed sixteen pixels at a time, the pixels of records met before
