@@ -9,35 +9,64 @@ namespace tilegen {
 
 namespace {
 
+// The mysterious portrait, half in each of two cells, u measured from the seam between them:
+// a gilt frame around a dark varnished ground, and on it a sitter painted in muted colours,
+// a head in shade under a dark cap, a grey ruff and a wine-red coat, lit from the left.
 void Portrait(Tile& t, bool left) {
     const int x0 = left ? 12 : 0, x1 = left ? 63 : 51;
     t.Rect(x0, 2, x1, 39, yellow);
-    t.Rect(x0 + (left ? 4 : 0), 6, x1 - (left ? 0 : 4), 35, brown);
+    t.HLine(x0, x1, 2, white);
+    t.HLine(x0, x1, 39, maroon);
     if (left)
         t.VLine(x0, 2, 39, white);
     else
         t.VLine(x1, 2, 39, maroon);
-    t.HLine(x0, x1, 2, white);
-    t.HLine(x0, x1, 39, maroon);
-    // a face looking out of the dark
-    const int cx = left ? 63 : 0;
-    t.Ellipse(cx, 18, 10, 12, yellow);
-    t.Ellipse(cx, 30, 14, 6, navy);
-    t.Disc(cx + (left ? -5 : 5), 16, 2, white);
-    t.P(cx + (left ? -5 : 5), 16, ink);
-    t.HLine(cx - (left ? 6 : 0), cx + (left ? 0 : 6), 23, maroon);
+    t.Rect(left ? x0 + 4 : 0, 6, left ? 63 : x1 - 4, 35, brown);
+    t.HLine(left ? x0 + 4 : 0, left ? 63 : x1 - 4, 35, yellow);
+    // the small plate on the frame's bottom rail
+    t.Rect(left ? 58 : 0, 37, left ? 63 : 5, 38, brown);
+    auto inside = [](int u, int y, int cu, int cy, int ru, int ry) {
+        const int du = u - cu, dy = y - cy;
+        return du * du * ry * ry + dy * dy * ru * ru <= ru * ru * ry * ry;
+    };
+    for (int y = 7; y <= 34; ++y)
+        for (int u = -47; u <= 46; ++u) {
+            const bool odd = ((u + y) & 1) != 0;
+            Colour c = ink;
+            if (inside(u, y, -1, 18, 21, 15) && odd) c = navy;
+            const int half = 9 + (y - 27) * 2;
+            if (y >= 27 && u + 1 >= -half && u + 1 <= half) {
+                c = odd ? ink : maroon;
+                if (u + 1 == -half || u + 1 == -half + 1) c = maroon;
+                if (u + 1 > half - 5 && odd) c = ink;
+            }
+            if (inside(u, y, -1, 26, 10, 3)) c = u < -4 ? silver : (odd ? grey : silver);
+            if (inside(u, y, -1, 16, 6, 8)) {
+                c = u < -1 ? brown : (odd ? maroon : brown);
+                if (y < 12) c = y < 10 || odd ? grey : ink;
+                if (y == 15 && (u == -4 || u == 2)) c = ink;
+                if (y == 14 && u == -4) c = silver;
+                if (y == 20 && u >= -3 && u <= 0) c = maroon;
+            }
+            const int x = left ? 64 + u : u;
+            if (x >= 0 && x < 64) t.P(x, y, c);
+        }
 }
 
 } // namespace
 
-void CastleBackwall(Tile& t) {
-    // Plaster in the room's colour: a hairline crack and a few flaws, nothing to stop at.
-    if (t.Rand(6, 4) != 0) return;
-    int x = 10 + t.Rand(7, 40), y = 4 + t.Rand(8, 10);
-    for (int i = 0; i < 5; ++i) {
-        t.P(x, y, navy);
-        x += 1;
-        y += t.Rand(i + 20, 3) == 0 ? 1 : 0;
+// The head of an alcove or a doorway: a dressed stone lintel across the top of the cell, its
+// soffit in shade and a soft shadow on the plaster under it. The plaster stays the room's
+// colour, where the pictures standing in the alcove are copied with their ground. Joints fall
+// every 32 pixels, none on the cell's edge, so heads side by side make one lintel.
+void BayHead(Tile& t) {
+    t.Box(0, 0, 63, 4, white, silver, grey);
+    t.HLine(0, 63, 4, grey);
+    t.HLine(0, 63, 5, ink);
+    t.Dither(0, 6, 63, 6, navy, black0);
+    for (const int x : {15, 47}) {
+        t.VLine(x, 1, 4, grey);
+        t.VLine(x + 1, 1, 3, white);
     }
 }
 
@@ -72,6 +101,43 @@ void HallWall(Tile& t) {
         for (int i = 0; i < 4; ++i)
             t.P(t.Rand(row * 8 + i, 64), y0 + 3 + t.Rand(row * 8 + i + 40, 13), grey);
     }
+}
+
+namespace {
+
+// A jamb of dressed quoins standing beside an alcove or a doorway on the hall wall: long and
+// short blocks in turn, one a course of the wall, lit from the top left. The reveal that faces
+// the opening is lit when the opening lies to the left and in shade when it lies to the right.
+void Jamb(Tile& t, bool openingLeft) {
+    HallWall(t);
+    for (int row = 0; row < 2; ++row) {
+        const int y0 = row * 20, width = row == 0 ? 12 : 8;
+        const int x0 = openingLeft ? 0 : 63 - width, x1 = x0 + width;
+        t.Box(x0, y0, x1, y0 + 18, white, silver, grey);
+        t.HLine(x0, x1, y0 + 19, ink);
+        t.P(x0 + 3, y0 + 4, white);
+        t.P(x1 - 3, y0 + 14, grey);
+        // where the block meets the wall
+        t.VLine(openingLeft ? x1 + 1 : x0 - 1, y0, y0 + 19, ink);
+    }
+    if (openingLeft)
+        t.VLine(0, 0, 39, white);
+    else {
+        t.VLine(63, 0, 39, grey);
+        t.VLine(62, 0, 39, silver);
+    }
+}
+
+} // namespace
+
+// The hall wall to the right of an opening.
+void JambLeft(Tile& t) {
+    Jamb(t, true);
+}
+
+// The hall wall to the left of an opening.
+void JambRight(Tile& t) {
+    Jamb(t, false);
 }
 
 // Dark castle wall over a passage: the courses end on a moulded string course, lit on its
@@ -177,12 +243,6 @@ void Shaft(Tile& t) {
     t.HLine(6, 57, 0, grey);
 }
 
-void Frame(Tile& t) {
-    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    t.Box(0, 0, 63, 6, white, silver, grey);
-    t.Box(0, 33, 63, 39, white, silver, grey);
-}
-
 // The hall's plaster under the ceiling: a painted frieze, ochre lozenges between two red
 // lines, and a picture rail below it; seamless from cell to cell.
 void PlasterFrieze(Tile& t) {
@@ -201,6 +261,27 @@ void PlasterFrieze(Tile& t) {
     t.HLine(0, 63, 19, maroon);
 }
 
+// The frieze over a tall alcove: a dressed stone lintel along the foot of the cell, its soffit
+// in shade; joints as on the alcove's head.
+void FriezeLintel(Tile& t) {
+    PlasterFrieze(t);
+    t.Box(0, 33, 63, 37, white, silver, grey);
+    t.HLine(0, 63, 38, ink);
+    t.Dither(0, 39, 63, 39, navy, black0);
+    for (const int x : {15, 47}) {
+        t.VLine(x, 34, 37, grey);
+        t.VLine(x + 1, 34, 36, white);
+    }
+}
+
+// The lintel's end resting on the jamb below, the frieze running on beyond it.
+void FriezeLintelEnd(Tile& t) {
+    PlasterFrieze(t);
+    t.Box(0, 33, 13, 37, white, silver, grey);
+    t.HLine(0, 13, 38, ink);
+    t.VLine(14, 33, 38, ink);
+}
+
 // A plastered panel set in the hall wall, its moulding lit from the top left.
 void PlasterPanel(Tile& t) {
     HallWall(t);
@@ -217,20 +298,25 @@ void PlasterPanel(Tile& t) {
     t.VLine(53, 10, 30, silver);
 }
 
-// Oak wainscot behind the hero: linenfold panels in dark wood between stiles, seamless.
+// Oak wainscot behind the hero, plainly wall: raised panels between stiles in dark wood and
+// little contrast, a moulded rail along the top of the cell and a plinth along its foot, lit
+// from the top left; seamless from cell to cell.
 void Linenfold(Tile& t) {
-    t.Dither(0, 0, 63, 39, maroon, ink);
-    for (int x = 0; x < 64; x += 16) {
-        t.Rect(x, 0, x + 2, 39, brown);
-        t.VLine(x, 0, 39, yellow);
-        for (int f = 5; f < 15; f += 3) {
-            t.VLine(x + f, 4, 35, brown);
-            t.P(x + f, 3, maroon);
-            t.P(x + f, 36, maroon);
-        }
-    }
-    t.HLine(0, 63, 0, brown);
+    t.Rect(0, 0, 63, 39, maroon);
+    t.HLine(0, 63, 0, ink);
+    t.HLine(0, 63, 1, brown);
+    t.HLine(0, 63, 4, ink);
+    t.Dither(0, 34, 63, 34, brown, maroon);
+    t.HLine(0, 63, 38, ink);
     t.HLine(0, 63, 39, ink);
+    for (int x = 0; x < 64; x += 32) {
+        t.Rect(x + 5, 6, x + 30, 32, ink);
+        t.Dither(x + 7, 8, x + 28, 30, maroon, ink);
+        t.HLine(x + 7, x + 28, 8, maroon);
+        t.VLine(x + 7, 8, 30, maroon);
+        t.HLine(x + 8, x + 27, 9, brown);
+        t.VLine(x + 1, 5, 33, brown);
+    }
 }
 
 void Portcullis(Tile& t) {

@@ -52,18 +52,6 @@ void Ashlar(Tile& t) {
     Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
 }
 
-void AshlarSlit(Tile& t) {
-    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    t.Rect(29, 6, 34, 33, ink);
-    t.Rect(24, 17, 39, 21, ink);
-    t.VLine(28, 6, 33, t.m.light);
-}
-
-void AshlarMoss(Tile& t) {
-    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    for (int i = 0; i < 60; ++i) t.P(t.Rand(i, 64), t.Rand(i + 60, 40), (i % 3) ? green : lime);
-}
-
 void AshlarDark(Tile& t) {
     Courses(t, 32, 20, t.m.base, t.m.dark, ink, ink);
 }
@@ -72,16 +60,6 @@ void AshlarSconce(Tile& t) {
     Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
     Bracket(t, 32, 18);
     t.Rect(29, 13, 35, 17, ink);
-}
-
-void AshlarWindow(Tile& t) {
-    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    t.Rect(24, 8, 39, 35, ink);
-    t.Ellipse(31, 9, 8, 4, ink);
-    t.Rect(26, 10, 37, 34, black0);
-    t.HLine(27, 30, 17, white);
-    t.HLine(28, 31, 18, silver);
-    t.VLine(31, 10, 34, grey);
 }
 
 void Gatehouse(Tile& t) {
