@@ -564,9 +564,22 @@ void Telescope(Tile& t) {
     t.Line(20, 26, 26, 39, brown);
 }
 
+// A heavy curtain hung beside the large window: deep folds lit from the left, each a lit ridge
+// running into shade and a dark crease; nothing across it, so cells stacked make one drop.
 void Curtain(Tile& t) {
-    for (int x = 0; x < 64; ++x) t.VLine(x, 0, 39, (x / 4) % 2 ? maroon : red);
-    t.Rect(0, 0, 63, 4, yellow);
+    for (int x = 0; x < 64; ++x) {
+        const int f = x % 16;
+        if (f == 1)
+            t.Dither(x, 0, x, 39, white, red);
+        else if (f < 5)
+            t.VLine(x, 0, 39, red);
+        else if (f < 9)
+            t.Dither(x, 0, x, 39, red, maroon);
+        else if (f < 15)
+            t.VLine(x, 0, 39, maroon);
+        else
+            t.VLine(x, 0, 39, ink);
+    }
 }
 
 void WindowFrame(Tile& t) {
