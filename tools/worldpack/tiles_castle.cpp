@@ -42,10 +42,9 @@ void Portrait(Tile& t, bool left) {
             }
             if (inside(u, y, -1, 26, 10, 3)) c = u < -4 ? silver : (odd ? grey : silver);
             if (inside(u, y, -1, 16, 6, 8)) {
-                c = u < -1 ? brown : (odd ? maroon : brown);
+                c = u < -1 ? (odd ? maroon : brown) : (odd ? ink : maroon);
                 if (y < 12) c = y < 10 || odd ? grey : ink;
-                if (y == 15 && (u == -4 || u == 2)) c = ink;
-                if (y == 14 && u == -4) c = silver;
+                if (y == 15 && (u == -4 || u == 2)) c = grey;
                 if (y == 20 && u >= -3 && u <= 0) c = maroon;
             }
             const int x = left ? 64 + u : u;
