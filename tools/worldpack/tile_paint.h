@@ -151,7 +151,6 @@ void BlocksCrack(Tile& t);
 void BigBlocks(Tile& t);
 void Ashlar(Tile& t);
 void AshlarDark(Tile& t);
-void AshlarSconce(Tile& t);
 void Gatehouse(Tile& t);
 void Floor(Tile& t);
 void FloorDrain(Tile& t);
@@ -260,6 +259,8 @@ void Embers(Tile& t);
 // tiles_castle.cpp: The castle.
 void BayHead(Tile& t);
 void CastleCeiling(Tile& t);
+void CeilingEndLeft(Tile& t);
+void CeilingEndRight(Tile& t);
 void HallWall(Tile& t);
 void JambLeft(Tile& t);
 void JambRight(Tile& t);

@@ -59,7 +59,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"bigblocks", BigBlocks},
     {"ashlar", Ashlar},
     {"ashlar+dark", AshlarDark},
-    {"ashlar+sconce", AshlarSconce},
     {"gatehouse", Gatehouse},
     {"floor", Floor},
     {"floor+drain", FloorDrain},
@@ -162,6 +161,8 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     // tiles_castle.cpp
     {"bayhead", BayHead},
     {"castle/ceiling", CastleCeiling},
+    {"ceilingendl", CeilingEndLeft},
+    {"ceilingendr", CeilingEndRight},
     {"hallwall", HallWall},
     {"jambl", JambLeft},
     {"jambr", JambRight},

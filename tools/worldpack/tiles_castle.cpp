@@ -84,6 +84,33 @@ void CastleCeiling(Tile& t) {
     t.VLine(63, 34, 39, ink);
 }
 
+namespace {
+
+// The ceiling where it stops at a stair well: a dressed stone trimmer along the cut edge, the
+// beam's end housed in it, lit from the top left.
+void CeilingEnd(Tile& t, bool wellLeft) {
+    CastleCeiling(t);
+    const int x0 = wellLeft ? 0 : 55, x1 = x0 + 8;
+    t.Box(x0, 0, x1, 38, white, silver, grey);
+    t.HLine(x0, x1, 19, grey);
+    t.HLine(x0 + 1, x1 - 1, 20, white);
+    t.HLine(x0, x1, 39, ink);
+    t.VLine(wellLeft ? x1 + 1 : x0 - 1, 0, 39, ink);
+    if (!wellLeft) t.VLine(63, 1, 38, grey);
+}
+
+} // namespace
+
+// The ceiling with the stair well on its left.
+void CeilingEndLeft(Tile& t) {
+    CeilingEnd(t, true);
+}
+
+// The ceiling with the stair well on its right.
+void CeilingEndRight(Tile& t) {
+    CeilingEnd(t, false);
+}
+
 // The hall's inner wall where no one stands: dressed courses in a dim blue of their own, so
 // the hall never reads as open sky. The joints fall where the outer ashlar's do, the faces are
 // dithered with the room's colour and carry no bevel to stop at; the top of each block is lit.

@@ -56,12 +56,6 @@ void AshlarDark(Tile& t) {
     Courses(t, 32, 20, t.m.base, t.m.dark, ink, ink);
 }
 
-void AshlarSconce(Tile& t) {
-    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    Bracket(t, 32, 18);
-    t.Rect(29, 13, 35, 17, ink);
-}
-
 void Gatehouse(Tile& t) {
     Courses(t, 21, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
     for (int y = 4; y < 40; y += 20) t.Disc(10 + t.Rand(y, 40), y + 6, 1, ink);
