@@ -82,8 +82,10 @@ void Rock(Tile& t) {
     MineRock(t, brown, maroon, ink);
 }
 
+// Rock in shadow: the red of the rock unlit, its cracks and lower rims black, so it still
+// reads as rock and not as a hole in the room.
 void RockDark(Tile& t) {
-    MineRock(t, maroon, ink, ink);
+    MineRock(t, maroon, maroon, ink);
 }
 
 void MineFloor(Tile& t) {
@@ -92,8 +94,17 @@ void MineFloor(Tile& t) {
     t.Dither(0, 1, 63, 2, yellow, brown);
 }
 
-void PlainEarth(Tile& t) {
-    Earth(t, 0, yellow, brown, maroon);
+// The end of a rock ceiling: the rock breaks off in a ragged face, lit on its underside's
+// left, and the room shows beyond it.
+void RockEnd(Tile& t) {
+    MineRock(t, brown, maroon, ink);
+    for (int y = 0; y < 40; ++y) {
+        const int edge = 50 - y * y / 60 + (y * 7 % 5) - ((y / 4) % 2) * 3;
+        t.HLine(edge + 1, 63, y, black0);
+        t.P(edge, y, ink);
+        t.P(edge - 1, y, ink);
+    }
+    t.HLine(0, 50 - 39 * 39 / 60, 39, ink);
 }
 
 void Shored(Tile& t) {
@@ -175,31 +186,27 @@ void Lantern(Tile& t) {
     for (int i = 0; i < 10; ++i) t.P(32 + t.Rand(i, 25) - 12, 10 + t.Rand(i + 4, 22), yellow);
 }
 
+// Spare pit props lying along the floor, a fixed prop: long timbers in mid-tones with no
+// black outline (that is for the things one can take), their sawn ends small at the right,
+// the lowest one bedded in the floor's shadow.
 void Prop(Tile& t) {
-    // A pile of spare pit props lying on the floor, their sawn ends to the room: bark round
-    // the rim, growth rings and a check in the end grain, lit from the top left.
-    auto oval = [&](int cx, int cy, int rx, int ry, Colour c) {
-        const int a = 2 * rx + 1, b = 2 * ry + 1;
-        for (int y = -ry; y <= ry; ++y)
-            for (int x = -rx; x <= rx; ++x)
-                if (4 * (x * x * b * b + y * y * a * a) <= a * a * b * b) t.P(cx + x, cy + y, c);
+    auto timber = [&](int x0, int x1, int cy) {
+        for (int x = x0; x <= x1; ++x) {
+            t.P(x, cy - 3, brown);
+            t.P(x, cy - 2, (x & 1) ? yellow : brown);
+            t.VLine(x, cy - 1, cy + 1, brown);
+            t.P(x, cy + 1, (x & 1) ? maroon : brown);
+            t.P(x, cy + 2, maroon);
+        }
+        for (int x = x0 + 5 + t.Rand(cy, 6); x < x1 - 4; x += 11) t.HLine(x, x + 3, cy, maroon);
+        t.Ellipse(x1 + 1, cy, 2, 3, yellow);
+        t.Ellipse(x1 + 1, cy, 1, 1, brown);
+        t.P(x1 + 1, cy, maroon);
     };
-    auto end = [&](int cx, int cy, int i) {
-        oval(cx, cy, 8, 6, ink);
-        oval(cx, cy, 7, 5, maroon);
-        oval(cx, cy, 6, 4, brown);
-        t.HLine(cx - 4, cx + 1, cy - 4, yellow);
-        t.VLine(cx - 6, cy - 2, cy + 1, yellow);
-        t.P(cx - 5, cy - 3, yellow);
-        oval(cx, cy, 3, 2, maroon);
-        oval(cx, cy, 2, 1, brown);
-        t.P(cx, cy, ink);
-        const int d = i % 2 ? 1 : -1;
-        t.Line(cx + d, cy + 1, cx + d * 4, cy + 3, ink);
-    };
-    for (int i = 0; i < 3; ++i) end(14 + i * 16, 33, i);
-    for (int i = 0; i < 2; ++i) end(22 + i * 16, 22, i + 3);
-    end(30, 11, 5);
+    t.Dither(2, 38, 61, 39, ink, black0);
+    timber(4, 56, 35);
+    timber(14, 48, 29);
+    timber(22, 38, 23);
 }
 
 // A trestle narrower than its cell, so that a picture standing in front of it hides all of it.
