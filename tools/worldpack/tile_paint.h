@@ -187,7 +187,7 @@ void EmptyBracket(Tile& t);
 void TorchLit(Tile& t);
 void Grate(Tile& t);
 void Skull(Tile& t);
-void CobwebLeft(Tile& t);
+void Brazier(Tile& t);
 void Bucket(Tile& t);
 void Rope(Tile& t);
 void Arch(Tile& t);

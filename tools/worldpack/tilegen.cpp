@@ -93,7 +93,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"torchlit", TorchLit},
     {"grate", Grate},
     {"skull", Skull},
-    {"cobwebl", CobwebLeft},
+    {"brazier", Brazier},
     {"bucket", Bucket},
     {"rope", Rope},
     {"arch", Arch},

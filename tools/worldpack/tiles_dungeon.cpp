@@ -200,15 +200,52 @@ void Skull(Tile& t) {
     t.HLine(17, 46, 34, silver);
 }
 
-void CobwebLeft(Tile& t) {
-    for (int i = 0; i < 5; ++i) t.Line(0, 0, 6 + i * 9, 36 - i * 8, silver);
-    for (int ring = 8; ring < 40; ring += 8)
-        for (int a = 0; a <= 90; a += 3) {
-            const double rad = a * 3.14159 / 180;
-            const int x = static_cast<int>(ring * 1.3 * std::cos(rad)),
-                      y = static_cast<int>(ring * std::sin(rad));
-            t.P(x, y, (a % 9) ? silver : white);
+// The inquisitor's brazier standing on the floor: an iron bowl on three legs, lit on its rim,
+// coals glowing in it under low flames, two branding irons thrust into the fire.
+void Brazier(Tile& t) {
+    t.Dither(10, 38, 54, 39, ink, black0);
+    // three splayed legs, lit on their left, on clawed feet
+    for (const auto [x0, x1] : {std::array{22, 14}, std::array{42, 50}}) {
+        t.Line(x0, 24, x1, 38, grey);
+        t.Line(x0 + 1, 24, x1 + 1, 38, x0 < 32 ? silver : grey);
+        t.HLine(std::min(x1, x1 + (x0 < 32 ? -2 : 2)), std::max(x1, x1 + (x0 < 32 ? -2 : 2)) + 1,
+                39, grey);
+    }
+    t.Rect(31, 25, 33, 38, grey);
+    t.VLine(31, 25, 38, silver);
+    t.HLine(29, 35, 39, grey);
+    // flames over the coals, ending well inside the cell
+    for (int f = 0; f < 4; ++f) {
+        const int cx = 18 + f * 9 + f % 2, h = 9 + ((f * 5) % 3) * 3;
+        for (int y = 0; y < h; ++y) {
+            const int w = (h - y) * 5 / h + 1, sway = (y / 3 + f) % 2;
+            t.HLine(cx - w + sway, cx + w + sway, 13 - y, red);
+            if (y < h * 2 / 3) t.HLine(cx - w / 2 + sway, cx + w / 2 + sway, 13 - y, yellow);
         }
+    }
+    // the irons, their wooden grips out of the fire
+    t.Line(22, 14, 8, 2, grey);
+    t.Line(22, 15, 8, 3, silver);
+    t.Line(8, 2, 4, 0, brown);
+    t.Line(8, 3, 4, 1, maroon);
+    t.Line(42, 14, 56, 3, grey);
+    t.Line(42, 15, 56, 4, silver);
+    t.Line(56, 3, 60, 0, brown);
+    t.Line(56, 4, 60, 1, maroon);
+    // the coals heaped over the rim
+    t.Rect(12, 12, 51, 14, red);
+    for (int x = 13; x < 51; x += 3) t.P(x, 12 + x % 2 * 2, x % 2 ? maroon : yellow);
+    // the iron bowl: lit rim, dark underside
+    for (int y = 15; y <= 25; ++y) {
+        const int w = 21 - (y - 15) * (y - 15) / 8;
+        t.HLine(32 - w, 32 + w, y, grey);
+        t.HLine(32 + w - 2, 32 + w, y, ink);
+        t.P(32 - w, y, silver);
+    }
+    t.HLine(10, 54, 15, silver);
+    t.HLine(11, 53, 16, grey);
+    t.HLine(11, 53, 17, ink);
+    for (int x = 16; x < 50; x += 8) t.P(x, 21, silver); // rivets
 }
 
 // A fixed prop, so mid-tones and no black outline (those are for the things one can take):
