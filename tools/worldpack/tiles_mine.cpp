@@ -192,21 +192,19 @@ void Lantern(Tile& t) {
 void Prop(Tile& t) {
     auto timber = [&](int x0, int x1, int cy) {
         for (int x = x0; x <= x1; ++x) {
-            t.P(x, cy - 3, brown);
-            t.P(x, cy - 2, (x & 1) ? yellow : brown);
-            t.VLine(x, cy - 1, cy + 1, brown);
-            t.P(x, cy + 1, (x & 1) ? maroon : brown);
+            t.P(x, cy - 3, (x & 1) ? grey : brown);
+            t.VLine(x, cy - 2, cy, brown);
+            t.P(x, cy + 1, (x & 1) ? brown : maroon);
             t.P(x, cy + 2, maroon);
         }
-        for (int x = x0 + 5 + t.Rand(cy, 6); x < x1 - 4; x += 11) t.HLine(x, x + 3, cy, maroon);
-        t.Ellipse(x1 + 1, cy, 2, 3, yellow);
-        t.Ellipse(x1 + 1, cy, 1, 1, brown);
+        for (int x = x0 + 5 + t.Rand(cy, 6); x < x1 - 4; x += 11) t.HLine(x, x + 3, cy - 1, maroon);
+        t.Ellipse(x1 + 1, cy, 2, 3, grey);
+        t.Ellipse(x1 + 1, cy, 1, 2, brown);
         t.P(x1 + 1, cy, maroon);
     };
     t.Dither(2, 38, 61, 39, ink, black0);
-    timber(4, 56, 35);
-    timber(14, 48, 29);
-    timber(22, 38, 23);
+    timber(3, 57, 35);
+    timber(7, 41, 29);
 }
 
 // A trestle narrower than its cell, so that a picture standing in front of it hides all of it.
