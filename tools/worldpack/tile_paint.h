@@ -188,6 +188,7 @@ void TorchLit(Tile& t);
 void Grate(Tile& t);
 void Skull(Tile& t);
 void Brazier(Tile& t);
+void TallyWall(Tile& t);
 void Bucket(Tile& t);
 void Rope(Tile& t);
 void Arch(Tile& t);

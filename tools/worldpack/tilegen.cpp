@@ -94,6 +94,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"grate", Grate},
     {"skull", Skull},
     {"brazier", Brazier},
+    {"bigblocks+tally", TallyWall},
     {"bucket", Bucket},
     {"rope", Rope},
     {"arch", Arch},

@@ -464,4 +464,19 @@ void TelescopeAlcove(Tile& t) {
     t.P(24, 25, ink);
 }
 
+// The mad prisoner's wall: the great blocks scratched over with tallies of his days, rows of
+// four strokes struck through.
+void TallyWall(Tile& t) {
+    BigBlocks(t);
+    for (int row = 0; row < 3; ++row)
+        for (int g = 0; g < 4 - row % 2; ++g) {
+            const int x0 = 4 + g * 15 + row % 2 * 7, y0 = 4 + row * 12;
+            for (int k = 0; k < 4; ++k) {
+                t.VLine(x0 + k * 3, y0 + k % 2, y0 + 7, silver);
+                t.VLine(x0 + k * 3 + 1, y0 + k % 2 + 1, y0 + 7, ink);
+            }
+            t.Line(x0 - 1, y0 + 6, x0 + 11, y0 + 1, white);
+        }
+}
+
 } // namespace tilegen
