@@ -101,18 +101,21 @@ void NicheJambs(Tile& t) {
     t.HLine(0, 63, 39, ink);
 }
 
+// A vaulted alcove in the crypt wall: its back dim violet, not black, so it reads as a recess
+// and not as a hole; the vault and the left jamb cast their shadow into it.
 void CryptBackwall(Tile& t) {
-    // A vaulted alcove in the crypt wall.
     for (int x = 8; x <= 55; ++x) {
         const int d = x - 32;
         const int y = 14 - static_cast<int>(std::sqrt(std::max(0, 24 * 24 - d * d)) * 0.5);
-        t.VLine(x, y + 2, 39, ink);
+        t.Dither(x, y + 2, x, 39, purple, ink);
+        t.VLine(x, y + 2, y + 4, ink);
         t.P(x, y, silver);
         t.P(x, y + 1, purple);
     }
+    t.Rect(9, 8, 11, 39, ink);
     t.VLine(8, 8, 39, silver);
     t.VLine(55, 8, 39, purple);
-    t.Dither(10, 30, 53, 39, purple, ink);
+    t.Dither(12, 32, 54, 39, purple, ink);
 }
 
 void Backwall(Tile& t) {
