@@ -98,13 +98,20 @@ void MineFloor(Tile& t) {
 // left, and the room shows beyond it.
 void RockEnd(Tile& t) {
     MineRock(t, brown, maroon, ink);
-    for (int y = 0; y < 40; ++y) {
-        const int edge = 50 - y * y / 60 + (y * 7 % 5) - ((y / 4) % 2) * 3;
-        t.HLine(edge + 1, 63, y, black0);
-        t.P(edge, y, ink);
-        t.P(edge - 1, y, ink);
+    // the face's corners {row, column}, broken back towards the foot
+    static constexpr std::array<std::array<int, 2>, 8> face = {
+        {{0, 58}, {7, 54}, {11, 57}, {17, 48}, {23, 50}, {29, 41}, {34, 39}, {39, 30}}};
+    for (std::size_t i = 0; i + 1 < face.size(); ++i) {
+        const auto [y0, x0] = face[i];
+        const auto [y1, x1] = face[i + 1];
+        for (int y = y0; y <= y1; ++y) {
+            const int edge = x0 + (x1 - x0) * (y - y0) / (y1 - y0);
+            t.HLine(edge + 1, 63, y, black0);
+            t.HLine(edge - 1, edge, y, ink);
+            if (x1 < x0) t.P(edge - 2, y, maroon); // a face turned down, in shadow
+        }
     }
-    t.HLine(0, 50 - 39 * 39 / 60, 39, ink);
+    t.HLine(0, 30, 39, ink);
 }
 
 void Shored(Tile& t) {
