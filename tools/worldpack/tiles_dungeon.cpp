@@ -124,7 +124,7 @@ void Backwall(Tile& t) {
 
 // The head of a niche in the dim masonry, over a thing lying in it: a dark stone lintel with
 // no lit top, since nothing stands on it, the niche below in the room's colour with a shadow
-// under the lintel and at its left.
+// under the lintel. Lintels side by side span a wider niche.
 void BackwallLintel(Tile& t) {
     Masonry(t, 16);
     t.Dither(0, 17, 63, 21, grey, black0);
@@ -132,8 +132,7 @@ void BackwallLintel(Tile& t) {
     t.HLine(0, 63, 21, grey);
     t.HLine(0, 63, 22, ink);
     t.HLine(0, 63, 23, ink);
-    t.VLine(0, 24, 39, ink);
-    for (int x = 2; x < 64; x += 2) t.P(x, 24, ink);
+    for (int x = 0; x < 64; x += 2) t.P(x, 24, ink);
 }
 
 // The cell's plank bunk, two cells long: each half has one leg, set in from its ends.
