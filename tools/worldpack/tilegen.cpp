@@ -20,6 +20,16 @@ namespace tilegen {
 void LedgeMasonry(Tile& t) {
     Backwall(t);
     Ledge(t);
+    // Black knees would vanish into the dark masonry: these are lit iron, shadowed at the right.
+    for (const int x : {10, 46}) {
+        t.Rect(x, 7, x + 2, 17, grey);
+        t.VLine(x, 7, 17, silver);
+        t.VLine(x + 3, 8, 18, ink);
+        t.Line(x + 2, 17, x + 9, 7, grey);
+        t.Line(x + 3, 17, x + 9, 8, silver);
+        t.Line(x + 3, 18, x + 10, 8, ink);
+        t.P(x + 1, 9, white);
+    }
 }
 void LedgeArras(Tile& t) {
     Wainscot(t);
