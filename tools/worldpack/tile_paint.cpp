@@ -99,10 +99,10 @@ void Planks(Tile& t, int y0, int y1, int plankH, bool vertical) {
     }
 }
 
-void Flame(Tile& t, int phase, int baseY) {
+void Flame(Tile& t, int phase, int baseY, int tallest) {
     for (int f = 0; f < 5; ++f) {
         const int cx = 6 + f * 13 + ((f + phase) % 3) * 2;
-        const int h = 16 + ((f * 7 + phase * 5) % 14);
+        const int h = (16 + ((f * 7 + phase * 5) % 14)) * tallest / 29;
         for (int y = 0; y < h; ++y) {
             const int w = (h - y) * 5 / h + 1;
             const int sway = ((y + phase * 3 + f) / 4) % 2;
@@ -264,10 +264,13 @@ void FarCloudBank(Tile& t) {
 }
 
 void Masonry(Tile& t, int y1) {
+    // Darker than the room's grey, so it reads as a recessed wall and never as a raised block:
+    // faces of dark grey dithered with black, black joints. No pixel is in the room's colour,
+    // so a stunned creature stands out on it.
     for (int y = 0; y <= y1; ++y)
         for (int x = 0; x < 64; ++x) {
             const bool mortar = y % 10 == 9 || (x + (y / 10 % 2) * 8) % 16 == 15;
-            t.P(x, y, mortar ? black0 : grey);
+            t.P(x, y, mortar || ((x + y) & 1) == 0 ? ink : grey);
         }
 }
 

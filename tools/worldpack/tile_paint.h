@@ -102,9 +102,9 @@ void Courses(Tile& t, int blockW, int blockH, Colour light, Colour base, Colour 
 // Irregular lumps of rock filling the tile.
 void Rockface(Tile& t, Colour light, Colour base, Colour dark, Colour deep);
 
-// Dim masonry behind the hero down to row y1: dark grey faces, joints in the background
-// colour, no bevels, so it stays behind the walls; a stunned creature shows on it as a dark
-// shape.
+// Dim masonry behind the hero down to row y1: faces darker than the room's grey, black
+// joints, no bevels, so it stays recessed behind the walls; a stunned creature shows on it as
+// a flat cut-out.
 void Masonry(Tile& t, int y1);
 
 // A grass top down to row depth over columns x0 to x1, an ink line under it.
@@ -114,7 +114,8 @@ void Earth(Tile& t, int y0, Colour light, Colour base, Colour dark);
 
 void Planks(Tile& t, int y0, int y1, int plankH, bool vertical = false);
 
-void Flame(Tile& t, int phase, int baseY);
+// Five tongues of fire rising from row baseY, the tallest tallest pixels high.
+void Flame(Tile& t, int phase, int baseY, int tallest = 29);
 
 void Water(Tile& t, int phase, Colour deep, Colour mid, Colour light);
 
@@ -156,8 +157,6 @@ void Floor(Tile& t);
 void FloorDrain(Tile& t);
 void Ceiling(Tile& t);
 void Pillar(Tile& t);
-void StairBlock(Tile& t);
-void WellWall(Tile& t);
 void WellRim(Tile& t);
 void DoorTop(Tile& t);
 void DoorBottom(Tile& t);
@@ -184,7 +183,8 @@ void EmptyBracket(Tile& t);
 void TorchLit(Tile& t);
 void Grate(Tile& t);
 void Skull(Tile& t);
-void CobwebLeft(Tile& t);
+void Brazier(Tile& t);
+void TallyWall(Tile& t);
 void Bucket(Tile& t);
 void Rope(Tile& t);
 void Arch(Tile& t);
@@ -205,6 +205,8 @@ void Dials3(Tile& t);
 void Piston1(Tile& t);
 void Piston2(Tile& t);
 void Piston3(Tile& t);
+void EntranceArch(Tile& t);
+void TelescopeAlcove(Tile& t);
 
 // tiles_machine.cpp: The machine of room 11 and the lift.
 void Casing(Tile& t);
@@ -230,12 +232,13 @@ void Urn(Tile& t);
 void Coffin(Tile& t);
 void Candles(Tile& t);
 void Plug(Tile& t);
+void FloorEnd(Tile& t);
 
 // tiles_mine.cpp: Earth and rock of the mines.
 void Rock(Tile& t);
 void RockDark(Tile& t);
 void MineFloor(Tile& t);
-void PlainEarth(Tile& t);
+void RockEnd(Tile& t);
 void Shored(Tile& t);
 void Roots(Tile& t);
 void Ore(Tile& t);
@@ -294,7 +297,6 @@ void RubbleBg(Tile& t);
 void OuterWall(Tile& t);
 void Bookshelf(Tile& t);
 void Blackboard(Tile& t);
-void Telescope(Tile& t);
 void Curtain(Tile& t);
 void WindowFrame(Tile& t);
 void Glass(Tile& t);

@@ -20,6 +20,16 @@ namespace tilegen {
 void LedgeMasonry(Tile& t) {
     Backwall(t);
     Ledge(t);
+    // Black knees would vanish into the dark masonry: these are lit iron, shadowed at the right.
+    for (const int x : {10, 46}) {
+        t.Rect(x, 7, x + 2, 17, grey);
+        t.VLine(x, 7, 17, silver);
+        t.VLine(x + 3, 8, 18, ink);
+        t.Line(x + 2, 17, x + 9, 7, grey);
+        t.Line(x + 3, 17, x + 9, 8, silver);
+        t.Line(x + 3, 18, x + 10, 8, ink);
+        t.P(x + 1, 9, white);
+    }
 }
 void LedgeArras(Tile& t) {
     Wainscot(t);
@@ -64,8 +74,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"floor+drain", FloorDrain},
     {"ceiling", Ceiling},
     {"pillar", Pillar},
-    {"stairblock", StairBlock},
-    {"wellwall", WellWall},
     {"wellrim", WellRim},
     {"doortop", DoorTop},
     {"doorbottom", DoorBottom},
@@ -91,7 +99,8 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"torchlit", TorchLit},
     {"grate", Grate},
     {"skull", Skull},
-    {"cobwebl", CobwebLeft},
+    {"brazier", Brazier},
+    {"bigblocks+tally", TallyWall},
     {"bucket", Bucket},
     {"rope", Rope},
     {"arch", Arch},
@@ -112,6 +121,8 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"piston1", Piston1},
     {"piston2", Piston2},
     {"piston3", Piston3},
+    {"entrancearch", EntranceArch},
+    {"telescope+alcove", TelescopeAlcove},
     // tiles_machine.cpp
     {"casing", Casing},
     {"casing+gauge", CasingGauge},
@@ -135,11 +146,12 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"coffin", Coffin},
     {"candles", Candles},
     {"plug", Plug},
+    {"floor+end", FloorEnd},
     // tiles_mine.cpp
     {"rock", Rock},
     {"rock+dark", RockDark},
     {"minefloor", MineFloor},
-    {"earth", PlainEarth},
+    {"rock+end", RockEnd},
     {"shored", Shored},
     {"roots", Roots},
     {"ore", Ore},
@@ -196,7 +208,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"outerwall", OuterWall},
     {"bookshelf", Bookshelf},
     {"blackboard", Blackboard},
-    {"telescope", Telescope},
     {"curtain", Curtain},
     {"wframe", WindowFrame},
     {"glass", Glass},

@@ -579,17 +579,6 @@ void Blackboard(Tile& t) {
     t.Line(8, 30, 50, 28, white);
 }
 
-void Telescope(Tile& t) {
-    HallWall(t);
-    t.Rect(36, 4, 60, 30, navy);
-    Star(t, 48, 12, white);
-    t.Line(10, 30, 40, 14, yellow);
-    t.Line(10, 31, 40, 15, brown);
-    t.Line(11, 32, 41, 16, brown);
-    t.Line(20, 26, 14, 39, brown);
-    t.Line(20, 26, 26, 39, brown);
-}
-
 // A heavy curtain hung beside the large window: deep folds lit from the left, each a lit ridge
 // running into shade and a dark crease; nothing across it, so cells stacked make one drop.
 void Curtain(Tile& t) {

@@ -98,4 +98,17 @@ void Plug(Tile& t) {
         t.Rect(x - 1, y - 1, x + 1, y, grey);
 }
 
+// The floor's end over the shaft beside it: the slabs' cut end face, lit from the left where
+// it faces the shaft, a black joint where the courses begin.
+void FloorEnd(Tile& t) {
+    Floor(t);
+    t.Rect(0, 0, 5, 39, t.m.base);
+    t.VLine(0, 0, 39, t.m.light);
+    t.Dither(1, 4, 2, 39, t.m.light, t.m.base);
+    t.VLine(5, 0, 39, t.m.dark);
+    t.VLine(6, 0, 39, t.m.deep);
+    t.HLine(0, 5, 0, white);
+    for (int y = 12; y < 40; y += 13) t.HLine(1, 5, y, t.m.dark);
+}
+
 } // namespace tilegen

@@ -101,35 +101,38 @@ void NicheJambs(Tile& t) {
     t.HLine(0, 63, 39, ink);
 }
 
+// A vaulted alcove in the crypt wall: its back dim violet, not black, so it reads as a recess
+// and not as a hole; the vault and the left jamb cast their shadow into it.
 void CryptBackwall(Tile& t) {
-    // A vaulted alcove in the crypt wall.
     for (int x = 8; x <= 55; ++x) {
         const int d = x - 32;
         const int y = 14 - static_cast<int>(std::sqrt(std::max(0, 24 * 24 - d * d)) * 0.5);
-        t.VLine(x, y + 2, 39, ink);
+        t.Dither(x, y + 2, x, 39, purple, ink);
+        t.VLine(x, y + 2, y + 4, ink);
         t.P(x, y, silver);
         t.P(x, y + 1, purple);
     }
+    t.Rect(9, 8, 11, 39, ink);
     t.VLine(8, 8, 39, silver);
     t.VLine(55, 8, 39, purple);
-    t.Dither(10, 30, 53, 39, purple, ink);
+    t.Dither(12, 32, 54, 39, purple, ink);
 }
 
 void Backwall(Tile& t) {
     Masonry(t, 39);
-    for (int i = 0; i < 6; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), black0);
 }
 
-// The head of a niche in the dim masonry, over a thing lying in it: a stone lintel, the
-// niche below in the room's colour with a shadow under the lintel and at its left.
+// The head of a niche in the dim masonry, over a thing lying in it: a dark stone lintel with
+// no lit top, since nothing stands on it, the niche below in the room's colour with a shadow
+// under the lintel. Lintels side by side span a wider niche.
 void BackwallLintel(Tile& t) {
     Masonry(t, 16);
-    t.Rect(0, 18, 63, 21, silver);
-    t.Dither(1, 20, 62, 21, silver, grey);
-    t.HLine(0, 63, 22, grey);
+    t.Dither(0, 17, 63, 21, grey, black0);
+    t.HLine(0, 63, 17, ink);
+    t.HLine(0, 63, 21, grey);
+    t.HLine(0, 63, 22, ink);
     t.HLine(0, 63, 23, ink);
-    t.VLine(0, 24, 39, ink);
-    for (int x = 2; x < 64; x += 2) t.P(x, 24, ink);
+    for (int x = 0; x < 64; x += 2) t.P(x, 24, ink);
 }
 
 // The cell's plank bunk, two cells long: each half has one leg, set in from its ends.
@@ -199,30 +202,78 @@ void Skull(Tile& t) {
     t.HLine(17, 46, 34, silver);
 }
 
-void CobwebLeft(Tile& t) {
-    for (int i = 0; i < 5; ++i) t.Line(0, 0, 6 + i * 9, 36 - i * 8, silver);
-    for (int ring = 8; ring < 40; ring += 8)
-        for (int a = 0; a <= 90; a += 3) {
-            const double rad = a * 3.14159 / 180;
-            const int x = static_cast<int>(ring * 1.3 * std::cos(rad)),
-                      y = static_cast<int>(ring * std::sin(rad));
-            t.P(x, y, (a % 9) ? silver : white);
+// The inquisitor's brazier standing on the floor: an iron bowl on three legs, lit on its rim,
+// coals glowing in it under low flames, two branding irons thrust into the fire.
+void Brazier(Tile& t) {
+    t.Dither(10, 38, 54, 39, ink, black0);
+    // three splayed legs, lit on their left, on clawed feet
+    for (const auto [x0, x1] : {std::array{22, 14}, std::array{42, 50}}) {
+        t.Line(x0, 24, x1, 38, grey);
+        t.Line(x0 + 1, 24, x1 + 1, 38, x0 < 32 ? silver : grey);
+        t.HLine(std::min(x1, x1 + (x0 < 32 ? -2 : 2)), std::max(x1, x1 + (x0 < 32 ? -2 : 2)) + 1,
+                39, grey);
+    }
+    t.Rect(31, 25, 33, 38, grey);
+    t.VLine(31, 25, 38, silver);
+    t.HLine(29, 35, 39, grey);
+    // flames over the coals, ending well inside the cell
+    for (int f = 0; f < 4; ++f) {
+        const int cx = 18 + f * 9 + f % 2, h = 9 + ((f * 5) % 3) * 3;
+        for (int y = 0; y < h; ++y) {
+            const int w = (h - y) * 5 / h + 1, sway = (y / 3 + f) % 2;
+            t.HLine(cx - w + sway, cx + w + sway, 13 - y, red);
+            if (y < h * 2 / 3) t.HLine(cx - w / 2 + sway, cx + w / 2 + sway, 13 - y, yellow);
         }
+    }
+    // the irons, their wooden grips out of the fire
+    t.Line(22, 14, 8, 2, grey);
+    t.Line(22, 15, 8, 3, silver);
+    t.Line(8, 2, 4, 0, brown);
+    t.Line(8, 3, 4, 1, maroon);
+    t.Line(42, 14, 56, 3, grey);
+    t.Line(42, 15, 56, 4, silver);
+    t.Line(56, 3, 60, 0, brown);
+    t.Line(56, 4, 60, 1, maroon);
+    // the coals heaped over the rim
+    t.Rect(12, 12, 51, 14, red);
+    for (int x = 13; x < 51; x += 3) t.P(x, 12 + x % 2 * 2, x % 2 ? maroon : yellow);
+    // the iron bowl: lit rim, dark underside
+    for (int y = 15; y <= 25; ++y) {
+        const int w = 21 - (y - 15) * (y - 15) / 8;
+        t.HLine(32 - w, 32 + w, y, grey);
+        t.HLine(32 + w - 2, 32 + w, y, ink);
+        t.P(32 - w, y, silver);
+    }
+    t.HLine(10, 54, 15, silver);
+    t.HLine(11, 53, 16, grey);
+    t.HLine(11, 53, 17, ink);
+    for (int x = 16; x < 50; x += 8) t.P(x, 21, silver); // rivets
 }
 
+// A fixed prop, so mid-tones and no black outline (those are for the things one can take):
+// staves tapering to a foot sunk in the floor's shadow, two iron hoops, a dull handle.
 void Bucket(Tile& t) {
-    t.Rect(24, 24, 41, 39, brown);
-    t.VLine(24, 24, 39, yellow);
-    t.VLine(41, 24, 39, maroon);
-    t.HLine(23, 42, 28, ink);
-    t.HLine(23, 42, 35, ink);
-    t.Ellipse(32, 16, 10, 8, black0);
-    for (int a = 180; a <= 360; a += 6) {
+    t.Dither(18, 38, 46, 39, ink, black0);
+    t.HLine(22, 42, 39, ink);
+    for (int y = 25; y <= 38; ++y) {
+        const int x0 = 24 + (y - 25) / 5, x1 = 40 - (y - 25) / 5;
+        for (int x = x0; x <= x1; ++x) t.P(x, y, (x - 24) % 4 == 3 ? maroon : brown);
+        t.P(x1, y, maroon);
+        t.P(x1 - 1, y, maroon);
+    }
+    t.VLine(24, 25, 29, yellow);
+    for (const int y : {28, 35}) {
+        const int x0 = 24 + (y - 25) / 5, x1 = 40 - (y - 25) / 5;
+        t.HLine(x0, x1, y, grey);
+        t.P(x0, y, silver);
+    }
+    t.Ellipse(32, 25, 8, 2, brown);
+    t.Ellipse(32, 25, 6, 1, maroon);
+    for (int a = 180; a <= 360; a += 5) {
         const double rad = a * 3.14159 / 180;
-        t.P(32 + static_cast<int>(10 * std::cos(rad)), 24 + static_cast<int>(9 * std::sin(rad)),
+        t.P(32 + static_cast<int>(8 * std::cos(rad)), 25 + static_cast<int>(9 * std::sin(rad)),
             grey);
     }
-    t.HLine(25, 40, 24, blue);
 }
 
 // The well's hoist hangs from the vault: iron straps hold a beam across the shaft, a pulley
@@ -279,7 +330,7 @@ void Beam(Tile& t) {
     t.Box(0, 22, 63, 39, silver, grey, ink);
     t.HLine(0, 63, 30, ink);
     Planks(t, 16, 21, 6);
-    Flame(t, 1, 15);
+    Flame(t, 1, 15, 13); // low enough to burn out below the top of the cell
 }
 
 void Flame1(Tile& t) {
@@ -343,6 +394,91 @@ void Piston2(Tile& t) {
 
 void Piston3(Tile& t) {
     Piston(t, 2);
+}
+
+// The way in from outside, built into the wall: a round arch of lit voussoirs, steps
+// climbing to the right into the dark beyond, a glimpse of the night at their head.
+void EntranceArch(Tile& t) {
+    Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    t.Rect(10, 14, 53, 39, ink);
+    t.Ellipse(31, 15, 21, 12, ink);
+    for (int a = 180; a <= 360; a += 2) {
+        const double rad = a * 3.14159 / 180;
+        const int x = 31 + static_cast<int>(std::lround(24 * std::cos(rad)));
+        const int y = 15 + static_cast<int>(std::lround(15 * std::sin(rad)));
+        t.Rect(x - 1, y - 1, x + 1, y + 1, (a / 12) % 2 ? silver : grey);
+        t.P(x, y - 1, a < 270 ? white : silver);
+    }
+    for (const int x : {7, 55}) {
+        t.Rect(x - 1, 15, x + 1, 39, grey);
+        t.VLine(x - 1, 15, 39, silver);
+        t.VLine(x + 1, 15, 39, ink);
+    }
+    t.Rect(36, 6, 46, 11, navy);
+    Star(t, 41, 8, white);
+    for (int s = 0; s < 5; ++s) {
+        const int x0 = 14 + s * 8, y0 = 35 - s * 5;
+        t.Rect(x0, y0, 52, y0 + 4, s % 2 ? grey : black0);
+        t.HLine(x0, 52, y0, silver);
+        t.VLine(x0, y0, y0 + 4, silver);
+    }
+}
+
+// The captain's telescope in a deep alcove cut into the dungeon wall: a round-headed recess
+// the width of the cell, in shadow at its top and left, a night window in its back and the
+// brass telescope on its tripod aimed up at it.
+void TelescopeAlcove(Tile& t) {
+    t.Dither(4, 8, 59, 39, black0, ink);
+    t.Ellipse(31, 10, 27, 9, ink);
+    t.Dither(6, 4, 57, 12, black0, ink);
+    for (int a = 180; a <= 360; a += 2) {
+        const double rad = a * 3.14159 / 180;
+        const int x = 31 + static_cast<int>(std::lround(29 * std::cos(rad)));
+        const int y = 10 + static_cast<int>(std::lround(10 * std::sin(rad)));
+        t.Rect(x - 1, y - 1, x + 1, y, (a / 15) % 2 ? silver : grey);
+        t.P(x, y - 1, a < 270 ? white : silver);
+    }
+    for (const int x : {1, 61}) {
+        t.Rect(x, 10, x + 2, 39, grey);
+        t.VLine(x, 10, 39, silver);
+        t.VLine(x + 2, 10, 39, ink);
+    }
+    t.HLine(4, 59, 12, ink); // the shadow under the arch's head
+    // the night window in the back
+    t.Rect(32, 9, 53, 27, grey);
+    t.Rect(34, 11, 51, 25, navy);
+    Star(t, 39, 15, white);
+    Star(t, 47, 21, white);
+    t.P(44, 13, silver);
+    t.HLine(32, 53, 28, silver);
+    // the telescope: a brass tube, lit on its upper edge, on a wooden tripod
+    for (int i = 0; i <= 30; ++i) {
+        const int x = 10 + i, y = 31 - i * 16 / 30;
+        t.VLine(x, y - 1, y + 2, i < 6 ? brown : yellow);
+        t.P(x, y - 2, i < 6 ? yellow : white);
+        t.P(x, y + 3, brown);
+    }
+    t.Rect(39, 13, 42, 18, brown);
+    t.VLine(39, 13, 18, yellow);
+    t.Line(24, 26, 16, 39, brown);
+    t.Line(24, 26, 24, 39, maroon);
+    t.Line(24, 26, 32, 39, brown);
+    t.P(24, 25, ink);
+}
+
+// The mad prisoner's wall: the great blocks scratched over with tallies of his days, rows of
+// four strokes struck through.
+void TallyWall(Tile& t) {
+    BigBlocks(t);
+    for (int row = 0; row < 3; ++row)
+        for (int g = 0; g < 4 - row % 2; ++g) {
+            const int x0 = 4 + g * 15 + row % 2 * 7, y0 = 4 + row * 12;
+            for (int k = 0; k < 4; ++k) {
+                t.VLine(x0 + k * 3, y0 + k % 2, y0 + 7, silver);
+                t.VLine(x0 + k * 3 + 1, y0 + k % 2 + 1, y0 + 7, ink);
+            }
+            t.Line(x0 - 1, y0 + 6, x0 + 11, y0 + 1, white);
+        }
 }
 
 } // namespace tilegen

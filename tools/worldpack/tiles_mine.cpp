@@ -82,8 +82,10 @@ void Rock(Tile& t) {
     MineRock(t, brown, maroon, ink);
 }
 
+// Rock in shadow: the red of the rock unlit, its cracks and lower rims black, so it still
+// reads as rock and not as a hole in the room.
 void RockDark(Tile& t) {
-    MineRock(t, maroon, ink, ink);
+    MineRock(t, maroon, maroon, ink);
 }
 
 void MineFloor(Tile& t) {
@@ -92,8 +94,24 @@ void MineFloor(Tile& t) {
     t.Dither(0, 1, 63, 2, yellow, brown);
 }
 
-void PlainEarth(Tile& t) {
-    Earth(t, 0, yellow, brown, maroon);
+// The end of a rock ceiling: the rock breaks off in a ragged face, lit on its underside's
+// left, and the room shows beyond it.
+void RockEnd(Tile& t) {
+    MineRock(t, brown, maroon, ink);
+    // the face's corners {row, column}, broken back towards the foot
+    static constexpr std::array<std::array<int, 2>, 8> face = {
+        {{0, 58}, {7, 54}, {11, 57}, {17, 48}, {23, 50}, {29, 41}, {34, 39}, {39, 30}}};
+    for (std::size_t i = 0; i + 1 < face.size(); ++i) {
+        const auto [y0, x0] = face[i];
+        const auto [y1, x1] = face[i + 1];
+        for (int y = y0; y <= y1; ++y) {
+            const int edge = x0 + (x1 - x0) * (y - y0) / (y1 - y0);
+            t.HLine(edge + 1, 63, y, black0);
+            t.HLine(edge - 1, edge, y, ink);
+            if (x1 < x0) t.P(edge - 2, y, maroon); // a face turned down, in shadow
+        }
+    }
+    t.HLine(0, 30, 39, ink);
 }
 
 void Shored(Tile& t) {
@@ -175,31 +193,25 @@ void Lantern(Tile& t) {
     for (int i = 0; i < 10; ++i) t.P(32 + t.Rand(i, 25) - 12, 10 + t.Rand(i + 4, 22), yellow);
 }
 
+// Spare pit props lying along the floor, a fixed prop: long timbers in mid-tones with no
+// black outline (that is for the things one can take), their sawn ends small at the right,
+// the lowest one bedded in the floor's shadow.
 void Prop(Tile& t) {
-    // A pile of spare pit props lying on the floor, their sawn ends to the room: bark round
-    // the rim, growth rings and a check in the end grain, lit from the top left.
-    auto oval = [&](int cx, int cy, int rx, int ry, Colour c) {
-        const int a = 2 * rx + 1, b = 2 * ry + 1;
-        for (int y = -ry; y <= ry; ++y)
-            for (int x = -rx; x <= rx; ++x)
-                if (4 * (x * x * b * b + y * y * a * a) <= a * a * b * b) t.P(cx + x, cy + y, c);
+    auto timber = [&](int x0, int x1, int cy) {
+        for (int x = x0; x <= x1; ++x) {
+            t.P(x, cy - 3, (x & 1) ? grey : brown);
+            t.VLine(x, cy - 2, cy, brown);
+            t.P(x, cy + 1, (x & 1) ? brown : maroon);
+            t.P(x, cy + 2, maroon);
+        }
+        for (int x = x0 + 5 + t.Rand(cy, 6); x < x1 - 4; x += 11) t.HLine(x, x + 3, cy - 1, maroon);
+        t.Ellipse(x1 + 1, cy, 2, 3, grey);
+        t.Ellipse(x1 + 1, cy, 1, 2, brown);
+        t.P(x1 + 1, cy, maroon);
     };
-    auto end = [&](int cx, int cy, int i) {
-        oval(cx, cy, 8, 6, ink);
-        oval(cx, cy, 7, 5, maroon);
-        oval(cx, cy, 6, 4, brown);
-        t.HLine(cx - 4, cx + 1, cy - 4, yellow);
-        t.VLine(cx - 6, cy - 2, cy + 1, yellow);
-        t.P(cx - 5, cy - 3, yellow);
-        oval(cx, cy, 3, 2, maroon);
-        oval(cx, cy, 2, 1, brown);
-        t.P(cx, cy, ink);
-        const int d = i % 2 ? 1 : -1;
-        t.Line(cx + d, cy + 1, cx + d * 4, cy + 3, ink);
-    };
-    for (int i = 0; i < 3; ++i) end(14 + i * 16, 33, i);
-    for (int i = 0; i < 2; ++i) end(22 + i * 16, 22, i + 3);
-    end(30, 11, 5);
+    t.Dither(2, 38, 61, 39, ink, black0);
+    timber(3, 57, 35);
+    timber(7, 41, 29);
 }
 
 // A trestle narrower than its cell, so that a picture standing in front of it hides all of it.

@@ -92,16 +92,6 @@ void Pillar(Tile& t) {
     t.Box(6, 0, 57, 5, t.m.light, t.m.base, t.m.deep);
 }
 
-void StairBlock(Tile& t) {
-    Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    t.Box(0, 0, 63, 5, white, t.m.light, t.m.dark);
-}
-
-void WellWall(Tile& t) {
-    Courses(t, 12, 8, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    t.Dither(0, 30, 63, 39, green, t.m.dark);
-}
-
 void WellRim(Tile& t) {
     Courses(t, 12, 8, t.m.light, t.m.base, t.m.dark, t.m.deep);
     t.Box(0, 0, 63, 7, white, silver, grey);
