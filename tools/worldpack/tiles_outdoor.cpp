@@ -81,37 +81,8 @@ void Bank(Tile& t) {
     t.Dither(0, 30, 63, 39, navy, maroon);
 }
 
-void MoatWall(Tile& t) {
-    Courses(t, 16, 10, silver, grey, ink, ink);
-    t.Dither(0, 28, 63, 39, green, grey);
-}
-
-void Bridge(Tile& t) {
-    t.Box(0, 0, 63, 8, white, silver, grey);
-    Courses(t, 16, 10, silver, grey, ink, ink);
-    t.Box(0, 0, 63, 6, white, silver, grey);
-    t.Ellipse(32, 44, 26, 22, black0);
-}
-
-void Path(Tile& t) {
-    Earth(t, 0, yellow, brown, maroon);
-    t.Dither(0, 0, 63, 3, yellow, brown);
-    for (int i = 0; i < 10; ++i) t.Disc(t.Rand(i, 60) + 2, 2 + t.Rand(i + 7, 4), 1, silver);
-    GrassTop(t, 1);
-}
-
-void RootGround(Tile& t) {
-    Earth(t, 0, yellow, brown, maroon);
-    GrassTop(t, 5);
-    for (int i = 0; i < 3; ++i) t.Line(t.Rand(i, 60), 6, t.Rand(i + 3, 60), 39, yellow);
-}
-
 void BigTreeLeft(Tile& t) {
     BigTree(t, true);
-}
-
-void BigTreeRight(Tile& t) {
-    BigTree(t, false);
 }
 
 void GardenWall(Tile& t) {
@@ -121,34 +92,6 @@ void GardenWall(Tile& t) {
 void Yard(Tile& t) {
     Earth(t, 0, yellow, brown, maroon);
     for (int x = 0; x < 64; x += 2) t.VLine(x, 0, t.Rand(x, 3), lime);
-    t.HLine(0, 63, 0, yellow);
-}
-
-void Cobbles(Tile& t) {
-    // A cobbled stretch of the yard: grey setts of uneven widths, lit from the top left, bedded
-    // in dark earth, each course offset from the last; the yard's edge along the top.
-    t.Rect(0, 0, 63, 39, maroon);
-    static constexpr std::array<std::array<int, 5>, 5> widths = {{{14, 11, 13, 12, 14},
-                                                                  {12, 14, 11, 15, 12},
-                                                                  {13, 12, 14, 11, 14},
-                                                                  {11, 15, 12, 13, 13},
-                                                                  {15, 11, 13, 12, 13}}};
-    for (int row = 0; row < 5; ++row) {
-        const int y0 = row * 8 + 1, y1 = y0 + 5;
-        int x = (row * 7) % 64;
-        for (int w : widths[static_cast<std::size_t>(row)]) {
-            for (int i = 1; i < w - 1; ++i) {
-                const int px = (x + i) % 64;
-                const bool end = i == 1 || i == w - 2;
-                t.VLine(px, y0 + (end ? 1 : 0), y1 - (end ? 1 : 0), grey);
-                t.P(px, y0 + (end ? 1 : 0), end ? grey : silver);
-                t.P(px, y1 - (end ? 1 : 0), ink);
-            }
-            t.VLine((x + 1) % 64, y0 + 2, y1 - 2, silver);
-            t.P((x + 3 + row) % 64, y0 + 2, silver);
-            x += w;
-        }
-    }
     t.HLine(0, 63, 0, yellow);
 }
 
@@ -184,9 +127,24 @@ void Trees(Tile& t) {
 }
 
 void Bushes(Tile& t) {
-    for (int i = 0; i < 6; ++i) t.Disc(8 + i * 10, 32 - (i % 2) * 4, 9, green);
-    for (int i = 0; i < 18; ++i) t.P(t.Rand(i, 60) + 2, 24 + t.Rand(i + 9, 14), lime);
-    t.HLine(0, 63, 39, ink);
+    // Low bushes behind the hero: dark leaves in green dithered with black, outlined, a few
+    // plain green sprigs toward the light, so a figure in bright green stands out in front.
+    static constexpr std::array<std::array<int, 3>, 5> bushes = {
+        {{9, 31, 9}, {22, 27, 10}, {35, 30, 9}, {47, 26, 10}, {58, 31, 7}}};
+    for (const auto& [cx, cy, r] : bushes) t.Round(cx, cy, r + 1, ink);
+    for (const auto& [cx, cy, r] : bushes) {
+        const int ry = Tile::RoundDown(r);
+        for (int dy = -ry; dy <= ry; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (dx * dx * ry * ry + dy * dy * r * r > r * r * ry * ry) continue;
+                const int side = dx * ry + dy * r;
+                const bool odd = ((dx + dy) & 1) != 0;
+                t.P(cx + dx, cy + dy,
+                    side < -r * ry / 2 ? green : side > r * ry / 3 ? ink : (odd ? green : ink));
+            }
+    }
+    t.Rect(0, 36, 63, 39, ink);
+    for (int x = 1; x < 64; x += 2) t.P(x, 36, green);
 }
 
 void Flowers(Tile& t) {
@@ -202,8 +160,9 @@ void Flowers(Tile& t) {
 namespace {
 
 // Leaves, seamless both ways: clumps lit from the top left, each with a dark underside, packed
-// over a shadowed mass; only where inside(x, y) holds.
-template <typename Inside> void Leaves(Tile& t, Inside inside) {
+// over a shadowed mass; only where inside(x, y) holds. Shaded leaves stay in green and black
+// so that figures in bright green show in front of them.
+template <typename Inside> void Leaves(Tile& t, Inside inside, bool shaded = false) {
     auto at = [&](int x, int y, Colour c) {
         const int wx = (x % 64 + 64) % 64, wy = (y % 40 + 40) % 40;
         if (inside(wx, wy)) t.P(wx, wy, c);
@@ -235,7 +194,11 @@ template <typename Inside> void Leaves(Tile& t, Inside inside) {
                         // Dithered shades only: the hedge stays softer than the solids.
                         const bool odd = ((dx + dy) & 1) != 0;
                         Colour c = green;
-                        if (side < -r * ry / 2)
+                        if (shaded)
+                            c = side < -r * ry / 2 ? green
+                                : side > r * ry / 4 ? (((dx + dy) & 3) == 0 ? green : ink)
+                                                    : (odd ? green : ink);
+                        else if (side < -r * ry / 2)
                             c = odd ? lime : green;
                         else if (side > r * ry / 2)
                             c = odd ? green : ink;
@@ -261,26 +224,86 @@ int HedgeTopEdge(int x) {
 
 } // namespace
 
-void HedgeTop(Tile& t) {
-    // The top of the hedge: rounded clusters against the sky, lit along their crowns.
-    Leaves(t, [](int x, int y) { return y >= HedgeTopEdge(x); });
-    for (int x = 0; x < 64; ++x) {
-        const int y = HedgeTopEdge(x);
-        t.P(x, y, x % 4 == 0 ? green : lime);
-        if (x % 2 != 0) t.P(x, y + 1, lime);
-    }
+namespace {
+
+// How far in from the cell's side the end of a hedge run stands at row y: lumps of leaves, the
+// ends' shoulders rounded off toward the top. end 1 is a run's left end, 2 its right end.
+bool InHedgeEnd(int x, int y, int end) {
+    if (end == 0) return true;
+    const int in = end == 1 ? x : 63 - x;
+    const int lump = std::abs(y % 14 - 7) / 2; // 0..3, round lumps 14 rows apart
+    return in >= 2 + lump * 2;
 }
 
-void Hedge(Tile& t) {
+// The ink outline where the leaves meet the open sky, one pixel inside the leaves.
+template <typename Inside> void Outline(Tile& t, Inside inside) {
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (!inside(x, y)) continue;
+            const bool edge = (x > 0 && !inside(x - 1, y)) || (x < 63 && !inside(x + 1, y)) ||
+                              (y > 0 && !inside(x, y - 1));
+            if (edge) t.P(x, y, ink);
+        }
+}
+
+void DrawHedgeTop(Tile& t, int end) {
+    // The top of the hedge: rounded clusters against the sky, outlined in black, the crowns
+    // lit in plain green under the outline; a run's end falls away in a round shoulder.
+    auto inside = [end](int x, int y) {
+        const int in = end == 1 ? x : end == 2 ? 63 - x : 64;
+        const int shoulder = in < 26 ? (26 - in) * (26 - in) / 20 : 0;
+        return y >= HedgeTopEdge(x) + shoulder && InHedgeEnd(x, y, end);
+    };
+    Leaves(t, inside, true);
+    for (int x = 0; x < 64; ++x)
+        for (int y = 1; y < 40; ++y)
+            if (inside(x, y) && !inside(x, y - 1)) {
+                t.P(x, y + 1, green);
+                if (x % 3 != 0) t.P(x, y + 2, green);
+            }
+    Outline(t, inside);
+}
+
+void DrawHedge(Tile& t, int end) {
     // The hedge under its top, darkening down to a shadowed base over the grass.
-    Leaves(t, [](int, int) { return true; });
+    auto inside = [end](int x, int y) { return InHedgeEnd(x, y, end); };
+    Leaves(t, inside, true);
     for (int y = 26; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
+            if (!inside(x, y)) continue;
             const bool dark = y >= 34 || (y - 26) * 8 > ((x * 37 + y * 11) % 64);
             if (dark && ((x + y) & 1) == 0) t.P(x, y, ink);
             if (y >= 36 && ((x + y) & 1) == 1) t.P(x, y, y == 39 ? ink : green);
         }
-    for (int x = 0; x < 64; x += 5) t.VLine(x + x % 3, 35, 39, ink); // stems at its foot
+    for (int x = 0; x < 64; x += 5) // stems at its foot
+        if (inside(x + x % 3, 35)) t.VLine(x + x % 3, 35, 39, ink);
+    Outline(t, inside);
+}
+
+} // namespace
+
+void HedgeTop(Tile& t) {
+    DrawHedgeTop(t, 0);
+}
+
+void HedgeTopLeftEnd(Tile& t) {
+    DrawHedgeTop(t, 1);
+}
+
+void HedgeTopRightEnd(Tile& t) {
+    DrawHedgeTop(t, 2);
+}
+
+void Hedge(Tile& t) {
+    DrawHedge(t, 0);
+}
+
+void HedgeLeftEnd(Tile& t) {
+    DrawHedge(t, 1);
+}
+
+void HedgeRightEnd(Tile& t) {
+    DrawHedge(t, 2);
 }
 
 void Fence(Tile& t) {

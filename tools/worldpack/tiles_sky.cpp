@@ -80,11 +80,19 @@ void CloudEdgeRight(Tile& t) {
 }
 
 void CloudTop(Tile& t) {
-    // The cloud the sky house stands on: its puffs close up under the wall.
-    for (int x = 0; x < 64; x += 12) CloudPuff(t, x + 6, 6, 6);
-    t.Rect(0, 2, 63, 11, white);
-    t.HLine(0, 63, 12, silver);
-    t.HLine(0, 63, 13, grey);
+    // The cloud the sky house stands on: a firm white floor of cloud under the walls, its
+    // underside hanging in round puffs, shaded silver and closed in grey, set off from the far
+    // bank behind it.
+    for (int x = 0; x < 64; ++x) {
+        const int dx = (x + 3) % 16 - 8, bulge = 4 - dx * dx / 16; // puffs 16 wide
+        const int foot = 12 + bulge;
+        t.VLine(x, 0, foot, white);
+        t.P(x, foot - 1, ((x & 1) != 0) ? white : silver);
+        t.P(x, foot, silver);
+        t.P(x, foot + 1, grey);
+        if (bulge <= 1) t.P(x, foot - 2, silver);
+    }
+    for (int x = 4; x < 64; x += 13) t.P(x, 2 + (x / 13) % 3, silver);
 }
 
 void CloudHouseWall(Tile& t) {
@@ -186,6 +194,14 @@ void SkySun(Tile& t) {
 
 void SkyFaint(Tile& t) {
     FarCloudBank(t);
+}
+
+void SkyFaintLeft(Tile& t) {
+    FarCloudBank(t, 1);
+}
+
+void SkyFaintRight(Tile& t) {
+    FarCloudBank(t, 2);
 }
 
 void SkyRainbow(Tile& t) {
