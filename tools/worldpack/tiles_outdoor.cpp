@@ -85,10 +85,6 @@ void BigTreeLeft(Tile& t) {
     BigTree(t, true);
 }
 
-void GardenWall(Tile& t) {
-    Courses(t, 21, 13, yellow, brown, maroon, ink);
-}
-
 void Yard(Tile& t) {
     Earth(t, 0, yellow, brown, maroon);
     for (int x = 0; x < 64; x += 2) t.VLine(x, 0, t.Rand(x, 3), lime);
@@ -321,10 +317,14 @@ namespace {
 // The forest's crowns: round clusters that run on from cell to cell, lumpy against the sky on
 // top and hanging down to the cell's foot over the trunk below. A row of crowns ends in a
 // cap, the same leaves rounded off by a broad envelope, so it ends in a round shoulder.
-bool InCanopy(int x, int y) {
-    static constexpr std::array<std::array<int, 3>, 5> lobes = {
-        {{16, 13, 18}, {45, 12, 19}, {32, 29, 18}, {4, 26, 10}, {56, 24, 9}}};
-    for (const auto& [cx, cy, half] : lobes) {
+// The second drawing hangs two smaller crowns in the middle instead of one, so a row of
+// crowns that alternates the two does not repeat cell by cell; their sides match.
+bool InCanopy(int x, int y, bool second = false) {
+    static constexpr std::array<std::array<int, 3>, 6> first = {
+        {{16, 13, 18}, {45, 12, 19}, {32, 29, 18}, {4, 26, 10}, {56, 24, 9}, {56, 24, 9}}};
+    static constexpr std::array<std::array<int, 3>, 6> other = {
+        {{16, 13, 18}, {45, 12, 19}, {25, 27, 11}, {39, 31, 12}, {4, 26, 10}, {56, 24, 9}}};
+    for (const auto& [cx, cy, half] : second ? other : first) {
         const int ry = Tile::RoundDown(half), dx = (x - cx + 96) % 64 - 32, dy = y - cy;
         if (dx * dx * ry * ry + dy * dy * half * half <= half * half * ry * ry) return true;
     }
@@ -355,7 +355,11 @@ template <typename Inside> void Crowns(Tile& t, Inside inside) {
 } // namespace
 
 void Canopy(Tile& t) {
-    Crowns(t, InCanopy);
+    Crowns(t, [](int x, int y) { return InCanopy(x, y); });
+}
+
+void CanopyOther(Tile& t) {
+    Crowns(t, [](int x, int y) { return InCanopy(x, y, true); });
 }
 
 void CanopyLeftEnd(Tile& t) {

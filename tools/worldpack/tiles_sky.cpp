@@ -175,6 +175,21 @@ void SkyFarClouds(Tile& t) {
     for (int x = 19; x <= 45; x += 2) t.P(x, 26, silver);
 }
 
+void SkyFarCloudLong(Tile& t) {
+    // A long low cloud far off, its highest lobe right of its middle.
+    CloudLobes(t, {{{12, 22, 6, 3}}, {{22, 20, 8, 4}}, {{35, 17, 10, 6}}, {{47, 20, 8, 4}},
+                   {{55, 22, 5, 3}}});
+    t.HLine(7, 59, 24, silver);
+    for (int x = 10; x <= 56; x += 2) t.P(x, 25, silver);
+}
+
+void SkyFarCloudSmall(Tile& t) {
+    // A small puff far off, high in its cell.
+    CloudLobes(t, {{{26, 12, 5, 3}}, {{33, 10, 7, 5}}, {{40, 13, 4, 3}}});
+    t.HLine(22, 44, 15, silver);
+    for (int x = 25; x <= 41; x += 2) t.P(x, 16, silver);
+}
+
 void SkySun(Tile& t) {
     // The sun, drawn wider than tall so that it shows round, with short rays.
     for (int a = 0; a < 12; ++a) {
