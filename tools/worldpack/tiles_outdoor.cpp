@@ -136,7 +136,9 @@ void Bushes(Tile& t) {
                 const int side = dx * ry + dy * r;
                 const bool odd = ((dx + dy) & 1) != 0;
                 t.P(cx + dx, cy + dy,
-                    side < -r * ry / 2 ? green : side > r * ry / 3 ? ink : (odd ? green : ink));
+                    side < -r * ry / 2  ? green
+                    : side > r * ry / 3 ? ink
+                                        : (odd ? green : ink));
             }
     }
     t.Rect(0, 36, 63, 39, ink);
@@ -191,7 +193,7 @@ template <typename Inside> void Leaves(Tile& t, Inside inside, bool shaded = fal
                         const bool odd = ((dx + dy) & 1) != 0;
                         Colour c = green;
                         if (shaded)
-                            c = side < -r * ry / 2 ? green
+                            c = side < -r * ry / 2  ? green
                                 : side > r * ry / 4 ? (((dx + dy) & 3) == 0 ? green : ink)
                                                     : (odd ? green : ink);
                         else if (side < -r * ry / 2)
@@ -374,8 +376,8 @@ void Branch(Tile& t) {
     t.Rect(0, 0, 63, 5, brown);
     t.HLine(0, 63, 0, yellow);
     t.HLine(0, 63, 5, maroon);
-    for (int i = 0; i < 12; ++i)
-        t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 3, i % 3 ? green : lime);
+    for (int i = 0; i < 12; ++i) t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 3, ink);
+    for (int i = 0; i < 12; ++i) t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 2, green);
 }
 
 } // namespace tilegen

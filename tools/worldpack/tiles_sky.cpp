@@ -177,7 +177,10 @@ void SkyFarClouds(Tile& t) {
 
 void SkyFarCloudLong(Tile& t) {
     // A long low cloud far off, its highest lobe right of its middle.
-    CloudLobes(t, {{{12, 22, 6, 3}}, {{22, 20, 8, 4}}, {{35, 17, 10, 6}}, {{47, 20, 8, 4}},
+    CloudLobes(t, {{{12, 22, 6, 3}},
+                   {{22, 20, 8, 4}},
+                   {{35, 17, 10, 6}},
+                   {{47, 20, 8, 4}},
                    {{55, 22, 5, 3}}});
     t.HLine(7, 59, 24, silver);
     for (int x = 10; x <= 56; x += 2) t.P(x, 25, silver);
@@ -258,9 +261,13 @@ void SkyShrubs(Tile& t) {
         const int x = 10 + i * 22;
         t.Rect(x - 5, 30, x + 5, 39, brown);
         t.HLine(x - 6, x + 6, 30, yellow);
+        // dark leaves outlined in black, so a figure in bright green shows in front of them
+        t.Disc(x, 22, 9, ink);
         t.Disc(x, 22, 8, green);
-        t.Disc(x - 2, 20, 5, lime);
+        t.Dither(x - 6, 22, x + 7, 30, green, ink);
+        t.Disc(x - 2, 19, 4, green);
         t.P(x + 3, 18, red);
+        t.P(x - 4, 25, red);
     }
 }
 

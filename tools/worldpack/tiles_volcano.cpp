@@ -102,8 +102,7 @@ void MountainRight(Tile& t) {
     // The flank in shadow: a black rim along the slope over a dull crust, rock deep in shade.
     for (int x = 0; x < 64; ++x) {
         const int top = x * 40 / 64;
-        for (int y = top; y < 40; ++y)
-            t.P(x, y, MountainRock(x, y, FlankTone(x, y, y - top, -1)));
+        for (int y = top; y < 40; ++y) t.P(x, y, MountainRock(x, y, FlankTone(x, y, y - top, -1)));
         t.P(x, top, ink);
         if (top + 1 < 40) t.P(x, top + 1, (x & 1) ? grey : maroon);
         if (top + 2 < 40) t.P(x, top + 2, (x & 1) ? maroon : ink);
