@@ -7,26 +7,6 @@
 
 namespace tilegen {
 
-namespace {
-
-void BigTree(Tile& t, bool left) {
-    t.Rect(0, 0, 63, 39, brown);
-    for (int x = 2; x < 64; x += 6) {
-        const int xx = x + t.Rand(x, 3);
-        t.VLine(xx, 0, 39, maroon);
-    }
-    if (left)
-        t.Dither(0, 0, 5, 39, yellow, brown);
-    else
-        t.Rect(58, 0, 63, 39, ink);
-    if (t.code % 2 == 1) { // a knot-hole on the right half only
-        t.Ellipse(left ? 40 : 20, 20, 5, 8, ink);
-        t.Ellipse(left ? 40 : 20, 20, 3, 6, maroon);
-    }
-}
-
-} // namespace
-
 void Grass(Tile& t) {
     Earth(t, 0, yellow, brown, maroon);
     GrassTop(t, 6);
@@ -82,7 +62,28 @@ void Bank(Tile& t) {
 }
 
 void BigTreeLeft(Tile& t) {
-    BigTree(t, true);
+    // The left half of a great trunk that goes on past the room's edge: outlined on its left,
+    // lit there, its bark in furrows that wander down and stay seamless from cell to cell,
+    // darkening into shade toward the right.
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool odd = ((x + y) & 1) != 0;
+            Colour c = brown;
+            if (x == 0)
+                c = ink;
+            else if (x < 3)
+                c = yellow;
+            else if (x < 6)
+                c = odd ? yellow : brown;
+            else if (x > 48)
+                c = odd ? maroon : (x > 56 ? ink : brown);
+            const int meander = std::abs((y + x / 9 * 5) % 16 - 8) / 3; // 0..2
+            const int f = (x - meander + 64) % 9;
+            if (x > 6 && f == 0) c = (y + x) % 11 == 0 ? brown : ink;
+            if (x > 6 && f == 1) c = maroon;
+            if (x > 6 && x < 40 && f == 2 && y % 3 != 0) c = yellow;
+            t.P(x, y, c);
+        }
 }
 
 void Yard(Tile& t) {

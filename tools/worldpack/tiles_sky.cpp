@@ -92,7 +92,11 @@ void CloudTop(Tile& t) {
         t.P(x, foot + 1, grey);
         if (bulge <= 1) t.P(x, foot - 2, silver);
     }
-    for (int x = 4; x < 64; x += 13) t.P(x, 2 + (x / 13) % 3, silver);
+    for (int x = 4; x < 64; x += 13) t.P(x, 4 + (x / 13) % 3, silver);
+    // the sill the walls stand on, and their shadow on the cloud
+    t.HLine(0, 63, 0, grey);
+    t.HLine(0, 63, 1, silver);
+    for (int x = 0; x < 64; x += 2) t.P(x, 2, silver);
 }
 
 void CloudHouseWall(Tile& t) {
