@@ -9,9 +9,17 @@ namespace tilegen {
 
 namespace {
 
+// The cloud the hero walks on: billows of uneven sizes along its top, each drawn again a cell
+// to either side so that they run on across the cells' seams; all shadows go down first, so
+// each billow keeps a silver crescent at its lower right.
 void CloudBankSide(Tile& t) {
     t.Rect(0, 10, 63, 39, white);
-    for (int x = 0; x < 64; x += 16) CloudPuff(t, x + 8, 10 + (x / 16 % 2) * 3, 10);
+    static constexpr std::array<std::array<int, 3>, 5> puffs = {
+        {{6, 11, 9}, {19, 9, 8}, {32, 12, 11}, {46, 9, 8}, {57, 12, 7}}};
+    for (const int wrap : {-64, 0, 64})
+        for (const auto& [cx, cy, r] : puffs) t.Round(cx + wrap + 2, cy + 2, r, silver);
+    for (const int wrap : {-64, 0, 64})
+        for (const auto& [cx, cy, r] : puffs) t.Round(cx + wrap - 1, cy, r - 1, white);
     t.Dither(0, 26, 63, 39, white, silver);
 }
 
