@@ -126,8 +126,8 @@ TEST(Layout, PicturesStandClearOfFurnishingsAndWalls) {
 TEST(Layout, StandingFurnishingsHaveGroundUnderThem) {
     constexpr int trees = 181, treeFoot = 139;
     const std::set<int> hedge{184, 195, 197}, hedgeTop{193, 180, 194}; // a run, its two ends
-    const std::set<int> standing{32,  33,  41,  65,  105, 106, 110, 121, 122, 123, 124, 125, 126,
-                                 139, 180, 181, 182, 183, 184, 185, 193, 194, 195, 197, 208};
+    const std::set<int> standing{32,  33,  41,  65,  71,  105, 106, 110, 121, 122, 123, 124, 125,
+                                 126, 139, 180, 181, 182, 183, 184, 185, 193, 194, 195, 197, 208};
     for (int room = 1; room <= roomCount; ++room)
         for (int column = 1; column <= 10; ++column)
             for (int row = 1; row <= 5; ++row) {

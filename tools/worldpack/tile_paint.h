@@ -253,7 +253,6 @@ void Rails(Tile& t);
 void Spikes(Tile& t);
 
 // tiles_volcano.cpp: The volcano.
-void Basalt(Tile& t);
 void MountainPeak(Tile& t);
 void MountainSlope(Tile& t);
 void MountainLeft(Tile& t);
@@ -313,6 +312,7 @@ void BigTreeLeft(Tile& t);
 void Yard(Tile& t);
 void Outcrop(Tile& t);
 void Distant(Tile& t);
+void DistantRight(Tile& t);
 void Trees(Tile& t);
 void Bushes(Tile& t);
 void Flowers(Tile& t);

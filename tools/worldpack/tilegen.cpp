@@ -155,7 +155,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"rails", Rails},
     {"spikes", Spikes},
     // tiles_volcano.cpp
-    {"basalt", Basalt},
     {"volcano/peak", MountainPeak},
     {"volcano/slope", MountainSlope},
     {"volcano/flankl", MountainLeft},
@@ -213,6 +212,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"yard", Yard},
     {"outcrop", Outcrop},
     {"distant", Distant},
+    {"distantr", DistantRight},
     {"trees", Trees},
     {"bushes", Bushes},
     {"flowers", Flowers},

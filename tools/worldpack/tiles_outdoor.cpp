@@ -96,24 +96,43 @@ void Outcrop(Tile& t) {
     Rockface(t, silver, grey, ink, ink);
 }
 
-void Distant(Tile& t) {
-    // The castle far off on the horizon: pale towers and a curtain wall in the haze of the
-    // sky, standing behind a low far hill, no door or windows to be seen at that distance.
+namespace {
+
+// The castle far off on the horizon over two cells (half 0 the left, 1 the right): pale towers
+// and a curtain wall in the haze of the sky, standing behind a long low hill, no door or
+// windows to be seen at that distance.
+void DistantCastle(Tile& t, int half) {
+    const int off = half * 64;
     for (int x = 0; x < 64; ++x) {
-        const double d = (x - 31.5) / 32.0;
+        const double d = (x + off - 63.5) / 64.0;
         const int hill = 29 + static_cast<int>(std::lround(7 * d * d));
         t.P(x, hill, green);
         t.Dither(x, hill + 1, x, 39, green, teal);
     }
-    auto haze = [&t](int x0, int y0, int x1, int y1) { t.Dither(x0, y0, x1, y1, navy, teal); };
-    haze(6, 20, 57, 28);
-    for (int x = 6; x < 58; x += 5) haze(x, 18, x + 2, 19);
+    auto haze = [&t, off](int x0, int y0, int x1, int y1) {
+        t.Dither(x0 - off, y0, x1 - off, y1, navy, teal);
+    };
+    haze(6, 20, 101, 28); // the curtain wall, battlements along its top
+    for (int x = 6; x < 102; x += 5) haze(x, 18, x + 2, 19);
     haze(8, 9, 17, 28);
     for (int x = 8; x < 18; x += 3) haze(x, 7, x + 1, 8);
     haze(42, 5, 53, 28);
     for (int x = 42; x < 54; x += 3) haze(x, 3, x + 1, 4);
-    t.VLine(48, 0, 2, navy);
-    t.P(49, 0, red);
+    haze(76, 12, 85, 28);
+    for (int x = 76; x < 86; x += 3) haze(x, 10, x + 1, 11);
+    haze(96, 15, 101, 28);
+    t.VLine(48 - off, 0, 2, navy);
+    t.P(49 - off, 0, red);
+}
+
+} // namespace
+
+void Distant(Tile& t) {
+    DistantCastle(t, 0);
+}
+
+void DistantRight(Tile& t) {
+    DistantCastle(t, 1);
 }
 
 void Trees(Tile& t) {
@@ -127,8 +146,9 @@ void Bushes(Tile& t) {
     // Low bushes behind the hero: dark leaves in green dithered with black, outlined, a few
     // plain green sprigs toward the light, so a figure in bright green stands out in front.
     static constexpr std::array<std::array<int, 3>, 5> bushes = {
-        {{9, 31, 9}, {22, 27, 10}, {35, 30, 9}, {47, 26, 10}, {58, 31, 7}}};
+        {{10, 31, 8}, {22, 27, 10}, {35, 30, 9}, {46, 26, 10}, {55, 31, 7}}};
     for (const auto& [cx, cy, r] : bushes) t.Round(cx, cy, r + 1, ink);
+    t.Rect(4, 32, 59, 39, ink);
     for (const auto& [cx, cy, r] : bushes) {
         const int ry = Tile::RoundDown(r);
         for (int dy = -ry; dy <= ry; ++dy)
@@ -142,8 +162,8 @@ void Bushes(Tile& t) {
                                         : (odd ? green : ink));
             }
     }
-    t.Rect(0, 36, 63, 39, ink);
-    for (int x = 1; x < 64; x += 2) t.P(x, 36, green);
+    t.Rect(3, 36, 60, 39, ink);
+    for (int x = 5; x < 59; x += 2) t.P(x, 36, green);
 }
 
 void Flowers(Tile& t) {

@@ -7,11 +7,6 @@
 
 namespace tilegen {
 
-void Basalt(Tile& t) {
-    for (int x = 0; x < 64; x += 10) t.Box(x, (x / 10 % 2) * 5, x + 9, 39, grey, ink, ink);
-    for (int x = 0; x < 64; x += 10) t.HLine(x, x + 9, (x / 10 % 2) * 5, maroon);
-}
-
 namespace {
 
 // The mountain's rock: dark lava stone in meandering furrows that run down the slope, with
