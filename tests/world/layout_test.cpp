@@ -124,17 +124,19 @@ TEST(Layout, PicturesStandClearOfFurnishingsAndWalls) {
 // a trunk may also stand on the foot of its tree or go down behind the hedge, whose top stands
 // on the hedge.
 TEST(Layout, StandingFurnishingsHaveGroundUnderThem) {
-    constexpr int trees = 181, treeFoot = 139, hedge = 184, hedgeTop = 193;
-    const std::set<int> standing{32,  33,  41,  65,  105, 106, 110, 121, 122, 123, 124,
-                                 125, 126, 139, 181, 182, 183, 184, 185, 193, 208};
+    constexpr int trees = 181, treeFoot = 139;
+    const std::set<int> hedge{184, 195, 197}, hedgeTop{193, 180, 194}; // a run, its two ends
+    const std::set<int> standing{32,  33,  41,  65,  71,  105, 106, 110, 121, 122, 123, 124, 125,
+                                 126, 139, 180, 181, 182, 183, 184, 185, 193, 194, 195, 197, 208};
     for (int room = 1; room <= roomCount; ++room)
         for (int column = 1; column <= 10; ++column)
             for (int row = 1; row <= 5; ++row) {
                 const int code = Cell(room, column, row);
                 if (standing.count(code) == 0) continue;
                 const int below = Cell(room, column, row + 1);
-                const bool onItsTree = code == trees && (below == treeFoot || below == hedgeTop);
-                const bool onTheHedge = code == hedgeTop && below == hedge;
+                const bool onItsTree =
+                    code == trees && (below == treeFoot || hedgeTop.count(below) != 0);
+                const bool onTheHedge = hedgeTop.count(code) != 0 && hedge.count(below) != 0;
                 EXPECT_TRUE(below == code || onItsTree || onTheHedge ||
                             Carries(room, (column - 1) * 64 + 32, row * 40))
                     << "tile " << code << " floats in room " << room << " at column " << column

@@ -222,45 +222,45 @@ void Door(Tile& t, bool top, bool castle) {
 // tops rise. Between the tops the sky shows (in the sky's own colour, so the bank stays a
 // pattern behind the creature). No outline and no dark shade, so it stays far behind the
 // white clouds the hero stands on.
-void FarCloudBank(Tile& t) {
-    // Billows {centre x, top y, half width}; the later ones lap over the earlier ones. The cell's
-    // sides fall between two billows, so a bank ends in a round shoulder.
-    static constexpr std::array<std::array<int, 3>, 4> billows = {
-        {{12, 5, 12}, {51, 4, 12}, {31, 1, 14}, {62, 12, 4}}};
-    // Rows below the rim of the billow in front (40: no billow above in this cell).
-    std::array<std::array<int, 64>, 40> depth{};
-    for (auto& row : depth) row.fill(40);
-    for (const auto& [cx, top, half] : billows) {
-        const int ry = Tile::RoundDown(half);
-        for (int dx = -half; dx <= half; ++dx) {
-            const double d = static_cast<double>(dx) / half;
-            const int rim = top + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d)));
-            const auto x = static_cast<std::size_t>((cx + dx + 64) % 64);
-            for (int y = 0; y < 40; ++y) {
-                int& cell = depth[static_cast<std::size_t>(y)][x];
-                if (y >= rim && (cell == 40 || y - rim < 3 || cell > 6)) cell = y - rim;
+void FarCloudBank(Tile& t, int end) {
+    // Billows {centre x, top y, half width} of uneven sizes. Each rim runs on past its billow's
+    // side as a steep fall, and a pixel takes its depth under the nearest rim, so the tiers
+    // melt into each other without straight sides. No bright edge: the bank is dim grey
+    // dithered on the sky, its tops touched with silver, thinning with depth, so it stays
+    // behind whatever stands on it.
+    static constexpr std::array<std::array<int, 3>, 5> billows = {
+        {{5, 9, 8}, {19, 3, 11}, {35, 7, 9}, {49, 1, 12}, {61, 10, 6}}};
+    for (int x = 0; x < 64; ++x) {
+        int rim = 40;
+        for (const auto& [cx, top, half] : billows)
+            for (const int wrap : {-64, 0, 64}) {
+                const int dx = std::abs(x - cx - wrap), ry = Tile::RoundDown(half);
+                const double d = std::min(1.0, static_cast<double>(dx) / half);
+                int r = top + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d)));
+                if (dx > half) r += (dx - half) * 3;
+                rim = std::min(rim, r);
             }
-        }
-    }
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const int d = depth[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+        const int out = end == 1 ? 40 - x : end == 2 ? x - 23 : 0; // toward the bank's end
+        if (out > 0) rim += out * out / 24;
+        for (int y = 0; y < 40; ++y) {
+            const int d = y - rim;
             const bool odd = ((x + y) & 1) != 0;
             Colour c = teal;
-            if (d == 40) // clear sky above the tops
+            if (d < 0)
                 c = teal;
             else if (d == 0)
-                c = (x * 5 + y) % 6 == 0 ? white : silver;
-            else if (d < 6)
-                c = silver;
-            else if (d < 14)
                 c = odd ? silver : teal;
-            else if (d < 24)
-                c = (x + y * 2) % 4 == 0 ? silver : teal;
+            else if (d < 4)
+                c = odd ? silver : grey;
+            else if (d < 12)
+                c = odd ? grey : teal;
+            else if (d < 22)
+                c = (x + y * 2) % 4 == 0 ? grey : teal;
             else
-                c = (x * 3 + y * 2) % 7 == 0 ? silver : teal;
+                c = (x * 3 + y * 2) % 7 == 0 ? grey : teal;
             t.P(x, y, c);
         }
+    }
 }
 
 void Masonry(Tile& t, int y1) {

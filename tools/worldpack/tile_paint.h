@@ -136,8 +136,9 @@ void Bars(Tile& t, int x0, int x1, int y0, int y1, int gap, Colour c, Colour sha
 void Door(Tile& t, bool top, bool castle);
 
 // A far bank of cloud, pale tiers of round billows that tiles seamlessly both ways; the gaps
-// above the billow tops let the sky show through.
-void FarCloudBank(Tile& t);
+// above the billow tops let the sky show through. end 1 rounds the bank off at the cell's left
+// side (it runs on to the right), 2 at its right side.
+void FarCloudBank(Tile& t, int end = 0);
 
 // The castle's hall wall behind the hero: plaster in the room's own colour, a few flaws.
 void CastleWall(Tile& t);
@@ -251,12 +252,12 @@ void Rails(Tile& t);
 void Spikes(Tile& t);
 
 // tiles_volcano.cpp: The volcano.
-void Basalt(Tile& t);
 void MountainPeak(Tile& t);
 void MountainSlope(Tile& t);
 void MountainLeft(Tile& t);
 void MountainRight(Tile& t);
 void MountainLedge(Tile& t);
+void MountainGlow(Tile& t);
 void Embers(Tile& t);
 
 // tiles_castle.cpp: The castle.
@@ -310,24 +311,23 @@ void Chimney(Tile& t);
 void Grass(Tile& t);
 void TreeFoot(Tile& t);
 void Bank(Tile& t);
-void MoatWall(Tile& t);
-void Bridge(Tile& t);
-void Path(Tile& t);
-void RootGround(Tile& t);
 void BigTreeLeft(Tile& t);
-void BigTreeRight(Tile& t);
-void GardenWall(Tile& t);
 void Yard(Tile& t);
-void Cobbles(Tile& t);
 void Outcrop(Tile& t);
 void Distant(Tile& t);
+void DistantRight(Tile& t);
 void Trees(Tile& t);
 void Bushes(Tile& t);
 void Flowers(Tile& t);
 void Hedge(Tile& t);
 void HedgeTop(Tile& t);
+void HedgeLeftEnd(Tile& t);
+void HedgeRightEnd(Tile& t);
+void HedgeTopLeftEnd(Tile& t);
+void HedgeTopRightEnd(Tile& t);
 void Fence(Tile& t);
 void Canopy(Tile& t);
+void CanopyOther(Tile& t);
 void CanopyLeftEnd(Tile& t);
 void CanopyRightEnd(Tile& t);
 void Branch(Tile& t);
@@ -343,7 +343,6 @@ void DeadTree(Tile& t);
 void Railing(Tile& t);
 void MausoleumDoor(Tile& t);
 void MausoleumRoof(Tile& t);
-void TombBlock(Tile& t);
 
 // tiles_sky.cpp: Clouds and sky.
 void CloudBank(Tile& t);
@@ -363,8 +362,12 @@ void CloudBarrier5(Tile& t);
 void CloudBarrier6(Tile& t);
 void CloudSlot(Tile& t);
 void SkyFarClouds(Tile& t);
+void SkyFarCloudLong(Tile& t);
+void SkyFarCloudSmall(Tile& t);
 void SkySun(Tile& t);
 void SkyFaint(Tile& t);
+void SkyFaintLeft(Tile& t);
+void SkyFaintRight(Tile& t);
 void SkyRainbow(Tile& t);
 void SkySignpost(Tile& t);
 void SkyShrubs(Tile& t);

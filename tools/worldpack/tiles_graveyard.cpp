@@ -118,12 +118,4 @@ void MausoleumRoof(Tile& t) {
     t.HLine(0, 63, 39, ink);
 }
 
-void TombBlock(Tile& t) {
-    t.Box(0, 0, 63, 39, silver, grey, ink);
-    t.Rect(10, 8, 53, 30, grey);
-    t.Box(10, 8, 53, 30, grey, silver, ink);
-    t.Rect(28, 12, 35, 26, grey);
-    t.Rect(22, 16, 41, 19, grey);
-}
-
 } // namespace tilegen

@@ -7,26 +7,6 @@
 
 namespace tilegen {
 
-namespace {
-
-void BigTree(Tile& t, bool left) {
-    t.Rect(0, 0, 63, 39, brown);
-    for (int x = 2; x < 64; x += 6) {
-        const int xx = x + t.Rand(x, 3);
-        t.VLine(xx, 0, 39, maroon);
-    }
-    if (left)
-        t.Dither(0, 0, 5, 39, yellow, brown);
-    else
-        t.Rect(58, 0, 63, 39, ink);
-    if (t.code % 2 == 1) { // a knot-hole on the right half only
-        t.Ellipse(left ? 40 : 20, 20, 5, 8, ink);
-        t.Ellipse(left ? 40 : 20, 20, 3, 6, maroon);
-    }
-}
-
-} // namespace
-
 void Grass(Tile& t) {
     Earth(t, 0, yellow, brown, maroon);
     GrassTop(t, 6);
@@ -81,41 +61,29 @@ void Bank(Tile& t) {
     t.Dither(0, 30, 63, 39, navy, maroon);
 }
 
-void MoatWall(Tile& t) {
-    Courses(t, 16, 10, silver, grey, ink, ink);
-    t.Dither(0, 28, 63, 39, green, grey);
-}
-
-void Bridge(Tile& t) {
-    t.Box(0, 0, 63, 8, white, silver, grey);
-    Courses(t, 16, 10, silver, grey, ink, ink);
-    t.Box(0, 0, 63, 6, white, silver, grey);
-    t.Ellipse(32, 44, 26, 22, black0);
-}
-
-void Path(Tile& t) {
-    Earth(t, 0, yellow, brown, maroon);
-    t.Dither(0, 0, 63, 3, yellow, brown);
-    for (int i = 0; i < 10; ++i) t.Disc(t.Rand(i, 60) + 2, 2 + t.Rand(i + 7, 4), 1, silver);
-    GrassTop(t, 1);
-}
-
-void RootGround(Tile& t) {
-    Earth(t, 0, yellow, brown, maroon);
-    GrassTop(t, 5);
-    for (int i = 0; i < 3; ++i) t.Line(t.Rand(i, 60), 6, t.Rand(i + 3, 60), 39, yellow);
-}
-
 void BigTreeLeft(Tile& t) {
-    BigTree(t, true);
-}
-
-void BigTreeRight(Tile& t) {
-    BigTree(t, false);
-}
-
-void GardenWall(Tile& t) {
-    Courses(t, 21, 13, yellow, brown, maroon, ink);
+    // The left half of a great trunk that goes on past the room's edge: outlined on its left,
+    // lit there, its bark in furrows that wander down and stay seamless from cell to cell,
+    // darkening into shade toward the right.
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool odd = ((x + y) & 1) != 0;
+            Colour c = brown;
+            if (x == 0)
+                c = ink;
+            else if (x < 3)
+                c = yellow;
+            else if (x < 6)
+                c = odd ? yellow : brown;
+            else if (x > 48)
+                c = odd ? maroon : (x > 56 ? ink : brown);
+            const int meander = std::abs((y + x / 9 * 5) % 16 - 8) / 3; // 0..2
+            const int f = (x - meander + 64) % 9;
+            if (x > 6 && f == 0) c = (y + x) % 11 == 0 ? brown : ink;
+            if (x > 6 && f == 1) c = maroon;
+            if (x > 6 && x < 40 && f == 2 && y % 3 != 0) c = yellow;
+            t.P(x, y, c);
+        }
 }
 
 void Yard(Tile& t) {
@@ -124,56 +92,47 @@ void Yard(Tile& t) {
     t.HLine(0, 63, 0, yellow);
 }
 
-void Cobbles(Tile& t) {
-    // A cobbled stretch of the yard: grey setts of uneven widths, lit from the top left, bedded
-    // in dark earth, each course offset from the last; the yard's edge along the top.
-    t.Rect(0, 0, 63, 39, maroon);
-    static constexpr std::array<std::array<int, 5>, 5> widths = {{{14, 11, 13, 12, 14},
-                                                                  {12, 14, 11, 15, 12},
-                                                                  {13, 12, 14, 11, 14},
-                                                                  {11, 15, 12, 13, 13},
-                                                                  {15, 11, 13, 12, 13}}};
-    for (int row = 0; row < 5; ++row) {
-        const int y0 = row * 8 + 1, y1 = y0 + 5;
-        int x = (row * 7) % 64;
-        for (int w : widths[static_cast<std::size_t>(row)]) {
-            for (int i = 1; i < w - 1; ++i) {
-                const int px = (x + i) % 64;
-                const bool end = i == 1 || i == w - 2;
-                t.VLine(px, y0 + (end ? 1 : 0), y1 - (end ? 1 : 0), grey);
-                t.P(px, y0 + (end ? 1 : 0), end ? grey : silver);
-                t.P(px, y1 - (end ? 1 : 0), ink);
-            }
-            t.VLine((x + 1) % 64, y0 + 2, y1 - 2, silver);
-            t.P((x + 3 + row) % 64, y0 + 2, silver);
-            x += w;
-        }
-    }
-    t.HLine(0, 63, 0, yellow);
-}
-
 void Outcrop(Tile& t) {
     Rockface(t, silver, grey, ink, ink);
 }
 
-void Distant(Tile& t) {
-    // The castle far off on the horizon: pale towers and a curtain wall in the haze of the
-    // sky, standing behind a low far hill, no door or windows to be seen at that distance.
+namespace {
+
+// The castle far off on the horizon over two cells (half 0 the left, 1 the right): pale towers
+// and a curtain wall in the haze of the sky, standing behind a long low hill, no door or
+// windows to be seen at that distance.
+void DistantCastle(Tile& t, int half) {
+    const int off = half * 64;
     for (int x = 0; x < 64; ++x) {
-        const double d = (x - 31.5) / 32.0;
+        const double d = (x + off - 63.5) / 64.0;
         const int hill = 29 + static_cast<int>(std::lround(7 * d * d));
         t.P(x, hill, green);
         t.Dither(x, hill + 1, x, 39, green, teal);
     }
-    auto haze = [&t](int x0, int y0, int x1, int y1) { t.Dither(x0, y0, x1, y1, navy, teal); };
-    haze(6, 20, 57, 28);
-    for (int x = 6; x < 58; x += 5) haze(x, 18, x + 2, 19);
+    auto haze = [&t, off](int x0, int y0, int x1, int y1) {
+        t.Dither(x0 - off, y0, x1 - off, y1, navy, teal);
+    };
+    haze(6, 20, 101, 28); // the curtain wall, battlements along its top
+    for (int x = 6; x < 102; x += 5) haze(x, 18, x + 2, 19);
     haze(8, 9, 17, 28);
     for (int x = 8; x < 18; x += 3) haze(x, 7, x + 1, 8);
     haze(42, 5, 53, 28);
     for (int x = 42; x < 54; x += 3) haze(x, 3, x + 1, 4);
-    t.VLine(48, 0, 2, navy);
-    t.P(49, 0, red);
+    haze(76, 12, 85, 28);
+    for (int x = 76; x < 86; x += 3) haze(x, 10, x + 1, 11);
+    haze(96, 15, 101, 28);
+    t.VLine(48 - off, 0, 2, navy);
+    t.P(49 - off, 0, red);
+}
+
+} // namespace
+
+void Distant(Tile& t) {
+    DistantCastle(t, 0);
+}
+
+void DistantRight(Tile& t) {
+    DistantCastle(t, 1);
 }
 
 void Trees(Tile& t) {
@@ -184,9 +143,27 @@ void Trees(Tile& t) {
 }
 
 void Bushes(Tile& t) {
-    for (int i = 0; i < 6; ++i) t.Disc(8 + i * 10, 32 - (i % 2) * 4, 9, green);
-    for (int i = 0; i < 18; ++i) t.P(t.Rand(i, 60) + 2, 24 + t.Rand(i + 9, 14), lime);
-    t.HLine(0, 63, 39, ink);
+    // Low bushes behind the hero: dark leaves in green dithered with black, outlined, a few
+    // plain green sprigs toward the light, so a figure in bright green stands out in front.
+    static constexpr std::array<std::array<int, 3>, 5> bushes = {
+        {{10, 31, 8}, {22, 27, 10}, {35, 30, 9}, {46, 26, 10}, {55, 31, 7}}};
+    for (const auto& [cx, cy, r] : bushes) t.Round(cx, cy, r + 1, ink);
+    t.Rect(4, 32, 59, 39, ink);
+    for (const auto& [cx, cy, r] : bushes) {
+        const int ry = Tile::RoundDown(r);
+        for (int dy = -ry; dy <= ry; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (dx * dx * ry * ry + dy * dy * r * r > r * r * ry * ry) continue;
+                const int side = dx * ry + dy * r;
+                const bool odd = ((dx + dy) & 1) != 0;
+                t.P(cx + dx, cy + dy,
+                    side < -r * ry / 2  ? green
+                    : side > r * ry / 3 ? ink
+                                        : (odd ? green : ink));
+            }
+    }
+    t.Rect(3, 36, 60, 39, ink);
+    for (int x = 5; x < 59; x += 2) t.P(x, 36, green);
 }
 
 void Flowers(Tile& t) {
@@ -202,8 +179,9 @@ void Flowers(Tile& t) {
 namespace {
 
 // Leaves, seamless both ways: clumps lit from the top left, each with a dark underside, packed
-// over a shadowed mass; only where inside(x, y) holds.
-template <typename Inside> void Leaves(Tile& t, Inside inside) {
+// over a shadowed mass; only where inside(x, y) holds. Shaded leaves stay in green and black
+// so that figures in bright green show in front of them.
+template <typename Inside> void Leaves(Tile& t, Inside inside, bool shaded = false) {
     auto at = [&](int x, int y, Colour c) {
         const int wx = (x % 64 + 64) % 64, wy = (y % 40 + 40) % 40;
         if (inside(wx, wy)) t.P(wx, wy, c);
@@ -235,7 +213,11 @@ template <typename Inside> void Leaves(Tile& t, Inside inside) {
                         // Dithered shades only: the hedge stays softer than the solids.
                         const bool odd = ((dx + dy) & 1) != 0;
                         Colour c = green;
-                        if (side < -r * ry / 2)
+                        if (shaded)
+                            c = side < -r * ry / 2  ? green
+                                : side > r * ry / 4 ? (((dx + dy) & 3) == 0 ? green : ink)
+                                                    : (odd ? green : ink);
+                        else if (side < -r * ry / 2)
                             c = odd ? lime : green;
                         else if (side > r * ry / 2)
                             c = odd ? green : ink;
@@ -261,26 +243,86 @@ int HedgeTopEdge(int x) {
 
 } // namespace
 
-void HedgeTop(Tile& t) {
-    // The top of the hedge: rounded clusters against the sky, lit along their crowns.
-    Leaves(t, [](int x, int y) { return y >= HedgeTopEdge(x); });
-    for (int x = 0; x < 64; ++x) {
-        const int y = HedgeTopEdge(x);
-        t.P(x, y, x % 4 == 0 ? green : lime);
-        if (x % 2 != 0) t.P(x, y + 1, lime);
-    }
+namespace {
+
+// How far in from the cell's side the end of a hedge run stands at row y: lumps of leaves, the
+// ends' shoulders rounded off toward the top. end 1 is a run's left end, 2 its right end.
+bool InHedgeEnd(int x, int y, int end) {
+    if (end == 0) return true;
+    const int in = end == 1 ? x : 63 - x;
+    const int lump = std::abs(y % 14 - 7) / 2; // 0..3, round lumps 14 rows apart
+    return in >= 2 + lump * 2;
 }
 
-void Hedge(Tile& t) {
+// The ink outline where the leaves meet the open sky, one pixel inside the leaves.
+template <typename Inside> void Outline(Tile& t, Inside inside) {
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (!inside(x, y)) continue;
+            const bool edge = (x > 0 && !inside(x - 1, y)) || (x < 63 && !inside(x + 1, y)) ||
+                              (y > 0 && !inside(x, y - 1));
+            if (edge) t.P(x, y, ink);
+        }
+}
+
+void DrawHedgeTop(Tile& t, int end) {
+    // The top of the hedge: rounded clusters against the sky, outlined in black, the crowns
+    // lit in plain green under the outline; a run's end falls away in a round shoulder.
+    auto inside = [end](int x, int y) {
+        const int in = end == 1 ? x : end == 2 ? 63 - x : 64;
+        const int shoulder = in < 26 ? (26 - in) * (26 - in) / 20 : 0;
+        return y >= HedgeTopEdge(x) + shoulder && InHedgeEnd(x, y, end);
+    };
+    Leaves(t, inside, true);
+    for (int x = 0; x < 64; ++x)
+        for (int y = 1; y < 40; ++y)
+            if (inside(x, y) && !inside(x, y - 1)) {
+                t.P(x, y + 1, green);
+                if (x % 3 != 0) t.P(x, y + 2, green);
+            }
+    Outline(t, inside);
+}
+
+void DrawHedge(Tile& t, int end) {
     // The hedge under its top, darkening down to a shadowed base over the grass.
-    Leaves(t, [](int, int) { return true; });
+    auto inside = [end](int x, int y) { return InHedgeEnd(x, y, end); };
+    Leaves(t, inside, true);
     for (int y = 26; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
+            if (!inside(x, y)) continue;
             const bool dark = y >= 34 || (y - 26) * 8 > ((x * 37 + y * 11) % 64);
             if (dark && ((x + y) & 1) == 0) t.P(x, y, ink);
             if (y >= 36 && ((x + y) & 1) == 1) t.P(x, y, y == 39 ? ink : green);
         }
-    for (int x = 0; x < 64; x += 5) t.VLine(x + x % 3, 35, 39, ink); // stems at its foot
+    for (int x = 0; x < 64; x += 5) // stems at its foot
+        if (inside(x + x % 3, 35)) t.VLine(x + x % 3, 35, 39, ink);
+    Outline(t, inside);
+}
+
+} // namespace
+
+void HedgeTop(Tile& t) {
+    DrawHedgeTop(t, 0);
+}
+
+void HedgeTopLeftEnd(Tile& t) {
+    DrawHedgeTop(t, 1);
+}
+
+void HedgeTopRightEnd(Tile& t) {
+    DrawHedgeTop(t, 2);
+}
+
+void Hedge(Tile& t) {
+    DrawHedge(t, 0);
+}
+
+void HedgeLeftEnd(Tile& t) {
+    DrawHedge(t, 1);
+}
+
+void HedgeRightEnd(Tile& t) {
+    DrawHedge(t, 2);
 }
 
 void Fence(Tile& t) {
@@ -298,10 +340,14 @@ namespace {
 // The forest's crowns: round clusters that run on from cell to cell, lumpy against the sky on
 // top and hanging down to the cell's foot over the trunk below. A row of crowns ends in a
 // cap, the same leaves rounded off by a broad envelope, so it ends in a round shoulder.
-bool InCanopy(int x, int y) {
-    static constexpr std::array<std::array<int, 3>, 5> lobes = {
-        {{16, 13, 18}, {45, 12, 19}, {32, 29, 18}, {4, 26, 10}, {56, 24, 9}}};
-    for (const auto& [cx, cy, half] : lobes) {
+// The second drawing hangs two smaller crowns in the middle instead of one, so a row of
+// crowns that alternates the two does not repeat cell by cell; their sides match.
+bool InCanopy(int x, int y, bool second = false) {
+    static constexpr std::array<std::array<int, 3>, 6> first = {
+        {{16, 13, 18}, {45, 12, 19}, {32, 29, 18}, {4, 26, 10}, {56, 24, 9}, {56, 24, 9}}};
+    static constexpr std::array<std::array<int, 3>, 6> other = {
+        {{16, 13, 18}, {45, 12, 19}, {25, 27, 11}, {39, 31, 12}, {4, 26, 10}, {56, 24, 9}}};
+    for (const auto& [cx, cy, half] : second ? other : first) {
         const int ry = Tile::RoundDown(half), dx = (x - cx + 96) % 64 - 32, dy = y - cy;
         if (dx * dx * ry * ry + dy * dy * half * half <= half * half * ry * ry) return true;
     }
@@ -332,7 +378,11 @@ template <typename Inside> void Crowns(Tile& t, Inside inside) {
 } // namespace
 
 void Canopy(Tile& t) {
-    Crowns(t, InCanopy);
+    Crowns(t, [](int x, int y) { return InCanopy(x, y); });
+}
+
+void CanopyOther(Tile& t) {
+    Crowns(t, [](int x, int y) { return InCanopy(x, y, true); });
 }
 
 void CanopyLeftEnd(Tile& t) {
@@ -347,8 +397,8 @@ void Branch(Tile& t) {
     t.Rect(0, 0, 63, 5, brown);
     t.HLine(0, 63, 0, yellow);
     t.HLine(0, 63, 5, maroon);
-    for (int i = 0; i < 12; ++i)
-        t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 3, i % 3 ? green : lime);
+    for (int i = 0; i < 12; ++i) t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 3, ink);
+    for (int i = 0; i < 12; ++i) t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 2, green);
 }
 
 } // namespace tilegen

@@ -9,9 +9,17 @@ namespace tilegen {
 
 namespace {
 
+// The cloud the hero walks on: billows of uneven sizes along its top, each drawn again a cell
+// to either side so that they run on across the cells' seams; all shadows go down first, so
+// each billow keeps a silver crescent at its lower right.
 void CloudBankSide(Tile& t) {
     t.Rect(0, 10, 63, 39, white);
-    for (int x = 0; x < 64; x += 16) CloudPuff(t, x + 8, 10 + (x / 16 % 2) * 3, 10);
+    static constexpr std::array<std::array<int, 3>, 5> puffs = {
+        {{6, 11, 9}, {19, 9, 8}, {32, 12, 11}, {46, 9, 8}, {57, 12, 7}}};
+    for (const int wrap : {-64, 0, 64})
+        for (const auto& [cx, cy, r] : puffs) t.Round(cx + wrap + 2, cy + 2, r, silver);
+    for (const int wrap : {-64, 0, 64})
+        for (const auto& [cx, cy, r] : puffs) t.Round(cx + wrap - 1, cy, r - 1, white);
     t.Dither(0, 26, 63, 39, white, silver);
 }
 
@@ -80,11 +88,23 @@ void CloudEdgeRight(Tile& t) {
 }
 
 void CloudTop(Tile& t) {
-    // The cloud the sky house stands on: its puffs close up under the wall.
-    for (int x = 0; x < 64; x += 12) CloudPuff(t, x + 6, 6, 6);
-    t.Rect(0, 2, 63, 11, white);
-    t.HLine(0, 63, 12, silver);
-    t.HLine(0, 63, 13, grey);
+    // The cloud the sky house stands on: a firm white floor of cloud under the walls, its
+    // underside hanging in round puffs, shaded silver and closed in grey, set off from the far
+    // bank behind it.
+    for (int x = 0; x < 64; ++x) {
+        const int dx = (x + 3) % 16 - 8, bulge = 4 - dx * dx / 16; // puffs 16 wide
+        const int foot = 12 + bulge;
+        t.VLine(x, 0, foot, white);
+        t.P(x, foot - 1, ((x & 1) != 0) ? white : silver);
+        t.P(x, foot, silver);
+        t.P(x, foot + 1, grey);
+        if (bulge <= 1) t.P(x, foot - 2, silver);
+    }
+    for (int x = 4; x < 64; x += 13) t.P(x, 4 + (x / 13) % 3, silver);
+    // the sill the walls stand on, and their shadow on the cloud
+    t.HLine(0, 63, 0, grey);
+    t.HLine(0, 63, 1, silver);
+    for (int x = 0; x < 64; x += 2) t.P(x, 2, silver);
 }
 
 void CloudHouseWall(Tile& t) {
@@ -167,6 +187,24 @@ void SkyFarClouds(Tile& t) {
     for (int x = 19; x <= 45; x += 2) t.P(x, 26, silver);
 }
 
+void SkyFarCloudLong(Tile& t) {
+    // A long low cloud far off, its highest lobe right of its middle.
+    CloudLobes(t, {{{12, 22, 6, 3}},
+                   {{22, 20, 8, 4}},
+                   {{35, 17, 10, 6}},
+                   {{47, 20, 8, 4}},
+                   {{55, 22, 5, 3}}});
+    t.HLine(7, 59, 24, silver);
+    for (int x = 10; x <= 56; x += 2) t.P(x, 25, silver);
+}
+
+void SkyFarCloudSmall(Tile& t) {
+    // A small puff far off, high in its cell.
+    CloudLobes(t, {{{26, 12, 5, 3}}, {{33, 10, 7, 5}}, {{40, 13, 4, 3}}});
+    t.HLine(22, 44, 15, silver);
+    for (int x = 25; x <= 41; x += 2) t.P(x, 16, silver);
+}
+
 void SkySun(Tile& t) {
     // The sun, drawn wider than tall so that it shows round, with short rays.
     for (int a = 0; a < 12; ++a) {
@@ -186,6 +224,14 @@ void SkySun(Tile& t) {
 
 void SkyFaint(Tile& t) {
     FarCloudBank(t);
+}
+
+void SkyFaintLeft(Tile& t) {
+    FarCloudBank(t, 1);
+}
+
+void SkyFaintRight(Tile& t) {
+    FarCloudBank(t, 2);
 }
 
 void SkyRainbow(Tile& t) {
@@ -227,9 +273,13 @@ void SkyShrubs(Tile& t) {
         const int x = 10 + i * 22;
         t.Rect(x - 5, 30, x + 5, 39, brown);
         t.HLine(x - 6, x + 6, 30, yellow);
+        // dark leaves outlined in black, so a figure in bright green shows in front of them
+        t.Disc(x, 22, 9, ink);
         t.Disc(x, 22, 8, green);
-        t.Disc(x - 2, 20, 5, lime);
+        t.Dither(x - 6, 22, x + 7, 30, green, ink);
+        t.Disc(x - 2, 19, 4, green);
         t.P(x + 3, 18, red);
+        t.P(x - 4, 25, red);
     }
 }
 
