@@ -379,7 +379,6 @@ void CellarFloor(Tile& t);
 void Bottles(Tile& t);
 
 // tiles_bysets.cpp: Recipes whose look depends on the set.
-void OutdoorRock(Tile& t);
 void OutdoorPit(Tile& t);
 void VolcanoFloor(Tile& t);
 

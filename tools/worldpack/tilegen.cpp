@@ -284,7 +284,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"cellarfloor", CellarFloor},
     {"bottles", Bottles},
     // tiles_bysets.cpp
-    {"outdoor/rock", OutdoorRock},
     {"outdoor/pit", OutdoorPit},
     {"volcano/floor", VolcanoFloor},
     // the combined walls above

@@ -6,10 +6,6 @@
 
 namespace tilegen {
 
-void OutdoorRock(Tile& t) {
-    Rockface(t, silver, grey, ink, ink);
-}
-
 // A pit in the forest floor: earth sides with the grass lipping over, dark below.
 void OutdoorPit(Tile& t) {
     t.Rect(0, 0, 63, 39, ink);
