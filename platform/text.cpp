@@ -188,7 +188,9 @@ std::size_t keptPixelsUsed = 0;
 bool keepTexts = true;
 
 std::uint32_t TextHash(int x, int y, std::string_view s) {
-    std::uint32_t h = 2166136261u ^ static_cast<std::uint32_t>(x * 65599 + y);
+    // In unsigned arithmetic: a point far off the page must not overflow.
+    std::uint32_t h =
+        2166136261u ^ (static_cast<std::uint32_t>(x) * 65599u + static_cast<std::uint32_t>(y));
     for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     return h;
 }
