@@ -62,7 +62,8 @@ void BayHead(Tile& t) {
     t.Box(0, 0, 63, 4, white, silver, grey);
     t.HLine(0, 63, 4, grey);
     t.HLine(0, 63, 5, ink);
-    t.Dither(0, 6, 63, 6, navy, black0);
+    t.Dither(0, 6, 63, 7, navy, ink);
+    t.Dither(0, 8, 63, 9, navy, black0);
     for (const int x : {15, 47}) {
         t.VLine(x, 1, 4, grey);
         t.VLine(x + 1, 1, 3, white);
@@ -287,25 +288,28 @@ void PlasterFrieze(Tile& t) {
     t.HLine(0, 63, 19, maroon);
 }
 
-// The frieze over a tall alcove: a dressed stone lintel along the foot of the cell, its soffit
-// in shade; joints as on the alcove's head.
+// The frieze over a tall alcove: a dressed stone lintel low in the cell, its soffit in shade
+// and a deep shadow under it to the cell's foot; joints as on the alcove's head.
 void FriezeLintel(Tile& t) {
     PlasterFrieze(t);
-    t.Box(0, 33, 63, 37, white, silver, grey);
-    t.HLine(0, 63, 38, ink);
-    t.Dither(0, 39, 63, 39, navy, black0);
+    t.Box(0, 27, 63, 32, white, silver, grey);
+    t.HLine(0, 63, 33, ink);
+    t.Dither(0, 34, 63, 36, navy, ink);
+    t.Dither(0, 37, 63, 39, navy, black0);
     for (const int x : {15, 47}) {
-        t.VLine(x, 34, 37, grey);
-        t.VLine(x + 1, 34, 36, white);
+        t.VLine(x, 28, 32, grey);
+        t.VLine(x + 1, 28, 31, white);
     }
 }
 
-// The lintel's end resting on the jamb below, the frieze running on beyond it.
+// The lintel's end resting on the jamb below: a stone impost down to the jamb's head, the
+// frieze running on beyond it.
 void FriezeLintelEnd(Tile& t) {
     PlasterFrieze(t);
-    t.Box(0, 33, 13, 37, white, silver, grey);
-    t.HLine(0, 13, 38, ink);
-    t.VLine(14, 33, 38, ink);
+    t.Box(0, 27, 13, 39, white, silver, grey);
+    t.HLine(0, 13, 33, grey);
+    t.HLine(1, 12, 34, white);
+    t.VLine(14, 27, 39, ink);
 }
 
 // A plastered panel set in the hall wall, its moulding lit from the top left.
