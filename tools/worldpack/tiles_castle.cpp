@@ -220,20 +220,25 @@ void Panel(Tile& t) {
     }
 }
 
+// A woven arras behind the hero, plainly a hanging on the wall: a dark wine-red weave, a dim
+// lozenge pattern with a knot in each lozenge, its woven border in dark teal along the top and
+// foot with no light on it; deep enough to stay behind the furniture.
 void Wainscot(Tile& t) {
-    // A woven arras behind the hero: a dark wine-red weave, a dim brown lozenge pattern with
-    // a knot in each lozenge, seamless; deep enough to stay behind the furniture.
     t.Dither(0, 0, 63, 39, maroon, ink);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             const int u = (x + y * 8 / 5) % 32, v = (x - y * 8 / 5 + 640) % 32;
-            if (u == 0 || v == 0) t.P(x, y, brown);
+            if ((u == 0 || v == 0) && ((x + y) & 1) == 0) t.P(x, y, brown);
         }
     for (int y = 10; y < 40; y += 20)
         for (int x = 16; x < 64; x += 32) {
             t.HLine(x - 1, x + 1, y, brown);
             t.VLine(x, y - 1, y + 1, brown);
         }
+    t.Dither(0, 0, 63, 1, teal, ink);
+    t.HLine(0, 63, 2, ink);
+    t.HLine(0, 63, 37, ink);
+    t.Dither(0, 38, 63, 39, teal, ink);
 }
 
 void BanquetArras(Tile& t) {
@@ -328,24 +333,23 @@ void PlasterPanel(Tile& t) {
     t.VLine(53, 10, 30, silver);
 }
 
-// Oak wainscot behind the hero, plainly wall: raised panels between stiles in dark wood and
-// little contrast, a moulded rail along the top of the cell and a plinth along its foot, lit
-// from the top left; seamless from cell to cell.
+// Linenfold hangings behind the hero, plainly on the wall: dark wine-red cloth with two
+// recessed fields of low folds, shaded under their top and left edges, caught by the light on
+// their lower and right lips; a woven border in dark teal along the top and foot, unlit.
 void Linenfold(Tile& t) {
-    t.Rect(0, 0, 63, 39, maroon);
-    t.HLine(0, 63, 0, ink);
-    t.HLine(0, 63, 1, brown);
-    t.HLine(0, 63, 4, ink);
-    t.Dither(0, 34, 63, 34, brown, maroon);
-    t.HLine(0, 63, 38, ink);
-    t.HLine(0, 63, 39, ink);
+    t.Dither(0, 0, 63, 39, maroon, ink);
+    t.Dither(0, 0, 63, 1, teal, ink);
+    t.HLine(0, 63, 2, ink);
+    t.HLine(0, 63, 37, ink);
+    t.Dither(0, 38, 63, 39, teal, ink);
     for (int x = 0; x < 64; x += 32) {
-        t.Rect(x + 5, 6, x + 30, 32, ink);
-        t.Dither(x + 7, 8, x + 28, 30, maroon, ink);
-        t.HLine(x + 7, x + 28, 8, maroon);
-        t.VLine(x + 7, 8, 30, maroon);
-        t.HLine(x + 8, x + 27, 9, brown);
-        t.VLine(x + 1, 5, 33, brown);
+        t.Rect(x + 5, 7, x + 27, 32, ink);
+        for (int f = x + 8; f < x + 26; f += 4) {
+            t.Dither(f, 9, f, 30, maroon, ink);
+            t.VLine(f + 1, 10, 30, maroon);
+        }
+        t.HLine(x + 6, x + 27, 32, maroon);
+        t.VLine(x + 27, 8, 32, maroon);
     }
 }
 
