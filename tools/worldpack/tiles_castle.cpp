@@ -260,19 +260,28 @@ void BanquetArras(Tile& t) {
     }
 }
 
+// An opening in the floor: the shaft's lining seen across it, the floor's courses going on
+// down, the first in half light under the lip, the next in shade, then dark; a rim stone on
+// each side where the floor is cut, lit from the top left.
 void Shaft(Tile& t) {
-    // An opening in the floor: black depth, lit stone lips on both sides, fading edges.
     t.Rect(0, 0, 63, 39, ink);
-    t.Rect(0, 0, 5, 39, silver);
-    t.VLine(0, 0, 39, white);
-    t.VLine(5, 0, 39, grey);
-    t.Rect(58, 0, 63, 39, grey);
-    t.VLine(58, 0, 39, silver);
-    for (int y = 2; y < 40; y += 4) {
-        t.P(6, y, grey);
-        t.P(57, y + 2, navy);
+    for (int x = -16; x < 64; x += 32) {
+        t.Box(std::max(0, x), 1, std::min(63, x + 30), 11, silver, grey, ink);
+        t.Dither(std::max(0, x + 16), 14, std::min(63, x + 46), 24, grey, ink);
+        t.VLine(std::min(63, x + 47), 14, 24, ink);
     }
-    t.HLine(6, 57, 0, grey);
+    t.HLine(0, 63, 0, ink);
+    for (int y = 26; y < 34; ++y)
+        for (int x = y < 30 ? y % 3 : (y * 2) % 5; x < 64; x += y < 30 ? 3 : 5) t.P(x, y, grey);
+    // the rim stones: the floor's top course, cut off at the lip
+    t.Box(0, 0, 5, 12, white, silver, grey);
+    t.Box(58, 0, 63, 12, white, silver, grey);
+    t.VLine(6, 0, 13, ink);
+    t.VLine(57, 0, 13, ink);
+    t.Rect(0, 13, 5, 16, grey);
+    t.Dither(0, 17, 5, 22, grey, ink);
+    t.Rect(58, 13, 63, 16, grey);
+    t.Dither(58, 17, 63, 22, grey, ink);
 }
 
 // The hall's plaster under the ceiling: a painted frieze, ochre lozenges between two red
