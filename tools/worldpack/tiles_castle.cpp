@@ -62,7 +62,8 @@ void BayHead(Tile& t) {
     t.Box(0, 0, 63, 4, white, silver, grey);
     t.HLine(0, 63, 4, grey);
     t.HLine(0, 63, 5, ink);
-    t.Dither(0, 6, 63, 6, navy, black0);
+    t.Dither(0, 6, 63, 7, navy, ink);
+    t.Dither(0, 8, 63, 9, navy, black0);
     for (const int x : {15, 47}) {
         t.VLine(x, 1, 4, grey);
         t.VLine(x + 1, 1, 3, white);
@@ -219,20 +220,25 @@ void Panel(Tile& t) {
     }
 }
 
+// A woven arras behind the hero, plainly a hanging on the wall: a dark wine-red weave, a dim
+// lozenge pattern with a knot in each lozenge, its woven border in dark teal along the top and
+// foot with no light on it; deep enough to stay behind the furniture.
 void Wainscot(Tile& t) {
-    // A woven arras behind the hero: a dark wine-red weave, a dim brown lozenge pattern with
-    // a knot in each lozenge, seamless; deep enough to stay behind the furniture.
     t.Dither(0, 0, 63, 39, maroon, ink);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             const int u = (x + y * 8 / 5) % 32, v = (x - y * 8 / 5 + 640) % 32;
-            if (u == 0 || v == 0) t.P(x, y, brown);
+            if ((u == 0 || v == 0) && ((x + y) & 1) == 0) t.P(x, y, brown);
         }
     for (int y = 10; y < 40; y += 20)
         for (int x = 16; x < 64; x += 32) {
             t.HLine(x - 1, x + 1, y, brown);
             t.VLine(x, y - 1, y + 1, brown);
         }
+    t.Dither(0, 0, 63, 1, teal, ink);
+    t.HLine(0, 63, 2, ink);
+    t.HLine(0, 63, 37, ink);
+    t.Dither(0, 38, 63, 39, teal, ink);
 }
 
 void BanquetArras(Tile& t) {
@@ -254,19 +260,28 @@ void BanquetArras(Tile& t) {
     }
 }
 
+// An opening in the floor: the shaft's lining seen across it, the floor's courses going on
+// down, the first in half light under the lip, the next in shade, then dark; a rim stone on
+// each side where the floor is cut, lit from the top left.
 void Shaft(Tile& t) {
-    // An opening in the floor: black depth, lit stone lips on both sides, fading edges.
     t.Rect(0, 0, 63, 39, ink);
-    t.Rect(0, 0, 5, 39, silver);
-    t.VLine(0, 0, 39, white);
-    t.VLine(5, 0, 39, grey);
-    t.Rect(58, 0, 63, 39, grey);
-    t.VLine(58, 0, 39, silver);
-    for (int y = 2; y < 40; y += 4) {
-        t.P(6, y, grey);
-        t.P(57, y + 2, navy);
+    for (int x = -16; x < 64; x += 32) {
+        t.Box(std::max(0, x), 1, std::min(63, x + 30), 11, silver, grey, ink);
+        t.Dither(std::max(0, x + 16), 14, std::min(63, x + 46), 24, grey, ink);
+        t.VLine(std::min(63, x + 47), 14, 24, ink);
     }
-    t.HLine(6, 57, 0, grey);
+    t.HLine(0, 63, 0, ink);
+    for (int y = 26; y < 34; ++y)
+        for (int x = y < 30 ? y % 3 : (y * 2) % 5; x < 64; x += y < 30 ? 3 : 5) t.P(x, y, grey);
+    // the rim stones: the floor's top course, cut off at the lip
+    t.Box(0, 0, 5, 12, white, silver, grey);
+    t.Box(58, 0, 63, 12, white, silver, grey);
+    t.VLine(6, 0, 13, ink);
+    t.VLine(57, 0, 13, ink);
+    t.Rect(0, 13, 5, 16, grey);
+    t.Dither(0, 17, 5, 22, grey, ink);
+    t.Rect(58, 13, 63, 16, grey);
+    t.Dither(58, 17, 63, 22, grey, ink);
 }
 
 // The hall's plaster under the ceiling: a painted frieze, ochre lozenges between two red
@@ -287,25 +302,28 @@ void PlasterFrieze(Tile& t) {
     t.HLine(0, 63, 19, maroon);
 }
 
-// The frieze over a tall alcove: a dressed stone lintel along the foot of the cell, its soffit
-// in shade; joints as on the alcove's head.
+// The frieze over a tall alcove: a dressed stone lintel low in the cell, its soffit in shade
+// and a deep shadow under it to the cell's foot; joints as on the alcove's head.
 void FriezeLintel(Tile& t) {
     PlasterFrieze(t);
-    t.Box(0, 33, 63, 37, white, silver, grey);
-    t.HLine(0, 63, 38, ink);
-    t.Dither(0, 39, 63, 39, navy, black0);
+    t.Box(0, 27, 63, 32, white, silver, grey);
+    t.HLine(0, 63, 33, ink);
+    t.Dither(0, 34, 63, 36, navy, ink);
+    t.Dither(0, 37, 63, 39, navy, black0);
     for (const int x : {15, 47}) {
-        t.VLine(x, 34, 37, grey);
-        t.VLine(x + 1, 34, 36, white);
+        t.VLine(x, 28, 32, grey);
+        t.VLine(x + 1, 28, 31, white);
     }
 }
 
-// The lintel's end resting on the jamb below, the frieze running on beyond it.
+// The lintel's end resting on the jamb below: a stone impost down to the jamb's head, the
+// frieze running on beyond it.
 void FriezeLintelEnd(Tile& t) {
     PlasterFrieze(t);
-    t.Box(0, 33, 13, 37, white, silver, grey);
-    t.HLine(0, 13, 38, ink);
-    t.VLine(14, 33, 38, ink);
+    t.Box(0, 27, 13, 39, white, silver, grey);
+    t.HLine(0, 13, 33, grey);
+    t.HLine(1, 12, 34, white);
+    t.VLine(14, 27, 39, ink);
 }
 
 // A plastered panel set in the hall wall, its moulding lit from the top left.
@@ -324,24 +342,23 @@ void PlasterPanel(Tile& t) {
     t.VLine(53, 10, 30, silver);
 }
 
-// Oak wainscot behind the hero, plainly wall: raised panels between stiles in dark wood and
-// little contrast, a moulded rail along the top of the cell and a plinth along its foot, lit
-// from the top left; seamless from cell to cell.
+// Linenfold hangings behind the hero, plainly on the wall: dark wine-red cloth with two
+// recessed fields of low folds, shaded under their top and left edges, caught by the light on
+// their lower and right lips; a woven border in dark teal along the top and foot, unlit.
 void Linenfold(Tile& t) {
-    t.Rect(0, 0, 63, 39, maroon);
-    t.HLine(0, 63, 0, ink);
-    t.HLine(0, 63, 1, brown);
-    t.HLine(0, 63, 4, ink);
-    t.Dither(0, 34, 63, 34, brown, maroon);
-    t.HLine(0, 63, 38, ink);
-    t.HLine(0, 63, 39, ink);
+    t.Dither(0, 0, 63, 39, maroon, ink);
+    t.Dither(0, 0, 63, 1, teal, ink);
+    t.HLine(0, 63, 2, ink);
+    t.HLine(0, 63, 37, ink);
+    t.Dither(0, 38, 63, 39, teal, ink);
     for (int x = 0; x < 64; x += 32) {
-        t.Rect(x + 5, 6, x + 30, 32, ink);
-        t.Dither(x + 7, 8, x + 28, 30, maroon, ink);
-        t.HLine(x + 7, x + 28, 8, maroon);
-        t.VLine(x + 7, 8, 30, maroon);
-        t.HLine(x + 8, x + 27, 9, brown);
-        t.VLine(x + 1, 5, 33, brown);
+        t.Rect(x + 5, 7, x + 27, 32, ink);
+        for (int f = x + 8; f < x + 26; f += 4) {
+            t.Dither(f, 9, f, 30, maroon, ink);
+            t.VLine(f + 1, 10, 30, maroon);
+        }
+        t.HLine(x + 6, x + 27, 32, maroon);
+        t.VLine(x + 27, 8, 32, maroon);
     }
 }
 
