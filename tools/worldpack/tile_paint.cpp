@@ -129,26 +129,26 @@ void Water(Tile& t, int phase, Colour deep, Colour mid, Colour light) {
 }
 
 void Lava(Tile& t, int phase) {
-    // Molten rock: dark red crust plates split by bright veins that shift from frame to frame.
-    t.Rect(0, 5, 63, 39, maroon);
-    for (int v = 0; v < 4; ++v) {
-        int x = 4 + v * 16 + (phase * 3 + v) % 5, y = 6;
-        while (y < 40) {
-            t.P(x, y, yellow);
-            t.P(x + 1, y, red);
-            ++y;
-            x += ((y + v * 7 + phase * 5) / 4) % 3 - 1;
-        }
-    }
-    for (int y = 14 + phase * 3; y < 40; y += 11)
+    // Molten rock that glows: a light red flow with a yellow core under a yellow crest, a few
+    // dark crust plates drifting on it and bright veins between, shifting from frame to frame.
+    t.Dither(0, 5, 63, 39, red, yellow);
+    t.Rect(0, 9, 63, 39, red);
+    for (int y = 12; y < 40; ++y)
         for (int x = 0; x < 64; ++x)
-            if ((x + y + phase * 9) % 20 < 12) t.P(x, y + (x / 6 + phase) % 2, red);
+            if ((x * 3 + y * 5 + phase * 7) % 11 < 3 + (y > 24 ? 1 : 0)) t.P(x, y, yellow);
+    for (int i = 0; i < 4; ++i) { // crust plates, dark but never black
+        const int cx = (i * 17 + phase * 5) % 60 + 2, cy = 16 + (i * 7 + phase * 3) % 18;
+        t.Ellipse(cx, cy, 4 + i % 2, 2, maroon);
+        t.HLine(cx - 2, cx + 2, cy - 2, red);
+    }
     for (int x = 0; x < 64; ++x) {
-        // Above the crust the mountain behind shows (the recipes draw it first).
+        // The crest: a yellow rim riding in waves; above it the mountain behind shows.
         const int wave = ((x + phase * 8) / 6) % 3;
         t.P(x, 4 + wave, yellow);
+        t.P(x, 5 + wave, ((x + phase) & 1) != 0 ? white : yellow);
+        t.P(x, 6 + wave, yellow);
     }
-    for (int i = 0; i < 3; ++i) t.Disc((i * 21 + phase * 9) % 60 + 2, 2 + (phase + i) % 2, 2, red);
+    for (int i = 0; i < 3; ++i) t.Disc((i * 21 + phase * 9) % 60 + 2, 2 + (phase + i) % 2, 2, yellow);
 }
 
 void Bracket(Tile& t, int x, int y) {
