@@ -148,7 +148,8 @@ void Lava(Tile& t, int phase) {
         t.P(x, 5 + wave, ((x + phase) & 1) != 0 ? white : yellow);
         t.P(x, 6 + wave, yellow);
     }
-    for (int i = 0; i < 3; ++i) t.Disc((i * 21 + phase * 9) % 60 + 2, 2 + (phase + i) % 2, 2, yellow);
+    for (int i = 0; i < 3; ++i)
+        t.Disc((i * 21 + phase * 9) % 60 + 2, 2 + (phase + i) % 2, 2, yellow);
 }
 
 void Bracket(Tile& t, int x, int y) {
