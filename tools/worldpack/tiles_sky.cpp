@@ -88,19 +88,19 @@ void CloudEdgeRight(Tile& t) {
 }
 
 void CloudTop(Tile& t) {
-    // The cloud the sky house stands on: a firm white floor of cloud under the walls, its
-    // underside hanging in round puffs, shaded silver and closed in grey, set off from the far
-    // bank behind it.
+    // The cloud the sky house stands on, a piece of the cloud floor: white, shaded light grey
+    // toward its foot, its underside hanging in round puffs over the far bank behind it.
     for (int x = 0; x < 64; ++x) {
         const int dx = (x + 3) % 16 - 8, bulge = 4 - dx * dx / 16; // puffs 16 wide
-        const int foot = 12 + bulge;
+        const int foot = 30 + bulge;
         t.VLine(x, 0, foot, white);
-        t.P(x, foot - 1, ((x & 1) != 0) ? white : silver);
+        for (int y = foot - 8; y < foot - 1; ++y)
+            if (((x + y) & 1) != 0) t.P(x, y, silver);
+        t.P(x, foot - 1, silver);
         t.P(x, foot, silver);
-        t.P(x, foot + 1, grey);
         if (bulge <= 1) t.P(x, foot - 2, silver);
     }
-    for (int x = 4; x < 64; x += 13) t.P(x, 4 + (x / 13) % 3, silver);
+    for (int x = 4; x < 64; x += 13) t.P(x, 8 + (x / 13) % 3, silver);
     // the sill the walls stand on, and their shadow on the cloud
     t.HLine(0, 63, 0, grey);
     t.HLine(0, 63, 1, silver);
