@@ -269,18 +269,26 @@ void SkySignpost(Tile& t) {
 }
 
 void SkyShrubs(Tile& t) {
-    for (int i = 0; i < 3; ++i) {
-        const int x = 10 + i * 22;
-        t.Rect(x - 5, 30, x + 5, 39, brown);
-        t.HLine(x - 6, x + 6, 30, yellow);
-        // dark leaves outlined in black, so a figure in bright green shows in front of them
-        t.Disc(x, 22, 9, ink);
-        t.Disc(x, 22, 8, green);
-        t.Dither(x - 6, 22, x + 7, 30, green, ink);
-        t.Disc(x - 2, 19, 4, green);
-        t.P(x + 3, 18, red);
-        t.P(x - 4, 25, red);
-    }
+    // Stock for sale: a clipped box hedge in a wooden trough, a price card stuck in front. Mid
+    // tones and no black outline, so it stays unlike the round, dark shrubbery a hero can take.
+    t.Rect(5, 31, 58, 39, brown);
+    t.HLine(4, 59, 31, yellow);
+    for (int x = 12; x < 58; x += 12) t.VLine(x, 33, 39, maroon);
+    t.HLine(5, 58, 39, maroon);
+    t.Rect(8, 11, 55, 30, green);
+    t.HLine(9, 54, 10, green);
+    t.Dither(9, 11, 54, 13, lime, green); // the clipped top in the sun
+    t.Dither(8, 12, 9, 29, lime, green);
+    t.Dither(52, 14, 55, 30, green, navy); // the side away from the light
+    for (int i = 0; i < 24; ++i) t.P(11 + t.Rand(i, 40), 15 + t.Rand(i + 24, 14), lime);
+    t.HLine(8, 55, 30, navy);
+    // the price card on its stick
+    t.VLine(44, 26, 33, brown);
+    t.Rect(38, 20, 50, 27, white);
+    t.HLine(38, 50, 27, silver);
+    t.VLine(50, 20, 27, silver);
+    t.HLine(40, 43, 22, red);
+    t.HLine(40, 48, 24, maroon);
 }
 
 } // namespace tilegen
