@@ -125,26 +125,32 @@ void CloudRoofRight(Tile& t) {
     SkyHouseRoof(t, 2);
 }
 
+// The front door stands a head taller than the hero: its head is in the wall cell above.
 void CloudHouseDoor(Tile& t) {
-    t.Rect(0, 0, 63, 39, white);
-    for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
-    t.Rect(21, 6, 42, 39, yellow);
-    t.Rect(24, 9, 39, 39, brown);
-    for (int x = 28; x < 39; x += 4) t.VLine(x, 9, 39, maroon);
-    t.VLine(24, 9, 39, maroon);
-    t.Disc(36, 25, 1, yellow);
-    t.HLine(20, 43, 5, maroon);
+    CloudHouseWall(t);
+    t.Rect(21, 0, 42, 39, yellow);
+    t.Rect(24, 0, 39, 39, brown);
+    for (const int x : {24, 28, 32, 36}) t.VLine(x, 0, 39, maroon);
+    t.Disc(36, 19, 1, yellow);
+}
+
+void CloudHouseDoorTop(Tile& t) {
+    CloudHouseWall(t);
+    t.HLine(20, 43, 32, maroon);
+    t.Rect(21, 33, 42, 39, yellow);
+    t.Rect(24, 36, 39, 39, brown);
+    for (const int x : {24, 28, 32, 36}) t.VLine(x, 36, 39, maroon);
 }
 
 void CloudHouseWindow(Tile& t) {
-    t.Rect(0, 0, 63, 39, white);
-    for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
-    t.Rect(14, 8, 49, 33, yellow);
-    t.Rect(17, 11, 46, 30, brown);
-    t.Rect(19, 13, 44, 28, yellow);
-    t.VLine(31, 13, 28, brown);
-    t.HLine(19, 44, 20, brown);
-    t.Rect(12, 34, 51, 36, red);
+    // Its flower box sits just over the head of the door.
+    CloudHouseWall(t);
+    t.Rect(14, 4, 49, 29, yellow);
+    t.Rect(17, 7, 46, 26, brown);
+    t.Rect(19, 9, 44, 24, yellow);
+    t.VLine(31, 9, 24, brown);
+    t.HLine(19, 44, 16, brown);
+    t.Rect(12, 30, 51, 32, red);
 }
 
 void CloudBarrier1(Tile& t) {
