@@ -129,26 +129,27 @@ void Water(Tile& t, int phase, Colour deep, Colour mid, Colour light) {
 }
 
 void Lava(Tile& t, int phase) {
-    // Molten rock: dark red crust plates split by bright veins that shift from frame to frame.
-    t.Rect(0, 5, 63, 39, maroon);
-    for (int v = 0; v < 4; ++v) {
-        int x = 4 + v * 16 + (phase * 3 + v) % 5, y = 6;
-        while (y < 40) {
-            t.P(x, y, yellow);
-            t.P(x + 1, y, red);
-            ++y;
-            x += ((y + v * 7 + phase * 5) / 4) % 3 - 1;
-        }
-    }
-    for (int y = 14 + phase * 3; y < 40; y += 11)
+    // Molten rock that glows: a light red flow with a yellow core under a yellow crest, a few
+    // dark crust plates drifting on it and bright veins between, shifting from frame to frame.
+    t.Dither(0, 5, 63, 39, red, yellow);
+    t.Rect(0, 9, 63, 39, red);
+    for (int y = 12; y < 40; ++y)
         for (int x = 0; x < 64; ++x)
-            if ((x + y + phase * 9) % 20 < 12) t.P(x, y + (x / 6 + phase) % 2, red);
+            if ((x * 3 + y * 5 + phase * 7) % 11 < 3 + (y > 24 ? 1 : 0)) t.P(x, y, yellow);
+    for (int i = 0; i < 4; ++i) { // crust plates, dark but never black
+        const int cx = (i * 17 + phase * 5) % 60 + 2, cy = 16 + (i * 7 + phase * 3) % 18;
+        t.Ellipse(cx, cy, 4 + i % 2, 2, maroon);
+        t.HLine(cx - 2, cx + 2, cy - 2, red);
+    }
     for (int x = 0; x < 64; ++x) {
-        // Above the crust the mountain behind shows (the recipes draw it first).
+        // The crest: a yellow rim riding in waves; above it the mountain behind shows.
         const int wave = ((x + phase * 8) / 6) % 3;
         t.P(x, 4 + wave, yellow);
+        t.P(x, 5 + wave, ((x + phase) & 1) != 0 ? white : yellow);
+        t.P(x, 6 + wave, yellow);
     }
-    for (int i = 0; i < 3; ++i) t.Disc((i * 21 + phase * 9) % 60 + 2, 2 + (phase + i) % 2, 2, red);
+    for (int i = 0; i < 3; ++i)
+        t.Disc((i * 21 + phase * 9) % 60 + 2, 2 + (phase + i) % 2, 2, yellow);
 }
 
 void Bracket(Tile& t, int x, int y) {
@@ -223,22 +224,26 @@ void Door(Tile& t, bool top, bool castle) {
 // pattern behind the creature). No outline and no dark shade, so it stays far behind the
 // white clouds the hero stands on.
 void FarCloudBank(Tile& t, int end) {
-    // Billows {centre x, top y, half width} of uneven sizes. Each rim runs on past its billow's
-    // side as a steep fall, and a pixel takes its depth under the nearest rim, so the tiers
-    // melt into each other without straight sides. No bright edge: the bank is dim grey
-    // dithered on the sky, its tops touched with silver, thinning with depth, so it stays
-    // behind whatever stands on it.
-    static constexpr std::array<std::array<int, 3>, 5> billows = {
-        {{5, 9, 8}, {19, 3, 11}, {35, 7, 9}, {49, 1, 12}, {61, 10, 6}}};
+    // Billows {centre x, top y, half width}, smaller than the cloud floor's. Each rim runs on
+    // past its billow's side as a steep fall, and a pixel takes its depth under the nearest
+    // rim, so the tiers melt into each other without straight sides. The bank is the floor's
+    // colours made faint: light grey with white crests toward the light, thinning into the sky
+    // at its foot, no dark shade, so it stays behind whatever stands on it.
+    static constexpr std::array<std::array<int, 3>, 6> billows = {
+        {{4, 12, 6}, {15, 7, 7}, {27, 11, 6}, {38, 5, 8}, {51, 10, 7}, {60, 14, 5}}};
     for (int x = 0; x < 64; ++x) {
         int rim = 40;
+        int lit = 0; // how far left of its billow's middle the pixel lies, toward the light
         for (const auto& [cx, top, half] : billows)
             for (const int wrap : {-64, 0, 64}) {
                 const int dx = std::abs(x - cx - wrap), ry = Tile::RoundDown(half);
                 const double d = std::min(1.0, static_cast<double>(dx) / half);
                 int r = top + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d)));
                 if (dx > half) r += (dx - half) * 3;
-                rim = std::min(rim, r);
+                if (r < rim) {
+                    rim = r;
+                    lit = cx + wrap - x;
+                }
             }
         const int out = end == 1 ? 40 - x : end == 2 ? x - 23 : 0; // toward the bank's end
         if (out > 0) rim += out * out / 24;
@@ -249,15 +254,15 @@ void FarCloudBank(Tile& t, int end) {
             if (d < 0)
                 c = teal;
             else if (d == 0)
-                c = odd ? silver : teal;
-            else if (d < 4)
-                c = odd ? silver : grey;
-            else if (d < 12)
-                c = odd ? grey : teal;
+                c = silver;
+            else if (d < 3 && lit > -2)
+                c = odd || d == 1 ? white : silver;
+            else if (d < 14)
+                c = silver;
             else if (d < 22)
-                c = (x + y * 2) % 4 == 0 ? grey : teal;
+                c = odd ? silver : teal;
             else
-                c = (x * 3 + y * 2) % 7 == 0 ? grey : teal;
+                c = (x + y * 2) % 4 == 0 ? silver : teal;
             t.P(x, y, c);
         }
     }

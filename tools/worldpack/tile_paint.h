@@ -304,7 +304,6 @@ void Glass(Tile& t);
 void GlassSill(Tile& t);
 void Shattered(Tile& t);
 void Tiles(Tile& t);
-void Ridge(Tile& t);
 void Chimney(Tile& t);
 
 // tiles_outdoor.cpp: Outdoors.
@@ -353,6 +352,7 @@ void CloudHouseRoof(Tile& t);
 void CloudRoofLeft(Tile& t);
 void CloudRoofRight(Tile& t);
 void CloudHouseDoor(Tile& t);
+void CloudHouseDoorTop(Tile& t);
 void CloudHouseWindow(Tile& t);
 void CloudBarrier1(Tile& t);
 void CloudBarrier2(Tile& t);

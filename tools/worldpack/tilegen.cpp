@@ -214,7 +214,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"glasssill", GlassSill},
     {"shattered", Shattered},
     {"tiles", Tiles},
-    {"ridge", Ridge},
     {"chimney", Chimney},
     // tiles_outdoor.cpp
     {"grass", Grass},
@@ -260,6 +259,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"cloud/roofl", CloudRoofLeft},
     {"cloud/roofr", CloudRoofRight},
     {"cloud/housedoor", CloudHouseDoor},
+    {"cloud/housedoortop", CloudHouseDoorTop},
     {"cloud/housewin", CloudHouseWindow},
     {"cloud/barrier1", CloudBarrier1},
     {"cloud/barrier2", CloudBarrier2},

@@ -1,5 +1,6 @@
 // Tile recipes. Recipes whose look depends on the set.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -25,18 +26,22 @@ void OutdoorPit(Tile& t) {
 }
 
 void VolcanoFloor(Tile& t) {
-    // Cold basalt: dark irregular plates, lit top-left rims, cracks glowing faintly red.
-    t.Rect(0, 0, 63, 39, ink);
-    static constexpr int plates[][4] = {{0, 1, 20, 18},  {21, 0, 44, 15},  {45, 2, 63, 19},
-                                        {0, 20, 14, 39}, {15, 17, 37, 39}, {38, 17, 63, 39}};
-    for (const auto& p : plates) {
-        t.Rect(p[0] + 1, p[1] + 1, p[2] - 1, p[3] - 1, grey);
-        t.HLine(p[0] + 1, p[2] - 2, p[1] + 1, silver);
-        t.VLine(p[0] + 1, p[1] + 1, p[3] - 2, silver);
+    // Scorched earth: dark brown soil, a dry lit crust on top, a few grey stones half buried
+    // and cracks still glowing faintly red.
+    t.Dither(0, 0, 63, 39, brown, ink);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x)
+            if ((x * 5 + y * 3) % 7 == 0 && y > 14) t.P(x, y, ink);
+    t.HLine(0, 63, 0, brown);
+    for (int x = 0; x < 64; x += 2) t.P(x + (x / 8) % 2, 1, brown);
+    static constexpr std::array<std::array<int, 3>, 4> stones = {
+        {{9, 9, 3}, {34, 22, 2}, {52, 7, 2}, {20, 31, 3}}};
+    for (const auto& [x, y, r] : stones) {
+        t.Ellipse(x, y, r, r - 1, grey);
+        t.P(x - 1, y - 1, silver);
+        t.HLine(x - r + 1, x + r, y + r - 1, ink);
     }
-    for (int x = 2; x < 64; x += 9) t.P(x, 19 - (x % 3), maroon);
-    for (int y = 4; y < 40; y += 7) t.P(37 + (y % 2), y, maroon);
-    t.HLine(0, 63, 0, silver);
+    for (int i = 0; i < 5; ++i) t.P(4 + i * 13, 14 + (i * 9) % 20, maroon);
 }
 
 } // namespace tilegen

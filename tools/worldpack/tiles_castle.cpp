@@ -701,12 +701,6 @@ void Tiles(Tile& t) {
         }
 }
 
-void Ridge(Tile& t) {
-    t.Rect(0, 8, 63, 39, maroon);
-    for (int x = 0; x < 64; x += 8) t.Ellipse(x + 4, 20, 4, 8, red);
-    t.Box(0, 0, 63, 8, silver, grey, ink);
-}
-
 void Chimney(Tile& t) {
     FarCloudBank(t);
     t.Rect(20, 10, 43, 39, maroon);

@@ -88,19 +88,19 @@ void CloudEdgeRight(Tile& t) {
 }
 
 void CloudTop(Tile& t) {
-    // The cloud the sky house stands on: a firm white floor of cloud under the walls, its
-    // underside hanging in round puffs, shaded silver and closed in grey, set off from the far
-    // bank behind it.
+    // The cloud the sky house stands on, a piece of the cloud floor: white, shaded light grey
+    // toward its foot, its underside hanging in round puffs over the far bank behind it.
     for (int x = 0; x < 64; ++x) {
         const int dx = (x + 3) % 16 - 8, bulge = 4 - dx * dx / 16; // puffs 16 wide
-        const int foot = 12 + bulge;
+        const int foot = 30 + bulge;
         t.VLine(x, 0, foot, white);
-        t.P(x, foot - 1, ((x & 1) != 0) ? white : silver);
+        for (int y = foot - 8; y < foot - 1; ++y)
+            if (((x + y) & 1) != 0) t.P(x, y, silver);
+        t.P(x, foot - 1, silver);
         t.P(x, foot, silver);
-        t.P(x, foot + 1, grey);
         if (bulge <= 1) t.P(x, foot - 2, silver);
     }
-    for (int x = 4; x < 64; x += 13) t.P(x, 4 + (x / 13) % 3, silver);
+    for (int x = 4; x < 64; x += 13) t.P(x, 8 + (x / 13) % 3, silver);
     // the sill the walls stand on, and their shadow on the cloud
     t.HLine(0, 63, 0, grey);
     t.HLine(0, 63, 1, silver);
@@ -125,26 +125,32 @@ void CloudRoofRight(Tile& t) {
     SkyHouseRoof(t, 2);
 }
 
+// The front door stands a head taller than the hero: its head is in the wall cell above.
 void CloudHouseDoor(Tile& t) {
-    t.Rect(0, 0, 63, 39, white);
-    for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
-    t.Rect(21, 6, 42, 39, yellow);
-    t.Rect(24, 9, 39, 39, brown);
-    for (int x = 28; x < 39; x += 4) t.VLine(x, 9, 39, maroon);
-    t.VLine(24, 9, 39, maroon);
-    t.Disc(36, 25, 1, yellow);
-    t.HLine(20, 43, 5, maroon);
+    CloudHouseWall(t);
+    t.Rect(21, 0, 42, 39, yellow);
+    t.Rect(24, 0, 39, 39, brown);
+    for (const int x : {24, 28, 32, 36}) t.VLine(x, 0, 39, maroon);
+    t.Disc(36, 19, 1, yellow);
+}
+
+void CloudHouseDoorTop(Tile& t) {
+    CloudHouseWall(t);
+    t.HLine(20, 43, 32, maroon);
+    t.Rect(21, 33, 42, 39, yellow);
+    t.Rect(24, 36, 39, 39, brown);
+    for (const int x : {24, 28, 32, 36}) t.VLine(x, 36, 39, maroon);
 }
 
 void CloudHouseWindow(Tile& t) {
-    t.Rect(0, 0, 63, 39, white);
-    for (int y = 0; y < 40; y += 8) t.HLine(0, 63, y, silver);
-    t.Rect(14, 8, 49, 33, yellow);
-    t.Rect(17, 11, 46, 30, brown);
-    t.Rect(19, 13, 44, 28, yellow);
-    t.VLine(31, 13, 28, brown);
-    t.HLine(19, 44, 20, brown);
-    t.Rect(12, 34, 51, 36, red);
+    // Its flower box sits just over the head of the door.
+    CloudHouseWall(t);
+    t.Rect(14, 4, 49, 29, yellow);
+    t.Rect(17, 7, 46, 26, brown);
+    t.Rect(19, 9, 44, 24, yellow);
+    t.VLine(31, 9, 24, brown);
+    t.HLine(19, 44, 16, brown);
+    t.Rect(12, 30, 51, 32, red);
 }
 
 void CloudBarrier1(Tile& t) {
@@ -269,18 +275,26 @@ void SkySignpost(Tile& t) {
 }
 
 void SkyShrubs(Tile& t) {
-    for (int i = 0; i < 3; ++i) {
-        const int x = 10 + i * 22;
-        t.Rect(x - 5, 30, x + 5, 39, brown);
-        t.HLine(x - 6, x + 6, 30, yellow);
-        // dark leaves outlined in black, so a figure in bright green shows in front of them
-        t.Disc(x, 22, 9, ink);
-        t.Disc(x, 22, 8, green);
-        t.Dither(x - 6, 22, x + 7, 30, green, ink);
-        t.Disc(x - 2, 19, 4, green);
-        t.P(x + 3, 18, red);
-        t.P(x - 4, 25, red);
-    }
+    // Stock for sale: a clipped box hedge in a wooden trough, a price card stuck in front. Mid
+    // tones and no black outline, so it stays unlike the round, dark shrubbery a hero can take.
+    t.Rect(5, 31, 58, 39, brown);
+    t.HLine(4, 59, 31, yellow);
+    for (int x = 12; x < 58; x += 12) t.VLine(x, 33, 39, maroon);
+    t.HLine(5, 58, 39, maroon);
+    t.Rect(8, 11, 55, 30, green);
+    t.HLine(9, 54, 10, green);
+    t.Dither(9, 11, 54, 13, lime, green); // the clipped top in the sun
+    t.Dither(8, 12, 9, 29, lime, green);
+    t.Dither(52, 14, 55, 30, green, navy); // the side away from the light
+    for (int i = 0; i < 24; ++i) t.P(11 + t.Rand(i, 40), 15 + t.Rand(i + 24, 14), lime);
+    t.HLine(8, 55, 30, navy);
+    // the price card on its stick
+    t.VLine(44, 26, 33, brown);
+    t.Rect(38, 20, 50, 27, white);
+    t.HLine(38, 50, 27, silver);
+    t.VLine(50, 20, 27, silver);
+    t.HLine(40, 43, 22, red);
+    t.HLine(40, 48, 24, maroon);
 }
 
 } // namespace tilegen

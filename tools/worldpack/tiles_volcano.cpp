@@ -10,10 +10,10 @@ namespace tilegen {
 namespace {
 
 // The mountain's rock: dark lava stone in meandering furrows that run down the slope, with
-// ribs between them; seamless in both directions, and dimmer than the basalt floor and the
-// ledges so it stays behind them. Light comes from the top left: the left flank (tone 1) is
-// brown rock, the body (0) maroon, the right flank and the rock round the ledges (-1) maroon
-// sunk in black.
+// ribs between them; seamless in both directions, and darker than the basalt floor, the ledges
+// and the lava so it stays behind them. Light comes from the top left: the left flank (tone 1)
+// is brown rock touched with red, the body (0) brown sunk in black, the right flank and the
+// rock round the ledges (-1) nearly black.
 Colour MountainRock(int x, int y, int tone = 0) {
     static constexpr std::array<int, 5> furrows = {3, 16, 24, 38, 51};
     const int meander = std::abs((y + x / 16 * 7) % 20 - 10) / 4; // 0..2, period 20 down
@@ -21,17 +21,16 @@ Colour MountainRock(int x, int y, int tone = 0) {
     for (std::size_t i = 0; i < furrows.size(); ++i) {
         const int d = (x - furrows[i] - meander + 64) % 64;
         if (d == 0) return ink;
-        if (d == 1) return tone > 0 ? maroon : (odd ? ink : maroon);
-        if (d == 2 && ((y + static_cast<int>(i)) % 5 != 0)) {
-            if (tone > 0) return odd ? brown : yellow;
-            return tone < 0 ? (odd ? maroon : ink) : (odd ? maroon : brown);
-        }
+        if (d == 1) return tone > 0 ? maroon : ink;
+        if (d == 2 && ((y + static_cast<int>(i)) % 5 != 0))
+            return tone < 0 ? (odd ? maroon : ink) : brown;
     }
     if ((x * 7 + y * 13) % 41 == 0) return tone < 0 ? maroon : grey;
     if ((x * 5 + y * 11) % 37 == 0) return ink;
-    if (tone > 0) return odd ? brown : maroon;
-    if (tone < 0) return (x + y * 3) % 4 == 0 ? maroon : (odd ? maroon : ink);
-    return maroon;
+    if (tone > 0) return (x + y * 3) % 4 == 0 ? maroon : brown;
+    if (tone < 0) return (x + y * 3) % 4 == 0 ? maroon : ink;
+    if (odd) return brown;
+    return (x + y * 3) % 4 == 1 ? maroon : ink;
 }
 
 void MountainBody(Tile& t, int x0, int x1, int y, int tone = 0) {
@@ -76,18 +75,17 @@ void MountainGlow(Tile& t) {
 }
 
 void MountainLeft(Tile& t) {
-    // The flank in the light: a black rim along the slope, a lit crust under it, sunny rock.
+    // The flank in the light: a black rim along the slope, a dull crust under it, brown rock.
     for (int x = 0; x < 64; ++x) {
         const int top = 39 - x * 40 / 64;
         for (int y = top; y < 40; ++y) t.P(x, y, MountainRock(x, y, FlankTone(x, y, y - top, 1)));
         t.P(x, top, ink);
-        if (top + 1 < 40) t.P(x, top + 1, (x % 5 == 0) ? white : silver);
-        if (top + 2 < 40) t.P(x, top + 2, (x & 1) ? yellow : silver);
-        if (top + 3 < 40) t.P(x, top + 3, (x & 1) ? brown : yellow);
+        if (top + 1 < 40) t.P(x, top + 1, brown);
+        if (top + 2 < 40) t.P(x, top + 2, (x & 1) ? maroon : brown);
     }
     for (int i = 0; i < 3; ++i) { // screes of loose stones on the sunny side
         const int x = 14 + i * 17, y = 39 - x * 40 / 64 + 6 + t.Rand(i, 4);
-        t.HLine(x, x + 2, y, silver);
+        t.HLine(x, x + 2, y, grey);
         t.P(x + 3, y, ink);
         t.HLine(x + 1, x + 3, y + 1, ink);
     }
@@ -113,7 +111,7 @@ void MountainPeak(Tile& t) {
         for (int y = top; y < 40; ++y)
             t.P(x, y, MountainRock(x, y, FlankTone(x, y, y - flank, tone)));
         t.P(x, top, ink);
-        if (top + 1 < 40) t.P(x, top + 1, x < 32 ? silver : maroon);
+        if (top + 1 < 40) t.P(x, top + 1, x < 32 ? brown : maroon);
     }
     // The crater: a glowing bowl in the top, lit from inside.
     t.Ellipse(32, 27, 12, 3, ink);
