@@ -1,5 +1,6 @@
 // Tile recipes. Backgrounds of the dungeon.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -47,14 +48,24 @@ void Piston(Tile& t, int p) {
 } // namespace
 
 void MineBackwall(Tile& t) {
-    // Far earth: a black and dark grey dither barely darker than the room's grey, a few faint
-    // strata and flecks of red earth, so it stays behind the red rock of the walls.
+    // Far rock: a black and dark grey dither darker than the room's grey, a few faint strata,
+    // flecks of red earth and sparse stones in outline, lit top left, so the back of a tunnel
+    // reads as rock and still stays behind the red rock of the walls.
     t.Dither(0, 0, 63, 39, grey, ink);
     for (int s = 0; s < 3; ++s) {
         const int y0 = 7 + s * 13;
         for (int x = 0; x < 64; ++x)
             if ((x + s * 21) % 64 < 24 && ((x + y0) & 1) == 0) t.P(x, y0 + ((x / 8 + s) % 2), ink);
     }
+    // {cx, cy, rx, ry}: whole inside the cell, so neighbouring cells join without a cut stone;
+    // only the lit upper left of each is drawn, the rest sinks into the dark.
+    constexpr std::array<std::array<int, 4>, 2> stones{{{17, 11, 12, 6}, {45, 28, 11, 5}}};
+    for (const auto& s : stones)
+        for (int a = 24; a < 60; ++a) {
+            const double r = a * 6.2832 / 64;
+            t.P(s[0] + static_cast<int>(std::lround(s[2] * std::cos(r))),
+                s[1] + static_cast<int>(std::lround(s[3] * std::sin(r))), a < 40 ? grey : maroon);
+        }
     for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), maroon);
 }
 
