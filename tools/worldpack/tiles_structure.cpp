@@ -202,17 +202,22 @@ void Shelf(Tile& t) {
 }
 
 void Step(Tile& t) {
-    // A stair tread with its riser, carried by the stringer that climbs from the lower
-    // left corner to the upper right, where the next tread sits.
+    // A stair tread with its riser, carried by a thin dark stringer that climbs from the lower
+    // left corner to the upper right, where the next tread sits, and by a post at the tread's
+    // left end; kept darker than the treads so only they read as places to stand.
     Planks(t, 0, 5, 6);
     t.Rect(0, 6, 63, 11, maroon);
     t.HLine(0, 63, 11, ink);
     for (int x = 0; x < 64; ++x) {
         const int y = 39 - x * 33 / 63;
-        t.VLine(x, std::max(12, y - 6), y, brown);
-        t.P(x, std::max(12, y - 6), yellow);
+        if (y - 2 < 12) continue;
+        t.P(x, y - 2, brown);
+        t.P(x, y - 1, maroon);
         t.P(x, y, ink);
     }
+    t.Rect(8, 12, 10, 33, maroon);
+    t.VLine(8, 12, 33, brown);
+    t.VLine(11, 12, 32, ink);
 }
 
 // The level landing the stair treads climb to: the same boards and riser, carried by a
