@@ -171,7 +171,30 @@ void Chains(Tile& t) {
     }
 }
 
+namespace {
+
+// The torch's light on the wall round its flame at (cx, cy), in two dithered steps of warm
+// brown, a denser one close in and a sparse one out to about a third of the cell's width;
+// both end well inside the cell, so lit and unlit cells meet on the plain wall.
+void TorchGlow(Tile& t, int cx, int cy) {
+    constexpr int outerX = 24, outerY = 12, innerX = 14, innerY = 7;
+    for (int y = -outerY; y <= outerY; ++y)
+        for (int x = -outerX; x <= outerX; ++x) {
+            const double outer = static_cast<double>(x * x) / (outerX * outerX) +
+                                 static_cast<double>(y * y) / (outerY * outerY);
+            const double inner = static_cast<double>(x * x) / (innerX * innerX) +
+                                 static_cast<double>(y * y) / (innerY * innerY);
+            const int px = cx + x, py = cy + y;
+            if (inner <= 1.0 ? ((px + py) & 1) == 0
+                             : outer <= 1.0 && (px & 1) == 0 && (py & 1) == 0)
+                t.P(px, py, brown);
+        }
+}
+
+} // namespace
+
 void Torch(Tile& t) {
+    TorchGlow(t, 32, 12);
     Bracket(t, 32, 20);
     TorchFire(t, 32, 14);
     for (int i = 0; i < 12; ++i) t.P(32 + t.Rand(i, 17) - 8, 4 + t.Rand(i + 9, 8), yellow);
@@ -184,6 +207,7 @@ void EmptyBracket(Tile& t) {
 }
 
 void TorchLit(Tile& t) {
+    TorchGlow(t, 32, 10);
     Bracket(t, 32, 20);
     TorchFire(t, 32, 12);
     for (int i = 0; i < 24; ++i) {

@@ -75,13 +75,15 @@ void FloorDrain(Tile& t) {
 }
 
 void Ceiling(Tile& t) {
+    // Two damp stains seeping down the lowest course and one drop of water about to fall.
     Blocks(t);
-    for (int i = 0; i < 5; ++i) {
-        const int x = 6 + i * 12 + t.Rand(i, 5);
-        t.VLine(x, 36, 39, blue);
-        t.P(x, 39, white);
-    }
+    for (const int x0 : {9, 40})
+        for (int y = 31; y <= 38; ++y)
+            for (int x = x0 + (y - 31) / 3; x <= x0 + 9 - (y - 31) / 2; ++x)
+                if (((x + y) & 1) == 0) t.P(x, y, ink);
     t.HLine(0, 63, 39, ink);
+    t.VLine(27, 37, 39, blue);
+    t.P(27, 39, white);
 }
 
 void Pillar(Tile& t) {
