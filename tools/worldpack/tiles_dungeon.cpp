@@ -360,6 +360,29 @@ void Charred(Tile& t) {
     }
 }
 
+// A hole in the flagstones: a rim stone on each side over the edge, the far side's bricks
+// going down one course under the floor's lip, then the dark falling away to black.
+void FloorHole(Tile& t) {
+    Floor(t);
+    t.Rect(6, 0, 57, 39, ink);
+    for (int x = 6; x <= 57; x += 13) { // the course under the lip, in the hole's shade
+        const int x1 = std::min(57, x + 11);
+        t.Rect(x, 2, x1, 9, grey);
+        t.HLine(x, x1, 2, silver);
+        t.VLine(x1, 2, 9, ink);
+    }
+    t.HLine(6, 57, 10, ink);
+    t.Dither(6, 11, 57, 16, grey, ink);
+    for (int y = 17; y <= 24; y += 2)
+        for (int x = 6 + (y / 2) % 2 * 2; x <= 57; x += 4) t.P(x, y, grey);
+    t.Rect(6, 0, 8, 39, ink); // the near side's shadow falls on the left of the hole
+    for (int y = 2; y <= 20; ++y) t.P(57, y, y < 12 ? silver : ((y & 1) != 0 ? grey : ink));
+    t.Box(0, 0, 10, 5, white, silver, ink); // rim stones, lit on top
+    t.Box(53, 0, 63, 5, white, silver, ink);
+    t.HLine(0, 9, 6, ink);
+    t.HLine(54, 63, 6, ink);
+}
+
 void Beam(Tile& t) {
     // The top landing of the stairs, its boards on fire.
     t.Box(0, 22, 63, 39, silver, grey, ink);

@@ -94,11 +94,6 @@ void Pillar(Tile& t) {
     t.Box(6, 0, 57, 5, t.m.light, t.m.base, t.m.deep);
 }
 
-void WellRim(Tile& t) {
-    Courses(t, 12, 8, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    t.Box(0, 0, 63, 7, white, silver, grey);
-}
-
 void DoorTop(Tile& t) {
     Door(t, true, false);
 }
