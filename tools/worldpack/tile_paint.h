@@ -216,7 +216,6 @@ void Pipes(Tile& t);
 void Tray(Tile& t);
 void LeverDown(Tile& t);
 void LeverUp(Tile& t);
-void LeverBase(Tile& t);
 void ShaftWall(Tile& t);
 void PlatformLeft(Tile& t);
 void PlatformRight(Tile& t);
@@ -226,6 +225,7 @@ void BaseLeft(Tile& t);
 void BaseRight(Tile& t);
 void Winch(Tile& t);
 void Wheel(Tile& t);
+void LiftChain(Tile& t);
 
 // tiles_crypt.cpp: The crypt.
 void BlocksShort(Tile& t);

@@ -130,7 +130,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"tray", Tray},
     {"leverdown", LeverDown},
     {"leverup", LeverUp},
-    {"leverbase", LeverBase},
+    {"chain", LiftChain},
     {"shaftwall", ShaftWall},
     {"platl", PlatformLeft},
     {"platr", PlatformRight},
