@@ -55,7 +55,7 @@ TEST_F(TileRules, StateRulesAnimationAndTheStoppedMachine) {
         {"solved 145 phase 3, skipping", Room::mrGumbi, 145, true, 3, true, 190, true},
         {"solved 1", Room::mrGumbi, 1, true, 1, false, 64, true},
         {"solved 1, skipping", Room::mrGumbi, 1, true, 1, true, 1, false},
-        {"solved 34 vanishes", Room::mrGumbi, 34, true, 2, false, 0, true},
+        {"solved 88 vanishes", Room::mrGumbi, 88, true, 2, false, 0, true},
         {"solved 177", Room::mrGumbi, 177, true, 1, false, 171, true},
         {"unsolved 1", Room::mrGumbi, 1, false, 1, false, 1, false},
         {"solved 57 still animates", Room::mrGumbi, 57, true, 2, false, 58, true},
@@ -133,7 +133,7 @@ TEST_F(TileRules, AttributeTable) {
         EXPECT_EQ(tileAttributes[static_cast<std::size_t>(c.code)], c.attribute) << c.code;
     std::array<int, 10> count{};
     for (std::uint8_t a : tileAttributes) ++count[a];
-    EXPECT_EQ(count[1], 82);
+    EXPECT_EQ(count[1], 80);
     EXPECT_EQ(count[2], 14);
     EXPECT_EQ(count[3], 11);
     EXPECT_EQ(count[9], 39);

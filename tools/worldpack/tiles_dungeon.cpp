@@ -1,5 +1,6 @@
 // Tile recipes. Backgrounds of the dungeon.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -47,14 +48,24 @@ void Piston(Tile& t, int p) {
 } // namespace
 
 void MineBackwall(Tile& t) {
-    // Far earth: a black and dark grey dither barely darker than the room's grey, a few faint
-    // strata and flecks of red earth, so it stays behind the red rock of the walls.
+    // Far rock: a black and dark grey dither darker than the room's grey, a few faint strata,
+    // flecks of red earth and sparse stones in outline, lit top left, so the back of a tunnel
+    // reads as rock and still stays behind the red rock of the walls.
     t.Dither(0, 0, 63, 39, grey, ink);
     for (int s = 0; s < 3; ++s) {
         const int y0 = 7 + s * 13;
         for (int x = 0; x < 64; ++x)
             if ((x + s * 21) % 64 < 24 && ((x + y0) & 1) == 0) t.P(x, y0 + ((x / 8 + s) % 2), ink);
     }
+    // {cx, cy, rx, ry}: whole inside the cell, so neighbouring cells join without a cut stone;
+    // only the lit upper left of each is drawn, the rest sinks into the dark.
+    constexpr std::array<std::array<int, 4>, 2> stones{{{17, 11, 12, 6}, {45, 28, 11, 5}}};
+    for (const auto& s : stones)
+        for (int a = 24; a < 60; ++a) {
+            const double r = a * 6.2832 / 64;
+            t.P(s[0] + static_cast<int>(std::lround(s[2] * std::cos(r))),
+                s[1] + static_cast<int>(std::lround(s[3] * std::sin(r))), a < 40 ? grey : maroon);
+        }
     for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 8, 40), maroon);
 }
 
@@ -160,19 +171,46 @@ void Chains(Tile& t) {
     }
 }
 
+namespace {
+
+// The torch's light on the wall round its flame at (cx, cy), in two dithered steps of warm
+// brown, a denser one close in and a sparse one out to about a third of the cell's width;
+// both end well inside the cell, so lit and unlit cells meet on the plain wall.
+void TorchGlow(Tile& t, int cx, int cy) {
+    constexpr int outerX = 24, outerY = 12, innerX = 14, innerY = 7;
+    for (int y = -outerY; y <= outerY; ++y)
+        for (int x = -outerX; x <= outerX; ++x) {
+            const double outer = static_cast<double>(x * x) / (outerX * outerX) +
+                                 static_cast<double>(y * y) / (outerY * outerY);
+            const double inner = static_cast<double>(x * x) / (innerX * innerX) +
+                                 static_cast<double>(y * y) / (innerY * innerY);
+            const int px = cx + x, py = cy + y;
+            if (inner <= 1.0 ? ((px + py) & 1) == 0
+                             : outer <= 1.0 && (px & 1) == 0 && (py & 1) == 0)
+                t.P(px, py, brown);
+        }
+}
+
+} // namespace
+
 void Torch(Tile& t) {
+    TorchGlow(t, 32, 12);
     Bracket(t, 32, 20);
     TorchFire(t, 32, 14);
     for (int i = 0; i < 12; ++i) t.P(32 + t.Rand(i, 17) - 8, 4 + t.Rand(i + 9, 8), yellow);
 }
 
+// The bracket and its lit torch hang in the mine of room 21, on the tunnel's back wall.
 void EmptyBracket(Tile& t) {
+    MineBackwall(t);
     Bracket(t, 32, 20);
     t.Rect(29, 14, 35, 19, ink);
     t.HLine(29, 35, 14, grey);
 }
 
 void TorchLit(Tile& t) {
+    MineBackwall(t);
+    TorchGlow(t, 32, 10);
     Bracket(t, 32, 20);
     TorchFire(t, 32, 12);
     for (int i = 0; i < 24; ++i) {
@@ -323,6 +361,29 @@ void Charred(Tile& t) {
         if ((x & 1) == 0) t.P(x, y, grey);
         if (x % 4 == 1) t.P(x, y + 1, grey);
     }
+}
+
+// A hole in the flagstones: a rim stone on each side over the edge, the far side's bricks
+// going down one course under the floor's lip, then the dark falling away to black.
+void FloorHole(Tile& t) {
+    Floor(t);
+    t.Rect(6, 0, 57, 39, ink);
+    for (int x = 6; x <= 57; x += 13) { // the course under the lip, in the hole's shade
+        const int x1 = std::min(57, x + 11);
+        t.Rect(x, 2, x1, 9, grey);
+        t.HLine(x, x1, 2, silver);
+        t.VLine(x1, 2, 9, ink);
+    }
+    t.HLine(6, 57, 10, ink);
+    t.Dither(6, 11, 57, 16, grey, ink);
+    for (int y = 17; y <= 24; y += 2)
+        for (int x = 6 + (y / 2) % 2 * 2; x <= 57; x += 4) t.P(x, y, grey);
+    t.Rect(6, 0, 8, 39, ink); // the near side's shadow falls on the left of the hole
+    for (int y = 2; y <= 20; ++y) t.P(57, y, y < 12 ? silver : ((y & 1) != 0 ? grey : ink));
+    t.Box(0, 0, 10, 5, white, silver, ink); // rim stones, lit on top
+    t.Box(53, 0, 63, 5, white, silver, ink);
+    t.HLine(0, 9, 6, ink);
+    t.HLine(54, 63, 6, ink);
 }
 
 void Beam(Tile& t) {

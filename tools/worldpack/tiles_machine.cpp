@@ -105,13 +105,6 @@ void LeverUp(Tile& t) {
     Lever(t, false);
 }
 
-void LeverBase(Tile& t) {
-    t.Box(0, 0, 63, 39, silver, grey, ink);
-    t.Rect(0, 0, 63, 5, violet);
-    t.HLine(0, 63, 0, white);
-    for (int x = 6; x < 64; x += 12) t.Disc(x, 20, 2, ink);
-}
-
 // The lift.
 void ShaftWall(Tile& t) {
     Courses(t, 16, 10, grey, ink, ink, ink);
@@ -146,6 +139,21 @@ void BaseRight(Tile& t) {
 
 // The lift's gear sits in the ceiling beside the shaft: a drum in a riveted housing, and the
 // chain wheel at the shaft's edge, its chain running over the rim down into the shaft.
+namespace {
+
+// Links of the lift's chain from row y0 down, at the edge of the shaft, just clear of the
+// cage's path.
+void ChainLinks(Tile& t, int y0) {
+    for (int y = y0; y < 40; y += 4) {
+        t.Rect(1, y, 3, y + 2, silver);
+        t.P(1, y, white);
+        t.P(2, y + 1, ink);
+        t.P(2, y + 3, grey);
+    }
+}
+
+} // namespace
+
 void Winch(Tile& t) {
     Courses(t, 16, 10, silver, grey, ink, ink);
     t.Box(4, 3, 59, 34, silver, grey, ink);
@@ -181,11 +189,12 @@ void Wheel(Tile& t) {
     t.Rect(40, 17, 63, 20, ink);
     t.HLine(40, 63, 17, silver);
     // the chain leaves the rim at the left and hangs down the shaft's edge
-    for (int y = 19; y < 40; y += 4) {
-        t.Rect(4, y, 6, y + 2, silver);
-        t.P(5, y + 1, ink);
-        t.P(5, y + 3, grey);
-    }
+    ChainLinks(t, 19);
+}
+
+// The wheel's chain on down the shaft's edge, to the cage's corner where it rests.
+void LiftChain(Tile& t) {
+    ChainLinks(t, 0);
 }
 
 } // namespace tilegen

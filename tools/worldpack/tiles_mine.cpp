@@ -184,7 +184,8 @@ void Boulder(Tile& t) {
 }
 
 void Lantern(Tile& t) {
-    t.VLine(32, 0, 12, ink);
+    MineBackwall(t); // it hangs in front of the tunnel's back wall
+    t.VLine(32, 0, 12, silver);
     t.Rect(27, 13, 37, 27, ink);
     t.Rect(28, 15, 36, 25, yellow);
     t.Rect(30, 17, 34, 23, white);
@@ -197,6 +198,7 @@ void Lantern(Tile& t) {
 // black outline (that is for the things one can take), their sawn ends small at the right,
 // the lowest one bedded in the floor's shadow.
 void Prop(Tile& t) {
+    MineBackwall(t);
     auto timber = [&](int x0, int x1, int cy) {
         for (int x = x0; x <= x1; ++x) {
             t.P(x, cy - 3, (x & 1) ? grey : brown);
@@ -227,6 +229,7 @@ void MineScaffold(Tile& t) {
 }
 
 void Rails(Tile& t) {
+    MineBackwall(t);
     for (int x = 2; x < 64; x += 10) t.Rect(x, 34, x + 5, 39, brown);
     t.HLine(0, 63, 33, silver);
     t.HLine(0, 63, 34, grey);

@@ -75,13 +75,15 @@ void FloorDrain(Tile& t) {
 }
 
 void Ceiling(Tile& t) {
+    // Two damp stains seeping down the lowest course and one drop of water about to fall.
     Blocks(t);
-    for (int i = 0; i < 5; ++i) {
-        const int x = 6 + i * 12 + t.Rand(i, 5);
-        t.VLine(x, 36, 39, blue);
-        t.P(x, 39, white);
-    }
+    for (const int x0 : {9, 40})
+        for (int y = 31; y <= 38; ++y)
+            for (int x = x0 + (y - 31) / 3; x <= x0 + 9 - (y - 31) / 2; ++x)
+                if (((x + y) & 1) == 0) t.P(x, y, ink);
     t.HLine(0, 63, 39, ink);
+    t.VLine(27, 37, 39, blue);
+    t.P(27, 39, white);
 }
 
 void Pillar(Tile& t) {
@@ -90,11 +92,6 @@ void Pillar(Tile& t) {
     for (int y = 0; y < 40; y += 8) t.HLine(13, 50, y, t.m.deep);
     t.Dither(14, 1, 20, 38, t.m.light, t.m.base);
     t.Box(6, 0, 57, 5, t.m.light, t.m.base, t.m.deep);
-}
-
-void WellRim(Tile& t) {
-    Courses(t, 12, 8, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    t.Box(0, 0, 63, 7, white, silver, grey);
 }
 
 void DoorTop(Tile& t) {
@@ -202,17 +199,22 @@ void Shelf(Tile& t) {
 }
 
 void Step(Tile& t) {
-    // A stair tread with its riser, carried by the stringer that climbs from the lower
-    // left corner to the upper right, where the next tread sits.
+    // A stair tread with its riser, carried by a thin dark stringer that climbs from the lower
+    // left corner to the upper right, where the next tread sits, and by a post at the tread's
+    // left end; kept darker than the treads so only they read as places to stand.
     Planks(t, 0, 5, 6);
     t.Rect(0, 6, 63, 11, maroon);
     t.HLine(0, 63, 11, ink);
     for (int x = 0; x < 64; ++x) {
         const int y = 39 - x * 33 / 63;
-        t.VLine(x, std::max(12, y - 6), y, brown);
-        t.P(x, std::max(12, y - 6), yellow);
+        if (y - 2 < 12) continue;
+        t.P(x, y - 2, brown);
+        t.P(x, y - 1, maroon);
         t.P(x, y, ink);
     }
+    t.Rect(8, 12, 10, 33, maroon);
+    t.VLine(8, 12, 33, brown);
+    t.VLine(11, 12, 32, ink);
 }
 
 // The level landing the stair treads climb to: the same boards and riser, carried by a
