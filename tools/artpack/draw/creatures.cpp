@@ -8,26 +8,38 @@
 namespace art {
 
 void Creature(Image& c) {
-    // A hunched dungeon troll striding right, a club raised behind it.
+    // A hunched dungeon troll striding right, a club raised behind it. Its hide is dark green
+    // with an olive belly, never the hero's bright green.
+    auto noLime = [&c] { // green's lit edge would be the hero's colour
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                if (c.At(x, y) == lime) c.Set(x, y, green);
+    };
+    Limb(c, {4, 5}, {9, 33}, 3.5, maroon); // club shaft
+    Ellipse(c, 4.5, 7, 4.5, 7, brown);     // club head
     Limb(c, {14, 44}, {9, 55}, 7, green); // far leg
     Limb(c, {9, 55}, {9, 60}, 6, green);
     Shoe(c, 9, 64, 11, 5, 1, green);
-    Limb(c, {21, 44}, {27, 54}, 8, lime); // near leg
-    Limb(c, {27, 54}, {27, 60}, 7, lime);
-    Shoe(c, 29, 64, 12, 5, 1, lime);
-    Limb(c, {4, 5}, {9, 33}, 3.5, maroon); // club shaft
-    Ellipse(c, 4.5, 7, 4.5, 7, brown);     // club head
-    Limb(c, {12, 24}, {8, 32}, 6, green);  // far arm, up to the club
+    Limb(c, {12, 24}, {8, 32}, 6, green); // far arm, up to the club
     Ellipse(c, 8, 32, 3.5, 3.5, green);
-    Ellipse(c, 18, 31, 11, 13, lime);                       // hunched body
-    Poly(c, {{8, 40}, {29, 40}, {31, 48}, {6, 48}}, brown); // loincloth
-    Poly(c, {{20, 8}, {19, 1}, {24, 7}}, silver);           // horns
-    Poly(c, {{28, 8}, {31, 2}, {32, 9}}, silver);
-    Ellipse(c, 26, 15, 8, 7.5, lime);                        // head, thrust forward
-    Poly(c, {{29, 16}, {38, 17}, {37, 24}, {27, 24}}, lime); // heavy jaw
-    Limb(c, {23, 25}, {31, 35}, 5.5, lime);                  // near arm, dangling
-    Ellipse(c, 32, 37, 3.5, 3.5, lime);                      // fist
     Finish(c);
+    noLime();
+    Dither(c, 0, 0, c.width - 1, c.height - 1, green, grey); // the far limbs in shadow
+    FinishedLayer(c, [](Image& n) {
+        Limb(n, {21, 44}, {27, 54}, 8, green); // near leg
+        Limb(n, {27, 54}, {27, 60}, 7, green);
+        Shoe(n, 29, 64, 12, 5, 1, green);
+        Ellipse(n, 18, 31, 11, 13, green);                       // hunched body
+        Ellipse(n, 23, 35, 5.5, 6.5, brown);                     // belly
+        Poly(n, {{8, 40}, {29, 40}, {31, 48}, {6, 48}}, maroon); // loincloth
+        Poly(n, {{20, 8}, {19, 1}, {24, 7}}, silver);            // horns
+        Poly(n, {{28, 8}, {31, 2}, {32, 9}}, silver);
+        Ellipse(n, 26, 15, 8, 7.5, green);                        // head, thrust forward
+        Poly(n, {{29, 16}, {38, 17}, {37, 24}, {27, 24}}, green); // heavy jaw
+        Limb(n, {23, 25}, {31, 35}, 5.5, green);                  // near arm, dangling
+        Ellipse(n, 32, 37, 3.5, 3.5, green);                      // fist
+    });
+    noLime();
     Rect(c, 29, 12, 31, 13, red); // eye
     c.Set(31, 12, yellow);
     Line(c, 27, 10, 33, 11, ink); // brow
@@ -37,11 +49,11 @@ void Creature(Image& c) {
     c.Set(34, 15, ink);                                   // nostril
     for (int y = 3; y <= 11; y += 4) c.Set(3, y, silver); // studs on the club
     c.Set(6, 5, silver);
-    for (int x = 10; x <= 28; x += 4) c.Set(x, 46, maroon); // hem
-    c.Set(14, 27, green);
-    c.Set(12, 34, green);
-    c.Set(20, 35, green);
-    c.Set(23, 29, green);
+    for (int x = 10; x <= 28; x += 4) c.Set(x, 46, brown); // hem
+    c.Set(14, 27, brown);                                  // warts
+    c.Set(12, 34, brown);
+    c.Set(17, 23, brown);
+    c.Set(23, 29, brown);
 }
 
 void Ghost(Image& c) {
