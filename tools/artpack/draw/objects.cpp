@@ -291,25 +291,26 @@ void Wear(Image& c, int object) {
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
-    case 22: { // Wig: a long powdered wig seen from behind, a combed crown over rows of sausage
-               // curls that spread to the sides, tied at the nape with a red bow
-        Ellipse(c, 16.5, 5, 9.5, 5, white); // the crown
-        for (int i = 0; i < 7; ++i)         // the lower row of curls, across
-            Ellipse(c, 4.5 + i * 4.0, 10.5 - std::abs(i - 3) * 0.4, 2.6, 2.4, white);
-        for (int side = -1; side <= 1; side += 2) // the upper curls at each side
-            Ellipse(c, 16.5 + side * 10.5, 6.5, 3, 2.4, white);
+    case 22: { // Wig: a long powdered wig of tight curls, parted in the middle, the curls
+               // hanging in rows to either side of the crown
+        struct Curl {
+            double x, y;
+        };
+        constexpr std::array<Curl, 19> curls{{{10.5, 2.6}, {14, 2.4}, {20, 2.4}, {23.5, 2.6},
+                                              {6.5, 4.5},  {27.5, 4.5}, {3.5, 7},   {8.5, 6.5},
+                                              {25.5, 6.5}, {30.5, 7},   {3, 10.8},  {7, 11},
+                                              {11, 10.2},  {15, 9.8},   {19, 9.8},  {23, 10.2},
+                                              {27, 11},    {31, 10.8},  {17, 6.5}}};
+        Ellipse(c, 17, 7.5, 11, 4, white); // the mass under the curls
+        for (const Curl& k : curls) Ellipse(c, k.x, k.y, 2.6, 2.3, white);
         Finish(c);
-        for (int i = 0; i < 7; ++i) { // each curl lit at its top left, shaded below
-            const int x = static_cast<int>(4.5 + i * 4.0),
-                      y = static_cast<int>(10.5 - std::abs(i - 3) * 0.4);
-            Line(c, x - 1, y + 1, x + 1, y + 1, silver);
-            c.Set(x + 2, y - 1, grey);
+        for (const Curl& k : curls) { // each curl a little spiral, shaded below
+            const int x = static_cast<int>(k.x), y = static_cast<int>(k.y);
+            c.Set(x - 1, y, silver), c.Set(x, y + 1, silver), c.Set(x + 1, y + 1, grey);
+            c.Set(x + 1, y, silver);
         }
-        for (int side = -1; side <= 1; side += 2)
-            Line(c, 16 + side * 10, 7, 17 + side * 10, 7, silver);
-        for (int x = 11; x <= 22; x += 3) Line(c, x, 2, x + 1, 6, silver); // combed strands
-        PixelMap(c, 13, 6, {"kkk.kkk", "krrkrmk", "krmmmmk", "kkkmkkk", "..kmk..", "..k.k.."},
-                 {{'k', ink}, {'r', red}, {'m', maroon}}); // a red bow at the nape, tails hanging
+        Line(c, 17, 1, 17, 5, grey); // the parting, the hair combed away from it
+        Line(c, 16, 2, 14, 4, silver), Line(c, 18, 2, 20, 4, silver);
         break;
     }
     default: break;
@@ -400,16 +401,12 @@ void Animals(Image& c, int object) {
         Line(c, 4, 9, 8, 10, ink);
         for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
         break;
-    case 29: // Mr. Rat, facing left: a grey hunched back lit from above, pink ear, bright eye,
-             // red nose and whiskers, little feet and a long tail curling up behind him
-        PixelMap(
-            c, 0, 0,
-            {"......kkk.......kkkkkkk..............", ".....kwrrk...kkkwwwwwwwkk..........kk",
-             "....kkwrrkkkkwwwssssssssskk.......ksk", "..kkskkkkssssssssssssssssssk.....ksk.",
-             ".kswesssssssssssssssssssssssgk...ksk..", "rssssssssssssssssssssssssssgggkkksk...",
-             ".kkggsskggsskkkkkkkkksgggkggsskssk....", "...kwwk.kwwk.........kwwk.kwwk.kk...."},
-            {{'k', ink}, {'s', silver}, {'w', white}, {'g', grey}, {'r', red}, {'e', ink}});
-        c.Set(1, 3, white), c.Set(0, 6, white), c.Set(2, 7, white); // whiskers
+    case 29: // Mr. Rat, facing left: a grey back lit from above, a pink ear, a black eye, a
+             // red nose and whiskers, little pink feet and a bare tail curling up behind him
+        PixelMap(c, 0, 0,
+                 {"....kkk..............................", "...kwrrk...kkkkkkkkkkk...............", "...kwrrkkkksssssssssssskk............", "..ksskkssssssssssssssssssskk.........", ".ksseksssssssssssssssssssssgk.....kk.", "rsssssssssssssssssssssssssgggk...krk.", ".kkgggggggggggggggggggggggggggkkkrk..", "...krk.krk..........krk.krk..krrrk..."},
+                 {{'k', ink}, {'s', silver}, {'w', white}, {'g', grey}, {'r', red}, {'e', ink}});
+        c.Set(0, 4, white), c.Set(0, 6, white), c.Set(1, 7, white); // whiskers
         break;
     default: break;
     }
@@ -462,15 +459,36 @@ void Household(Image& c, int object) {
         Stamp(c, bush, 0, 0);
         break;
     }
-    case 12: // Brick
-        Poly(c, {{1, 9}, {12, 1}, {w - 1.0, 1}, {w - 1.0, 20}, {w - 12.0, h - 1.0}, {1, h - 1.0}},
+    case 12: { // Brick: a long flat block lit on top, its end in shade, mortar on its edges
+        constexpr double left = 1, right = 31, depth = 9, top = 8, bottom = 29;
+        constexpr double front = top + depth;
+        Poly(c,
+             {{left, front},
+              {left + depth, top},
+              {right + depth, top},
+              {right + depth, bottom - depth},
+              {right, bottom},
+              {left, bottom}},
              red);
         Finish(c);
-        Line(c, 1, 9, w - 12, 9, ink), Line(c, w - 12, 9, w - 1, 1, ink),
-            Line(c, w - 12, 9, w - 12, h - 1, ink);
-        Dither(c, 2, 10, w - 13, h - 2, red, maroon);
-        Rect(c, 10, 4, 16, 5, maroon), Rect(c, 22, 4, 28, 5, maroon);
+        Poly(c, {{right, front}, {right + depth, top}, {right + depth, bottom - depth}, {right, bottom}},
+             maroon); // the end, away from the light
+        Outline(c, ink);
+        Dither(c, 2, static_cast<int>(front) + 2, static_cast<int>(right) - 1,
+               static_cast<int>(bottom) - 2, red, maroon); // the fired clay's grain
+        Line(c, left, front, right, front, ink), Line(c, right, front, right + depth, top, ink),
+            Line(c, right, front, right, bottom, ink);
+        // mortar clinging along the edges, inside each face
+        Line(c, left + 1, front + 1, right - 1, front + 1, silver);
+        Line(c, left + 1, front + 1, left + 1, bottom - 1, silver);
+        Line(c, left + 1, bottom - 1, right - 1, bottom - 1, silver);
+        Line(c, right - 1, front + 1, right - 1, bottom - 1, silver);
+        Line(c, left + depth + 1, top + 1, right + depth - 2, top + 1, silver);
+        Line(c, left + 2, front - 1, left + depth, top + 1, silver);
+        Line(c, right + 1, front, right + depth - 1, top + 1, silver);
+        Line(c, right + depth - 1, top + 1, right + depth - 1, bottom - depth, silver);
         break;
+    }
     case 18: { // Comfy chair: a buttoned wing chair, its arms rolled, a plump cushion
         // Each part is outlined on its own and laid over the one behind.
         FinishedLayer(c, [&](Image& p) { // the back, its top curved
