@@ -17,7 +17,7 @@ void Creature(Image& c) {
     };
     Limb(c, {4, 5}, {9, 33}, 3.5, maroon); // club shaft
     Ellipse(c, 4.5, 7, 4.5, 7, brown);     // club head
-    Limb(c, {14, 44}, {9, 55}, 7, green); // far leg
+    Limb(c, {14, 44}, {9, 55}, 7, green);  // far leg
     Limb(c, {9, 55}, {9, 60}, 6, green);
     Shoe(c, 9, 64, 11, 5, 1, green);
     Limb(c, {12, 24}, {8, 32}, 6, green); // far arm, up to the club

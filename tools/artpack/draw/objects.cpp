@@ -296,21 +296,41 @@ void Wear(Image& c, int object) {
         struct Curl {
             double x, y;
         };
-        constexpr std::array<Curl, 19> curls{{{10.5, 2.6}, {14, 2.4}, {20, 2.4}, {23.5, 2.6},
-                                              {6.5, 4.5},  {27.5, 4.5}, {3.5, 7},   {8.5, 6.5},
-                                              {25.5, 6.5}, {30.5, 7},   {3, 10.8},  {7, 11},
-                                              {11, 10.2},  {15, 9.8},   {19, 9.8},  {23, 10.2},
-                                              {27, 11},    {31, 10.8},  {17, 6.5}}};
-        Ellipse(c, 17, 7.5, 11, 4, white); // the mass under the curls
+        constexpr std::array<Curl, 19> curls{{{10.5, 2.6},
+                                              {14, 2.4},
+                                              {20, 2.4},
+                                              {23.5, 2.6},
+                                              {6.5, 4.5},
+                                              {27.5, 4.5},
+                                              {3.5, 7},
+                                              {8.5, 6.5},
+                                              {25.5, 6.5},
+                                              {30.5, 7},
+                                              {3, 10.8},
+                                              {7, 11},
+                                              {11, 10.2},
+                                              {15, 9.8},
+                                              {19, 9.8},
+                                              {23, 10.2},
+                                              {27, 11},
+                                              {31, 10.8},
+                                              {17, 6.5}}};
+        Ellipse(c, 17, 7.5, 13, 4, white); // the mass under the curls
+        Ellipse(c, 17, 4.5, 3, 2, white);
         for (const Curl& k : curls) Ellipse(c, k.x, k.y, 2.6, 2.3, white);
         Finish(c);
-        for (const Curl& k : curls) { // each curl a little spiral, shaded below
-            const int x = static_cast<int>(k.x), y = static_cast<int>(k.y);
-            c.Set(x - 1, y, silver), c.Set(x, y + 1, silver), c.Set(x + 1, y + 1, grey);
-            c.Set(x + 1, y, silver);
-        }
-        Line(c, 17, 1, 17, 5, grey); // the parting, the hair combed away from it
-        Line(c, 16, 2, 14, 4, silver), Line(c, 18, 2, 20, 4, silver);
+        for (const Curl& k : curls) // each curl's lower right rim in shade, apart from the next
+            for (int y = static_cast<int>(k.y) - 3; y <= k.y + 3; ++y)
+                for (int x = static_cast<int>(k.x) - 3; x <= k.x + 3; ++x) {
+                    const double dx = (x + 0.5 - k.x) / 2.6, dy = (y + 0.5 - k.y) / 2.3;
+                    const double r = dx * dx + dy * dy;
+                    if (c.At(x, y) == white && r > 0.55 && r <= 1 && dx + dy > 0.4)
+                        c.Set(x, y, silver);
+                }
+        for (const Curl& k : curls) // and a dark eye at its heart
+            c.Set(static_cast<int>(k.x), static_cast<int>(k.y), grey);
+        Line(c, 17, 3, 17, 6, ink); // the parting, the hair combed away from it
+        Line(c, 16, 3, 14, 5, silver), Line(c, 18, 3, 20, 5, silver);
         break;
     }
     default: break;
@@ -404,7 +424,10 @@ void Animals(Image& c, int object) {
     case 29: // Mr. Rat, facing left: a grey back lit from above, a pink ear, a black eye, a
              // red nose and whiskers, little pink feet and a bare tail curling up behind him
         PixelMap(c, 0, 0,
-                 {"....kkk..............................", "...kwrrk...kkkkkkkkkkk...............", "...kwrrkkkksssssssssssskk............", "..ksskkssssssssssssssssssskk.........", ".ksseksssssssssssssssssssssgk.....kk.", "rsssssssssssssssssssssssssgggk...krk.", ".kkgggggggggggggggggggggggggggkkkrk..", "...krk.krk..........krk.krk..krrrk..."},
+                 {"....kkk..............................", "...kwrrk...kkkkkkkkkkkk..............",
+                  "...kwrrkkkksssssssssssskkk...........", "..ksssssssssssssssssssssssskk........",
+                  ".kswessssssssssssssssssssssgk.....kk.", "rssssggggggggggggggggggggggggk...krk.",
+                  ".kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkrk..", "...krk.krk..........krk.krk..krrrk..."},
                  {{'k', ink}, {'s', silver}, {'w', white}, {'g', grey}, {'r', red}, {'e', ink}});
         c.Set(0, 4, white), c.Set(0, 6, white), c.Set(1, 7, white); // whiskers
         break;
@@ -471,11 +494,12 @@ void Household(Image& c, int object) {
               {left, bottom}},
              red);
         Finish(c);
-        Poly(c, {{right, front}, {right + depth, top}, {right + depth, bottom - depth}, {right, bottom}},
+        Poly(c,
+             {{right, front},
+              {right + depth, top},
+              {right + depth, bottom - depth},
+              {right, bottom}},
              maroon); // the end, away from the light
-        Outline(c, ink);
-        Dither(c, 2, static_cast<int>(front) + 2, static_cast<int>(right) - 1,
-               static_cast<int>(bottom) - 2, red, maroon); // the fired clay's grain
         Line(c, left, front, right, front, ink), Line(c, right, front, right + depth, top, ink),
             Line(c, right, front, right, bottom, ink);
         // mortar clinging along the edges, inside each face
@@ -487,6 +511,9 @@ void Household(Image& c, int object) {
         Line(c, left + 2, front - 1, left + depth, top + 1, silver);
         Line(c, right + 1, front, right + depth - 1, top + 1, silver);
         Line(c, right + depth - 1, top + 1, right + depth - 1, bottom - depth, silver);
+        Outline(c, ink);
+        for (const Pt& k : {Pt{6, 21}, Pt{13, 24}, Pt{19, 20}, Pt{25, 25}, Pt{9, 26}, Pt{28, 21}})
+            c.Set(static_cast<int>(k.x), static_cast<int>(k.y), maroon); // grit in the clay
         break;
     }
     case 18: { // Comfy chair: a buttoned wing chair, its arms rolled, a plump cushion
