@@ -268,17 +268,6 @@ void FarCloudBank(Tile& t, int end) {
     }
 }
 
-void Masonry(Tile& t, int y1) {
-    // Darker than the room's grey, so it reads as a recessed wall and never as a raised block:
-    // faces of dark grey dithered with black, black joints. No pixel is in the room's colour,
-    // so a stunned creature stands out on it.
-    for (int y = 0; y <= y1; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const bool mortar = y % 10 == 9 || (x + (y / 10 % 2) * 8) % 16 == 15;
-            t.P(x, y, mortar || ((x + y) & 1) == 0 ? ink : grey);
-        }
-}
-
 // The castle's hall wall behind the hero: plaster in the room's own colour, a few flaws.
 void CastleWall(Tile& t) {
     if (t.Rand(300, 3) != 0) return;

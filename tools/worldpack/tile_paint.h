@@ -102,10 +102,10 @@ void Courses(Tile& t, int blockW, int blockH, Colour light, Colour base, Colour 
 // Irregular lumps of rock filling the tile.
 void Rockface(Tile& t, Colour light, Colour base, Colour dark, Colour deep);
 
-// Dim masonry behind the hero down to row y1: faces darker than the room's grey, black
-// joints, no bevels, so it stays recessed behind the walls; a stunned creature shows on it as
-// a flat cut-out.
-void Masonry(Tile& t, int y1);
+// The dungeon's back wall in the room's own colour, variant 0 or 1, and the same wall with
+// damp risen up its lower courses behind a patrolling creature (top: thinning out upwards).
+void DungeonWall(Tile& t, int variant);
+void DampWall(Tile& t, bool top);
 
 // A grass top down to row depth over columns x0 to x1, an ink line under it.
 void GrassTop(Tile& t, int depth, int x0 = 0, int x1 = 63);
@@ -148,8 +148,6 @@ void CastleWall(Tile& t);
 // tiles_structure.cpp: Walls, floors, doors and ledges shared by several sets.
 void Blocks(Tile& t);
 void BlocksMoss(Tile& t);
-void BlocksRing(Tile& t);
-void BlocksCrack(Tile& t);
 void BigBlocks(Tile& t);
 void Ashlar(Tile& t);
 void AshlarDark(Tile& t);
@@ -164,7 +162,6 @@ void CastleDoor(Tile& t);
 void CastleDoorOpen(Tile& t);
 void Doorway(Tile& t);
 void Ledge(Tile& t);
-void Shelf(Tile& t);
 void Step(Tile& t);
 void Landing(Tile& t);
 void RockLedge(Tile& t);
@@ -174,15 +171,17 @@ void MineBackwall(Tile& t);
 void NicheBeam(Tile& t);
 void NicheJambs(Tile& t);
 void CryptBackwall(Tile& t);
-void Backwall(Tile& t);
-void BackwallLintel(Tile& t);
+void WallFirst(Tile& t);
+void WallSecond(Tile& t);
+void Damp(Tile& t);
+void DampTop(Tile& t);
+void DampLintel(Tile& t);
 void DungeonBunk(Tile& t);
 void Chains(Tile& t);
 void Torch(Tile& t);
 void EmptyBracket(Tile& t);
 void TorchLit(Tile& t);
 void Grate(Tile& t);
-void Skull(Tile& t);
 void Brazier(Tile& t);
 void TallyWall(Tile& t);
 void Bucket(Tile& t);
@@ -384,7 +383,8 @@ void VolcanoFloor(Tile& t);
 
 // Ledges and furniture in front of the patterned walls behind a patrolling creature
 // (tilegen.cpp).
-void LedgeMasonry(Tile& t);
+void LedgeDamp(Tile& t);
+void LedgeWall(Tile& t);
 void LedgeArras(Tile& t);
 void TableBgArras(Tile& t);
 void ChairArras(Tile& t);

@@ -17,10 +17,10 @@
 namespace tilegen {
 
 // Ledges and furniture in front of the patterned walls behind a patrolling creature.
-void LedgeMasonry(Tile& t) {
-    Backwall(t);
+void LedgeDamp(Tile& t) {
+    Damp(t);
     Ledge(t);
-    // Black knees would vanish into the dark masonry: these are lit iron, shadowed at the right.
+    // Black knees would vanish into the damp wall: these are lit iron, shadowed at the right.
     for (const int x : {10, 46}) {
         t.Rect(x, 7, x + 2, 17, grey);
         t.VLine(x, 7, 17, silver);
@@ -30,6 +30,11 @@ void LedgeMasonry(Tile& t) {
         t.Line(x + 3, 18, x + 10, 8, ink);
         t.P(x + 1, 9, white);
     }
+}
+// A ledge on the dry wall: the same board on its iron knees.
+void LedgeWall(Tile& t) {
+    DungeonWall(t, 1);
+    Ledge(t);
 }
 void LedgeArras(Tile& t) {
     Wainscot(t);
@@ -64,8 +69,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     // tiles_structure.cpp
     {"blocks", Blocks},
     {"blocks+moss", BlocksMoss},
-    {"blocks+ring", BlocksRing},
-    {"blocks+crack", BlocksCrack},
     {"bigblocks", BigBlocks},
     {"ashlar", Ashlar},
     {"ashlar+dark", AshlarDark},
@@ -80,7 +83,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"castledoorop", CastleDoorOpen},
     {"doorway", Doorway},
     {"ledge", Ledge},
-    {"shelf", Shelf},
     {"step", Step},
     {"landing", Landing},
     {"rockledge", RockLedge},
@@ -89,15 +91,17 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"mine/nichebeam", NicheBeam},
     {"mine/nichejambs", NicheJambs},
     {"crypt/backwall", CryptBackwall},
-    {"backwall", Backwall},
-    {"backwall+lintel", BackwallLintel},
+    {"wall1", WallFirst},
+    {"wall2", WallSecond},
+    {"damp", Damp},
+    {"damp+top", DampTop},
+    {"damp+lintel", DampLintel},
     {"dungeon/bunk", DungeonBunk},
     {"chains", Chains},
     {"torch", Torch},
     {"bracket", EmptyBracket},
     {"torchlit", TorchLit},
     {"grate", Grate},
-    {"skull", Skull},
     {"brazier", Brazier},
     {"bigblocks+tally", TallyWall},
     {"bucket", Bucket},
@@ -287,7 +291,8 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"outdoor/pit", OutdoorPit},
     {"volcano/floor", VolcanoFloor},
     // the combined walls above
-    {"ledge+masonry", LedgeMasonry},
+    {"ledge+damp", LedgeDamp},
+    {"ledge+wall", LedgeWall},
     {"ledge+arras", LedgeArras},
     {"tablebg+arras", TableBgArras},
     {"chair+arras", ChairArras},

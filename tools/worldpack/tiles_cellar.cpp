@@ -25,8 +25,8 @@ void BarrelEnd(Tile& t, int cx, int cy, int rr, bool dim) {
 } // namespace
 
 void Barrels(Tile& t) {
-    // Two full barrels on a wooden chock, in front of the cellar's dim masonry.
-    Masonry(t, 39);
+    // Two full barrels on a wooden chock, in front of the damp wall.
+    DampWall(t, false);
     BarrelEnd(t, 16, 21, 15, false);
     BarrelEnd(t, 48, 21, 15, false);
     t.Rect(0, 35, 63, 39, brown);
@@ -35,15 +35,32 @@ void Barrels(Tile& t) {
     for (int x = 6; x < 64; x += 32) t.Rect(x, 36, x + 3, 38, maroon);
 }
 
+namespace {
+
+// The frame of a rack standing on the floor, in old dark wood with no lit top (only ledges have
+// one): a rail at the top and the foot, an upright at each side, the inside in shadow.
+void RackFrame(Tile& t) {
+    t.Rect(0, 0, 63, 39, ink);
+    for (const int x : {0, 61}) {
+        t.Dither(x, 0, x + 2, 39, brown, ink);
+        t.VLine(x, 0, 39, maroon);
+    }
+    for (const int y : {0, 37}) {
+        t.Dither(0, y, 63, y + 2, brown, ink);
+        t.HLine(0, 63, y + 2, maroon);
+    }
+}
+
+} // namespace
+
 void BarrelRack(Tile& t) {
-    // Two barrels lying in a wooden rack.
-    BarrelEnd(t, 16, 24, 12, true);
-    BarrelEnd(t, 46, 24, 12, true);
-    t.Rect(0, 36, 63, 39, brown);
-    t.HLine(0, 63, 36, yellow);
-    t.Rect(30, 8, 32, 35, brown);
-    t.Rect(0, 8, 1, 35, brown);
-    t.Rect(62, 8, 63, 35, brown);
+    // Two barrels lying in a stage of the tall rack, each on a pair of cradle chocks.
+    RackFrame(t);
+    BarrelEnd(t, 17, 20, 12, true);
+    BarrelEnd(t, 46, 20, 12, true);
+    for (const int x : {8, 22, 37, 51}) {
+        t.Dither(x, 32, x + 4, 36, brown, ink);
+    }
 }
 
 void CellarFloor(Tile& t) {
@@ -60,17 +77,16 @@ void CellarFloor(Tile& t) {
 }
 
 void Bottles(Tile& t) {
-    t.Rect(0, 4, 63, 5, brown);
-    t.Rect(0, 22, 63, 23, brown);
-    for (int row = 0; row < 2; ++row)
-        for (int x = 4; x < 64; x += 10) {
-            const int y = 8 + row * 18;
-            t.Ellipse(x + 3, y + 5, 3, 5, (x / 10 + row) % 3 ? green : maroon);
-            t.Rect(x + 2, y - 2, x + 4, y, grey);
-            t.P(x + 2, y + 3, lime);
+    // A low rack of bottles lying neck out, in three rows, the glass dark and dusty.
+    RackFrame(t);
+    for (int row = 0; row < 3; ++row) {
+        const int y = 9 + row * 10;
+        for (int x = 8 + row % 2 * 5; x < 60; x += 10) {
+            t.Round(x, y, 4, (x / 10 + row) % 3 ? green : maroon);
+            t.Round(x, y, 2, ink);
+            t.P(x - 2, y - 2, grey); // dust on the rim
         }
-    t.Rect(0, 4, 1, 39, brown);
-    t.Rect(62, 4, 63, 39, brown);
+    }
 }
 
 } // namespace tilegen

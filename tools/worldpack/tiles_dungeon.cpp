@@ -10,6 +10,7 @@ namespace tilegen {
 namespace {
 
 void BurningTread(Tile& t, int p) {
+    DungeonWall(t, t.code % 2);
     // Fire burning on the tread below, with glowing brands along its foot.
     Flame(t, p, 37);
     t.HLine(0, 63, 38, red);
@@ -17,6 +18,7 @@ void BurningTread(Tile& t, int p) {
 }
 
 void Dials(Tile& t, int p) {
+    DungeonWall(t, t.code % 2);
     // A narrow dial panel; the machine's open bay shows the wall on either side.
     t.Box(10, 4, 53, 35, silver, grey, ink);
     for (int i = 0; i < 3; ++i) {
@@ -31,6 +33,7 @@ void Dials(Tile& t, int p) {
 }
 
 void Piston(Tile& t, int p) {
+    DungeonWall(t, t.code % 2);
     const int y = p == 0 ? 4 : p == 1 ? 24 : 14;
     t.Rect(22, 0, 41, 39, ink);
     t.Box(24, 0, 39, y, white, silver, grey);
@@ -129,15 +132,100 @@ void CryptBackwall(Tile& t) {
     t.Dither(12, 32, 54, 39, purple, ink);
 }
 
-void Backwall(Tile& t) {
-    Masonry(t, 39);
+namespace {
+
+// The great blocks of the dungeon's back wall: two courses of 32 by 20 pixels, the mortar under
+// each course on rows 19 and 39 in every variant, so cells side by side join; the variants only
+// move the upright joints, the chips and the stains.
+struct WallVariant {
+    int joint;                // first upright joint of the upper course
+    std::array<int, 4> chips; // {x, y} of two chipped block corners
+    std::array<int, 3> stain; // a damp stain {x, top, length} running down from a course
+};
+constexpr std::array<WallVariant, 2> wallVariants{{
+    {8, {44, 21, 3, 2}, {21, 0, 14}},
+    {26, {12, 1, 51, 21}, {38, 20, 12}},
+}};
+
+bool WallJoint(int variant, int x, int y) {
+    const int shift = y < 20 ? 0 : 16;
+    return (x - wallVariants[static_cast<std::size_t>(variant)].joint - shift + 64) % 32 == 0;
 }
 
-// The head of a niche in the dim masonry, over a thing lying in it: a dark stone lintel with
-// no lit top, since nothing stands on it, the niche below in the room's colour with a shadow
-// under the lintel. Lintels side by side span a wider niche.
-void BackwallLintel(Tile& t) {
-    Masonry(t, 16);
+// The damp lower courses start at this row of the cell above the patrol: a slow wave that repeats
+// every cell, so the tide line runs on unbroken from cell to cell.
+int TideRow(int x) {
+    return 9 + static_cast<int>(std::lround(3 * std::sin(x * 6.2832 / 64) +
+                                            1.5 * std::sin(x * 12.566 / 64 + 1)));
+}
+
+} // namespace
+
+// The dungeon's back wall: a field in the room's own colour with faint great blocks on it,
+// dotted black mortar, a sparse shadow under each course, two chipped corners, a damp stain and
+// a few flecks, sparse enough that a picture's surroundings stay the room's colour; no lit edge, so
+// it stays behind the walls the hero stands on, and a cell left plain round a character or an
+// object reads as a smooth patch of it.
+void DungeonWall(Tile& t, int variant) {
+    const WallVariant& v = wallVariants[static_cast<std::size_t>(variant)];
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const bool course = y == 19 || y == 39;
+            if (course && (x & 1) == 0) t.P(x, y, ink);
+            if ((y == 0 || y == 20) && x % 8 == 1) t.P(x, y, ink); // the course's shadow
+            if (!course && WallJoint(variant, x, y) && (y & 1) == 0) t.P(x, y, ink);
+        }
+    for (std::size_t c = 0; c < 4; c += 2) {
+        const int x = v.chips[c], y = v.chips[c + 1];
+        t.HLine(x, x + 2, y, ink);
+        t.P(x, y + 1, ink);
+        t.P(x + 1, y + 1, grey); // the chip's lit inner face
+    }
+    for (int y = 0; y < v.stain[2]; ++y)
+        for (int x = v.stain[0] - 3 + y / 4; x <= v.stain[0] + 3 - y / 5; ++x)
+            if ((x + y) % 3 == 0 && (y & 1) == 0) t.P(x, v.stain[1] + 1 + y, ink);
+    for (int i = 0; i < 4; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), i % 2 == 0 ? ink : grey);
+}
+
+// The same wall where damp has risen up its lower courses, behind a patrolling creature: the
+// faces dithered dark so a stunned creature, drawn in the room's colour, shows as a cut-out, the
+// mortar solid black. top: the cell under the dry wall, where the damp thins out upwards.
+void DampWall(Tile& t, bool top) {
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int above = top ? TideRow(x) - y : 0; // rows above the tide line
+            const bool damp = above <= 0 || (above < 6 && t.Rand(x * 40 + y, 6) >= above);
+            const bool course = y == 19 || y == 39;
+            const bool joint = !course && WallJoint(0, x, y);
+            if (damp)
+                t.P(x, y, course || joint || ((x + y) & 1) == 0 ? ink : grey);
+            else if ((course && (x & 1) == 0) || (joint && (y & 1) == 0))
+                t.P(x, y, ink);
+        }
+}
+
+void WallFirst(Tile& t) {
+    DungeonWall(t, 0);
+}
+
+void WallSecond(Tile& t) {
+    DungeonWall(t, 1);
+}
+
+void Damp(Tile& t) {
+    DampWall(t, false);
+}
+
+void DampTop(Tile& t) {
+    DampWall(t, true);
+}
+
+// The head of a niche in the damp wall, over a thing lying in it: a dark stone lintel with no
+// lit top, since nothing stands on it, the niche below in the room's colour with a shadow under
+// the lintel. Lintels side by side span a wider niche.
+void DampLintel(Tile& t) {
+    DampWall(t, true);
+    t.Rect(0, 17, 63, 39, black0);
     t.Dither(0, 17, 63, 21, grey, black0);
     t.HLine(0, 63, 17, ink);
     t.HLine(0, 63, 21, grey);
@@ -148,6 +236,7 @@ void BackwallLintel(Tile& t) {
 
 // The cell's plank bunk, two cells long: each half has one leg, set in from its ends.
 void DungeonBunk(Tile& t) {
+    DungeonWall(t, t.code % 2);
     Planks(t, 0, 4, 5);
     t.Rect(0, 5, 63, 9, brown);
     t.HLine(0, 63, 5, maroon);
@@ -160,6 +249,7 @@ void DungeonBunk(Tile& t) {
 }
 
 void Chains(Tile& t) {
+    DungeonWall(t, t.code % 2);
     for (int c = 0; c < 2; ++c) {
         const int x = 20 + c * 22, len = 26 + c * 8;
         for (int y = 0; y < len; y += 4) {
@@ -194,6 +284,7 @@ void TorchGlow(Tile& t, int cx, int cy) {
 } // namespace
 
 void Torch(Tile& t) {
+    DungeonWall(t, t.code % 2);
     TorchGlow(t, 32, 12);
     Bracket(t, 32, 20);
     TorchFire(t, 32, 14);
@@ -220,6 +311,7 @@ void TorchLit(Tile& t) {
 }
 
 void Grate(Tile& t) {
+    DungeonWall(t, t.code % 2);
     t.Rect(20, 8, 43, 25, ink);
     t.Rect(22, 10, 41, 23, navy);
     Star(t, 28, 14, white);
@@ -227,22 +319,10 @@ void Grate(Tile& t) {
     t.HLine(19, 44, 26, silver);
 }
 
-void Skull(Tile& t) {
-    t.Rect(18, 10, 45, 33, ink);
-    t.Ellipse(31, 11, 13, 5, ink);
-    t.Disc(31, 24, 7, white);
-    t.Rect(27, 28, 35, 33, white);
-    t.Disc(28, 23, 2, ink);
-    t.Disc(35, 23, 2, ink);
-    t.P(31, 27, ink);
-    t.VLine(29, 31, 33, grey);
-    t.VLine(33, 31, 33, grey);
-    t.HLine(17, 46, 34, silver);
-}
-
 // The inquisitor's brazier standing on the floor: an iron bowl on three legs, lit on its rim,
 // coals glowing in it under low flames, two branding irons thrust into the fire.
 void Brazier(Tile& t) {
+    DungeonWall(t, t.code % 2);
     t.Dither(10, 38, 54, 39, ink, black0);
     // three splayed legs, lit on their left, on clawed feet
     for (const auto [x0, x1] : {std::array{22, 14}, std::array{42, 50}}) {
@@ -291,6 +371,7 @@ void Brazier(Tile& t) {
 // A fixed prop, so mid-tones and no black outline (those are for the things one can take):
 // staves tapering to a foot sunk in the floor's shadow, two iron hoops, a dull handle.
 void Bucket(Tile& t) {
+    DungeonWall(t, t.code % 2);
     t.Dither(18, 38, 46, 39, ink, black0);
     t.HLine(22, 42, 39, ink);
     for (int y = 25; y <= 38; ++y) {
@@ -317,6 +398,7 @@ void Bucket(Tile& t) {
 // The well's hoist hangs from the vault: iron straps hold a beam across the shaft, a pulley
 // under it in each cell, and the ropes run down from the pulleys into the water.
 void Rope(Tile& t) {
+    DungeonWall(t, t.code % 2);
     for (int y = 0; y < 40; ++y) {
         t.P(31, y, (y % 4 < 2) ? yellow : brown);
         t.P(32, y, (y % 4 < 2) ? brown : maroon);
@@ -324,6 +406,7 @@ void Rope(Tile& t) {
 }
 
 void Arch(Tile& t) {
+    DungeonWall(t, t.code % 2);
     for (const int x : {9, 54}) {
         t.Rect(x, 0, x + 1, 25, grey);
         t.VLine(x, 0, 25, silver);
@@ -344,6 +427,7 @@ void Arch(Tile& t) {
 }
 
 void Charred(Tile& t) {
+    DungeonWall(t, t.code % 2);
     // Where the fire was put out: a scorch mark along the boards, a few dead brands and a low
     // wisp of smoke lying over them, nothing standing up where the hero walks.
     for (int x = 0; x < 64; ++x) {
@@ -387,6 +471,7 @@ void FloorHole(Tile& t) {
 }
 
 void Beam(Tile& t) {
+    DungeonWall(t, t.code % 2);
     // The top landing of the stairs, its boards on fire.
     t.Box(0, 22, 63, 39, silver, grey, ink);
     t.HLine(0, 63, 30, ink);
@@ -489,6 +574,7 @@ void EntranceArch(Tile& t) {
 // the width of the cell, in shadow at its top and left, a night window in its back and the
 // brass telescope on its tripod aimed up at it.
 void TelescopeAlcove(Tile& t) {
+    DungeonWall(t, t.code % 2);
     t.Dither(4, 8, 59, 39, black0, ink);
     t.Ellipse(31, 10, 27, 9, ink);
     t.Dither(6, 4, 57, 12, black0, ink);

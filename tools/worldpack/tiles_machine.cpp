@@ -9,6 +9,7 @@ namespace tilegen {
 namespace {
 
 void Lever(Tile& t, bool down) {
+    DungeonWall(t, t.code % 2);
     t.Box(14, 28, 49, 39, silver, grey, ink);
     t.Disc(42, 33, 3, down ? lime : ink);
     t.P(41, 32, down ? white : grey);
@@ -194,6 +195,7 @@ void Wheel(Tile& t) {
 
 // The wheel's chain on down the shaft's edge, to the cage's corner where it rests.
 void LiftChain(Tile& t) {
+    DungeonWall(t, t.code % 2);
     ChainLinks(t, 0);
 }
 

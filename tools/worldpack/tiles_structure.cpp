@@ -21,27 +21,6 @@ void BlocksMoss(Tile& t) {
     for (int x = 0; x < 64; x += 3) t.VLine(x, 36, 39, green);
 }
 
-void BlocksRing(Tile& t) {
-    Blocks(t);
-    t.Rect(30, 8, 33, 12, ink);
-    for (int a = 0; a < 360; a += 20) {
-        const double rad = a * 3.14159 / 180;
-        t.P(32 + static_cast<int>(6 * std::cos(rad)), 20 + static_cast<int>(6 * std::sin(rad)),
-            a < 180 ? ink : silver);
-    }
-}
-
-void BlocksCrack(Tile& t) {
-    Blocks(t);
-    int x = 20 + t.Rand(1, 20), y = 0;
-    while (y < 40) {
-        t.P(x, y, ink);
-        t.P(x + 1, y, t.m.dark);
-        y += 1;
-        x += t.Rand(y, 3) - 1;
-    }
-}
-
 void BigBlocks(Tile& t) {
     // Blocks at the scale of the other dungeon walls whose faces are the room's own stone
     // colour, sharp bevels and joints.
@@ -190,15 +169,8 @@ void Ledge(Tile& t) {
     }
 }
 
-void Shelf(Tile& t) {
-    Planks(t, 0, 5, 6);
-    for (int x = 8; x < 64; x += 40) {
-        t.Line(x, 6, x + 8, 14, ink);
-        t.VLine(x, 6, 14, ink);
-    }
-}
-
 void Step(Tile& t) {
+    DungeonWall(t, t.code % 2);
     // A stair tread with its riser, carried by a thin dark stringer that climbs from the lower
     // left corner to the upper right, where the next tread sits, and by a post at the tread's
     // left end; kept darker than the treads so only they read as places to stand.
@@ -220,6 +192,7 @@ void Step(Tile& t) {
 // The level landing the stair treads climb to: the same boards and riser, carried by a
 // straight beam on a post instead of the climbing stringer.
 void Landing(Tile& t) {
+    DungeonWall(t, t.code % 2);
     Planks(t, 0, 5, 6);
     t.Rect(0, 6, 63, 11, maroon);
     t.HLine(0, 63, 11, ink);
