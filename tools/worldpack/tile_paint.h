@@ -147,13 +147,11 @@ void CastleWall(Tile& t);
 
 // tiles_structure.cpp: Walls, floors, doors and ledges shared by several sets.
 void Blocks(Tile& t);
-void BlocksMoss(Tile& t);
 void BigBlocks(Tile& t);
 void Ashlar(Tile& t);
 void AshlarDark(Tile& t);
 void Gatehouse(Tile& t);
 void Floor(Tile& t);
-void FloorDrain(Tile& t);
 void Ceiling(Tile& t);
 void Pillar(Tile& t);
 void DoorTop(Tile& t);
@@ -184,6 +182,8 @@ void TorchLit(Tile& t);
 void Grate(Tile& t);
 void Brazier(Tile& t);
 void TallyWall(Tile& t);
+void FjordMap(Tile& t);
+void PortcullisRaised(Tile& t);
 void Bucket(Tile& t);
 void Rope(Tile& t);
 void Arch(Tile& t);

@@ -68,13 +68,11 @@ struct NamedRecipe {
 constexpr auto recipes = std::to_array<NamedRecipe>({
     // tiles_structure.cpp
     {"blocks", Blocks},
-    {"blocks+moss", BlocksMoss},
     {"bigblocks", BigBlocks},
     {"ashlar", Ashlar},
     {"ashlar+dark", AshlarDark},
     {"gatehouse", Gatehouse},
     {"floor", Floor},
-    {"floor+drain", FloorDrain},
     {"ceiling", Ceiling},
     {"pillar", Pillar},
     {"doortop", DoorTop},
@@ -104,6 +102,8 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"grate", Grate},
     {"brazier", Brazier},
     {"bigblocks+tally", TallyWall},
+    {"fjordmap", FjordMap},
+    {"blocks+portcullis", PortcullisRaised},
     {"bucket", Bucket},
     {"rope", Rope},
     {"arch", Arch},

@@ -181,9 +181,10 @@ void DungeonWall(Tile& t, int variant) {
         t.P(x, y + 1, ink);
         t.P(x + 1, y + 1, grey); // the chip's lit inner face
     }
-    for (int y = 0; y < v.stain[2]; ++y)
-        for (int x = v.stain[0] - 3 + y / 4; x <= v.stain[0] + 3 - y / 5; ++x)
-            if ((x + y) % 3 == 0 && (y & 1) == 0) t.P(x, v.stain[1] + 1 + y, ink);
+    if (t.code % 3 == 0) // a stain in every third cell or so, so they stay sparse
+        for (int y = 0; y < v.stain[2]; ++y)
+            for (int x = v.stain[0] - 3 + y / 4; x <= v.stain[0] + 3 - y / 5; ++x)
+                if ((x + y) % 3 == 0 && (y & 1) == 0) t.P(x, v.stain[1] + 1 + y, ink);
     for (int i = 0; i < 4; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), i % 2 == 0 ? ink : grey);
 }
 
@@ -542,6 +543,25 @@ void Piston3(Tile& t) {
     Piston(t, 2);
 }
 
+// Over the way in, the portcullis drawn up into the wall: its rusty bars and spikes hang out of
+// a dark slot across the foot of the cell, just above the arch's crown.
+void PortcullisRaised(Tile& t) {
+    Blocks(t);
+    t.Rect(6, 14, 57, 39, ink);
+    t.HLine(6, 57, 13, t.m.dark);
+    for (int x = 9; x <= 54; x += 9) {
+        t.Rect(x, 14, x + 2, 35, brown);
+        t.VLine(x + 2, 14, 35, maroon);
+        t.HLine(x, x + 2, 36, maroon); // the spike, narrowing to its point
+        t.P(x + 1, 37, maroon);
+    }
+    for (const int y : {18, 28}) {
+        t.Rect(7, y, 56, y + 1, maroon);
+        t.HLine(7, 56, y, brown);
+    }
+    for (int i = 0; i < 8; ++i) t.P(10 + t.Rand(i, 44), 15 + t.Rand(i + 8, 20), red); // rust
+}
+
 // The way in from outside, built into the wall: a round arch of lit voussoirs, steps
 // climbing to the right into the dark beyond, a glimpse of the night at their head.
 void EntranceArch(Tile& t) {
@@ -611,6 +631,53 @@ void TelescopeAlcove(Tile& t) {
     t.Line(24, 26, 24, 39, maroon);
     t.Line(24, 26, 32, 39, brown);
     t.P(24, 25, ink);
+}
+
+// Slartibartfast's chart scratched into the back wall: a border, a coast of deep fjords with the
+// land hatched, two islands and a compass mark. A scratch shows the paler stone under the face,
+// with its shadow on the upper side, so the chart stays in the wall.
+void FjordMap(Tile& t) {
+    DungeonWall(t, 1);
+    auto scratch = [&](int x0, int y0, int x1, int y1) {
+        t.Line(x0, y0 - 1, x1, y1 - 1, ink);
+        t.Line(x0, y0, x1, y1, grey);
+    };
+    scratch(5, 4, 58, 4);
+    scratch(5, 36, 58, 36);
+    t.VLine(4, 3, 36, ink);
+    t.VLine(5, 4, 36, grey);
+    t.VLine(58, 4, 36, grey);
+    t.VLine(59, 4, 36, ink);
+    // the coast, land to the upper left, each fjord a long narrow inlet
+    constexpr std::array<std::array<int, 2>, 13> coast{{{6, 26},
+                                                        {12, 24},
+                                                        {20, 12}, // first fjord
+                                                        {16, 24},
+                                                        {24, 22},
+                                                        {33, 9}, // second fjord
+                                                        {28, 22},
+                                                        {36, 19},
+                                                        {44, 8}, // third fjord
+                                                        {40, 19},
+                                                        {46, 16},
+                                                        {52, 8},
+                                                        {57, 6}}};
+    for (std::size_t i = 1; i < coast.size(); ++i)
+        scratch(coast[i - 1][0], coast[i - 1][1], coast[i][0], coast[i][1]);
+    for (int y = 7; y < 22; y += 4)
+        for (int x = 8 + y % 8; x < 50; x += 8)
+            if (y < 24 - (x - 6) / 3 && (x < 18 || x > 23) && (x < 31 || x > 35) &&
+                (x < 42 || x > 46))
+                t.P(x, y, grey);
+    for (const auto [cx, cy] : {std::array{14, 31}, std::array{29, 29}}) { // islands
+        scratch(cx - 4, cy + 1, cx, cy - 1);
+        scratch(cx, cy - 1, cx + 4, cy + 1);
+        t.HLine(cx - 3, cx + 3, cy + 2, grey);
+    }
+    scratch(50, 24, 50, 33); // the compass mark, north up
+    scratch(46, 28, 54, 28);
+    scratch(48, 26, 50, 23);
+    scratch(50, 23, 52, 26);
 }
 
 // The mad prisoner's wall: the great blocks scratched over with tallies of his days, rows of

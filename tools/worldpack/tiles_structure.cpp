@@ -12,15 +12,6 @@ void Blocks(Tile& t) {
     Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
 }
 
-void BlocksMoss(Tile& t) {
-    Blocks(t);
-    for (int i = 0; i < 40; ++i) {
-        const int x = t.Rand(i, 64), y = 20 + t.Rand(i + 40, 20);
-        t.P(x, y, (i & 1) ? green : lime);
-    }
-    for (int x = 0; x < 64; x += 3) t.VLine(x, 36, 39, green);
-}
-
 void BigBlocks(Tile& t) {
     // Blocks at the scale of the other dungeon walls whose faces are the room's own stone
     // colour, sharp bevels and joints.
@@ -45,12 +36,6 @@ void Floor(Tile& t) {
     t.HLine(0, 63, 0, t.m.light);
     t.HLine(0, 63, 1, t.m.light == white ? silver : t.m.light);
     t.Dither(0, 2, 63, 3, t.m.base, t.m.light);
-}
-
-void FloorDrain(Tile& t) {
-    Floor(t);
-    t.Rect(22, 8, 41, 20, ink);
-    Bars(t, 24, 40, 8, 20, 4, grey, silver);
 }
 
 void Ceiling(Tile& t) {
