@@ -189,8 +189,9 @@ void DungeonWall(Tile& t, int variant) {
 }
 
 // The same wall where damp has risen up its lower courses, behind a patrolling creature: the
-// faces dithered dark so a stunned creature, drawn in the room's colour, shows as a cut-out, the
-// mortar solid black. top: the cell under the dry wall, where the damp thins out upwards.
+// faces dithered to the dry wall's value, so a niche left plain does not stand out, and a
+// stunned creature, drawn in the room's colour, shows as a smooth cut-out; the mortar solid. top:
+// the cell under the dry wall, where the damp thins out upwards.
 void DampWall(Tile& t, bool top) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -198,8 +199,12 @@ void DampWall(Tile& t, bool top) {
             const bool damp = above <= 0 || (above < 6 && t.Rand(x * 40 + y, 6) >= above);
             const bool course = y == 19 || y == 39;
             const bool joint = !course && WallJoint(0, x, y);
-            if (damp)
-                t.P(x, y, course || joint || ((x + y) & 1) == 0 ? ink : grey);
+            if (damp) // half grey, a quarter black, a quarter the room's colour: its own value
+                t.P(x, y,
+                    course || joint      ? ink
+                    : ((x + y) & 1) != 0 ? grey
+                    : (y & 1) == 0       ? ink
+                                         : black0);
             else if ((course && (x & 1) == 0) || (joint && (y & 1) == 0))
                 t.P(x, y, ink);
         }
