@@ -181,10 +181,13 @@ void DungeonWall(Tile& t, int variant) {
         t.P(x, y + 1, ink);
         t.P(x + 1, y + 1, grey); // the chip's lit inner face
     }
-    if (t.code % 3 == 0) // a stain in every third cell or so, so they stay sparse
-        for (int y = 0; y < v.stain[2]; ++y)
-            for (int x = v.stain[0] - 3 + y / 4; x <= v.stain[0] + 3 - y / 5; ++x)
-                if ((x + y) % 3 == 0 && (y & 1) == 0) t.P(x, v.stain[1] + 1 + y, ink);
+    // Water has run down from a joint in the plain cells of the second variant only, so the
+    // stains stay sparse: two thin broken streaks, the longer one wandering.
+    if (variant == 1 && t.code % 2 == 0)
+        for (int y = 0; y < v.stain[2]; y += 2) {
+            t.P(v.stain[0] + (y / 6) % 2, v.stain[1] + 1 + y, ink);
+            if (y < v.stain[2] / 2 && y % 4 == 0) t.P(v.stain[0] + 3, v.stain[1] + 2 + y, ink);
+        }
     for (int i = 0; i < 4; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), i % 2 == 0 ? ink : grey);
 }
 
@@ -608,7 +611,7 @@ void TelescopeAlcove(Tile& t) {
         const int x = 31 + static_cast<int>(std::lround(29 * std::cos(rad)));
         const int y = 10 + static_cast<int>(std::lround(10 * std::sin(rad)));
         t.Rect(x - 1, y - 1, x + 1, y, (a / 15) % 2 ? silver : grey);
-        t.P(x, y - 1, a < 270 ? white : silver);
+        t.P(x, y - 1, a < 270 ? silver : grey);
     }
     for (const int x : {1, 61}) {
         t.Rect(x, 10, x + 2, 39, grey);
@@ -623,12 +626,13 @@ void TelescopeAlcove(Tile& t) {
     Star(t, 47, 21, white);
     t.P(44, 13, silver);
     t.HLine(32, 53, 28, silver);
-    // the telescope: a brass tube, lit on its upper edge, on a wooden tripod
+    // the telescope: a dull brass tube, lit on its upper edge but with no glint (that is for the
+    // things one can take), on a wooden tripod
     for (int i = 0; i <= 30; ++i) {
         const int x = 10 + i, y = 31 - i * 16 / 30;
-        t.VLine(x, y - 1, y + 2, i < 6 ? brown : yellow);
-        t.P(x, y - 2, i < 6 ? yellow : white);
-        t.P(x, y + 3, brown);
+        t.VLine(x, y - 1, y + 2, i < 6 ? maroon : brown);
+        t.P(x, y - 2, yellow);
+        t.P(x, y + 3, ink);
     }
     t.Rect(39, 13, 42, 18, brown);
     t.VLine(39, 13, 18, yellow);
@@ -696,7 +700,7 @@ void TallyWall(Tile& t) {
                 t.VLine(x0 + k * 3, y0 + k % 2, y0 + 7, silver);
                 t.VLine(x0 + k * 3 + 1, y0 + k % 2 + 1, y0 + 7, ink);
             }
-            t.Line(x0 - 1, y0 + 6, x0 + 11, y0 + 1, white);
+            t.Line(x0 - 1, y0 + 6, x0 + 11, y0 + 1, silver);
         }
 }
 

@@ -186,7 +186,7 @@ void Wheel(Tile& t) {
         t.Line(22, 19, 22 + static_cast<int>(std::lround(13 * std::cos(rad))),
                19 + static_cast<int>(std::lround(Tile::RoundDown(13) * std::sin(rad))), silver);
     }
-    t.Round(22, 19, 3, white);
+    t.Round(22, 19, 3, silver);
     t.Rect(40, 17, 63, 20, ink);
     t.HLine(40, 63, 17, silver);
     // the chain leaves the rim at the left and hangs down the shaft's edge
