@@ -112,21 +112,21 @@ void CeilingEndRight(Tile& t) {
     CeilingEnd(t, false);
 }
 
-// The hall's inner wall where no one stands: dressed courses in a dim blue of their own, so
-// the hall never reads as open sky. The joints fall where the outer ashlar's do, the faces are
-// dithered with the room's colour and carry no bevel to stop at; the top of each block is lit.
+// The hall's inner wall: smooth plaster of the room's own colour laid over dressed courses,
+// so an alcove's plain ground reads as more of the same wall. Only thin grey joints and a few
+// flecks show on it, nothing lit; the joints fall where the outer ashlar's do, and the blocks
+// of each course differ in length so the cell's repeat does not show.
 void HallWall(Tile& t) {
+    t.Rect(0, 0, 63, 39, black0);
+    static constexpr std::array<std::array<int, 2>, 2> perpends = {{{31, 63}, {15, 47}}};
     for (int row = 0; row < 2; ++row) {
-        const int y0 = row * 20, shift = row * 16;
-        t.Dither(0, y0, 63, y0 + 18, grey, black0);
-        t.HLine(0, 63, y0, black0);
-        t.HLine(0, 63, y0 + 19, ink);
-        for (int x = 31 - shift; x < 64; x += 32) {
-            t.VLine(x, y0, y0 + 18, ink);
-            t.VLine((x + 1) % 64, y0, y0 + 18, black0);
+        const int y0 = row * 20;
+        t.HLine(0, 63, y0 + 19, grey);
+        for (const int x : perpends[static_cast<std::size_t>(row)]) t.VLine(x, y0, y0 + 18, grey);
+        for (int i = 0; i < 3; ++i) {
+            const int x = 2 + t.Rand(row * 8 + i, 60), y = y0 + 3 + t.Rand(row * 8 + i + 40, 13);
+            t.P(x, y, i == 0 ? navy : grey);
         }
-        for (int i = 0; i < 4; ++i)
-            t.P(t.Rand(row * 8 + i, 64), y0 + 3 + t.Rand(row * 8 + i + 40, 13), grey);
     }
 }
 
