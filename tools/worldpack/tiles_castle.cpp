@@ -220,25 +220,39 @@ void Panel(Tile& t) {
     }
 }
 
-// A woven arras behind the hero, plainly a hanging on the wall: a dark wine-red weave, a dim
-// lozenge pattern with a knot in each lozenge, its woven border in dark teal along the top and
-// foot with no light on it; deep enough to stay behind the furniture.
-void Wainscot(Tile& t) {
+namespace {
+
+// The frame of the hall's oak wainscot, panelled from the floor up in tiers of a cell: a thin
+// rail in shade over each tier, which on the top tier is the cap; the stiles run on from tier
+// to tier and nothing is lit along a rail, so stacked tiers read as one wainscot, never as a
+// bench or a low wall in front of it.
+void WainscotFrame(Tile& t) {
     t.Dither(0, 0, 63, 39, maroon, ink);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const int u = (x + y * 8 / 5) % 32, v = (x - y * 8 / 5 + 640) % 32;
-            if ((u == 0 || v == 0) && ((x + y) & 1) == 0) t.P(x, y, brown);
-        }
-    for (int y = 10; y < 40; y += 20)
-        for (int x = 16; x < 64; x += 32) {
-            t.HLine(x - 1, x + 1, y, brown);
-            t.VLine(x, y - 1, y + 1, brown);
-        }
-    t.Dither(0, 0, 63, 1, teal, ink);
+    t.HLine(0, 63, 0, ink);
+    t.HLine(0, 63, 1, grey);
     t.HLine(0, 63, 2, ink);
-    t.HLine(0, 63, 37, ink);
-    t.Dither(0, 38, 63, 39, teal, ink);
+    for (int x = 0; x < 64; x += 32) {
+        t.Rect(x + 4, 6, x + 27, 32, maroon);
+        // the recess: in shade under its top and left edges, its lower and right lips lit
+        t.HLine(x + 4, x + 27, 6, ink);
+        t.VLine(x + 4, 6, 32, ink);
+        t.Dither(x + 5, 32, x + 27, 32, brown, maroon);
+        t.Dither(x + 27, 7, x + 27, 32, brown, maroon);
+    }
+}
+
+} // namespace
+
+// The hall's wainscot: a raised field in each panel, caught by the light on its top and left.
+void Wainscot(Tile& t) {
+    WainscotFrame(t);
+    for (int x = 0; x < 64; x += 32) {
+        t.Dither(x + 9, 11, x + 22, 27, maroon, ink);
+        t.HLine(x + 8, x + 23, 10, brown);
+        t.VLine(x + 8, 10, 28, brown);
+        t.HLine(x + 9, x + 23, 28, ink);
+        t.VLine(x + 23, 11, 28, ink);
+    }
 }
 
 void BanquetArras(Tile& t) {
@@ -342,24 +356,17 @@ void PlasterPanel(Tile& t) {
     t.VLine(53, 10, 30, silver);
 }
 
-// Linenfold hangings behind the hero, plainly on the wall: dark wine-red cloth with two
-// recessed fields of low folds, shaded under their top and left edges, caught by the light on
-// their lower and right lips; a woven border in dark teal along the top and foot, unlit.
+// The lower chambers' linenfold wainscot: the hall's band, its fields carved in folds of
+// cloth, each fold lit on its left ridge and dark in its crease.
 void Linenfold(Tile& t) {
-    t.Dither(0, 0, 63, 39, maroon, ink);
-    t.Dither(0, 0, 63, 1, teal, ink);
-    t.HLine(0, 63, 2, ink);
-    t.HLine(0, 63, 37, ink);
-    t.Dither(0, 38, 63, 39, teal, ink);
-    for (int x = 0; x < 64; x += 32) {
-        t.Rect(x + 5, 7, x + 27, 32, ink);
-        for (int f = x + 8; f < x + 26; f += 4) {
-            t.Dither(f, 9, f, 30, maroon, ink);
-            t.VLine(f + 1, 10, 30, maroon);
+    WainscotFrame(t);
+    for (int x = 0; x < 64; x += 32)
+        for (int f = x + 7; f < x + 25; f += 4) {
+            t.Dither(f, 9, f, 29, brown, maroon);
+            t.VLine(f + 2, 9, 29, ink);
+            t.P(f + 1, 8, ink);
+            t.P(f + 1, 30, ink);
         }
-        t.HLine(x + 6, x + 27, 32, maroon);
-        t.VLine(x + 27, 8, 32, maroon);
-    }
 }
 
 void Portcullis(Tile& t) {
