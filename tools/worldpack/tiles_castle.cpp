@@ -436,10 +436,35 @@ void Banner(Tile& t) {
     BannerCloth(t);
 }
 
-// The banner hung lower down, on the hall wall.
-void WallBanner(Tile& t) {
+// The back door's signboard, hung on two chains from an iron bracket: an oak board lit from
+// the top left with a gilt arrow pointing the way out, to the doorway on the left.
+void BackDoorSign(Tile& t) {
     HallWall(t);
-    BannerCloth(t);
+    // the bracket, its stay and the two chains
+    t.HLine(4, 56, 3, ink);
+    t.HLine(4, 56, 4, grey);
+    t.Line(6, 5, 14, 12, grey);
+    t.Rect(2, 1, 4, 7, grey);
+    t.P(2, 1, silver);
+    for (const int x : {14, 46})
+        for (int y = 5; y < 13; ++y) t.P(x + (y & 1), y, (y & 1) != 0 ? silver : grey);
+    // the board
+    t.Rect(8, 13, 55, 34, brown);
+    t.HLine(8, 55, 13, yellow);
+    t.VLine(8, 13, 34, yellow);
+    t.HLine(9, 55, 34, maroon);
+    t.VLine(55, 14, 34, maroon);
+    t.HLine(9, 54, 23, maroon);
+    t.HLine(9, 54, 24, yellow);
+    for (const int x : {14, 47}) t.P(x, 16, maroon);
+    // the arrow, cut into the board and gilt
+    for (int i = 0; i <= 8; ++i) {
+        t.VLine(15 + i, 24 - i, 24 + i, yellow);
+        t.P(15 + i, 24 + i, maroon);
+    }
+    t.Rect(24, 22, 47, 26, yellow);
+    t.HLine(24, 47, 27, maroon);
+    t.VLine(48, 22, 27, maroon);
 }
 
 void Shield(Tile& t) {
@@ -644,11 +669,45 @@ void Glass(Tile& t) {
     t.HLine(0, 63, 19, brown);
 }
 
-void GlassSill(Tile& t) {
-    t.Box(0, 0, 63, 6, white, silver, grey);
-    t.Rect(0, 7, 63, 39, blue);
-    t.Dither(0, 7, 63, 39, blue, navy);
-    t.Line(10, 38, 24, 10, white);
+// The lower chambers' hunting trophy: a stag's head on an oak shield, antlers spread wide
+// against the wall, lit from the top left.
+void StagHead(Tile& t) {
+    HallWall(t);
+    // the shield, pointed below
+    for (int y = 14; y <= 37; ++y) {
+        const int w = y < 28 ? 11 : 11 - (y - 28);
+        t.Dither(32 - w, y, 32 + w, y, maroon, ink);
+        t.P(32 - w, y, brown);
+    }
+    t.HLine(21, 43, 14, brown);
+    // the antlers: a beam up and out on each side, three tines
+    for (const int side : {-1, 1}) {
+        auto px = [side](int d) { return 32 + side * d; };
+        t.Line(px(6), 16, px(14), 8, yellow);
+        t.Line(px(14), 8, px(24), 3, yellow);
+        t.Line(px(6), 17, px(14), 9, brown);
+        t.Line(px(14), 9, px(24), 4, brown);
+        t.Line(px(12), 10, px(11), 2, yellow);
+        t.Line(px(18), 6, px(19), 0, yellow);
+        t.Line(px(24), 3, px(29), 1, yellow);
+        t.Line(px(9), 13, px(4), 9, yellow);
+    }
+    // the head: brow, muzzle and ears
+    t.Rect(26, 16, 38, 24, brown);
+    t.Rect(28, 25, 36, 31, brown);
+    t.Rect(30, 32, 34, 34, maroon);
+    t.HLine(26, 38, 16, yellow);
+    t.VLine(26, 16, 24, yellow);
+    t.VLine(28, 25, 31, yellow);
+    t.VLine(38, 17, 24, maroon);
+    t.VLine(36, 25, 31, maroon);
+    t.Rect(21, 17, 25, 19, brown);
+    t.Rect(39, 17, 43, 19, brown);
+    t.HLine(21, 25, 19, maroon);
+    t.HLine(39, 43, 19, maroon);
+    t.P(29, 20, ink);
+    t.P(35, 20, ink);
+    t.HLine(31, 33, 31, ink);
 }
 
 void Shattered(Tile& t) {
