@@ -480,15 +480,38 @@ void Shield(Tile& t) {
     t.HLine(21, 43, 16, yellow);
 }
 
+// A three-branched sconce of brass fixed to the hall wall: a back plate with the arm springing
+// from it, each branch ending in a drip pan, a candle and its flame, lit from the top left.
 void Candelabra(Tile& t) {
     HallWall(t);
-    t.Rect(30, 16, 33, 39, yellow);
-    t.HLine(16, 47, 16, yellow);
-    for (int x = 16; x <= 48; x += 16) {
-        t.Rect(x - 2, 6, x + 1, 15, white);
-        t.Disc(x - 1, 3, 2, yellow);
+    // the back plate, round-headed
+    t.Rect(27, 18, 36, 34, brown);
+    t.Ellipse(31, 18, 4, 3, brown);
+    t.VLine(27, 18, 34, yellow);
+    t.HLine(29, 34, 15, yellow);
+    t.VLine(36, 18, 34, maroon);
+    t.HLine(28, 36, 34, maroon);
+    t.P(31, 22, maroon);
+    t.P(31, 30, maroon);
+    // the arm and its branches
+    t.HLine(16, 47, 26, yellow);
+    t.HLine(16, 47, 27, brown);
+    for (const int x : {16, 47}) {
+        t.VLine(x, 19, 27, yellow);
+        t.VLine(x + 1, 20, 27, brown);
     }
-    t.Rect(24, 36, 39, 39, brown);
+    t.VLine(31, 15, 25, yellow);
+    t.VLine(32, 15, 25, brown);
+    for (const int x : {16, 31, 47}) {
+        const int pan = x == 31 ? 14 : 18;
+        t.HLine(x - 3, x + 4, pan, yellow);
+        t.HLine(x - 2, x + 3, pan + 1, brown);
+        t.Rect(x - 1, pan - 8, x + 2, pan - 1, white);
+        t.VLine(x + 2, pan - 8, pan - 1, silver);
+        t.Ellipse(x + 1, pan - 12, 2, 3, yellow);
+        t.P(x + 1, pan - 15, red);
+        t.HLine(x, x + 1, pan - 10, red);
+    }
 }
 
 namespace {
