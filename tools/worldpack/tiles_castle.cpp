@@ -114,15 +114,18 @@ void CeilingEndRight(Tile& t) {
 
 // The hall's inner wall: smooth plaster of the room's own colour laid over dressed courses,
 // so an alcove's plain ground reads as more of the same wall. Only thin grey joints and a few
-// flecks show on it, nothing lit; the joints fall where the outer ashlar's do, and the blocks
-// of each course differ in length so the cell's repeat does not show.
+// flecks show on it, nothing lit; the bed joints fall where the outer ashlar's do. The blocks
+// of a course differ in length and each tile's bond is shifted by its own amount, so the
+// furnished cells break the plain wall's repeat.
 void HallWall(Tile& t) {
     t.Rect(0, 0, 63, 39, black0);
-    static constexpr std::array<std::array<int, 2>, 2> perpends = {{{31, 63}, {15, 47}}};
+    static constexpr std::array<std::array<int, 2>, 2> perpends = {{{23, 63}, {7, 43}}};
+    const int shift = t.Rand(50, 4) * 8;
     for (int row = 0; row < 2; ++row) {
         const int y0 = row * 20;
         t.HLine(0, 63, y0 + 19, grey);
-        for (const int x : perpends[static_cast<std::size_t>(row)]) t.VLine(x, y0, y0 + 18, grey);
+        for (const int x : perpends[static_cast<std::size_t>(row)])
+            t.VLine((x + shift) % 64, y0, y0 + 18, grey);
         for (int i = 0; i < 3; ++i) {
             const int x = 2 + t.Rand(row * 8 + i, 60), y = y0 + 3 + t.Rand(row * 8 + i + 40, 13);
             t.P(x, y, i == 0 ? navy : grey);
@@ -467,11 +470,22 @@ void BackDoorSign(Tile& t) {
     t.VLine(48, 22, 27, maroon);
 }
 
+// A shield over two crossed swords, their hilts up: steel blades in silver and grey, gilt
+// guards and pommels, oak grips; no glint on them, they are only the hall's arms.
 void Shield(Tile& t) {
     HallWall(t);
-    t.Line(10, 6, 53, 36, silver);
-    t.Line(53, 6, 10, 36, silver);
-    t.Line(11, 6, 54, 36, white);
+    t.Line(13, 8, 53, 36, silver);
+    t.Line(14, 8, 54, 36, grey);
+    t.Line(50, 8, 10, 36, silver);
+    t.Line(51, 8, 11, 36, grey);
+    // each hilt: the guard across the blade, the grip running on up and out, the pommel
+    for (const int side : {-1, 1}) {
+        const int x = side < 0 ? 13 : 50;
+        t.Line(x + 3 * side, 12, x - 3 * side, 4, yellow);
+        t.Line(x + 4 * side, 7, x + 7 * side, 5, brown);
+        t.Rect(std::min(x + 8 * side, x + 9 * side), 3, std::max(x + 8 * side, x + 9 * side), 4,
+               yellow);
+    }
     for (int y = 8; y < 34; ++y) {
         const int w = y < 24 ? 12 : 12 - (y - 24);
         t.HLine(32 - w, 32 + w, y, y < 20 ? red : maroon);
