@@ -175,7 +175,7 @@ TEST(Layout, ChangingTilesOnlyWhereTheChangeIsMeant) {
         {{1}, {darkness}},                       // torch bracket
         {{116}, {gatehouse}},                    // castle door
         {{107}, {graveyardGate}},                // graveyard gate
-        {{204, 213}, {largeWindow}},             // window
+        {{204}, {largeWindow}},                  // window
         {{43, 44, 52, 53, 61, 62, 177}, {olli}}, // barrier and its handle
     };
     // Every tile that a solved room changes is one of these.

@@ -112,21 +112,24 @@ void CeilingEndRight(Tile& t) {
     CeilingEnd(t, false);
 }
 
-// The hall's inner wall where no one stands: dressed courses in a dim blue of their own, so
-// the hall never reads as open sky. The joints fall where the outer ashlar's do, the faces are
-// dithered with the room's colour and carry no bevel to stop at; the top of each block is lit.
+// The hall's inner wall: smooth plaster of the room's own colour laid over dressed courses,
+// so an alcove's plain ground reads as more of the same wall. Only thin grey joints and a few
+// flecks show on it, nothing lit; the bed joints fall where the outer ashlar's do. The blocks
+// of a course differ in length and each tile's bond is shifted by its own amount, so the
+// furnished cells break the plain wall's repeat.
 void HallWall(Tile& t) {
+    t.Rect(0, 0, 63, 39, black0);
+    static constexpr std::array<std::array<int, 2>, 2> perpends = {{{23, 63}, {7, 43}}};
+    const int shift = t.Rand(50, 4) * 8;
     for (int row = 0; row < 2; ++row) {
-        const int y0 = row * 20, shift = row * 16;
-        t.Dither(0, y0, 63, y0 + 18, grey, black0);
-        t.HLine(0, 63, y0, black0);
-        t.HLine(0, 63, y0 + 19, ink);
-        for (int x = 31 - shift; x < 64; x += 32) {
-            t.VLine(x, y0, y0 + 18, ink);
-            t.VLine((x + 1) % 64, y0, y0 + 18, black0);
+        const int y0 = row * 20;
+        t.HLine(0, 63, y0 + 19, grey);
+        for (const int x : perpends[static_cast<std::size_t>(row)])
+            t.VLine((x + shift) % 64, y0, y0 + 18, grey);
+        for (int i = 0; i < 3; ++i) {
+            const int x = 2 + t.Rand(row * 8 + i, 60), y = y0 + 3 + t.Rand(row * 8 + i + 40, 13);
+            t.P(x, y, i == 0 ? navy : grey);
         }
-        for (int i = 0; i < 4; ++i)
-            t.P(t.Rand(row * 8 + i, 64), y0 + 3 + t.Rand(row * 8 + i + 40, 13), grey);
     }
 }
 
@@ -220,25 +223,39 @@ void Panel(Tile& t) {
     }
 }
 
-// A woven arras behind the hero, plainly a hanging on the wall: a dark wine-red weave, a dim
-// lozenge pattern with a knot in each lozenge, its woven border in dark teal along the top and
-// foot with no light on it; deep enough to stay behind the furniture.
-void Wainscot(Tile& t) {
+namespace {
+
+// The frame of the hall's oak wainscot, panelled from the floor up in tiers of a cell: a thin
+// rail in shade over each tier, which on the top tier is the cap; the stiles run on from tier
+// to tier and nothing is lit along a rail, so stacked tiers read as one wainscot, never as a
+// bench or a low wall in front of it.
+void WainscotFrame(Tile& t) {
     t.Dither(0, 0, 63, 39, maroon, ink);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const int u = (x + y * 8 / 5) % 32, v = (x - y * 8 / 5 + 640) % 32;
-            if ((u == 0 || v == 0) && ((x + y) & 1) == 0) t.P(x, y, brown);
-        }
-    for (int y = 10; y < 40; y += 20)
-        for (int x = 16; x < 64; x += 32) {
-            t.HLine(x - 1, x + 1, y, brown);
-            t.VLine(x, y - 1, y + 1, brown);
-        }
-    t.Dither(0, 0, 63, 1, teal, ink);
+    t.HLine(0, 63, 0, ink);
+    t.HLine(0, 63, 1, grey);
     t.HLine(0, 63, 2, ink);
-    t.HLine(0, 63, 37, ink);
-    t.Dither(0, 38, 63, 39, teal, ink);
+    for (int x = 0; x < 64; x += 32) {
+        t.Rect(x + 4, 6, x + 27, 32, maroon);
+        // the recess: in shade under its top and left edges, its lower and right lips lit
+        t.HLine(x + 4, x + 27, 6, ink);
+        t.VLine(x + 4, 6, 32, ink);
+        t.Dither(x + 5, 32, x + 27, 32, brown, maroon);
+        t.Dither(x + 27, 7, x + 27, 32, brown, maroon);
+    }
+}
+
+} // namespace
+
+// The hall's wainscot: a raised field in each panel, caught by the light on its top and left.
+void Wainscot(Tile& t) {
+    WainscotFrame(t);
+    for (int x = 0; x < 64; x += 32) {
+        t.Dither(x + 9, 11, x + 22, 27, maroon, ink);
+        t.HLine(x + 8, x + 23, 10, brown);
+        t.VLine(x + 8, 10, 28, brown);
+        t.HLine(x + 9, x + 23, 28, ink);
+        t.VLine(x + 23, 11, 28, ink);
+    }
 }
 
 void BanquetArras(Tile& t) {
@@ -342,24 +359,17 @@ void PlasterPanel(Tile& t) {
     t.VLine(53, 10, 30, silver);
 }
 
-// Linenfold hangings behind the hero, plainly on the wall: dark wine-red cloth with two
-// recessed fields of low folds, shaded under their top and left edges, caught by the light on
-// their lower and right lips; a woven border in dark teal along the top and foot, unlit.
+// The lower chambers' linenfold wainscot: the hall's band, its fields carved in folds of
+// cloth, each fold lit on its left ridge and dark in its crease.
 void Linenfold(Tile& t) {
-    t.Dither(0, 0, 63, 39, maroon, ink);
-    t.Dither(0, 0, 63, 1, teal, ink);
-    t.HLine(0, 63, 2, ink);
-    t.HLine(0, 63, 37, ink);
-    t.Dither(0, 38, 63, 39, teal, ink);
-    for (int x = 0; x < 64; x += 32) {
-        t.Rect(x + 5, 7, x + 27, 32, ink);
-        for (int f = x + 8; f < x + 26; f += 4) {
-            t.Dither(f, 9, f, 30, maroon, ink);
-            t.VLine(f + 1, 10, 30, maroon);
+    WainscotFrame(t);
+    for (int x = 0; x < 64; x += 32)
+        for (int f = x + 7; f < x + 25; f += 4) {
+            t.Dither(f, 9, f, 29, brown, maroon);
+            t.VLine(f + 2, 9, 29, ink);
+            t.P(f + 1, 8, ink);
+            t.P(f + 1, 30, ink);
         }
-        t.HLine(x + 6, x + 27, 32, maroon);
-        t.VLine(x + 27, 8, 32, maroon);
-    }
 }
 
 void Portcullis(Tile& t) {
@@ -429,17 +439,53 @@ void Banner(Tile& t) {
     BannerCloth(t);
 }
 
-// The banner hung lower down, on the hall wall.
-void WallBanner(Tile& t) {
+// The back door's signboard, hung on two chains from an iron bracket: an oak board lit from
+// the top left with a gilt arrow pointing the way out, to the doorway on the left.
+void BackDoorSign(Tile& t) {
     HallWall(t);
-    BannerCloth(t);
+    // the bracket, its stay and the two chains
+    t.HLine(4, 56, 3, ink);
+    t.HLine(4, 56, 4, grey);
+    t.Line(6, 5, 14, 12, grey);
+    t.Rect(2, 1, 4, 7, grey);
+    t.P(2, 1, silver);
+    for (const int x : {14, 46})
+        for (int y = 5; y < 13; ++y) t.P(x + (y & 1), y, (y & 1) != 0 ? silver : grey);
+    // the board
+    t.Rect(8, 13, 55, 34, brown);
+    t.HLine(8, 55, 13, yellow);
+    t.VLine(8, 13, 34, yellow);
+    t.HLine(9, 55, 34, maroon);
+    t.VLine(55, 14, 34, maroon);
+    t.HLine(9, 54, 23, maroon);
+    t.HLine(9, 54, 24, yellow);
+    for (const int x : {14, 47}) t.P(x, 16, maroon);
+    // the arrow, cut into the board and gilt
+    for (int i = 0; i <= 8; ++i) {
+        t.VLine(15 + i, 24 - i, 24 + i, yellow);
+        t.P(15 + i, 24 + i, maroon);
+    }
+    t.Rect(24, 22, 47, 26, yellow);
+    t.HLine(24, 47, 27, maroon);
+    t.VLine(48, 22, 27, maroon);
 }
 
+// A shield over two crossed swords, their hilts up: steel blades in silver and grey, gilt
+// guards and pommels, oak grips; no glint on them, they are only the hall's arms.
 void Shield(Tile& t) {
     HallWall(t);
-    t.Line(10, 6, 53, 36, silver);
-    t.Line(53, 6, 10, 36, silver);
-    t.Line(11, 6, 54, 36, white);
+    t.Line(13, 8, 53, 36, silver);
+    t.Line(14, 8, 54, 36, grey);
+    t.Line(50, 8, 10, 36, silver);
+    t.Line(51, 8, 11, 36, grey);
+    // each hilt: the guard across the blade, the grip running on up and out, the pommel
+    for (const int side : {-1, 1}) {
+        const int x = side < 0 ? 13 : 50;
+        t.Line(x + 3 * side, 12, x - 3 * side, 4, yellow);
+        t.Line(x + 4 * side, 7, x + 7 * side, 5, brown);
+        t.Rect(std::min(x + 8 * side, x + 9 * side), 3, std::max(x + 8 * side, x + 9 * side), 4,
+               yellow);
+    }
     for (int y = 8; y < 34; ++y) {
         const int w = y < 24 ? 12 : 12 - (y - 24);
         t.HLine(32 - w, 32 + w, y, y < 20 ? red : maroon);
@@ -448,15 +494,38 @@ void Shield(Tile& t) {
     t.HLine(21, 43, 16, yellow);
 }
 
+// A three-branched sconce of brass fixed to the hall wall: a back plate with the arm springing
+// from it, each branch ending in a drip pan, a candle and its flame, lit from the top left.
 void Candelabra(Tile& t) {
     HallWall(t);
-    t.Rect(30, 16, 33, 39, yellow);
-    t.HLine(16, 47, 16, yellow);
-    for (int x = 16; x <= 48; x += 16) {
-        t.Rect(x - 2, 6, x + 1, 15, white);
-        t.Disc(x - 1, 3, 2, yellow);
+    // the back plate, round-headed
+    t.Rect(27, 18, 36, 34, brown);
+    t.Ellipse(31, 18, 4, 3, brown);
+    t.VLine(27, 18, 34, yellow);
+    t.HLine(29, 34, 15, yellow);
+    t.VLine(36, 18, 34, maroon);
+    t.HLine(28, 36, 34, maroon);
+    t.P(31, 22, maroon);
+    t.P(31, 30, maroon);
+    // the arm and its branches
+    t.HLine(16, 47, 26, yellow);
+    t.HLine(16, 47, 27, brown);
+    for (const int x : {16, 47}) {
+        t.VLine(x, 19, 27, yellow);
+        t.VLine(x + 1, 20, 27, brown);
     }
-    t.Rect(24, 36, 39, 39, brown);
+    t.VLine(31, 15, 25, yellow);
+    t.VLine(32, 15, 25, brown);
+    for (const int x : {16, 31, 47}) {
+        const int pan = x == 31 ? 14 : 18;
+        t.HLine(x - 3, x + 4, pan, yellow);
+        t.HLine(x - 2, x + 3, pan + 1, brown);
+        t.Rect(x - 1, pan - 8, x + 2, pan - 1, white);
+        t.VLine(x + 2, pan - 8, pan - 1, silver);
+        t.Ellipse(x + 1, pan - 12, 2, 3, yellow);
+        t.P(x + 1, pan - 15, red);
+        t.HLine(x, x + 1, pan - 10, red);
+    }
 }
 
 namespace {
@@ -637,11 +706,45 @@ void Glass(Tile& t) {
     t.HLine(0, 63, 19, brown);
 }
 
-void GlassSill(Tile& t) {
-    t.Box(0, 0, 63, 6, white, silver, grey);
-    t.Rect(0, 7, 63, 39, blue);
-    t.Dither(0, 7, 63, 39, blue, navy);
-    t.Line(10, 38, 24, 10, white);
+// The lower chambers' hunting trophy: a stag's head on an oak shield, antlers spread wide
+// against the wall, lit from the top left.
+void StagHead(Tile& t) {
+    HallWall(t);
+    // the shield, pointed below
+    for (int y = 14; y <= 37; ++y) {
+        const int w = y < 28 ? 11 : 11 - (y - 28);
+        t.Dither(32 - w, y, 32 + w, y, maroon, ink);
+        t.P(32 - w, y, brown);
+    }
+    t.HLine(21, 43, 14, brown);
+    // the antlers: a beam up and out on each side, three tines
+    for (const int side : {-1, 1}) {
+        auto px = [side](int d) { return 32 + side * d; };
+        t.Line(px(6), 16, px(14), 8, yellow);
+        t.Line(px(14), 8, px(24), 3, yellow);
+        t.Line(px(6), 17, px(14), 9, brown);
+        t.Line(px(14), 9, px(24), 4, brown);
+        t.Line(px(12), 10, px(11), 2, yellow);
+        t.Line(px(18), 6, px(19), 0, yellow);
+        t.Line(px(24), 3, px(29), 1, yellow);
+        t.Line(px(9), 13, px(4), 9, yellow);
+    }
+    // the head: brow, muzzle and ears
+    t.Rect(26, 16, 38, 24, brown);
+    t.Rect(28, 25, 36, 31, brown);
+    t.Rect(30, 32, 34, 34, maroon);
+    t.HLine(26, 38, 16, yellow);
+    t.VLine(26, 16, 24, yellow);
+    t.VLine(28, 25, 31, yellow);
+    t.VLine(38, 17, 24, maroon);
+    t.VLine(36, 25, 31, maroon);
+    t.Rect(21, 17, 25, 19, brown);
+    t.Rect(39, 17, 43, 19, brown);
+    t.HLine(21, 25, 19, maroon);
+    t.HLine(39, 43, 19, maroon);
+    t.P(29, 20, ink);
+    t.P(35, 20, ink);
+    t.HLine(31, 33, 31, ink);
 }
 
 void Shattered(Tile& t) {
