@@ -170,10 +170,6 @@ void Landing(Tile& t);
 void RockLedge(Tile& t);
 
 // tiles_dungeon.cpp: Backgrounds of the dungeon.
-void MineBackwall(Tile& t);
-void NicheBeam(Tile& t);
-void NicheJambs(Tile& t);
-void CryptBackwall(Tile& t);
 void Backwall(Tile& t);
 void BackwallLintel(Tile& t);
 void DungeonBunk(Tile& t);
@@ -234,21 +230,24 @@ void Coffin(Tile& t);
 void Candles(Tile& t);
 void Plug(Tile& t);
 void FloorEnd(Tile& t);
+void CryptWall(Tile& t);
+void CryptBackwall(Tile& t);
+void UrnNiche(Tile& t);
+void Sconce(Tile& t);
 
 // tiles_mine.cpp: Earth and rock of the mines.
+void MineBackwall(Tile& t);
+void NicheBeam(Tile& t);
+void NicheJambs(Tile& t);
 void Rock(Tile& t);
-void RockDark(Tile& t);
 void MineFloor(Tile& t);
 void RockEnd(Tile& t);
 void Shored(Tile& t);
-void Roots(Tile& t);
-void Ore(Tile& t);
 void Rocks(Tile& t);
 void Boulder(Tile& t);
 void Lantern(Tile& t);
 void Prop(Tile& t);
 void MineScaffold(Tile& t);
-void Rails(Tile& t);
 void Spikes(Tile& t);
 
 // tiles_volcano.cpp: The volcano.

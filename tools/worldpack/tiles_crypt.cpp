@@ -40,6 +40,7 @@ void Urn(Tile& t) {
 }
 
 void Coffin(Tile& t) {
+    CryptWall(t); // it stands against the crypt wall
     for (int y = 0; y < 40; ++y) {
         const int w = y < 10 ? 8 + y : 18 - (y - 10) / 4;
         t.HLine(32 - w, 32 + w, y, brown);
@@ -109,6 +110,96 @@ void FloorEnd(Tile& t) {
     t.VLine(6, 0, 39, t.m.deep);
     t.HLine(0, 5, 0, white);
     for (int y = 12; y < 40; y += 13) t.HLine(1, 5, y, t.m.dark);
+}
+
+// The crypt's wall behind the hero: big courses of the room's own grey, the joints a dither
+// of black and purple, no bevels, so it stays behind the crypt's lit brick and a bare cell
+// reads as one more smooth stone. Each code that draws it chips and cracks other stones.
+void CryptWall(Tile& t) {
+    t.Rect(0, 0, 63, 39, black0);
+    for (int row = 0; row < 4; ++row) {
+        const int y = row * 10 + 9;
+        for (int x = 0; x < 64; ++x) t.P(x, y, (x & 1) ? ink : purple);
+        for (int j = (row % 2) * 16; j < 64; j += 32)
+            for (int yy = y - 9; yy < y; ++yy) t.P(j, yy, (yy & 1) ? ink : purple);
+    }
+    const int stone = t.Rand(1, 8), row = stone / 2, x0 = (stone % 2) * 32 + (row % 2) * 16;
+    t.Line(x0 + 9, row * 10 + 1, x0 + 14, row * 10 + 6, ink); // a cracked stone
+    t.P(x0 + 15, row * 10 + 7, ink);
+    for (int i = 0; i < 4; ++i) t.P(2 + t.Rand(i + 5, 60), t.Rand(i + 9, 40), purple);
+}
+
+// A vaulted alcove in the crypt wall: its back dim violet, not black, so it reads as a recess
+// and not as a hole; the vault and the left jamb cast their shadow into it.
+void CryptBackwall(Tile& t) {
+    CryptWall(t);
+    for (int x = 8; x <= 55; ++x) {
+        const int d = x - 32;
+        const int y = 14 - static_cast<int>(std::sqrt(std::max(0, 24 * 24 - d * d)) * 0.5);
+        t.Dither(x, y + 2, x, 39, purple, ink);
+        t.VLine(x, y + 2, y + 4, ink);
+        t.P(x, y, silver);
+        t.P(x, y + 1, purple);
+    }
+    t.Rect(9, 8, 11, 39, ink);
+    t.VLine(8, 8, 39, silver);
+    t.VLine(55, 8, 39, purple);
+    t.Dither(12, 32, 54, 39, purple, ink);
+}
+
+// A funeral urn in a niche cut into the crypt wall: the niche's back dark violet, its round head
+// and left side in shadow, its sill flush with the wall, so it reads as a recess and never as
+// a ledge to stand on.
+void UrnNiche(Tile& t) {
+    CryptWall(t);
+    t.Dither(20, 8, 43, 33, purple, ink);
+    t.Ellipse(31, 9, 11, 5, ink);
+    t.Dither(22, 6, 41, 11, purple, ink);
+    t.Ellipse(31, 9, 9, 3, ink);
+    t.VLine(20, 8, 33, ink);
+    t.VLine(21, 8, 33, ink);
+    t.HLine(20, 43, 34, grey);
+    t.HLine(20, 43, 35, ink);
+    // the jambs: dressed stones, lit on the left, in the crypt's grey and purple
+    for (int y = 6; y < 36; y += 10) {
+        t.Box(15, y, 19, y + 8, grey, grey, purple);
+        t.Box(44, y + 5, 48, std::min(35, y + 13), grey, grey, purple);
+    }
+    t.VLine(15, 6, 35, silver);
+    // the urn standing on the niche's floor
+    t.Ellipse(31, 27, 6, 5, purple);
+    t.Rect(28, 18, 34, 22, purple);
+    t.HLine(26, 36, 18, violet);
+    t.Dither(27, 24, 29, 30, violet, purple);
+    t.HLine(27, 35, 33, ink);
+}
+
+// Candles in an iron sconce fixed to the crypt wall: a back plate with two curled arms, a drip cup
+// at each arm's end, no shelf, so nothing in it looks like a place to stand.
+void Sconce(Tile& t) {
+    CryptWall(t);
+    t.Rect(29, 14, 34, 33, grey);
+    t.VLine(29, 14, 33, silver);
+    t.VLine(35, 14, 33, ink);
+    t.Rect(31, 17, 32, 18, ink); // the plate's nails
+    t.Rect(31, 29, 32, 30, ink);
+    for (const int side : {-1, 1}) {
+        for (int k = 0; k <= 12; ++k) {
+            const int x = 32 + side * (3 + k), y = 31 - k * k / 14;
+            t.P(x, y, grey);
+            t.P(x, y + 1, ink);
+        }
+        const int cx = 32 + side * 16;
+        t.HLine(cx - 3, cx + 3, 20, grey);
+        t.HLine(cx - 2, cx + 2, 21, ink);
+        t.Rect(cx - 1, 10, cx + 1, 19, white);
+        t.VLine(cx + 1, 10, 19, silver);
+        t.Disc(cx, 7, 1, yellow);
+        t.P(cx, 5, red);
+    }
+    t.Rect(31, 3, 33, 13, white); // the middle candle on the plate's head
+    t.VLine(33, 3, 13, silver);
+    t.Disc(32, 0, 1, yellow);
 }
 
 } // namespace tilegen
