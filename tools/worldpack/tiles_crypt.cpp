@@ -114,7 +114,7 @@ void FloorEnd(Tile& t) {
 
 // The crypt's wall behind the hero: big courses of the room's own grey, the joints a dither
 // of black and purple, no bevels, so it stays behind the crypt's lit brick and a bare cell
-// reads as one more smooth stone. Each code that draws it chips and cracks other stones.
+// reads as one more smooth stone. A few purple flecks, placed by the code.
 void CryptWall(Tile& t) {
     t.Rect(0, 0, 63, 39, black0);
     for (int row = 0; row < 4; ++row) {
@@ -123,9 +123,6 @@ void CryptWall(Tile& t) {
         for (int j = (row % 2) * 16; j < 64; j += 32)
             for (int yy = y - 9; yy < y; ++yy) t.P(j, yy, (yy & 1) ? ink : purple);
     }
-    const int stone = t.Rand(1, 8), row = stone / 2, x0 = (stone % 2) * 32 + (row % 2) * 16;
-    t.Line(x0 + 9, row * 10 + 1, x0 + 14, row * 10 + 6, ink); // a cracked stone
-    t.P(x0 + 15, row * 10 + 7, ink);
     for (int i = 0; i < 4; ++i) t.P(2 + t.Rand(i + 5, 60), t.Rand(i + 9, 40), purple);
 }
 
@@ -152,20 +149,18 @@ void CryptBackwall(Tile& t) {
 // a ledge to stand on.
 void UrnNiche(Tile& t) {
     CryptWall(t);
-    t.Dither(20, 8, 43, 33, purple, ink);
-    t.Ellipse(31, 9, 11, 5, ink);
-    t.Dither(22, 6, 41, 11, purple, ink);
-    t.Ellipse(31, 9, 9, 3, ink);
-    t.VLine(20, 8, 33, ink);
-    t.VLine(21, 8, 33, ink);
-    t.HLine(20, 43, 34, grey);
-    t.HLine(20, 43, 35, ink);
-    // the jambs: dressed stones, lit on the left, in the crypt's grey and purple
-    for (int y = 6; y < 36; y += 10) {
-        t.Box(15, y, 19, y + 8, grey, grey, purple);
-        t.Box(44, y + 5, 48, std::min(35, y + 13), grey, grey, purple);
+    for (int x = 19; x <= 44; ++x) {
+        const double d = x - 31.5;
+        const int y = 13 - static_cast<int>(std::sqrt(std::max(0.0, 13 * 13 - d * d)) * 0.6);
+        t.Dither(x, y + 1, x, 33, purple, ink);
+        t.VLine(x, y + 1, y + 3, ink); // the head's shadow
+        t.P(x, y, silver);
     }
-    t.VLine(15, 6, 35, silver);
+    t.Rect(20, 8, 21, 33, ink); // the left jamb's shadow
+    t.VLine(19, 7, 34, silver);
+    t.VLine(44, 7, 34, purple);
+    t.HLine(19, 44, 34, grey);
+    t.HLine(19, 44, 35, purple);
     // the urn standing on the niche's floor
     t.Ellipse(31, 27, 6, 5, purple);
     t.Rect(28, 18, 34, 22, purple);

@@ -83,7 +83,7 @@ void MineBackwall(Tile& t) {
         for (int x = x0; x < x0 + length; x += 2)
             t.P(x % 64, y0 + fall * (x - x0) / length, (x - x0) % 14 == 6 ? maroon : ink);
     }
-    const int cracks = 1 + t.Rand(80, 2);
+    const int cracks = t.Rand(80, 3) == 0 ? 0 : 1;
     for (int c = 0; c < cracks; ++c) {
         int x = 8 + t.Rand(c + 81, 48), y = 2 + t.Rand(c + 83, 20);
         const int length = 7 + t.Rand(c + 85, 7), lean = t.Rand(c + 87, 2) != 0 ? 1 : -1;
@@ -197,15 +197,29 @@ void Boulder(Tile& t) {
     Stone(t, 58, 8, 6, 7);
 }
 
+// A miner's lantern hanging from its chain, a fixed prop: brass and iron in mid-tones with no
+// black outline and no white glint (those mark the things one can take), the flame seen
+// through the glass, a few glints of its light on the rock.
 void Lantern(Tile& t) {
     MineBackwall(t); // it hangs in front of the tunnel's back wall
-    t.VLine(32, 0, 12, silver);
-    t.Rect(27, 13, 37, 27, ink);
-    t.Rect(28, 15, 36, 25, yellow);
-    t.Rect(30, 17, 34, 23, white);
-    t.HLine(26, 38, 13, grey);
-    t.HLine(26, 38, 27, grey);
-    for (int i = 0; i < 10; ++i) t.P(32 + t.Rand(i, 25) - 12, 10 + t.Rand(i + 4, 22), yellow);
+    for (int y = 0; y <= 10; ++y) t.P(32, y, y % 3 == 0 ? silver : grey);
+    t.HLine(30, 34, 11, grey);
+    t.P(29, 12, grey);
+    t.P(35, 12, grey);
+    t.Rect(28, 13, 36, 14, brown);
+    t.HLine(27, 37, 15, maroon);
+    t.Dither(29, 16, 35, 24, yellow, brown);
+    t.VLine(28, 16, 24, brown);
+    t.VLine(36, 16, 24, maroon);
+    t.Rect(31, 18, 33, 23, yellow);
+    t.P(32, 17, yellow);
+    t.P(32, 23, red); // the wick
+    t.Rect(27, 25, 37, 26, brown);
+    t.HLine(27, 37, 27, maroon);
+    for (int i = 0; i < 8; ++i) {
+        const int x = 32 + t.Rand(i, 25) - 12, y = 10 + t.Rand(i + 4, 22);
+        if (std::abs(x - 32) > 6 || y < 12 || y > 28) t.P(x, y, yellow);
+    }
 }
 
 // Spare pit props lying along the floor, a fixed prop: long timbers in mid-tones with no
