@@ -112,16 +112,17 @@ void FloorEnd(Tile& t) {
     for (int y = 12; y < 40; y += 13) t.HLine(1, 5, y, t.m.dark);
 }
 
-// The crypt's wall behind the hero: big courses of the room's own grey, the joints a dither
-// of black and purple, no bevels, so it stays behind the crypt's lit brick and a bare cell
+// The crypt's wall behind the hero: big courses of the room's own grey, the joints dotted
+// black with a little purple, no bevels, so it stays behind the crypt's lit brick and a bare cell
 // reads as one more smooth stone. A few purple flecks, placed by the code.
 void CryptWall(Tile& t) {
     t.Rect(0, 0, 63, 39, black0);
     for (int row = 0; row < 4; ++row) {
         const int y = row * 10 + 9;
-        for (int x = 0; x < 64; ++x) t.P(x, y, (x & 1) ? ink : purple);
+        for (int x = 0; x < 64; ++x)
+            if ((x & 1) != 0 || x % 8 == 2) t.P(x, y, (x & 1) != 0 ? ink : purple);
         for (int j = (row % 2) * 16; j < 64; j += 32)
-            for (int yy = y - 9; yy < y; ++yy) t.P(j, yy, (yy & 1) ? ink : purple);
+            for (int yy = y - 8; yy < y; yy += 2) t.P(j, yy, ink);
     }
     for (int i = 0; i < 4; ++i) t.P(2 + t.Rand(i + 5, 60), t.Rand(i + 9, 40), purple);
 }
