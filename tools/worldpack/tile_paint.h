@@ -229,11 +229,11 @@ void Urn(Tile& t);
 void Coffin(Tile& t);
 void Candles(Tile& t);
 void Plug(Tile& t);
-void FloorEnd(Tile& t);
 void CryptWall(Tile& t);
 void CryptBackwall(Tile& t);
 void UrnNiche(Tile& t);
 void Sconce(Tile& t);
+void Poster(Tile& t);
 
 // tiles_mine.cpp: Earth and rock of the mines.
 void MineBackwall(Tile& t);

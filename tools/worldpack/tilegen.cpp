@@ -92,6 +92,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"crypt/wall", CryptWall},
     {"crypt/urnniche", UrnNiche},
     {"crypt/sconce", Sconce},
+    {"crypt/poster", Poster},
     {"backwall", Backwall},
     {"backwall+lintel", BackwallLintel},
     {"dungeon/bunk", DungeonBunk},
@@ -149,7 +150,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"coffin", Coffin},
     {"candles", Candles},
     {"plug", Plug},
-    {"floor+end", FloorEnd},
     // tiles_mine.cpp
     {"rock", Rock},
     {"minefloor", MineFloor},

@@ -99,19 +99,6 @@ void Plug(Tile& t) {
         t.Rect(x - 1, y - 1, x + 1, y, grey);
 }
 
-// The floor's end over the shaft beside it: the slabs' cut end face, lit from the left where
-// it faces the shaft, a black joint where the courses begin.
-void FloorEnd(Tile& t) {
-    Floor(t);
-    t.Rect(0, 0, 5, 39, t.m.base);
-    t.VLine(0, 0, 39, t.m.light);
-    t.Dither(1, 4, 2, 39, t.m.light, t.m.base);
-    t.VLine(5, 0, 39, t.m.dark);
-    t.VLine(6, 0, 39, t.m.deep);
-    t.HLine(0, 5, 0, white);
-    for (int y = 12; y < 40; y += 13) t.HLine(1, 5, y, t.m.dark);
-}
-
 // The crypt's wall behind the hero: big courses of the room's own grey, the joints dotted
 // black with a little purple, no bevels, so it stays behind the crypt's lit brick and a bare cell
 // reads as one more smooth stone. A few purple flecks, placed by the code.
@@ -196,6 +183,32 @@ void Sconce(Tile& t) {
     t.Rect(31, 3, 33, 13, white); // the middle candle on the plate's head
     t.VLine(33, 3, 13, silver);
     t.Disc(32, 0, 1, yellow);
+}
+
+// Fox Mulder's find pinned to the crypt wall: a photograph of a saucer over the trees at night,
+// its beam on them, a note under it. Scenery, so mid tones, no black outline and no glint.
+void Poster(Tile& t) {
+    CryptWall(t);
+    t.Rect(14, 4, 49, 33, silver);
+    t.VLine(50, 5, 34, grey); // its shadow on the wall
+    t.HLine(15, 50, 34, grey);
+    t.Dither(17, 7, 46, 26, navy, ink);
+    for (const auto& [x, y] : std::to_array<std::array<int, 2>>({{20, 9}, {41, 8}, {44, 14}}))
+        t.P(x, y, silver);
+    for (int y = 15; y <= 23; ++y) { // the beam widening down to the trees
+        const int w = (y - 15) / 2 + 1;
+        for (int x = 31 - w; x <= 31 + w; ++x)
+            if (((x + y) & 1) != 0) t.P(x, y, yellow);
+    }
+    t.Ellipse(31, 13, 8, 2, silver);
+    t.HLine(23, 39, 14, grey);
+    t.Ellipse(31, 11, 3, 2, grey);
+    for (int x = 17; x <= 46; ++x) { // the trees' dark line
+        const int top = 22 + ((x * 5) % 7 < 3 ? 0 : 1) + (x % 9 == 4 ? -1 : 0);
+        t.Dither(x, top, x, 26, green, ink);
+    }
+    for (int i = 0; i < 3; ++i) t.HLine(18, 30 + t.Rand(i, 14), 28 + i * 2, grey); // the note
+    t.Rect(30, 3, 31, 4, red);                                                     // the pin
 }
 
 } // namespace tilegen
