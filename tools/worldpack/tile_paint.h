@@ -241,7 +241,6 @@ void NicheBeam(Tile& t);
 void NicheJambs(Tile& t);
 void Rock(Tile& t);
 void MineFloor(Tile& t);
-void RockEnd(Tile& t);
 void Shored(Tile& t);
 void Rocks(Tile& t);
 void Boulder(Tile& t);
@@ -249,6 +248,7 @@ void Lantern(Tile& t);
 void Prop(Tile& t);
 void MineScaffold(Tile& t);
 void Spikes(Tile& t);
+void Scorch(Tile& t);
 
 // tiles_volcano.cpp: The volcano.
 void MountainPeak(Tile& t);

@@ -153,7 +153,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     // tiles_mine.cpp
     {"rock", Rock},
     {"minefloor", MineFloor},
-    {"rock+end", RockEnd},
+    {"scorch", Scorch},
     {"shored", Shored},
     {"rocks", Rocks},
     {"boulder", Boulder},

@@ -149,26 +149,6 @@ void MineFloor(Tile& t) {
     t.Dither(0, 1, 63, 2, yellow, brown);
 }
 
-// The end of a rock ceiling: the rock breaks off in a ragged face, lit on its underside's
-// left, and the room shows beyond it.
-void RockEnd(Tile& t) {
-    MineRock(t, brown, maroon, ink);
-    // the face's corners {row, column}, broken back towards the foot
-    static constexpr std::array<std::array<int, 2>, 8> face = {
-        {{0, 58}, {7, 54}, {11, 57}, {17, 48}, {23, 50}, {29, 41}, {34, 39}, {39, 30}}};
-    for (std::size_t i = 0; i + 1 < face.size(); ++i) {
-        const auto [y0, x0] = face[i];
-        const auto [y1, x1] = face[i + 1];
-        for (int y = y0; y <= y1; ++y) {
-            const int edge = x0 + (x1 - x0) * (y - y0) / (y1 - y0);
-            t.HLine(edge + 1, 63, y, black0);
-            t.HLine(edge - 1, edge, y, ink);
-            if (x1 < x0) t.P(edge - 2, y, maroon); // a face turned down, in shadow
-        }
-    }
-    t.HLine(0, 30, 39, ink);
-}
-
 void Shored(Tile& t) {
     MineRock(t, brown, maroon, ink);
     t.Rect(0, 0, 63, 6, brown);
@@ -267,6 +247,35 @@ void Spikes(Tile& t) {
             t.P(x + w, 30 - y, grey);
         }
     }
+}
+
+// Where Tim's fire hits the tunnel wall: a splash of soot fading out from a charred core,
+// still glowing in places, a few streaks blown further along the rock.
+void Scorch(Tile& t) {
+    MineBackwall(t);
+    constexpr int cx = 32, cy = 24;
+    for (int r = 0; r < 9; ++r) {
+        const double a = (r * 6.2832 + t.Rand(r, 40) * 0.03) / 9;
+        const int length = 20 + t.Rand(r + 20, 6);
+        for (int k = 15; k < length; k += 2)
+            t.P(cx + static_cast<int>(std::lround(k * 1.37 * std::cos(a))),
+                cy + static_cast<int>(std::lround(k * std::sin(a) * (a > 3.1416 ? 1.3 : 0.7))),
+                ink);
+    }
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            // the soot rises, so the splash reaches further up than down
+            const double dx = (x - cx) / 1.37, dy = (y - cy) * (y < cy ? 0.75 : 1.4);
+            const double d = std::sqrt(dx * dx + dy * dy) + t.Rand(x * 40 + y, 3);
+            if (d < 7)
+                t.P(x, y, ((x + y) & 1) ? ink : maroon);
+            else if ((d < 12 && ((x + y) & 1) == 0) || (d < 17 && (x & 1) == 0 && (y & 1) == 0) ||
+                     (d < 21 && (x & 3) == 0 && (y & 1) == 0))
+                t.P(x, y, ink);
+        }
+    for (const auto& [x, y, c] : std::to_array<std::array<int, 3>>(
+             {{30, 23, red}, {35, 25, red}, {33, 22, yellow}, {28, 26, red}}))
+        t.P(x, y, static_cast<Colour>(c));
 }
 
 } // namespace tilegen
