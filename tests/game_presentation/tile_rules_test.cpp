@@ -127,13 +127,13 @@ TEST_F(TileRules, AttributeTable) {
         {36, 3},  {57, 3},  {58, 3},  {59, 0},  {66, 3},  {72, 0},  {73, 1},  {80, 1},  {81, 0},
         {90, 0},  {91, 2},  {132, 3}, {134, 3}, {136, 0}, {144, 1}, {145, 3}, {147, 3}, {148, 0},
         {156, 3}, {159, 0}, {169, 1}, {170, 1}, {171, 0}, {177, 0}, {190, 0}, {191, 2}, {199, 2},
-        {212, 0}, {213, 0}, {215, 2}, {216, 1}, {217, 9}, {255, 9},
+        {212, 0}, {213, 0}, {215, 2}, {216, 0}, {217, 9}, {255, 9},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tileAttributes[static_cast<std::size_t>(c.code)], c.attribute) << c.code;
     std::array<int, 10> count{};
     for (std::uint8_t a : tileAttributes) ++count[a];
-    EXPECT_EQ(count[1], 77);
+    EXPECT_EQ(count[1], 72);
     EXPECT_EQ(count[2], 13);
     EXPECT_EQ(count[3], 11);
     EXPECT_EQ(count[9], 39);

@@ -165,10 +165,6 @@ void Landing(Tile& t);
 void RockLedge(Tile& t);
 
 // tiles_dungeon.cpp: Backgrounds of the dungeon.
-void MineBackwall(Tile& t);
-void NicheBeam(Tile& t);
-void NicheJambs(Tile& t);
-void CryptBackwall(Tile& t);
 void WallFirst(Tile& t);
 void WallSecond(Tile& t);
 void Damp(Tile& t);
@@ -232,23 +228,26 @@ void Urn(Tile& t);
 void Coffin(Tile& t);
 void Candles(Tile& t);
 void Plug(Tile& t);
-void FloorEnd(Tile& t);
+void CryptWall(Tile& t);
+void CryptBackwall(Tile& t);
+void UrnNiche(Tile& t);
+void Sconce(Tile& t);
+void Poster(Tile& t);
 
 // tiles_mine.cpp: Earth and rock of the mines.
+void MineBackwall(Tile& t);
+void NicheBeam(Tile& t);
+void NicheJambs(Tile& t);
 void Rock(Tile& t);
-void RockDark(Tile& t);
 void MineFloor(Tile& t);
-void RockEnd(Tile& t);
 void Shored(Tile& t);
-void Roots(Tile& t);
-void Ore(Tile& t);
 void Rocks(Tile& t);
 void Boulder(Tile& t);
 void Lantern(Tile& t);
 void Prop(Tile& t);
 void MineScaffold(Tile& t);
-void Rails(Tile& t);
 void Spikes(Tile& t);
+void Scorch(Tile& t);
 
 // tiles_volcano.cpp: The volcano.
 void MountainPeak(Tile& t);

@@ -40,6 +40,7 @@ void Urn(Tile& t) {
 }
 
 void Coffin(Tile& t) {
+    CryptWall(t); // it stands against the crypt wall
     for (int y = 0; y < 40; ++y) {
         const int w = y < 10 ? 8 + y : 18 - (y - 10) / 4;
         t.HLine(32 - w, 32 + w, y, brown);
@@ -98,17 +99,116 @@ void Plug(Tile& t) {
         t.Rect(x - 1, y - 1, x + 1, y, grey);
 }
 
-// The floor's end over the shaft beside it: the slabs' cut end face, lit from the left where
-// it faces the shaft, a black joint where the courses begin.
-void FloorEnd(Tile& t) {
-    Floor(t);
-    t.Rect(0, 0, 5, 39, t.m.base);
-    t.VLine(0, 0, 39, t.m.light);
-    t.Dither(1, 4, 2, 39, t.m.light, t.m.base);
-    t.VLine(5, 0, 39, t.m.dark);
-    t.VLine(6, 0, 39, t.m.deep);
-    t.HLine(0, 5, 0, white);
-    for (int y = 12; y < 40; y += 13) t.HLine(1, 5, y, t.m.dark);
+// The crypt's wall behind the hero: big courses of the room's own grey, the joints dotted
+// black with a little purple, no bevels, so it stays behind the crypt's lit brick and a bare cell
+// reads as one more smooth stone. A few purple flecks, placed by the code.
+void CryptWall(Tile& t) {
+    t.Rect(0, 0, 63, 39, black0);
+    for (int row = 0; row < 4; ++row) {
+        const int y = row * 10 + 9;
+        for (int x = 0; x < 64; ++x)
+            if ((x & 1) != 0 || x % 8 == 2) t.P(x, y, (x & 1) != 0 ? ink : purple);
+        for (int j = (row % 2) * 16; j < 64; j += 32)
+            for (int yy = y - 8; yy < y; yy += 2) t.P(j, yy, ink);
+    }
+    for (int i = 0; i < 4; ++i) t.P(2 + t.Rand(i + 5, 60), t.Rand(i + 9, 40), purple);
+}
+
+// A vaulted alcove in the crypt wall: its back dim violet, not black, so it reads as a recess
+// and not as a hole; the vault and the left jamb cast their shadow into it.
+void CryptBackwall(Tile& t) {
+    CryptWall(t);
+    for (int x = 8; x <= 55; ++x) {
+        const int d = x - 32;
+        const int y = 14 - static_cast<int>(std::sqrt(std::max(0, 24 * 24 - d * d)) * 0.5);
+        t.Dither(x, y + 2, x, 39, purple, ink);
+        t.VLine(x, y + 2, y + 4, ink);
+        t.P(x, y, silver);
+        t.P(x, y + 1, purple);
+    }
+    t.Rect(9, 8, 11, 39, ink);
+    t.VLine(8, 8, 39, silver);
+    t.VLine(55, 8, 39, purple);
+    t.Dither(12, 32, 54, 39, purple, ink);
+}
+
+// A funeral urn in a niche cut into the crypt wall: the niche's back dark violet, its round head
+// and left side in shadow, its sill flush with the wall, so it reads as a recess and never as
+// a ledge to stand on.
+void UrnNiche(Tile& t) {
+    CryptWall(t);
+    for (int x = 19; x <= 44; ++x) {
+        const double d = x - 31.5;
+        const int y = 13 - static_cast<int>(std::sqrt(std::max(0.0, 13 * 13 - d * d)) * 0.6);
+        t.Dither(x, y + 1, x, 33, purple, ink);
+        t.VLine(x, y + 1, y + 3, ink); // the head's shadow
+        t.P(x, y, silver);
+    }
+    t.Rect(20, 8, 21, 33, ink); // the left jamb's shadow
+    t.VLine(19, 7, 34, silver);
+    t.VLine(44, 7, 34, purple);
+    t.HLine(19, 44, 34, grey);
+    t.HLine(19, 44, 35, purple);
+    // the urn standing on the niche's floor
+    t.Ellipse(31, 27, 6, 5, purple);
+    t.Rect(28, 18, 34, 22, purple);
+    t.HLine(26, 36, 18, violet);
+    t.Dither(27, 24, 29, 30, violet, purple);
+    t.HLine(27, 35, 33, ink);
+}
+
+// Candles in an iron sconce fixed to the crypt wall: a back plate with two curled arms, a drip cup
+// at each arm's end, no shelf, so nothing in it looks like a place to stand.
+void Sconce(Tile& t) {
+    CryptWall(t);
+    t.Rect(29, 14, 34, 33, grey);
+    t.VLine(29, 14, 33, silver);
+    t.VLine(35, 14, 33, ink);
+    t.Rect(31, 17, 32, 18, ink); // the plate's nails
+    t.Rect(31, 29, 32, 30, ink);
+    for (const int side : {-1, 1}) {
+        for (int k = 0; k <= 12; ++k) {
+            const int x = 32 + side * (3 + k), y = 31 - k * k / 14;
+            t.P(x, y, grey);
+            t.P(x, y + 1, ink);
+        }
+        const int cx = 32 + side * 16;
+        t.HLine(cx - 3, cx + 3, 20, grey);
+        t.HLine(cx - 2, cx + 2, 21, ink);
+        t.Rect(cx - 1, 10, cx + 1, 19, white);
+        t.VLine(cx + 1, 10, 19, silver);
+        t.Disc(cx, 7, 1, yellow);
+        t.P(cx, 5, red);
+    }
+    t.Rect(31, 3, 33, 13, white); // the middle candle on the plate's head
+    t.VLine(33, 3, 13, silver);
+    t.Disc(32, 0, 1, yellow);
+}
+
+// Fox Mulder's find pinned to the crypt wall: a photograph of a saucer over the trees at night,
+// its beam on them, a note under it. Scenery, so mid tones, no black outline and no glint.
+void Poster(Tile& t) {
+    CryptWall(t);
+    t.Rect(14, 4, 49, 33, silver);
+    t.VLine(50, 5, 34, grey); // its shadow on the wall
+    t.HLine(15, 50, 34, grey);
+    t.Dither(17, 7, 46, 26, navy, ink);
+    for (const auto& [x, y] : std::to_array<std::array<int, 2>>({{20, 9}, {41, 8}, {44, 14}}))
+        t.P(x, y, silver);
+    for (int y = 15; y <= 23; ++y) { // the beam widening down to the trees
+        const int w = (y - 15) / 2 + 1;
+        for (int x = 31 - w; x <= 31 + w; ++x)
+            if (((x + y) & 1) != 0) t.P(x, y, yellow);
+    }
+    t.Ellipse(31, 13, 8, 2, silver);
+    t.HLine(23, 39, 14, grey);
+    t.Ellipse(31, 11, 3, 2, grey);
+    for (int x = 17; x <= 46; ++x) { // the trees' dark line
+        const int top = 22 + ((x * 5) % 7 < 3 ? 0 : 1) + (x % 9 == 4 ? -1 : 0);
+        t.Dither(x, top, x, 26, green, ink);
+    }
+    for (int i = 0; i < 3; ++i) t.HLine(18, 30 + t.Rand(i, 14), 28 + i * 2, grey); // the note
+    t.Rect(30, 3, 31, 4, red);                                                     // the pin
 }
 
 } // namespace tilegen

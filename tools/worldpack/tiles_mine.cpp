@@ -9,23 +9,6 @@ namespace tilegen {
 
 namespace {
 
-// A lump of rock of the given size: the base colour, lit on its top-left rim, a dark rim at its
-// bottom right. A wrapped lump carries on at the opposite edge, so the tile repeats.
-void Lump(Tile& t, int cx, int cy, int rx, int ry, Colour light, Colour base, Colour dark,
-          bool wrap) {
-    for (int dy = -ry; dy <= ry; ++dy)
-        for (int dx = -rx; dx <= rx; ++dx) {
-            const int q = dx * dx * ry * ry + dy * dy * rx * rx, n = rx * rx * ry * ry;
-            if (q > n) continue;
-            const int x = wrap ? (cx + dx + 64) % 64 : cx + dx;
-            const int y = wrap ? (cy + dy + 40) % 40 : cy + dy;
-            Colour c = base;
-            if (q > n * 7 / 10 && dx + dy < 0) c = ((x + y) & 1) ? light : base;
-            if (q > n * 8 / 10 && dx + dy > 0) c = dark;
-            t.P(x, y, c);
-        }
-}
-
 // Mine wall: angular blocks of broken rock packed edge to edge, each lit along its top-left
 // edges and dark along its bottom-right ones, thin black cracks between them. The blocks are
 // the cells around scattered seeds, measured as the 4:3 screen shows them and wrapped at the
@@ -66,6 +49,17 @@ void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
         }
 }
 
+// A squared timber of the mine's shoring from x0 to x1, rows y0 to y1, old and dark so it
+// stays in the back wall (the timbers the hero stands on are lighter): lit on its left edge,
+// in shadow on its right, a grain line down its length.
+void Timber(Tile& t, int x0, int y0, int x1, int y1) {
+    t.Dither(x0, y0, x1, y1, brown, maroon);
+    t.VLine(x0, y0, y1, brown);
+    t.VLine(x1 - 1, y0, y1, maroon);
+    t.VLine(x1, y0, y1, ink);
+    for (int y = y0 + 2; y <= y1; y += 7) t.P(x0 + 2 + (y / 7) % 2, y, maroon);
+}
+
 // The rockfall: grey stones piled on each other, lit from the top left.
 void Stone(Tile& t, int cx, int cy, int rx, int ry) {
     t.Ellipse(cx, cy, rx + 1, ry + 1, ink);
@@ -78,40 +72,81 @@ void Stone(Tile& t, int cx, int cy, int rx, int ry) {
 
 } // namespace
 
-void Rock(Tile& t) {
-    MineRock(t, brown, maroon, ink);
+// The tunnel's back wall: smooth rock in the room's own grey, so that the bare ground round a
+// character reads as more of it. Two short seams of strata, a crack or two and a few flecks of
+// red earth, placed by the code that draws the wall, so the grid of the cells does not show.
+void MineBackwall(Tile& t) {
+    t.Rect(0, 0, 63, 39, black0);
+    for (int s = 0; s < 2; ++s) {
+        const int x0 = t.Rand(s + 70, 40), length = 14 + t.Rand(s + 72, 16);
+        const int y0 = 5 + s * 16 + t.Rand(s + 74, 12), fall = t.Rand(s + 76, 3) - 1;
+        for (int x = x0; x < x0 + length; x += 2)
+            t.P(x % 64, y0 + fall * (x - x0) / length, (x - x0) % 14 == 6 ? maroon : ink);
+    }
+    const int cracks = t.Rand(80, 3) == 0 ? 0 : 1;
+    for (int c = 0; c < cracks; ++c) {
+        int x = 8 + t.Rand(c + 81, 48), y = 2 + t.Rand(c + 83, 20);
+        const int length = 7 + t.Rand(c + 85, 7), lean = t.Rand(c + 87, 2) != 0 ? 1 : -1;
+        for (int k = 0; k < length; ++k) {
+            t.P(x, y, ink);
+            ++y;
+            if (t.Rand(c * 16 + k + 90, 3) == 0) x += lean;
+            if (k == length / 2) t.P(x - lean, y, ink); // a hair of a crack splitting off
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        const int x = 2 + t.Rand(i + 110, 60), y = 1 + t.Rand(i + 120, 37);
+        t.P(x, y, maroon);
+        if (i % 2 == 0) t.P(x + 1, y + 1, ink); // a pebble's shadow
+    }
 }
 
-// Rock in shadow: the red of the rock unlit, its cracks and lower rims black, so it still
-// reads as rock and not as a hole in the room.
-void RockDark(Tile& t) {
-    MineRock(t, maroon, maroon, ink);
+namespace {
+
+// Lagging: dim boards laid across the timber sets from x0 to x1, rows y0 to y1, black gaps
+// between them, holding the earth back behind the gallery.
+void Lagging(Tile& t, int x0, int x1, int y0, int y1) {
+    t.Rect(x0, y0, x1, y1, ink);
+    for (int y = y0 + 1; y + 3 <= y1; y += 6) {
+        t.Dither(x0, y, x1, y + 4, maroon, ink);
+        t.HLine(x0, x1, y, brown);
+        for (int x = x0 + 4 + (y / 6) % 3 * 5; x < x1; x += 17) t.P(x, y + 2, ink);
+    }
+}
+
+} // namespace
+
+// The timber gallery of the mine shaft: a beam across four cells over the niche, lagging above
+// it and between the posts beside it, so the shaft's lower wall is timbered all along.
+void NicheBeam(Tile& t) {
+    Lagging(t, 0, 63, 0, 28);
+    t.HLine(0, 63, 29, ink); // the lagging's shadow on it
+    t.Dither(0, 30, 63, 38, brown, maroon);
+    t.HLine(0, 63, 30, brown);
+    t.HLine(0, 63, 37, maroon);
+    t.HLine(0, 63, 39, ink);
+    t.HLine(0, 63, 38, ink);
+    for (int x = 5; x < 64; x += 16) t.P(x + (x / 16) % 3, 33 + (x / 16) % 2, maroon);
+    for (int x = 3; x < 64; x += 29) t.Rect(x, 33, x + 1, 34, ink); // pegs
+}
+
+// A timber set of the gallery: two posts, lagging between them; beside the niche they are its
+// jambs, so the niche reads as the one opening in the timbering.
+void NicheJambs(Tile& t) {
+    Lagging(t, 8, 55, 0, 39);
+    Timber(t, 0, 0, 7, 39);
+    Timber(t, 56, 0, 63, 39);
+    t.HLine(0, 63, 39, ink);
+}
+
+void Rock(Tile& t) {
+    MineRock(t, brown, maroon, ink);
 }
 
 void MineFloor(Tile& t) {
     Earth(t, 0, yellow, brown, maroon);
     t.HLine(0, 63, 0, yellow);
     t.Dither(0, 1, 63, 2, yellow, brown);
-}
-
-// The end of a rock ceiling: the rock breaks off in a ragged face, lit on its underside's
-// left, and the room shows beyond it.
-void RockEnd(Tile& t) {
-    MineRock(t, brown, maroon, ink);
-    // the face's corners {row, column}, broken back towards the foot
-    static constexpr std::array<std::array<int, 2>, 8> face = {
-        {{0, 58}, {7, 54}, {11, 57}, {17, 48}, {23, 50}, {29, 41}, {34, 39}, {39, 30}}};
-    for (std::size_t i = 0; i + 1 < face.size(); ++i) {
-        const auto [y0, x0] = face[i];
-        const auto [y1, x1] = face[i + 1];
-        for (int y = y0; y <= y1; ++y) {
-            const int edge = x0 + (x1 - x0) * (y - y0) / (y1 - y0);
-            t.HLine(edge + 1, 63, y, black0);
-            t.HLine(edge - 1, edge, y, ink);
-            if (x1 < x0) t.P(edge - 2, y, maroon); // a face turned down, in shadow
-        }
-    }
-    t.HLine(0, 30, 39, ink);
 }
 
 void Shored(Tile& t) {
@@ -122,47 +157,6 @@ void Shored(Tile& t) {
     t.Rect(26, 7, 37, 39, brown);
     t.VLine(26, 7, 39, yellow);
     t.VLine(37, 7, 39, ink);
-}
-
-void Roots(Tile& t) {
-    // Dark earth, as behind the hero, roots coming down through it from above: thick where
-    // they enter, thinning, with side roots splitting off at a slant. Lumps of rock at its
-    // sides run on into the wall beside it.
-    t.Dither(0, 0, 63, 39, maroon, ink);
-    for (int i = 0; i < 10; ++i) t.P(t.Rand(i, 64), t.Rand(i + 18, 40), brown);
-    for (int i = 0; i < 3; ++i) {
-        int x = 14 + i * 18 + t.Rand(i, 5);
-        const int length = 24 + t.Rand(i + 3, 14), drift = i == 1 ? 0 : (i == 0 ? 1 : -1);
-        for (int y = 0; y < length; ++y) {
-            t.P(x, y, yellow);
-            if (y < length / 2) t.P(x + 1, y, brown);
-            t.P(x + (y < length / 2 ? 2 : 1), y, ink);
-            if (y % 3 == 2) x += t.Rand(y + i * 40, 3) - 1 + (y % 9 == 2 ? drift : 0);
-            if (y % 11 == 7) {
-                const int dir = (y / 11 + i) % 2 ? 1 : -1, n = 6 + t.Rand(y + i, 6);
-                for (int k = 1; k <= n; ++k) {
-                    t.P(x + dir * k, y + k * 2 / 3, k < n / 2 ? yellow : brown);
-                    t.P(x + dir * k, y + k * 2 / 3 + 1, ink);
-                }
-            }
-        }
-    }
-    static constexpr int lumps[][4] = {
-        {-2, 8, 11, 8}, {0, 30, 9, 8}, {65, 16, 12, 9}, {63, 36, 8, 6}, {32, 42, 10, 4}};
-    for (const auto& l : lumps) {
-        t.Ellipse(l[0], l[1], l[2] + 1, l[3] + 1, ink);
-        Lump(t, l[0], l[1], l[2], l[3], brown, maroon, ink, false);
-    }
-}
-
-void Ore(Tile& t) {
-    MineRock(t, brown, maroon, ink);
-    for (int i = 0; i < 7; ++i) {
-        const int x = t.Rand(i, 58) + 3, y = t.Rand(i + 7, 34) + 3;
-        t.P(x, y, yellow);
-        t.P(x + 1, y, white);
-        t.P(x, y + 1, silver);
-    }
 }
 
 void Rocks(Tile& t) {
@@ -183,15 +177,29 @@ void Boulder(Tile& t) {
     Stone(t, 58, 8, 6, 7);
 }
 
+// A miner's lantern hanging from its chain, a fixed prop: brass and iron in mid-tones with no
+// black outline and no white glint (those mark the things one can take), the flame seen
+// through the glass, a few glints of its light on the rock.
 void Lantern(Tile& t) {
     MineBackwall(t); // it hangs in front of the tunnel's back wall
-    t.VLine(32, 0, 12, silver);
-    t.Rect(27, 13, 37, 27, ink);
-    t.Rect(28, 15, 36, 25, yellow);
-    t.Rect(30, 17, 34, 23, white);
-    t.HLine(26, 38, 13, grey);
-    t.HLine(26, 38, 27, grey);
-    for (int i = 0; i < 10; ++i) t.P(32 + t.Rand(i, 25) - 12, 10 + t.Rand(i + 4, 22), yellow);
+    for (int y = 0; y <= 10; ++y) t.P(32, y, y % 3 == 0 ? silver : grey);
+    t.HLine(30, 34, 11, grey);
+    t.P(29, 12, grey);
+    t.P(35, 12, grey);
+    t.Rect(28, 13, 36, 14, brown);
+    t.HLine(27, 37, 15, maroon);
+    t.Dither(29, 16, 35, 24, yellow, brown);
+    t.VLine(28, 16, 24, brown);
+    t.VLine(36, 16, 24, maroon);
+    t.Rect(31, 18, 33, 23, yellow);
+    t.P(32, 17, yellow);
+    t.P(32, 23, red); // the wick
+    t.Rect(27, 25, 37, 26, brown);
+    t.HLine(27, 37, 27, maroon);
+    for (int i = 0; i < 8; ++i) {
+        const int x = 32 + t.Rand(i, 25) - 12, y = 10 + t.Rand(i + 4, 22);
+        if (std::abs(x - 32) > 6 || y < 12 || y > 28) t.P(x, y, yellow);
+    }
 }
 
 // Spare pit props lying along the floor, a fixed prop: long timbers in mid-tones with no
@@ -228,14 +236,6 @@ void MineScaffold(Tile& t) {
     t.Line(11, 37, 43, 8, maroon);
 }
 
-void Rails(Tile& t) {
-    MineBackwall(t);
-    for (int x = 2; x < 64; x += 10) t.Rect(x, 34, x + 5, 39, brown);
-    t.HLine(0, 63, 33, silver);
-    t.HLine(0, 63, 34, grey);
-    t.HLine(0, 63, 37, silver);
-}
-
 void Spikes(Tile& t) {
     t.Rect(0, 30, 63, 39, grey);
     t.HLine(0, 63, 30, silver);
@@ -247,6 +247,35 @@ void Spikes(Tile& t) {
             t.P(x + w, 30 - y, grey);
         }
     }
+}
+
+// Where Tim's fire hits the tunnel wall: a splash of soot fading out from a charred core,
+// still glowing in places, a few streaks blown further along the rock.
+void Scorch(Tile& t) {
+    MineBackwall(t);
+    constexpr int cx = 32, cy = 24;
+    for (int r = 0; r < 9; ++r) {
+        const double a = (r * 6.2832 + t.Rand(r, 40) * 0.03) / 9;
+        const int length = 20 + t.Rand(r + 20, 6);
+        for (int k = 15; k < length; k += 2)
+            t.P(cx + static_cast<int>(std::lround(k * 1.37 * std::cos(a))),
+                cy + static_cast<int>(std::lround(k * std::sin(a) * (a > 3.1416 ? 1.3 : 0.7))),
+                ink);
+    }
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            // the soot rises, so the splash reaches further up than down
+            const double dx = (x - cx) / 1.37, dy = (y - cy) * (y < cy ? 0.75 : 1.4);
+            const double d = std::sqrt(dx * dx + dy * dy) + t.Rand(x * 40 + y, 3);
+            if (d < 7)
+                t.P(x, y, ((x + y) & 1) ? ink : maroon);
+            else if ((d < 12 && ((x + y) & 1) == 0) || (d < 17 && (x & 1) == 0 && (y & 1) == 0) ||
+                     (d < 21 && (x & 3) == 0 && (y & 1) == 0))
+                t.P(x, y, ink);
+        }
+    for (const auto& [x, y, c] : std::to_array<std::array<int, 3>>(
+             {{30, 23, red}, {35, 25, red}, {33, 22, yellow}, {28, 26, red}}))
+        t.P(x, y, static_cast<Colour>(c));
 }
 
 } // namespace tilegen
