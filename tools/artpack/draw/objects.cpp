@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "drawings.h"
 #include "figure.h"
@@ -557,6 +560,84 @@ void Household(Image& c, int object) {
     }
 }
 
+// The mark every object carries and no scenery has: a white glint on the top-left of its ink
+// outline, where the light catches it, and a dithered contact shadow on the ground under its
+// foot, spread a little to the right, away from the light.
+// The ground around the figure, reached from the picture's edge: one flag a pixel, row by row.
+std::vector<char> Surroundings(const Image& c) {
+    const int w = c.width, h = c.height;
+    std::vector<char> outside(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    std::vector<std::pair<int, int>> todo;
+    for (int x = 0; x < w; ++x) todo.insert(todo.end(), {{x, 0}, {x, h - 1}});
+    for (int y = 0; y < h; ++y) todo.insert(todo.end(), {{0, y}, {w - 1, y}});
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        const auto i = static_cast<std::size_t>(y) * w + x;
+        if (!c.Inside(x, y) || outside[i] || c.At(x, y) != none) continue;
+        outside[i] = 1;
+        todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    return outside;
+}
+
+void TakeableCue(Image& c) {
+    const int w = c.width, h = c.height;
+    const std::vector<char> outside = Surroundings(c);
+    const auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * w + x; };
+    const auto onRim = [&](int x, int y) {
+        if (c.At(x, y) != ink) return false;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (!c.Inside(x + dx, y + dy) || outside[at(x + dx, y + dy)]) return true;
+        return false;
+    };
+    // The glint: a twinkle on the rim corner nearest the top-left on the screen (pixels 1.37
+    // times taller than wide), its arms reaching out left and up over the ground.
+    const auto ground = [&](int x, int y) { return c.Inside(x, y) && outside[at(x, y)]; };
+    std::pair<int, int> glint{-1, -1};
+    double best = 1e9;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double score = x + y * pixelAspect;
+            if (score < best && onRim(x, y) && ground(x - 1, y) && ground(x, y - 1))
+                best = score, glint = {x, y};
+        }
+    if (glint.first >= 0) {
+        const auto [x, y] = glint;
+        c.Set(x, y, white), c.Set(x - 1, y, white), c.Set(x, y - 1, white);
+    }
+    // The shadow: an oval on the two bottom rows, a sixth of the foot's width (three pixels at
+    // least) past it on either side and a little more to the right, and on the ground between
+    // its legs (but not closing off a narrow gap); solid where it touches the foot.
+    int lowest = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.At(x, y) != none) lowest = y;
+    if (lowest < 0) return;
+    int left = w, right = -1;
+    for (int y = std::max(0, lowest - 2); y <= lowest; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.At(x, y) != none) left = std::min(left, x), right = std::max(right, x);
+    const Image figure = c;
+    const auto touches = [&](int x, int y) { // next to where the figure stands on the ground
+        return y == h - 1 && (figure.At(x - 2, y) != none || figure.At(x - 1, y) != none ||
+                              figure.At(x + 1, y) != none);
+    };
+    const auto slit = [&](int x, int y) { // the foot of a narrow gap, as between two sticks
+        if (figure.At(x, y - 1) != none) return false;
+        const auto solid = [&](int dx) { return figure.At(x + dx, y - 1) != none; };
+        return (solid(-1) || solid(-2)) && (solid(1) || solid(2));
+    };
+    const auto shadow = [&](int y, int x0, int x1) {
+        for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x)
+            if (figure.At(x, y) == none && !slit(x, y) && (touches(x, y) || (x + y) % 2 == 0))
+                c.Set(x, y, ink);
+    };
+    const int reach = std::max(3, (right - left + 1) / 6);
+    shadow(h - 1, left - reach + 1, right + reach + 2);
+    shadow(h - 2, left - reach + 2, right + reach);
+}
+
 using FamilyDraw = void (*)(Image&, int);
 constexpr std::array<FamilyDraw, 32> family{
     {nullptr,  Papers,  Arms,      Vessels,   Arms,      Household, Household, Arms,
@@ -569,6 +650,7 @@ constexpr std::array<FamilyDraw, 32> family{
 void ObjectIcon(Image& c, int object) {
     if (object < 1 || object > 31) return;
     family[static_cast<std::size_t>(object)](c, object);
+    TakeableCue(c);
 }
 
 } // namespace art
