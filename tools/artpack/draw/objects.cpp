@@ -232,13 +232,32 @@ void Arms(Image& c, int object) {
         c.Set(40, 5, lime), c.Set(43, 5, yellow);
         Line(c, 9, 12, 13, 12, ink);
         break;
-    case 31: // Burning torch
-        Limb(c, {11.5, 14}, {11.5, h - 2.0}, 4, brown);
-        Rect(c, 7, 13, 16, 17, grey);
-        Poly(c, {{5, 13}, {4, 7}, {8, 8}, {9, 1}, {12, 6}, {15, 0}, {18, 7}, {19, 13}}, red);
-        Finish(c);
-        Poly(c, {{8, 12}, {9, 8}, {11, 9}, {12, 4}, {14, 9}, {16, 12}}, yellow);
-        c.Set(12, 10, white), c.Set(11, 11, white);
+    case 31: // Burning torch: a hand torch, a tapered stick with an oily rag bound round its
+             // head, the flame white at its heart
+        FinishedLayer(c, [&](Image& p) {
+            Poly(p, {{9, 17}, {15, 17}, {13.5, h - 1.0}, {10.5, h - 1.0}}, brown);
+        });
+        FinishedLayer(c, [&](Image& p) {
+            Poly(p,
+                 {{6, 14},
+                  {3, 7},
+                  {7, 8},
+                  {8, 1},
+                  {11, 6},
+                  {14, 0},
+                  {16, 6},
+                  {19, 3},
+                  {19, 10},
+                  {17, 14}},
+                 red);
+        });
+        FinishedLayer(c, [&](Image& p) { Rect(p, 7, 13, 16, 19, brown); }); // the rag
+        for (int y = 15; y <= 19; y += 3) Line(c, 8, y, 15, y - 2, maroon); // its bindings
+        Poly(c, {{8, 13}, {7, 9}, {9, 10}, {10, 5}, {12, 9}, {14, 4}, {15, 9}, {17, 7}, {16, 13}},
+             yellow);
+        Rect(c, 11, 10, 12, 12, white), c.Set(13, 11, white); // the hot heart
+        c.Set(20, 0, yellow);                                 // a spark
+        Line(c, 11, 21, 11, h - 3, yellow);                   // the light along the stick
         break;
     default: break;
     }
@@ -344,15 +363,18 @@ void Wear(Image& c, int object) {
 void Vessels(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
-    case 3: // Alcohol: a bottle marked XXX
-        Rect(c, 11, 0, 16, 3, maroon);
-        Rect(c, 12, 3, 15, 9, green);
-        Ellipse(c, 13.5, 13, 9, 5, green);
-        Rect(c, 5, 13, 22, h - 1, green);
-        Finish(c);
-        Rect(c, 7, 17, 20, 25, white);
-        Text(c, "XXX", 6, 18, red);
-        Dither(c, 6, 13, 7, h - 3, green, lime);
+    case 3: // Alcohol: a green glass bottle, a cork in its neck, a label marked XXX
+        FinishedLayer(c, [&](Image& p) {
+            Rect(p, 11, 4, 16, 9, green);          // the neck
+            Ellipse(p, 13.5, 14, 9.5, 5.5, green); // the shoulders
+            Rect(p, 4, 14, 23, h - 1, green);
+        });
+        FinishedLayer(c, [&](Image& p) { Rect(p, 10, 0, 17, 4, brown); });  // the cork
+        FinishedLayer(c, [&](Image& p) { Rect(p, 4, 18, 23, 27, white); }); // the label
+        for (int x = 6; x <= 18; x += 6) // XXX, each cross drawn stroke by stroke
+            Line(c, x, 20, x + 4, 25, red), Line(c, x + 4, 20, x, 25, red);
+        Line(c, 7, 12, 7, 17, lime), Line(c, 7, 28, 7, h - 3, lime); // the glass catches the light
+        c.Set(8, 11, white), c.Set(7, 13, white);
         break;
     case 21: // Can of oil with a long spout
         Rect(c, 2, 18, 28, h - 1, red);
@@ -442,12 +464,13 @@ void Animals(Image& c, int object) {
 void Household(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
-    case 5: // Number 42 carved on a stone slab
-        Poly(c, {{2, 4}, {8, 0}, {w - 6.0, 1}, {w - 1.0, 6}, {w - 2.0, h - 1.0}, {1, h - 1.0}},
-             silver);
-        Finish(c);
-        DrawText("42", 5, 8, 3, 3, 1, [&](int x, int y) { c.Set(x, y, ink); });
-        DrawText("42", 4, 7, 3, 3, 1, [&](int x, int y) { c.Set(x, y, blue); });
+    case 5: // Number 42: an oval enamel house-number plate, white with a blue rim
+        FinishedLayer(c, [&](Image& p) { Ellipse(p, 19, 25, 18, 11.5, blue); });
+        Ellipse(c, 19, 25, 15.5, 9.3, white);
+        Shade(c, {blue, ink});
+        DrawText("42", 9, 19, 2, 2, 1, [&](int x, int y) { c.Set(x, y, navy); });
+        c.Set(4, 25, grey), c.Set(33, 25, grey);                        // the screws
+        c.Set(7, 18, white), c.Set(8, 17, white), c.Set(10, 16, white); // the gloss on the rim
         break;
     case 6: { // Shrubbery: a rounded bush of leaf clusters in a clay pot
         const std::array<Pt, 10> clusters{{{8, 12},
@@ -519,30 +542,36 @@ void Household(Image& c, int object) {
             c.Set(static_cast<int>(k.x), static_cast<int>(k.y), maroon); // grit in the clay
         break;
     }
-    case 18: { // Comfy chair: a buttoned wing chair, its arms rolled, a plump cushion
-        // Each part is outlined on its own and laid over the one behind.
-        FinishedLayer(c, [&](Image& p) { // the back, its top curved
-            Ellipse(p, w / 2.0, 7, 13.5, 7, violet);
-            Rect(p, 4, 7, w - 5, 27, violet);
-            for (int y = 6; y <= 20; y += 7) // deep buttoning
-                for (int x = 9 + (y / 7) % 2 * 4; x < w - 8; x += 8) {
-                    p.Set(x, y, purple), p.Set(x + 1, y + 1, purple);
-                }
-        });
-        FinishedLayer(c, [&](Image& p) { Rect(p, 5, 23, w - 6, 31, violet); }); // the cushion
-        FinishedLayer(c, [&](Image& p) { Rect(p, 2, 32, w - 3, 35, purple); }); // the skirt
-        for (int k : {0, 1}) { // the arms, rolled over at the top
-            const int x0 = k ? w - 9 : 0;
+    case 18: { // Comfy chair: a small plump armchair, rounded and soft, its right sides in shade
+        // Each part is outlined on its own and laid over the one behind, back to front.
+        constexpr int x0 = 3, x1 = 32; // the chair's width, with ground around it
+        const auto part = [&](auto draw) {
             FinishedLayer(c, [&](Image& p) {
-                Rect(p, x0, 16, x0 + 8, 34, violet);
-                Ellipse(p, x0 + 4.5, 16, 4.5, 4, violet);
+                draw(p);
+                Outline(p, ink);
+                ShadeSide(p, violet, purple, 2);
             });
-            c.Set(x0 + 3, 14, white), c.Set(x0 + 4, 13, white); // the light on the roll
-        }
-        FinishedLayer(c, [&](Image& p) { // turned legs
-            Rect(p, 4, 36, 6, h - 1, brown), Rect(p, w - 7, 36, w - 5, h - 1, brown);
+        };
+        part([&](Image& p) { // the back, its top rounded
+            Ellipse(p, 17.5, 13, 11, 5, violet);
+            Rect(p, x0 + 4, 13, x1 - 4, 30, violet);
         });
-        c.Set(7, 3, white), c.Set(9, 2, white); // the light on the back
+        part([&](Image& p) { Rect(p, x0 + 7, 24, x1 - 7, 34, violet); }); // the cushion
+        for (int k : {0, 1}) { // the arms, rolled over at the top
+            const int a = k ? x1 - 7 : x0;
+            part([&](Image& p) {
+                Rect(p, a, 21, a + 7, 34, violet);
+                Ellipse(p, a + 3.5, 21, 4, 2.8, violet);
+            });
+            c.Set(a + 2, 19, white), c.Set(a + 3, 19, white); // the light on the roll
+        }
+        part([&](Image& p) { Rect(p, x0, 34, x1, 36, purple); }); // the skirt
+        part([&](Image& p) {                                      // short turned legs
+            Rect(p, x0 + 2, 37, x0 + 4, h - 1, brown), Rect(p, x1 - 4, 37, x1 - 2, h - 1, brown);
+        });
+        Line(c, x0 + 9, 25, x1 - 11, 25, white);      // the light on the cushion
+        Line(c, x0 + 8, 28, x1 - 9, 28, purple);      // and its front edge
+        c.Set(15, 16, purple), c.Set(20, 16, purple); // two buttons
         break;
     }
     case 27: // Coins: a pile of gold
