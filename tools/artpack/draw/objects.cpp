@@ -25,10 +25,16 @@ void Paper(Image& c, int x0, int y0, int x1, int y1) {
     Poly(c, {{x1 - 5.0, y0 + 0.0}, {x1 + 1.0, y0 + 0.0}, {x1 + 1.0, y0 + 6.0}}, none); // dog-ear
 }
 
+// A rubber boot outlined on its own, lit down its left side, its toe pointing dir.
 void Boot(Image& c, int x, int bottom, int height, int colour, int dir) {
-    Rect(c, x, bottom - height, x + 9, bottom - 3, colour);
-    Ellipse(c, x + 4.5 + dir * 3, bottom - 2.5, 6.5, 3, colour);
-    Rect(c, x - 1, bottom - height, x + 10, bottom - height + 1, colour);
+    FinishedLayer(c, [&](Image& p) {
+        Rect(p, x, bottom - height, x + 9, bottom - 3, colour);
+        Ellipse(p, x + 4.5 + dir * 3, bottom - 2.5, 6.5, 3, colour);
+        Rect(p, x - 1, bottom - height, x + 10, bottom - height + 1, colour);
+    });
+    Line(c, x + 1, bottom - height + 3, x + 1, bottom - 5, lime);
+    Line(c, x + 8, bottom - height + 3, x + 8, bottom - 4, ink); // the shaft's far side
+    Line(c, x + 2, bottom - 1, x + 10, bottom - 1, grey);        // the sole
 }
 
 // The screen's pixels are 1.37 times taller than wide: a wheel ry pixels high is 1.37 ry wide.
@@ -206,11 +212,15 @@ void Arms(Image& c, int object) {
         for (int i = 0; i < 4; ++i) Rect(c, 2 + i * 11, 10, 11 + i * 11, h - 1, red);
         Finish(c);
         for (int i = 0; i < 4; ++i) {
-            Rect(c, 3 + i * 11, 10, 10 + i * 11, 11, maroon);
-            Text(c, "T", 4 + i * 11, 18, white);
+            Rect(c, 4 + i * 11, 11, 9 + i * 11, 12, maroon); // the end of the stick
+            c.Set(3 + i * 11, 12, maroon), c.Set(10 + i * 11, 12, maroon);
+            Text(c, "T", 4 + i * 11, 15, white);
+            Line(c, 4 + i * 11, 26, 4 + i * 11, h - 6, white); // the gloss on the paper
         }
-        Rect(c, 1, 22, w - 8, 24, ink);
-        Line(c, 24, 10, 30, 4, grey), Line(c, 30, 4, 40, 2, grey);
+        Rect(c, 1, 22, w - 8, 24, ink); // the strap, with its buckle
+        Rect(c, 1, 23, w - 8, 23, grey);
+        Rect(c, 18, 21, 22, 25, ink), Rect(c, 19, 22, 21, 24, silver), c.Set(20, 23, ink);
+        Line(c, 24, 10, 30, 4, silver), Line(c, 30, 4, 40, 2, silver); // the fuse
         c.Set(41, 1, yellow), c.Set(42, 2, red), c.Set(41, 3, yellow), c.Set(43, 0, yellow);
         break;
     case 25: // Phasar: a hand weapon with a glowing emitter
@@ -270,8 +280,10 @@ void Wear(Image& c, int object) {
     case 8: // Wellington boots, a pair
         Boot(c, 2, h - 1, 30, green, 1);
         Boot(c, 17, h - 1, 28, green, 1);
-        Finish(c);
-        Rect(c, 3, 5, 9, 5, lime), Rect(c, 18, 7, 24, 7, lime);
+        for (const auto& [x, top] : {std::pair{2, h - 31}, {17, h - 29}}) {
+            Rect(c, x, top + 1, x + 8, top + 1, ink); // the dark inside of the open top
+            Rect(c, x, top + 2, x + 8, top + 2, lime);
+        }
         break;
     case 13: { // Knotted handkerchief: a white square of cloth with a red border, seen lying at
                // a slant, a small tight knot tied in each corner, the edges drawn in between them
@@ -308,8 +320,9 @@ void Wear(Image& c, int object) {
     case 14: // Boots full of water, slopping over
         Boot(c, 2, h - 1, 19, green, 1);
         Boot(c, 14, h - 1, 17, green, 1);
-        Ellipse(c, 6, 5, 5, 2.5, blue), Ellipse(c, 18, 7, 5, 2.5, blue);
-        Finish(c);
+        FinishedLayer(c, [&](Image& p) { // the water brimming over the tops
+            Ellipse(p, 6, 5, 5, 2.5, blue), Ellipse(p, 18, 7, 5, 2.5, blue);
+        });
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
