@@ -119,15 +119,28 @@ void Papers(Image& c, int object) {
         Rect(c, w - 11, 3, w - 5, 9, silver); // photo
         c.Set(w - 8, 5, brown);
         break;
-    case 9: // Plan of Norwegian fjords: a map with a ragged coast
-        Rect(c, 1, 1, w - 2, h - 2, yellow);
-        Finish(c);
+    case 9: // Plan of Norwegian fjords: a parchment map rolled at top and bottom, a ragged coast
+        FinishedLayer(c, [&](Image& p) { Rect(p, 3, 3, w - 4, h - 4, yellow); }); // the sheet
         Poly(c,
-             {{2, 2}, {14, 2}, {11, 7}, {16, 10}, {10, 14}, {15, 19}, {9, 23}, {13, 29}, {2, 29}},
+             {{4, 5},
+              {14, 5},
+              {11, 9},
+              {16, 12},
+              {10, 16},
+              {15, 20},
+              {9, 24},
+              {12, h - 6.0},
+              {4, h - 6.0}},
              blue);
-        Line(c, 16, 8, 22, 12, red), Line(c, 22, 12, 20, 20, red), Line(c, 20, 20, 24, 26, red);
-        c.Set(24, 26, ink), c.Set(23, 25, ink);
-        Line(c, 18, 4, 24, 4, brown);
+        Line(c, 16, 9, 21, 12, red), Line(c, 21, 12, 19, 19, red), Line(c, 19, 19, 22, 24, red);
+        c.Set(22, 24, ink), c.Set(21, 23, ink), c.Set(23, 23, ink), c.Set(21, 25, ink); // X
+        c.Set(23, 25, ink);
+        for (int y : {1, h - 5}) // the rolls, round and lit on top, their ends curled
+            FinishedLayer(c, [&](Image& p) {
+                Rect(p, 2, y, w - 3, y + 3, yellow);
+                Ellipse(p, 3, y + 2, 2.5, 2, yellow), Ellipse(p, w - 3, y + 2, 2.5, 2, yellow);
+            });
+        for (int y : {3, h - 3}) c.Set(3, y, brown), c.Set(w - 4, y, brown);
         break;
     case 26: // Book of Sarcasm
         Poly(c,
@@ -396,6 +409,8 @@ void Vessels(Image& c, int object) {
         Limb(c, {6, 16}, {10, 8}, 3, grey), Limb(c, {10, 8}, {20, 8}, 3, grey),
             Limb(c, {20, 8}, {23, 15}, 3, grey);
         Finish(c);
+        ShadeSide(c, red, maroon, 3);    // the can's round side away from the light
+        Line(c, 4, 21, 4, h - 3, white); // and the gloss on its lit side
         Rect(c, 5, 25, 25, 35, yellow);
         Text(c, "OIL", 6, 27, ink);
         c.Set(w - 1, 6, ink), c.Set(w - 1, 8, ink);
@@ -635,7 +650,7 @@ void TakeableCue(Image& c) {
     };
     // The glint: a twinkle on the rim corner nearest the top-left on the screen (pixels 1.37
     // times taller than wide), its arms reaching out left and up over the ground.
-    const auto ground = [&](int x, int y) { return c.Inside(x, y) && outside[at(x, y)]; };
+    const auto ground = [&](int x, int y) { return !c.Inside(x, y) || outside[at(x, y)]; };
     std::pair<int, int> glint{-1, -1};
     double best = 1e9;
     for (int y = 0; y < h; ++y)
