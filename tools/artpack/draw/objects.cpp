@@ -111,13 +111,13 @@ void Key(Image& c, bool vertical, int metal, bool skull) {
 void Papers(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
-    case 1: // Fake CV: a typed sheet headed CV
-        Paper(c, 1, 0, w - 2, h - 1);
+    case 1: // Fake CV: a typed sheet headed CV, ground on its right for its shadow
+        Paper(c, 1, 0, w - 5, h - 1);
         Finish(c);
         Text(c, "CV", 4, 3, red);
-        for (int y = 13; y < h - 3; y += 3) Line(c, 4, y, w - 6 - (y % 7), y, grey);
-        Rect(c, w - 11, 3, w - 5, 9, silver); // photo
-        c.Set(w - 8, 5, brown);
+        for (int y = 13; y < h - 3; y += 3) Line(c, 4, y, w - 9 - (y % 7), y, grey);
+        Rect(c, w - 14, 3, w - 8, 9, silver); // photo
+        c.Set(w - 11, 5, brown);
         break;
     case 9: // Plan of Norwegian fjords: a parchment map rolled at top and bottom, a ragged coast
         FinishedLayer(c, [&](Image& p) { Rect(p, 3, 3, w - 4, h - 4, yellow); }); // the sheet
@@ -153,13 +153,13 @@ void Papers(Image& c, int object) {
         Line(c, 10, 18, w - 5, 18, yellow);
         Text(c, "!", 14, 21, red);
         break;
-    case 28: // Plot: a manuscript tied with string
-        Paper(c, 1, 0, w - 2, h - 1);
+    case 28: // Plot: a manuscript tied with string, ground on its right for its shadow
+        Paper(c, 0, 0, w - 4, h - 1);
         Finish(c);
-        Text(c, "THE", 3, 3, ink);
-        Text(c, "END", 3, 22, ink);
-        for (int y = 12; y < 20; y += 2) Line(c, 3, y, w - 5, y, grey);
-        Line(c, w / 2, 0, w / 2, h - 1, red);
+        Text(c, "THE", 2, 6, ink);
+        Text(c, "END", 2, 22, ink);
+        for (int y = 14; y < 21; y += 2) Line(c, 2, y, w - 7, y, grey);
+        Line(c, w / 2 - 1, 0, w / 2 - 1, h - 1, red);
         break;
     default: break;
     }
@@ -602,10 +602,10 @@ void Household(Image& c, int object) {
         c.Set(15, 16, purple), c.Set(20, 16, purple); // two buttons
         break;
     }
-    case 27: // Coins: a pile of gold
+    case 27: // Coins: a pile of gold, a little left of the middle to leave room for its shadow
         for (int row = 0; row < 4; ++row) {
             for (int k = 0; k <= row; ++k) {
-                const double x = w / 2.0 + (k - row / 2.0) * 11.5, y = 6 + row * 8.3;
+                const double x = w / 2.0 - 2 + (k - row / 2.0) * 10.8, y = 6 + row * 8.3;
                 Ellipse(c, x, y, 6.5, 5, ink);
                 Ellipse(c, x - 0.5, y - 0.5, 5.2, 3.8, yellow);
                 Ellipse(c, x - 0.5, y - 0.5, 2.5, 1.6, brown);
