@@ -419,6 +419,12 @@ void Vessels(Image& c, int object) {
     }
 }
 
+// A band of yellow and black stripes slanting up to the right, the trap's warning.
+void HazardBand(Image& c, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) c.Set(x, y, (x + y) / 2 % 2 ? yellow : ink);
+}
+
 // Machines and their parts: bikes, traps, a cog.
 void Machines(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
@@ -431,7 +437,7 @@ void Machines(Image& c, int object) {
         Line(c, 27, 14, 38, 16, ink, 2), Line(c, 38, 16, 42, 12, ink, 2);
         Rect(c, 40, 12, w - 1, h - 4, yellow); // pedal
         Finish(c);
-        Rect(c, 5, 9, 21, 11, yellow);
+        HazardBand(c, 5, 9, 21, 11);
         Line(c, 13, 0, 13, 4, ink);
         c.Set(6, 14, red), c.Set(9, 14, lime);
         break;
@@ -442,7 +448,7 @@ void Machines(Image& c, int object) {
         Rect(c, 48, 18, w - 1, h - 6, yellow);
         Ellipse(c, 16, 2, 6, 2.5, lime); // glow escaping the lid
         Finish(c);
-        Rect(c, 5, 15, 28, 18, yellow);
+        HazardBand(c, 5, 15, 28, 18);
         for (int i = 0; i < 4; ++i) c.Set(6 + i * 6, 22, i % 2 ? red : lime);
         Rect(c, 4, h - 6, 10, h - 4, lime), Rect(c, 20, h - 8, 24, h - 4, lime); // slime
         for (int i = 0; i < 6; ++i) c.Set(10 + i * 4, 0 + (i % 2), lime);
