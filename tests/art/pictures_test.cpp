@@ -235,6 +235,30 @@ TEST(Pictures, FiguresAreOutlinedInInk) {
         EXPECT_GE(InkOnTheSilhouette(characterPictures[i]), 0.75) << Entry("character", i);
 }
 
+// Every object carries the mark that tells a thing to take from the scenery around it: a white
+// glint on the ground at the top left of its box and a dithered shadow under it, ink between two
+// pixels of ground on its two bottom rows.
+TEST(Pictures, ObjectsCarryAGlintAndAShadow) {
+    for (std::size_t i = 1; i <= 31; ++i) {
+        SCOPED_TRACE(Entry("object", i));
+        const ImageRecord rec = objectPictures[i];
+        const int w = ImageWidth(rec), h = ImageHeight(rec);
+        const auto at = [&](int x, int y) {
+            return x < 0 || x >= w || y < 0 || y >= h ? 0 : ImagePixel(rec, x, y);
+        };
+        bool glint = false, shadow = false;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (at(x, y) == 15 && x < w / 2 && y < h / 2)
+                    glint = glint || at(x - 1, y) == 0 || at(x, y - 1) == 0;
+                if (at(x, y) == 11 && y >= h - 2)
+                    shadow = shadow || (at(x - 1, y) == 0 && at(x + 1, y) == 0);
+            }
+        EXPECT_TRUE(glint) << "no glint at the top left";
+        EXPECT_TRUE(shadow) << "no shadow under it";
+    }
+}
+
 // The logo word on the title: its letters stand on one line, nothing of them below it but the
 // tail of the g (picture 4), so no stray mark hangs under a letter or a letter floats above.
 TEST(Pictures, LogoLettersStandOnOneLine) {

@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "drawings.h"
 #include "figure.h"
@@ -22,10 +25,16 @@ void Paper(Image& c, int x0, int y0, int x1, int y1) {
     Poly(c, {{x1 - 5.0, y0 + 0.0}, {x1 + 1.0, y0 + 0.0}, {x1 + 1.0, y0 + 6.0}}, none); // dog-ear
 }
 
+// A rubber boot outlined on its own, lit down its left side, its toe pointing dir.
 void Boot(Image& c, int x, int bottom, int height, int colour, int dir) {
-    Rect(c, x, bottom - height, x + 9, bottom - 3, colour);
-    Ellipse(c, x + 4.5 + dir * 3, bottom - 2.5, 6.5, 3, colour);
-    Rect(c, x - 1, bottom - height, x + 10, bottom - height + 1, colour);
+    FinishedLayer(c, [&](Image& p) {
+        Rect(p, x, bottom - height, x + 9, bottom - 3, colour);
+        Ellipse(p, x + 4.5 + dir * 3, bottom - 2.5, 6.5, 3, colour);
+        Rect(p, x - 1, bottom - height, x + 10, bottom - height + 1, colour);
+    });
+    Line(c, x + 1, bottom - height + 3, x + 1, bottom - 5, lime);
+    Line(c, x + 8, bottom - height + 3, x + 8, bottom - 4, ink); // the shaft's far side
+    Line(c, x + 2, bottom - 1, x + 10, bottom - 1, grey);        // the sole
 }
 
 // The screen's pixels are 1.37 times taller than wide: a wheel ry pixels high is 1.37 ry wide.
@@ -102,23 +111,36 @@ void Key(Image& c, bool vertical, int metal, bool skull) {
 void Papers(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
-    case 1: // Fake CV: a typed sheet headed CV
-        Paper(c, 1, 0, w - 2, h - 1);
+    case 1: // Fake CV: a typed sheet headed CV, ground on its right for its shadow
+        Paper(c, 1, 0, w - 5, h - 1);
         Finish(c);
         Text(c, "CV", 4, 3, red);
-        for (int y = 13; y < h - 3; y += 3) Line(c, 4, y, w - 6 - (y % 7), y, grey);
-        Rect(c, w - 11, 3, w - 5, 9, silver); // photo
-        c.Set(w - 8, 5, brown);
+        for (int y = 13; y < h - 3; y += 3) Line(c, 4, y, w - 9 - (y % 7), y, grey);
+        Rect(c, w - 14, 3, w - 8, 9, silver); // photo
+        c.Set(w - 11, 5, brown);
         break;
-    case 9: // Plan of Norwegian fjords: a map with a ragged coast
-        Rect(c, 1, 1, w - 2, h - 2, yellow);
-        Finish(c);
+    case 9: // Plan of Norwegian fjords: a parchment map rolled at top and bottom, a ragged coast
+        FinishedLayer(c, [&](Image& p) { Rect(p, 3, 3, w - 4, h - 4, yellow); }); // the sheet
         Poly(c,
-             {{2, 2}, {14, 2}, {11, 7}, {16, 10}, {10, 14}, {15, 19}, {9, 23}, {13, 29}, {2, 29}},
+             {{4, 5},
+              {14, 5},
+              {11, 9},
+              {16, 12},
+              {10, 16},
+              {15, 20},
+              {9, 24},
+              {12, h - 6.0},
+              {4, h - 6.0}},
              blue);
-        Line(c, 16, 8, 22, 12, red), Line(c, 22, 12, 20, 20, red), Line(c, 20, 20, 24, 26, red);
-        c.Set(24, 26, ink), c.Set(23, 25, ink);
-        Line(c, 18, 4, 24, 4, brown);
+        Line(c, 16, 9, 21, 12, red), Line(c, 21, 12, 19, 19, red), Line(c, 19, 19, 22, 24, red);
+        c.Set(22, 24, ink), c.Set(21, 23, ink), c.Set(23, 23, ink), c.Set(21, 25, ink); // X
+        c.Set(23, 25, ink);
+        for (int y : {1, h - 5}) // the rolls, round and lit on top, their ends curled
+            FinishedLayer(c, [&](Image& p) {
+                Rect(p, 2, y, w - 3, y + 3, yellow);
+                Ellipse(p, 3, y + 2, 2.5, 2, yellow), Ellipse(p, w - 3, y + 2, 2.5, 2, yellow);
+            });
+        for (int y : {3, h - 3}) c.Set(3, y, brown), c.Set(w - 4, y, brown);
         break;
     case 26: // Book of Sarcasm
         Poly(c,
@@ -131,13 +153,13 @@ void Papers(Image& c, int object) {
         Line(c, 10, 18, w - 5, 18, yellow);
         Text(c, "!", 14, 21, red);
         break;
-    case 28: // Plot: a manuscript tied with string
-        Paper(c, 1, 0, w - 2, h - 1);
+    case 28: // Plot: a manuscript tied with string, ground on its right for its shadow
+        Paper(c, 0, 0, w - 4, h - 1);
         Finish(c);
-        Text(c, "THE", 3, 3, ink);
-        Text(c, "END", 3, 22, ink);
-        for (int y = 12; y < 20; y += 2) Line(c, 3, y, w - 5, y, grey);
-        Line(c, w / 2, 0, w / 2, h - 1, red);
+        Text(c, "THE", 2, 6, ink);
+        Text(c, "END", 2, 22, ink);
+        for (int y = 14; y < 21; y += 2) Line(c, 2, y, w - 7, y, grey);
+        Line(c, w / 2 - 1, 0, w / 2 - 1, h - 1, red);
         break;
     default: break;
     }
@@ -203,11 +225,15 @@ void Arms(Image& c, int object) {
         for (int i = 0; i < 4; ++i) Rect(c, 2 + i * 11, 10, 11 + i * 11, h - 1, red);
         Finish(c);
         for (int i = 0; i < 4; ++i) {
-            Rect(c, 3 + i * 11, 10, 10 + i * 11, 11, maroon);
-            Text(c, "T", 4 + i * 11, 18, white);
+            Rect(c, 4 + i * 11, 11, 9 + i * 11, 12, maroon); // the end of the stick
+            c.Set(3 + i * 11, 12, maroon), c.Set(10 + i * 11, 12, maroon);
+            Text(c, "T", 4 + i * 11, 15, white);
+            Line(c, 4 + i * 11, 26, 4 + i * 11, h - 6, white); // the gloss on the paper
         }
-        Rect(c, 1, 22, w - 8, 24, ink);
-        Line(c, 24, 10, 30, 4, grey), Line(c, 30, 4, 40, 2, grey);
+        Rect(c, 1, 22, w - 8, 24, ink); // the strap, with its buckle
+        Rect(c, 1, 23, w - 8, 23, grey);
+        Rect(c, 18, 21, 22, 25, ink), Rect(c, 19, 22, 21, 24, silver), c.Set(20, 23, ink);
+        Line(c, 24, 10, 30, 4, silver), Line(c, 30, 4, 40, 2, silver); // the fuse
         c.Set(41, 1, yellow), c.Set(42, 2, red), c.Set(41, 3, yellow), c.Set(43, 0, yellow);
         break;
     case 25: // Phasar: a hand weapon with a glowing emitter
@@ -229,13 +255,32 @@ void Arms(Image& c, int object) {
         c.Set(40, 5, lime), c.Set(43, 5, yellow);
         Line(c, 9, 12, 13, 12, ink);
         break;
-    case 31: // Burning torch
-        Limb(c, {11.5, 14}, {11.5, h - 2.0}, 4, brown);
-        Rect(c, 7, 13, 16, 17, grey);
-        Poly(c, {{5, 13}, {4, 7}, {8, 8}, {9, 1}, {12, 6}, {15, 0}, {18, 7}, {19, 13}}, red);
-        Finish(c);
-        Poly(c, {{8, 12}, {9, 8}, {11, 9}, {12, 4}, {14, 9}, {16, 12}}, yellow);
-        c.Set(12, 10, white), c.Set(11, 11, white);
+    case 31: // Burning torch: a hand torch, a tapered stick with an oily rag bound round its
+             // head, the flame white at its heart
+        FinishedLayer(c, [&](Image& p) {
+            Poly(p, {{9, 17}, {15, 17}, {13.5, h - 1.0}, {10.5, h - 1.0}}, brown);
+        });
+        FinishedLayer(c, [&](Image& p) {
+            Poly(p,
+                 {{6, 14},
+                  {3, 7},
+                  {7, 8},
+                  {8, 1},
+                  {11, 6},
+                  {14, 0},
+                  {16, 6},
+                  {19, 3},
+                  {19, 10},
+                  {17, 14}},
+                 red);
+        });
+        FinishedLayer(c, [&](Image& p) { Rect(p, 7, 13, 16, 19, brown); }); // the rag
+        for (int y = 15; y <= 19; y += 3) Line(c, 8, y, 15, y - 2, maroon); // its bindings
+        Poly(c, {{8, 13}, {7, 9}, {9, 10}, {10, 5}, {12, 9}, {14, 4}, {15, 9}, {17, 7}, {16, 13}},
+             yellow);
+        Rect(c, 11, 10, 12, 12, white), c.Set(13, 11, white); // the hot heart
+        c.Set(20, 0, yellow);                                 // a spark
+        Line(c, 11, 21, 11, h - 3, yellow);                   // the light along the stick
         break;
     default: break;
     }
@@ -248,8 +293,10 @@ void Wear(Image& c, int object) {
     case 8: // Wellington boots, a pair
         Boot(c, 2, h - 1, 30, green, 1);
         Boot(c, 17, h - 1, 28, green, 1);
-        Finish(c);
-        Rect(c, 3, 5, 9, 5, lime), Rect(c, 18, 7, 24, 7, lime);
+        for (const auto& [x, top] : {std::pair{2, h - 31}, {17, h - 29}}) {
+            Rect(c, x, top + 1, x + 8, top + 1, ink); // the dark inside of the open top
+            Rect(c, x, top + 2, x + 8, top + 2, lime);
+        }
         break;
     case 13: { // Knotted handkerchief: a white square of cloth with a red border, seen lying at
                // a slant, a small tight knot tied in each corner, the edges drawn in between them
@@ -286,8 +333,9 @@ void Wear(Image& c, int object) {
     case 14: // Boots full of water, slopping over
         Boot(c, 2, h - 1, 19, green, 1);
         Boot(c, 14, h - 1, 17, green, 1);
-        Ellipse(c, 6, 5, 5, 2.5, blue), Ellipse(c, 18, 7, 5, 2.5, blue);
-        Finish(c);
+        FinishedLayer(c, [&](Image& p) { // the water brimming over the tops
+            Ellipse(p, 6, 5, 5, 2.5, blue), Ellipse(p, 18, 7, 5, 2.5, blue);
+        });
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
@@ -341,15 +389,18 @@ void Wear(Image& c, int object) {
 void Vessels(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
-    case 3: // Alcohol: a bottle marked XXX
-        Rect(c, 11, 0, 16, 3, maroon);
-        Rect(c, 12, 3, 15, 9, green);
-        Ellipse(c, 13.5, 13, 9, 5, green);
-        Rect(c, 5, 13, 22, h - 1, green);
-        Finish(c);
-        Rect(c, 7, 17, 20, 25, white);
-        Text(c, "XXX", 6, 18, red);
-        Dither(c, 6, 13, 7, h - 3, green, lime);
+    case 3: // Alcohol: a green glass bottle, a cork in its neck, a label marked XXX
+        FinishedLayer(c, [&](Image& p) {
+            Rect(p, 11, 4, 16, 9, green);          // the neck
+            Ellipse(p, 13.5, 14, 9.5, 5.5, green); // the shoulders
+            Rect(p, 4, 14, 23, h - 1, green);
+        });
+        FinishedLayer(c, [&](Image& p) { Rect(p, 10, 0, 17, 4, brown); });  // the cork
+        FinishedLayer(c, [&](Image& p) { Rect(p, 4, 18, 23, 27, white); }); // the label
+        for (int x = 6; x <= 18; x += 6) // XXX, each cross drawn stroke by stroke
+            Line(c, x, 20, x + 4, 25, red), Line(c, x + 4, 20, x, 25, red);
+        Line(c, 7, 12, 7, 17, lime), Line(c, 7, 28, 7, h - 3, lime); // the glass catches the light
+        c.Set(8, 11, white), c.Set(7, 13, white);
         break;
     case 21: // Can of oil with a long spout
         Rect(c, 2, 18, 28, h - 1, red);
@@ -358,12 +409,20 @@ void Vessels(Image& c, int object) {
         Limb(c, {6, 16}, {10, 8}, 3, grey), Limb(c, {10, 8}, {20, 8}, 3, grey),
             Limb(c, {20, 8}, {23, 15}, 3, grey);
         Finish(c);
+        ShadeSide(c, red, maroon, 3);    // the can's round side away from the light
+        Line(c, 4, 21, 4, h - 3, white); // and the gloss on its lit side
         Rect(c, 5, 25, 25, 35, yellow);
         Text(c, "OIL", 6, 27, ink);
         c.Set(w - 1, 6, ink), c.Set(w - 1, 8, ink);
         break;
     default: break;
     }
+}
+
+// A band of yellow and black stripes slanting up to the right, the trap's warning.
+void HazardBand(Image& c, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) c.Set(x, y, (x + y) / 2 % 2 ? yellow : ink);
 }
 
 // Machines and their parts: bikes, traps, a cog.
@@ -378,7 +437,7 @@ void Machines(Image& c, int object) {
         Line(c, 27, 14, 38, 16, ink, 2), Line(c, 38, 16, 42, 12, ink, 2);
         Rect(c, 40, 12, w - 1, h - 4, yellow); // pedal
         Finish(c);
-        Rect(c, 5, 9, 21, 11, yellow);
+        HazardBand(c, 5, 9, 21, 11);
         Line(c, 13, 0, 13, 4, ink);
         c.Set(6, 14, red), c.Set(9, 14, lime);
         break;
@@ -389,7 +448,7 @@ void Machines(Image& c, int object) {
         Rect(c, 48, 18, w - 1, h - 6, yellow);
         Ellipse(c, 16, 2, 6, 2.5, lime); // glow escaping the lid
         Finish(c);
-        Rect(c, 5, 15, 28, 18, yellow);
+        HazardBand(c, 5, 15, 28, 18);
         for (int i = 0; i < 4; ++i) c.Set(6 + i * 6, 22, i % 2 ? red : lime);
         Rect(c, 4, h - 6, 10, h - 4, lime), Rect(c, 20, h - 8, 24, h - 4, lime); // slime
         for (int i = 0; i < 6; ++i) c.Set(10 + i * 4, 0 + (i % 2), lime);
@@ -439,12 +498,13 @@ void Animals(Image& c, int object) {
 void Household(Image& c, int object) {
     [[maybe_unused]] const int w = c.width, h = c.height;
     switch (object) {
-    case 5: // Number 42 carved on a stone slab
-        Poly(c, {{2, 4}, {8, 0}, {w - 6.0, 1}, {w - 1.0, 6}, {w - 2.0, h - 1.0}, {1, h - 1.0}},
-             silver);
-        Finish(c);
-        DrawText("42", 5, 8, 3, 3, 1, [&](int x, int y) { c.Set(x, y, ink); });
-        DrawText("42", 4, 7, 3, 3, 1, [&](int x, int y) { c.Set(x, y, blue); });
+    case 5: // Number 42: an oval enamel house-number plate, white with a blue rim
+        FinishedLayer(c, [&](Image& p) { Ellipse(p, 19, 25, 18, 11.5, blue); });
+        Ellipse(c, 19, 25, 15.5, 9.3, white);
+        Shade(c, {blue, ink});
+        DrawText("42", 9, 19, 2, 2, 1, [&](int x, int y) { c.Set(x, y, navy); });
+        c.Set(4, 25, grey), c.Set(33, 25, grey);                        // the screws
+        c.Set(7, 18, white), c.Set(8, 17, white), c.Set(10, 16, white); // the gloss on the rim
         break;
     case 6: { // Shrubbery: a rounded bush of leaf clusters in a clay pot
         const std::array<Pt, 10> clusters{{{8, 12},
@@ -516,36 +576,42 @@ void Household(Image& c, int object) {
             c.Set(static_cast<int>(k.x), static_cast<int>(k.y), maroon); // grit in the clay
         break;
     }
-    case 18: { // Comfy chair: a buttoned wing chair, its arms rolled, a plump cushion
-        // Each part is outlined on its own and laid over the one behind.
-        FinishedLayer(c, [&](Image& p) { // the back, its top curved
-            Ellipse(p, w / 2.0, 7, 13.5, 7, violet);
-            Rect(p, 4, 7, w - 5, 27, violet);
-            for (int y = 6; y <= 20; y += 7) // deep buttoning
-                for (int x = 9 + (y / 7) % 2 * 4; x < w - 8; x += 8) {
-                    p.Set(x, y, purple), p.Set(x + 1, y + 1, purple);
-                }
-        });
-        FinishedLayer(c, [&](Image& p) { Rect(p, 5, 23, w - 6, 31, violet); }); // the cushion
-        FinishedLayer(c, [&](Image& p) { Rect(p, 2, 32, w - 3, 35, purple); }); // the skirt
-        for (int k : {0, 1}) { // the arms, rolled over at the top
-            const int x0 = k ? w - 9 : 0;
+    case 18: { // Comfy chair: a small plump armchair, rounded and soft, its right sides in shade
+        // Each part is outlined on its own and laid over the one behind, back to front.
+        constexpr int x0 = 3, x1 = 32; // the chair's width, with ground around it
+        const auto part = [&](auto draw) {
             FinishedLayer(c, [&](Image& p) {
-                Rect(p, x0, 16, x0 + 8, 34, violet);
-                Ellipse(p, x0 + 4.5, 16, 4.5, 4, violet);
+                draw(p);
+                Outline(p, ink);
+                ShadeSide(p, violet, purple, 2);
             });
-            c.Set(x0 + 3, 14, white), c.Set(x0 + 4, 13, white); // the light on the roll
-        }
-        FinishedLayer(c, [&](Image& p) { // turned legs
-            Rect(p, 4, 36, 6, h - 1, brown), Rect(p, w - 7, 36, w - 5, h - 1, brown);
+        };
+        part([&](Image& p) { // the back, its top rounded
+            Ellipse(p, 17.5, 13, 11, 5, violet);
+            Rect(p, x0 + 4, 13, x1 - 4, 30, violet);
         });
-        c.Set(7, 3, white), c.Set(9, 2, white); // the light on the back
+        part([&](Image& p) { Rect(p, x0 + 7, 24, x1 - 7, 34, violet); }); // the cushion
+        for (int k : {0, 1}) { // the arms, rolled over at the top
+            const int a = k ? x1 - 7 : x0;
+            part([&](Image& p) {
+                Rect(p, a, 21, a + 7, 34, violet);
+                Ellipse(p, a + 3.5, 21, 4, 2.8, violet);
+            });
+            c.Set(a + 2, 19, white), c.Set(a + 3, 19, white); // the light on the roll
+        }
+        part([&](Image& p) { Rect(p, x0, 34, x1, 36, purple); }); // the skirt
+        part([&](Image& p) {                                      // short turned legs
+            Rect(p, x0 + 2, 37, x0 + 4, h - 1, brown), Rect(p, x1 - 4, 37, x1 - 2, h - 1, brown);
+        });
+        Line(c, x0 + 9, 25, x1 - 11, 25, white);      // the light on the cushion
+        Line(c, x0 + 8, 28, x1 - 9, 28, purple);      // and its front edge
+        c.Set(15, 16, purple), c.Set(20, 16, purple); // two buttons
         break;
     }
-    case 27: // Coins: a pile of gold
+    case 27: // Coins: a pile of gold, a little left of the middle to leave room for its shadow
         for (int row = 0; row < 4; ++row) {
             for (int k = 0; k <= row; ++k) {
-                const double x = w / 2.0 + (k - row / 2.0) * 11.5, y = 6 + row * 8.3;
+                const double x = w / 2.0 - 2 + (k - row / 2.0) * 10.8, y = 6 + row * 8.3;
                 Ellipse(c, x, y, 6.5, 5, ink);
                 Ellipse(c, x - 0.5, y - 0.5, 5.2, 3.8, yellow);
                 Ellipse(c, x - 0.5, y - 0.5, 2.5, 1.6, brown);
@@ -555,6 +621,84 @@ void Household(Image& c, int object) {
         break;
     default: break;
     }
+}
+
+// The mark every object carries and no scenery has: a white glint on the top-left of its ink
+// outline, where the light catches it, and a dithered contact shadow on the ground under its
+// foot, spread a little to the right, away from the light.
+// The ground around the figure, reached from the picture's edge: one flag a pixel, row by row.
+std::vector<char> Surroundings(const Image& c) {
+    const int w = c.width, h = c.height;
+    std::vector<char> outside(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    std::vector<std::pair<int, int>> todo;
+    for (int x = 0; x < w; ++x) todo.insert(todo.end(), {{x, 0}, {x, h - 1}});
+    for (int y = 0; y < h; ++y) todo.insert(todo.end(), {{0, y}, {w - 1, y}});
+    while (!todo.empty()) {
+        const auto [x, y] = todo.back();
+        todo.pop_back();
+        const auto i = static_cast<std::size_t>(y) * w + x;
+        if (!c.Inside(x, y) || outside[i] || c.At(x, y) != none) continue;
+        outside[i] = 1;
+        todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    return outside;
+}
+
+void TakeableCue(Image& c) {
+    const int w = c.width, h = c.height;
+    const std::vector<char> outside = Surroundings(c);
+    const auto at = [w](int x, int y) { return static_cast<std::size_t>(y) * w + x; };
+    const auto onRim = [&](int x, int y) {
+        if (c.At(x, y) != ink) return false;
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (!c.Inside(x + dx, y + dy) || outside[at(x + dx, y + dy)]) return true;
+        return false;
+    };
+    // The glint: a twinkle on the rim corner nearest the top-left on the screen (pixels 1.37
+    // times taller than wide), its arms reaching out left and up over the ground.
+    const auto ground = [&](int x, int y) { return !c.Inside(x, y) || outside[at(x, y)]; };
+    std::pair<int, int> glint{-1, -1};
+    double best = 1e9;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double score = x + y * pixelAspect;
+            if (score < best && onRim(x, y) && ground(x - 1, y) && ground(x, y - 1))
+                best = score, glint = {x, y};
+        }
+    if (glint.first >= 0) {
+        const auto [x, y] = glint;
+        c.Set(x, y, white), c.Set(x - 1, y, white), c.Set(x, y - 1, white);
+    }
+    // The shadow: an oval on the two bottom rows, a sixth of the foot's width (three pixels at
+    // least) past it on either side and a little more to the right, and on the ground between
+    // its legs (but not closing off a narrow gap); solid where it touches the foot.
+    int lowest = -1;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.At(x, y) != none) lowest = y;
+    if (lowest < 0) return;
+    int left = w, right = -1;
+    for (int y = std::max(0, lowest - 2); y <= lowest; ++y)
+        for (int x = 0; x < w; ++x)
+            if (c.At(x, y) != none) left = std::min(left, x), right = std::max(right, x);
+    const Image figure = c;
+    const auto touches = [&](int x, int y) { // next to where the figure stands on the ground
+        return y == h - 1 && (figure.At(x - 2, y) != none || figure.At(x - 1, y) != none ||
+                              figure.At(x + 1, y) != none);
+    };
+    const auto slit = [&](int x, int y) { // the foot of a narrow gap, as between two sticks
+        if (figure.At(x, y - 1) != none) return false;
+        const auto solid = [&](int dx) { return figure.At(x + dx, y - 1) != none; };
+        return (solid(-1) || solid(-2)) && (solid(1) || solid(2));
+    };
+    const auto shadow = [&](int y, int x0, int x1) {
+        for (int x = std::max(0, x0); x <= std::min(w - 1, x1); ++x)
+            if (figure.At(x, y) == none && !slit(x, y) && (touches(x, y) || (x + y) % 2 == 0))
+                c.Set(x, y, ink);
+    };
+    const int reach = std::max(3, (right - left + 1) / 6);
+    shadow(h - 1, left - reach + 1, right + reach + 2);
+    shadow(h - 2, left - reach + 2, right + reach);
 }
 
 using FamilyDraw = void (*)(Image&, int);
@@ -569,6 +713,7 @@ constexpr std::array<FamilyDraw, 32> family{
 void ObjectIcon(Image& c, int object) {
     if (object < 1 || object > 31) return;
     family[static_cast<std::size_t>(object)](c, object);
+    TakeableCue(c);
 }
 
 } // namespace art
