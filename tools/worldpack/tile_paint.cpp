@@ -44,26 +44,6 @@ void Courses(Tile& t, int blockW, int blockH, Colour light, Colour base, Colour 
     }
 }
 
-// Irregular lumps of rock filling the tile.
-void Rockface(Tile& t, Colour light, Colour base, Colour dark, Colour deep) {
-    t.Rect(0, 0, 63, 39, dark);
-    const int n = 9 + t.Rand(99, 4);
-    for (int i = 0; i < n; ++i) {
-        const int cx = (i * 23 + t.Rand(i, 12)) % 64, cy = (i * 11 + t.Rand(i + 50, 10)) % 40;
-        const int r = 6 + t.Rand(i + 100, 5);
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) {
-                if (dx * dx + dy * dy > r * r) continue;
-                const int x = (cx + dx + 64) % 64, y = (cy + dy + 40) % 40;
-                Colour c = base;
-                if (dx + dy < -r / 2) c = ((x + y) & 1) ? light : base;
-                if (dx + dy > r / 2) c = dark;
-                if (dx * dx + dy * dy > (r - 1) * (r - 1)) c = deep;
-                t.P(x, y, c);
-            }
-    }
-}
-
 void GrassTop(Tile& t, int depth, int x0, int x1) {
     t.Rect(x0, 0, x1, depth, green);
     for (int x = x0; x <= x1; ++x) {

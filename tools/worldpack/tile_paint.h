@@ -99,9 +99,6 @@ Material SetMaterial(const std::string& set);
 void Courses(Tile& t, int blockW, int blockH, Colour light, Colour base, Colour dark,
              Colour mortar);
 
-// Irregular lumps of rock filling the tile.
-void Rockface(Tile& t, Colour light, Colour base, Colour dark, Colour deep);
-
 // Dim masonry behind the hero down to row y1: faces darker than the room's grey, black
 // joints, no bevels, so it stays recessed behind the walls; a stunned creature shows on it as
 // a flat cut-out.

@@ -93,7 +93,61 @@ void Yard(Tile& t) {
 }
 
 void Outcrop(Tile& t) {
-    Rockface(t, silver, grey, ink, ink);
+    // A cliff face at the room's edge, stacked cell on cell: beds of rock that dip toward the
+    // face and wave a little together, each lit along its top and toward the left, shading to
+    // its face on the right, its rounded lip undercut by the shadow of the bed above, split by
+    // a few dark joints. The beds stand out by different lengths, so the face steps like
+    // ledges.
+    struct Bed {
+        int top, height, face;
+    };
+    static constexpr std::array<Bed, 3> beds = {{{0, 14, 56}, {14, 10, 62}, {24, 16, 50}}};
+    auto shift = [](int x) {
+        return static_cast<int>(std::lround(1.5 + 1.5 * std::sin(x / 9.0))) + x / 10;
+    };
+    auto bedOf = [](int v) -> const Bed& { return v < 14 ? beds[0] : v < 24 ? beds[1] : beds[2]; };
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 40; ++y) {
+            const int v = (y - shift(x) + 80) % 40;
+            const Bed& b = bedOf(v);
+            const int dv = v - b.top, fromFoot = b.height - 1 - dv;
+            // the lip: rounded at the top, undercut toward the foot, a knob here and there
+            const int face = b.face -
+                             (dv == 0   ? 2
+                              : dv == 1 ? 1
+                                        : 0) -
+                             (fromFoot < 3 ? 3 - fromFoot : 0) +
+                             ((dv * 5 + b.top) % 7 == 0 ? 1 : 0);
+            if (x > face) continue;
+            const bool odd = ((x + y) & 1) != 0;
+            Colour c = silver;
+            if (x == face || fromFoot == 0)
+                c = ink;
+            else if (dv == 0)
+                c = x < 26 && x % 9 != 4 ? white : silver;
+            else if (fromFoot == 1 || x > face - 3)
+                c = odd ? grey : ink;
+            else if (x > face - 9 || fromFoot == 2)
+                c = grey;
+            else if (x > face - 20)
+                c = odd ? silver : grey;
+            else if (x < 14 && dv < 4)
+                c = odd ? white : silver;
+            t.P(x, y, c);
+        }
+    // Joints: a dark split partway down a bed, shaded on its left.
+    for (int i = 0; i < 6; ++i) {
+        const Bed& b = beds[static_cast<std::size_t>(i % 3)];
+        const int x0 = 6 + (i * 17 + t.Rand(i, 11)) % (b.face - 20);
+        const int len = b.height / 2 + t.Rand(i + 9, b.height / 2);
+        for (int dv = 1; dv < std::min(len, b.height - 2); ++dv) {
+            const int x = x0 + dv / 5;
+            const int y = (b.top + dv + shift(x)) % 40;
+            t.P(x, y, ink);
+            t.P(x - 1, y, grey);
+        }
+    }
+    for (int i = 0; i < 16; ++i) t.P(3 + t.Rand(i + 20, 36), t.Rand(i + 40, 40), grey);
 }
 
 namespace {
