@@ -56,9 +56,12 @@ void TreeFoot(Tile& t) {
 }
 
 void Bank(Tile& t) {
+    // The moat's bank: the meadow's earth, darker and damper toward the water line below.
     Earth(t, 0, yellow, brown, maroon);
     GrassTop(t, 4);
-    t.Dither(0, 30, 63, 39, navy, maroon);
+    for (int y = 28; y < 40; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (((x + y) & 1) == 0 && (x * 5 + y * 3) % 16 < (y - 26) / 2) t.P(x, y, ink);
 }
 
 void BigTreeLeft(Tile& t) {
