@@ -255,7 +255,6 @@ void MountainLeft(Tile& t);
 void MountainRight(Tile& t);
 void MountainLedge(Tile& t);
 void MountainGlow(Tile& t);
-void Embers(Tile& t);
 
 // tiles_castle.cpp: The castle.
 void BayHead(Tile& t);
@@ -326,6 +325,7 @@ void Canopy(Tile& t);
 void CanopyOther(Tile& t);
 void CanopyLeftEnd(Tile& t);
 void CanopyRightEnd(Tile& t);
+void TrunkBough(Tile& t);
 void Branch(Tile& t);
 
 // tiles_graveyard.cpp: The graveyard.

@@ -169,7 +169,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"volcano/flankr", MountainRight},
     {"volcano/ledge", MountainLedge},
     {"volcano/glow", MountainGlow},
-    {"embers", Embers},
     // tiles_castle.cpp
     {"bayhead", BayHead},
     {"castle/ceiling", CastleCeiling},
@@ -239,6 +238,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"canopyl", CanopyLeftEnd},
     {"canopyr", CanopyRightEnd},
     {"branch", Branch},
+    {"trunkbough", TrunkBough},
     // tiles_graveyard.cpp
     {"wall", Wall},
     {"ground", Ground},

@@ -450,12 +450,61 @@ void CanopyRightEnd(Tile& t) {
     Crowns(t, [](int x, int y) { return InCanopy(x, y) && InCap(x, y, 0); });
 }
 
+namespace {
+
+// A bough's bark between rows top and bottom of column x: lit on its upper side, shaded below,
+// outlined in ink under it, with grain along its length.
+void BoughColumn(Tile& t, int x, int top, int bottom) {
+    for (int y = top; y <= bottom; ++y) {
+        Colour c = brown;
+        if (y == top)
+            c = yellow;
+        else if (y == bottom)
+            c = ink;
+        else if (y == bottom - 1)
+            c = maroon;
+        else if ((y - top) % 3 == 2 && (x + y * 5) % 11 > 2)
+            c = maroon;
+        t.P(x, y, c);
+    }
+}
+
+// A cluster of leaves on a twig's end, lit at its top left.
+void LeafCluster(Tile& t, int cx, int cy, int r) {
+    t.Round(cx, cy, r + 1, ink);
+    t.Round(cx, cy, r, green);
+    t.Round(cx - 1, cy - 1, r / 2, lime);
+}
+
+} // namespace
+
+void TrunkBough(Tile& t) {
+    // A forest trunk with a bough forking off to its right, rising to run on level into the
+    // next cell, where the bough carries the hero.
+    Trees(t);
+    for (int x = 38; x < 64; ++x) {
+        const double run = (63 - x) / 25.0;
+        const int top = static_cast<int>(std::lround(9 * run * run));
+        const int bottom = 7 + static_cast<int>(std::lround(14 * run * run * run));
+        BoughColumn(t, x, top, bottom);
+    }
+}
+
 void Branch(Tile& t) {
-    t.Rect(0, 0, 63, 5, brown);
-    t.HLine(0, 63, 0, yellow);
-    t.HLine(0, 63, 5, maroon);
-    for (int i = 0; i < 12; ++i) t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 3, ink);
-    for (int i = 0; i < 12; ++i) t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 2, green);
+    // The bough from the trunk on the left, level along its top so it can be stood on, tapering
+    // to a leafy tip; twigs hang leaves under it.
+    for (int x = 0; x < 60; ++x) BoughColumn(t, x, 0, 7 - x * 4 / 60);
+    t.P(60, 1, maroon);
+    t.P(60, 2, ink);
+    // sprays of leaves close under it, the largest over its tip
+    for (const auto& [x0, y0, x1, y1] :
+         std::to_array<std::array<int, 4>>({{{16, 6, 19, 9}}, {{41, 5, 44, 8}}, {{56, 3, 60, 5}}}))
+        t.Line(x0, y0, x1, y1, maroon);
+    LeafCluster(t, 20, 10, 4);
+    LeafCluster(t, 27, 9, 3);
+    LeafCluster(t, 45, 9, 4);
+    LeafCluster(t, 58, 5, 4);
+    LeafCluster(t, 53, 8, 3);
 }
 
 } // namespace tilegen
