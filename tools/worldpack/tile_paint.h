@@ -326,6 +326,7 @@ void CanopyOther(Tile& t);
 void CanopyLeftEnd(Tile& t);
 void CanopyRightEnd(Tile& t);
 void TrunkBough(Tile& t);
+void Battlements(Tile& t);
 void Branch(Tile& t);
 
 // tiles_graveyard.cpp: The graveyard.
@@ -357,7 +358,6 @@ void CloudBarrier3(Tile& t);
 void CloudBarrier4(Tile& t);
 void CloudBarrier5(Tile& t);
 void CloudBarrier6(Tile& t);
-void CloudSlot(Tile& t);
 void SkyFarClouds(Tile& t);
 void SkyFarCloudLong(Tile& t);
 void SkyFarCloudSmall(Tile& t);

@@ -239,6 +239,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"canopyr", CanopyRightEnd},
     {"branch", Branch},
     {"trunkbough", TrunkBough},
+    {"battlements", Battlements},
     // tiles_graveyard.cpp
     {"wall", Wall},
     {"ground", Ground},
@@ -267,7 +268,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"cloud/barrier4", CloudBarrier4},
     {"cloud/barrier5", CloudBarrier5},
     {"cloud/barrier6", CloudBarrier6},
-    {"cloud/slot", CloudSlot},
     {"sky/farclouds", SkyFarClouds},
     {"sky/farcloudl", SkyFarCloudLong},
     {"sky/farclouds2", SkyFarCloudSmall},

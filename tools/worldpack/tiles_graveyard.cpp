@@ -7,8 +7,8 @@
 namespace tilegen {
 
 void Wall(Tile& t) {
-    Courses(t, 21, 13, t.m.light, t.m.base, ink, ink);
-    for (int i = 0; i < 50; ++i) t.P(t.Rand(i, 64), t.Rand(i + 50, 40), (i % 3) ? green : lime);
+    // The gate tower is the castle's own work: the castle wall's courses and stone.
+    Courses(t, 32, 20, silver, grey, ink, ink);
 }
 
 void Ground(Tile& t) {

@@ -507,4 +507,30 @@ void Branch(Tile& t) {
     LeafCluster(t, 53, 8, 3);
 }
 
+void Battlements(Tile& t) {
+    // Merlons on the wall's top course, in the wall's stone and its 32-pixel joints: each lit
+    // on top and to the left, dark on its right, casting its shadow onto the breastwork of the
+    // crenel beside it.
+    for (int x = 0; x < 64; ++x) {
+        const int m = x % 32;
+        const bool merlon = m < 20;
+        const int top = merlon ? 18 : 30;
+        for (int y = top; y < 40; ++y) {
+            const bool odd = ((x + y) & 1) != 0;
+            Colour c = grey;
+            if (y == 39 || (merlon && y == 28))
+                c = ink; // the course joints
+            else if (merlon && (m == 19 || m == 18))
+                c = m == 19 ? ink : (odd ? grey : ink);
+            else if (y == top || (merlon && (m == 0 || y == 29)))
+                c = silver;
+            else if (!merlon && m < 25)
+                c = odd ? grey : ink; // the merlon's shadow on the breastwork
+            t.P(x, y, c);
+        }
+    }
+    for (int i = 0; i < 6; ++i)
+        t.P(3 + t.Rand(i, 14) + (i % 2) * 32, 21 + t.Rand(i + 6, 15), silver);
+}
+
 } // namespace tilegen
