@@ -224,12 +224,26 @@ void Bushes(Tile& t) {
 }
 
 void Flowers(Tile& t) {
-    for (int i = 0; i < 9; ++i) {
-        const int x = 4 + i * 7, y = 28 + t.Rand(i, 6);
-        t.VLine(x, y, 39, green);
-        static constexpr Colour petals[] = {red, yellow, violet, white, blue};
-        t.Disc(x, y, 2, petals[i % 5]);
-        t.P(x, y, yellow);
+    // Three clumps of wild flowers in the grass, a colour to each: dark leaves at the foot,
+    // small heads at uneven heights, no outline and no white, so they stay scenery.
+    static constexpr std::array<std::array<Colour, 2>, 3> colours = {
+        {{red, maroon}, {yellow, brown}, {violet, purple}}};
+    for (int k = 0; k < 3; ++k) {
+        const int cx = 10 + k * 21 + t.Rand(k, 5);
+        for (int x = cx - 6; x <= cx + 6; ++x) {
+            const int h = 3 + (6 - std::abs(x - cx)) / 2 + t.Rand(x + 40, 2);
+            for (int y = 39 - h; y <= 39; ++y)
+                t.P(x, y, ((x + y) & 1) != 0 || y == 39 - h ? green : ink);
+        }
+        const auto [petal, eye] = colours[static_cast<std::size_t>(k)];
+        for (int i = 0; i < 3; ++i) {
+            const int x = cx - 5 + i * 5 + t.Rand(k * 7 + i, 2), y = 26 + t.Rand(k * 5 + i + 20, 6);
+            t.VLine(x, y + 2, 36, green);
+            t.HLine(x - 1, x + 1, y - 1, petal);
+            t.HLine(x - 2, x + 2, y, petal);
+            t.HLine(x - 1, x + 1, y + 1, petal);
+            t.P(x, y, eye);
+        }
     }
 }
 
