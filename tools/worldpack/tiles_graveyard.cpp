@@ -1,5 +1,6 @@
 // Tile recipes. The graveyard.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -53,12 +54,31 @@ void Cross(Tile& t) {
 }
 
 void DeadTree(Tile& t) {
-    t.Rect(28, 12, 33, 39, ink);
-    t.Line(30, 20, 12, 4, ink);
-    t.Line(31, 16, 52, 2, ink);
-    t.Line(20, 12, 14, 14, ink);
-    t.Line(44, 8, 50, 12, ink);
-    t.VLine(28, 12, 39, grey);
+    // A dead tree, bare and gnarled: a trunk that leans a little and forks into crooked limbs,
+    // grey bark lit on its left, dark on its right, twigs in black.
+    for (int y = 10; y < 40; ++y) {
+        const int lean = (39 - y) / 10;
+        const int half = y > 34 ? 3 + (y - 34) / 2 : y > 18 ? 3 : 2;
+        const int x0 = 31 - half + lean, x1 = 31 + half + lean;
+        t.HLine(x0, x1, y, grey);
+        t.P(x0, y, silver);
+        t.HLine(x1 - 1, x1, y, ink);
+    }
+    t.Rect(31, 26, 32, 28, ink); // a knot hole
+    // limbs {x0, y0, x1, y1, width}
+    for (const auto& [x0, y0, x1, y1, w] :
+         std::to_array<std::array<int, 5>>({{{31, 18, 14, 5, 3}},
+                                            {{34, 14, 49, 3, 3}},
+                                            {{22, 11, 11, 10, 2}},
+                                            {{43, 7, 55, 9, 2}},
+                                            {{33, 11, 35, 1, 2}}}))
+        for (int i = 0; i < w; ++i) t.Line(x0 + i, y0, x1 + i, y1, i == 0 ? grey : ink);
+    for (const auto& [x0, y0, x1, y1] : std::to_array<std::array<int, 4>>({{{14, 5, 10, 1}},
+                                                                           {{16, 7, 8, 6}},
+                                                                           {{49, 3, 53, 0}},
+                                                                           {{55, 9, 60, 6}},
+                                                                           {{11, 10, 7, 13}}}))
+        t.Line(x0, y0, x1, y1, ink);
 }
 
 void Railing(Tile& t) {

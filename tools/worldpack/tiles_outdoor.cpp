@@ -90,9 +90,15 @@ void BigTreeLeft(Tile& t) {
 }
 
 void Yard(Tile& t) {
+    // The meadow trampled where the knight keeps his post: short grass worn thin into the
+    // earth under it, no turf edge.
     Earth(t, 0, yellow, brown, maroon);
-    for (int x = 0; x < 64; x += 2) t.VLine(x, 0, t.Rand(x, 3), lime);
-    t.HLine(0, 63, 0, yellow);
+    GrassTop(t, 2);
+    for (int x = 0; x < 64; ++x) {
+        t.P(x, 3, (x & 1) != 0 ? green : brown);
+        if ((x * 7) % 5 < 2) t.P(x, 4, green);
+        if ((x * 3) % 7 == 0) t.P(x, 5, green);
+    }
 }
 
 void Outcrop(Tile& t) {
