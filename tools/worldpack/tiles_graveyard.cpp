@@ -17,22 +17,38 @@ void Ground(Tile& t) {
     for (int x = 0; x < 64; ++x) t.VLine(x, 0, t.Rand(x, 3), (x % 4) ? green : lime);
 }
 
+namespace {
+
+// The gateway's piers at the cell's sides, in the tower's stone and courses, so the tower
+// stands on them down to the ground whether the gate is shut or open.
+void GatePiers(Tile& t) {
+    for (const int x0 : {0, 56}) {
+        t.Rect(x0, 0, x0 + 7, 39, grey);
+        t.VLine(x0, 0, 39, silver);
+        t.VLine(x0 + 7, 0, 39, ink);
+        for (const int y : {0, 20}) t.HLine(x0, x0 + 6, y, silver);
+        for (const int y : {19, 39}) t.HLine(x0, x0 + 7, y, ink);
+    }
+}
+
+} // namespace
+
 void Gate(Tile& t) {
-    t.Rect(0, 0, 63, 39, black0);
-    Bars(t, 2, 62, 0, 39, 7, grey, ink);
-    t.Rect(0, 6, 63, 8, grey);
-    t.Rect(0, 30, 63, 32, grey);
+    Bars(t, 10, 54, 0, 39, 7, grey, ink);
+    t.Rect(8, 6, 55, 8, grey);
+    t.Rect(8, 30, 55, 32, grey);
     t.Rect(26, 14, 37, 24, yellow);
     t.Rect(30, 17, 33, 21, ink);
-    for (int x = 2; x < 63; x += 7) t.P(x, 0, silver);
+    GatePiers(t);
 }
 
 void GateOpen(Tile& t) {
-    t.Rect(0, 0, 63, 39, black0);
-    Bars(t, 2, 12, 0, 39, 5, grey, ink);
-    t.Rect(0, 6, 14, 8, grey);
-    t.Rect(0, 30, 14, 32, grey);
-    t.Rect(14, 0, 16, 39, ink);
+    // The gate swung back against the left pier, the day beyond it.
+    Bars(t, 10, 18, 0, 39, 4, grey, ink);
+    t.Rect(8, 6, 20, 8, grey);
+    t.Rect(8, 30, 20, 32, grey);
+    t.VLine(21, 0, 39, ink);
+    GatePiers(t);
 }
 
 void Tombstone(Tile& t) {
