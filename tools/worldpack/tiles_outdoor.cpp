@@ -357,6 +357,10 @@ void DrawHedgeTop(Tile& t, int end) {
                 t.P(x, y + 1, green);
                 if (x % 3 != 0) t.P(x, y + 2, green);
             }
+    // The sun on the hedge's crown: its leaves lighter down to the middle of the cell.
+    for (int x = 0; x < 64; ++x)
+        for (int y = HedgeTopEdge(x) + 3; y < 22; ++y)
+            if (inside(x, y) && t.Rand(x * 40 + y, 7) < (22 - y) / 3) t.P(x, y, green);
     Outline(t, inside);
 }
 
@@ -364,6 +368,10 @@ void DrawHedge(Tile& t, int end) {
     // The hedge under its top, darkening down to a shadowed base over the grass.
     auto inside = [end](int x, int y) { return InHedgeEnd(x, y, end); };
     Leaves(t, inside, true);
+    // the mass in its own shade, deepening toward the foot
+    for (int y = 0; y < 26; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (inside(x, y) && t.Rand(x * 40 + y, 9) < 1 + y / 9) t.P(x, y, ink);
     for (int y = 26; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             if (!inside(x, y)) continue;
