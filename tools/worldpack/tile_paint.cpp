@@ -44,26 +44,6 @@ void Courses(Tile& t, int blockW, int blockH, Colour light, Colour base, Colour 
     }
 }
 
-// Irregular lumps of rock filling the tile.
-void Rockface(Tile& t, Colour light, Colour base, Colour dark, Colour deep) {
-    t.Rect(0, 0, 63, 39, dark);
-    const int n = 9 + t.Rand(99, 4);
-    for (int i = 0; i < n; ++i) {
-        const int cx = (i * 23 + t.Rand(i, 12)) % 64, cy = (i * 11 + t.Rand(i + 50, 10)) % 40;
-        const int r = 6 + t.Rand(i + 100, 5);
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx) {
-                if (dx * dx + dy * dy > r * r) continue;
-                const int x = (cx + dx + 64) % 64, y = (cy + dy + 40) % 40;
-                Colour c = base;
-                if (dx + dy < -r / 2) c = ((x + y) & 1) ? light : base;
-                if (dx + dy > r / 2) c = dark;
-                if (dx * dx + dy * dy > (r - 1) * (r - 1)) c = deep;
-                t.P(x, y, c);
-            }
-    }
-}
-
 void GrassTop(Tile& t, int depth, int x0, int x1) {
     t.Rect(x0, 0, x1, depth, green);
     for (int x = x0; x <= x1; ++x) {
@@ -226,24 +206,20 @@ void Door(Tile& t, bool top, bool castle) {
 void FarCloudBank(Tile& t, int end) {
     // Billows {centre x, top y, half width}, smaller than the cloud floor's. Each rim runs on
     // past its billow's side as a steep fall, and a pixel takes its depth under the nearest
-    // rim, so the tiers melt into each other without straight sides. The bank is the floor's
-    // colours made faint: light grey with white crests toward the light, thinning into the sky
-    // at its foot, no dark shade, so it stays behind whatever stands on it.
+    // rim, so the tiers melt into each other without straight sides. White is kept for the
+    // cloud that can be stood on: the bank is light grey only, its rims a soft dither into the
+    // sky, thinning into pale cyan below them.
     static constexpr std::array<std::array<int, 3>, 6> billows = {
         {{4, 12, 6}, {15, 7, 7}, {27, 11, 6}, {38, 5, 8}, {51, 10, 7}, {60, 14, 5}}};
     for (int x = 0; x < 64; ++x) {
         int rim = 40;
-        int lit = 0; // how far left of its billow's middle the pixel lies, toward the light
         for (const auto& [cx, top, half] : billows)
             for (const int wrap : {-64, 0, 64}) {
                 const int dx = std::abs(x - cx - wrap), ry = Tile::RoundDown(half);
                 const double d = std::min(1.0, static_cast<double>(dx) / half);
                 int r = top + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d)));
                 if (dx > half) r += (dx - half) * 3;
-                if (r < rim) {
-                    rim = r;
-                    lit = cx + wrap - x;
-                }
+                rim = std::min(rim, r);
             }
         const int out = end == 1 ? 40 - x : end == 2 ? x - 23 : 0; // toward the bank's end
         if (out > 0) rim += out * out / 24;
@@ -254,12 +230,10 @@ void FarCloudBank(Tile& t, int end) {
             if (d < 0)
                 c = teal;
             else if (d == 0)
+                c = odd ? silver : teal;
+            else if (d < 8)
                 c = silver;
-            else if (d < 3 && lit > -2)
-                c = odd || d == 1 ? white : silver;
-            else if (d < 14)
-                c = silver;
-            else if (d < 22)
+            else if (d < 18)
                 c = odd ? silver : teal;
             else
                 c = (x + y * 2) % 4 == 0 ? silver : teal;

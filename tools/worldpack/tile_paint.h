@@ -99,9 +99,6 @@ Material SetMaterial(const std::string& set);
 void Courses(Tile& t, int blockW, int blockH, Colour light, Colour base, Colour dark,
              Colour mortar);
 
-// Irregular lumps of rock filling the tile.
-void Rockface(Tile& t, Colour light, Colour base, Colour dark, Colour deep);
-
 // The dungeon's back wall in the room's own colour, variant 0 or 1, and the same wall with
 // damp risen up its lower courses behind a patrolling creature (top: thinning out upwards).
 void DungeonWall(Tile& t, int variant);
@@ -256,7 +253,6 @@ void MountainLeft(Tile& t);
 void MountainRight(Tile& t);
 void MountainLedge(Tile& t);
 void MountainGlow(Tile& t);
-void Embers(Tile& t);
 
 // tiles_castle.cpp: The castle.
 void BayHead(Tile& t);
@@ -327,6 +323,8 @@ void Canopy(Tile& t);
 void CanopyOther(Tile& t);
 void CanopyLeftEnd(Tile& t);
 void CanopyRightEnd(Tile& t);
+void TrunkBough(Tile& t);
+void Battlements(Tile& t);
 void Branch(Tile& t);
 
 // tiles_graveyard.cpp: The graveyard.
@@ -358,7 +356,6 @@ void CloudBarrier3(Tile& t);
 void CloudBarrier4(Tile& t);
 void CloudBarrier5(Tile& t);
 void CloudBarrier6(Tile& t);
-void CloudSlot(Tile& t);
 void SkyFarClouds(Tile& t);
 void SkyFarCloudLong(Tile& t);
 void SkyFarCloudSmall(Tile& t);

@@ -172,7 +172,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"volcano/flankr", MountainRight},
     {"volcano/ledge", MountainLedge},
     {"volcano/glow", MountainGlow},
-    {"embers", Embers},
     // tiles_castle.cpp
     {"bayhead", BayHead},
     {"castle/ceiling", CastleCeiling},
@@ -242,6 +241,8 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"canopyl", CanopyLeftEnd},
     {"canopyr", CanopyRightEnd},
     {"branch", Branch},
+    {"trunkbough", TrunkBough},
+    {"battlements", Battlements},
     // tiles_graveyard.cpp
     {"wall", Wall},
     {"ground", Ground},
@@ -270,7 +271,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"cloud/barrier4", CloudBarrier4},
     {"cloud/barrier5", CloudBarrier5},
     {"cloud/barrier6", CloudBarrier6},
-    {"cloud/slot", CloudSlot},
     {"sky/farclouds", SkyFarClouds},
     {"sky/farcloudl", SkyFarCloudLong},
     {"sky/farclouds2", SkyFarCloudSmall},

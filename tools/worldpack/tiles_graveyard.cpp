@@ -1,5 +1,6 @@
 // Tile recipes. The graveyard.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -7,8 +8,8 @@
 namespace tilegen {
 
 void Wall(Tile& t) {
-    Courses(t, 21, 13, t.m.light, t.m.base, ink, ink);
-    for (int i = 0; i < 50; ++i) t.P(t.Rand(i, 64), t.Rand(i + 50, 40), (i % 3) ? green : lime);
+    // The gate tower is the castle's own work: the castle wall's courses and stone.
+    Courses(t, 32, 20, silver, grey, ink, ink);
 }
 
 void Ground(Tile& t) {
@@ -16,22 +17,38 @@ void Ground(Tile& t) {
     for (int x = 0; x < 64; ++x) t.VLine(x, 0, t.Rand(x, 3), (x % 4) ? green : lime);
 }
 
+namespace {
+
+// The gateway's piers at the cell's sides, in the tower's stone and courses, so the tower
+// stands on them down to the ground whether the gate is shut or open.
+void GatePiers(Tile& t) {
+    for (const int x0 : {0, 56}) {
+        t.Rect(x0, 0, x0 + 7, 39, grey);
+        t.VLine(x0, 0, 39, silver);
+        t.VLine(x0 + 7, 0, 39, ink);
+        for (const int y : {0, 20}) t.HLine(x0, x0 + 6, y, silver);
+        for (const int y : {19, 39}) t.HLine(x0, x0 + 7, y, ink);
+    }
+}
+
+} // namespace
+
 void Gate(Tile& t) {
-    t.Rect(0, 0, 63, 39, black0);
-    Bars(t, 2, 62, 0, 39, 7, grey, ink);
-    t.Rect(0, 6, 63, 8, grey);
-    t.Rect(0, 30, 63, 32, grey);
+    Bars(t, 10, 54, 0, 39, 7, grey, ink);
+    t.Rect(8, 6, 55, 8, grey);
+    t.Rect(8, 30, 55, 32, grey);
     t.Rect(26, 14, 37, 24, yellow);
     t.Rect(30, 17, 33, 21, ink);
-    for (int x = 2; x < 63; x += 7) t.P(x, 0, silver);
+    GatePiers(t);
 }
 
 void GateOpen(Tile& t) {
-    t.Rect(0, 0, 63, 39, black0);
-    Bars(t, 2, 12, 0, 39, 5, grey, ink);
-    t.Rect(0, 6, 14, 8, grey);
-    t.Rect(0, 30, 14, 32, grey);
-    t.Rect(14, 0, 16, 39, ink);
+    // The gate swung back against the left pier, the day beyond it.
+    Bars(t, 10, 18, 0, 39, 4, grey, ink);
+    t.Rect(8, 6, 20, 8, grey);
+    t.Rect(8, 30, 20, 32, grey);
+    t.VLine(21, 0, 39, ink);
+    GatePiers(t);
 }
 
 void Tombstone(Tile& t) {
@@ -53,12 +70,31 @@ void Cross(Tile& t) {
 }
 
 void DeadTree(Tile& t) {
-    t.Rect(28, 12, 33, 39, ink);
-    t.Line(30, 20, 12, 4, ink);
-    t.Line(31, 16, 52, 2, ink);
-    t.Line(20, 12, 14, 14, ink);
-    t.Line(44, 8, 50, 12, ink);
-    t.VLine(28, 12, 39, grey);
+    // A dead tree, bare and gnarled: a trunk that leans a little and forks into crooked limbs,
+    // grey bark lit on its left, dark on its right, twigs in black.
+    for (int y = 10; y < 40; ++y) {
+        const int lean = (39 - y) / 10;
+        const int half = y > 34 ? 3 + (y - 34) / 2 : y > 18 ? 3 : 2;
+        const int x0 = 31 - half + lean, x1 = 31 + half + lean;
+        t.HLine(x0, x1, y, grey);
+        t.P(x0, y, silver);
+        t.HLine(x1 - 1, x1, y, ink);
+    }
+    t.Rect(31, 26, 32, 28, ink); // a knot hole
+    // limbs {x0, y0, x1, y1, width}
+    for (const auto& [x0, y0, x1, y1, w] :
+         std::to_array<std::array<int, 5>>({{{31, 18, 14, 5, 3}},
+                                            {{34, 14, 49, 3, 3}},
+                                            {{22, 11, 11, 10, 2}},
+                                            {{43, 7, 55, 9, 2}},
+                                            {{33, 11, 35, 1, 2}}}))
+        for (int i = 0; i < w; ++i) t.Line(x0 + i, y0, x1 + i, y1, i == 0 ? grey : ink);
+    for (const auto& [x0, y0, x1, y1] : std::to_array<std::array<int, 4>>({{{14, 5, 10, 1}},
+                                                                           {{16, 7, 8, 6}},
+                                                                           {{49, 3, 53, 0}},
+                                                                           {{55, 9, 60, 6}},
+                                                                           {{11, 10, 7, 13}}}))
+        t.Line(x0, y0, x1, y1, ink);
 }
 
 void Railing(Tile& t) {

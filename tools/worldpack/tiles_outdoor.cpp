@@ -56,9 +56,12 @@ void TreeFoot(Tile& t) {
 }
 
 void Bank(Tile& t) {
+    // The moat's bank: the meadow's earth, darker and damper toward the water line below.
     Earth(t, 0, yellow, brown, maroon);
     GrassTop(t, 4);
-    t.Dither(0, 30, 63, 39, navy, maroon);
+    for (int y = 28; y < 40; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (((x + y) & 1) == 0 && (x * 5 + y * 3) % 16 < (y - 26) / 2) t.P(x, y, ink);
 }
 
 void BigTreeLeft(Tile& t) {
@@ -87,13 +90,73 @@ void BigTreeLeft(Tile& t) {
 }
 
 void Yard(Tile& t) {
+    // The meadow trampled where the knight keeps his post: short grass worn thin into the
+    // earth under it, no turf edge.
     Earth(t, 0, yellow, brown, maroon);
-    for (int x = 0; x < 64; x += 2) t.VLine(x, 0, t.Rand(x, 3), lime);
-    t.HLine(0, 63, 0, yellow);
+    GrassTop(t, 2);
+    for (int x = 0; x < 64; ++x) {
+        t.P(x, 3, (x & 1) != 0 ? green : brown);
+        if ((x * 7) % 5 < 2) t.P(x, 4, green);
+        if ((x * 3) % 7 == 0) t.P(x, 5, green);
+    }
 }
 
 void Outcrop(Tile& t) {
-    Rockface(t, silver, grey, ink, ink);
+    // A cliff face at the room's edge, stacked cell on cell: beds of rock that dip toward the
+    // face and wave a little together, each lit along its top and toward the left, shading to
+    // its face on the right, its rounded lip undercut by the shadow of the bed above, split by
+    // a few dark joints. The beds stand out by different lengths, so the face steps like
+    // ledges.
+    struct Bed {
+        int top, height, face;
+    };
+    static constexpr std::array<Bed, 3> beds = {{{0, 14, 56}, {14, 10, 62}, {24, 16, 50}}};
+    auto shift = [](int x) {
+        return static_cast<int>(std::lround(1.5 + 1.5 * std::sin(x / 9.0))) + x / 10;
+    };
+    auto bedOf = [](int v) -> const Bed& { return v < 14 ? beds[0] : v < 24 ? beds[1] : beds[2]; };
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 40; ++y) {
+            const int v = (y - shift(x) + 80) % 40;
+            const Bed& b = bedOf(v);
+            const int dv = v - b.top, fromFoot = b.height - 1 - dv;
+            // the lip: rounded at the top, undercut toward the foot, a knob here and there
+            const int face = b.face -
+                             (dv == 0   ? 2
+                              : dv == 1 ? 1
+                                        : 0) -
+                             (fromFoot < 3 ? 3 - fromFoot : 0) +
+                             ((dv * 5 + b.top) % 7 == 0 ? 1 : 0);
+            if (x > face) continue;
+            const bool odd = ((x + y) & 1) != 0;
+            Colour c = silver;
+            if (x == face || fromFoot == 0)
+                c = ink;
+            else if (dv == 0)
+                c = x < 26 && x % 9 != 4 ? white : silver;
+            else if (fromFoot == 1 || x > face - 3)
+                c = odd ? grey : ink;
+            else if (x > face - 9 || fromFoot == 2)
+                c = grey;
+            else if (x > face - 20)
+                c = odd ? silver : grey;
+            else if (x < 14 && dv < 4)
+                c = odd ? white : silver;
+            t.P(x, y, c);
+        }
+    // Joints: a dark split partway down a bed, shaded on its left.
+    for (int i = 0; i < 6; ++i) {
+        const Bed& b = beds[static_cast<std::size_t>(i % 3)];
+        const int x0 = 6 + (i * 17 + t.Rand(i, 11)) % (b.face - 20);
+        const int len = b.height / 2 + t.Rand(i + 9, b.height / 2);
+        for (int dv = 1; dv < std::min(len, b.height - 2); ++dv) {
+            const int x = x0 + dv / 5;
+            const int y = (b.top + dv + shift(x)) % 40;
+            t.P(x, y, ink);
+            t.P(x - 1, y, grey);
+        }
+    }
+    for (int i = 0; i < 16; ++i) t.P(3 + t.Rand(i + 20, 36), t.Rand(i + 40, 40), grey);
 }
 
 namespace {
@@ -167,12 +230,26 @@ void Bushes(Tile& t) {
 }
 
 void Flowers(Tile& t) {
-    for (int i = 0; i < 9; ++i) {
-        const int x = 4 + i * 7, y = 28 + t.Rand(i, 6);
-        t.VLine(x, y, 39, green);
-        static constexpr Colour petals[] = {red, yellow, violet, white, blue};
-        t.Disc(x, y, 2, petals[i % 5]);
-        t.P(x, y, yellow);
+    // Three clumps of wild flowers in the grass, a colour to each: dark leaves at the foot,
+    // small heads at uneven heights, no outline and no white, so they stay scenery.
+    static constexpr std::array<std::array<Colour, 2>, 3> colours = {
+        {{red, maroon}, {yellow, brown}, {violet, purple}}};
+    for (int k = 0; k < 3; ++k) {
+        const int cx = 10 + k * 21 + t.Rand(k, 5);
+        for (int x = cx - 6; x <= cx + 6; ++x) {
+            const int h = 3 + (6 - std::abs(x - cx)) / 2 + t.Rand(x + 40, 2);
+            for (int y = 39 - h; y <= 39; ++y)
+                t.P(x, y, ((x + y) & 1) != 0 || y == 39 - h ? green : ink);
+        }
+        const auto [petal, eye] = colours[static_cast<std::size_t>(k)];
+        for (int i = 0; i < 3; ++i) {
+            const int x = cx - 5 + i * 5 + t.Rand(k * 7 + i, 2), y = 26 + t.Rand(k * 5 + i + 20, 6);
+            t.VLine(x, y + 2, 36, green);
+            t.HLine(x - 1, x + 1, y - 1, petal);
+            t.HLine(x - 2, x + 2, y, petal);
+            t.HLine(x - 1, x + 1, y + 1, petal);
+            t.P(x, y, eye);
+        }
     }
 }
 
@@ -280,6 +357,10 @@ void DrawHedgeTop(Tile& t, int end) {
                 t.P(x, y + 1, green);
                 if (x % 3 != 0) t.P(x, y + 2, green);
             }
+    // The sun on the hedge's crown: its leaves lighter down to the middle of the cell.
+    for (int x = 0; x < 64; ++x)
+        for (int y = HedgeTopEdge(x) + 3; y < 22; ++y)
+            if (inside(x, y) && t.Rand(x * 40 + y, 7) < (22 - y) / 3) t.P(x, y, green);
     Outline(t, inside);
 }
 
@@ -287,6 +368,10 @@ void DrawHedge(Tile& t, int end) {
     // The hedge under its top, darkening down to a shadowed base over the grass.
     auto inside = [end](int x, int y) { return InHedgeEnd(x, y, end); };
     Leaves(t, inside, true);
+    // the mass in its own shade, deepening toward the foot
+    for (int y = 0; y < 26; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (inside(x, y) && t.Rand(x * 40 + y, 9) < 1 + y / 9) t.P(x, y, ink);
     for (int y = 26; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             if (!inside(x, y)) continue;
@@ -393,12 +478,87 @@ void CanopyRightEnd(Tile& t) {
     Crowns(t, [](int x, int y) { return InCanopy(x, y) && InCap(x, y, 0); });
 }
 
+namespace {
+
+// A bough's bark between rows top and bottom of column x: lit on its upper side, shaded below,
+// outlined in ink under it, with grain along its length.
+void BoughColumn(Tile& t, int x, int top, int bottom) {
+    for (int y = top; y <= bottom; ++y) {
+        Colour c = brown;
+        if (y == top)
+            c = yellow;
+        else if (y == bottom)
+            c = ink;
+        else if (y == bottom - 1)
+            c = maroon;
+        else if ((y - top) % 3 == 2 && (x + y * 5) % 11 > 2)
+            c = maroon;
+        t.P(x, y, c);
+    }
+}
+
+// A cluster of leaves on a twig's end, lit at its top left.
+void LeafCluster(Tile& t, int cx, int cy, int r) {
+    t.Round(cx, cy, r + 1, ink);
+    t.Round(cx, cy, r, green);
+    t.Round(cx - 1, cy - 1, r / 2, lime);
+}
+
+} // namespace
+
+void TrunkBough(Tile& t) {
+    // A forest trunk with a bough forking off to its right, rising to run on level into the
+    // next cell, where the bough carries the hero.
+    Trees(t);
+    for (int x = 38; x < 64; ++x) {
+        const double run = (63 - x) / 25.0;
+        const int top = static_cast<int>(std::lround(9 * run * run));
+        const int bottom = 7 + static_cast<int>(std::lround(14 * run * run * run));
+        BoughColumn(t, x, top, bottom);
+    }
+}
+
 void Branch(Tile& t) {
-    t.Rect(0, 0, 63, 5, brown);
-    t.HLine(0, 63, 0, yellow);
-    t.HLine(0, 63, 5, maroon);
-    for (int i = 0; i < 12; ++i) t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 3, ink);
-    for (int i = 0; i < 12; ++i) t.Disc(t.Rand(i, 64), 8 + t.Rand(i + 12, 6), 2, green);
+    // The bough from the trunk on the left, level along its top so it can be stood on, tapering
+    // to a leafy tip; twigs hang leaves under it.
+    for (int x = 0; x < 60; ++x) BoughColumn(t, x, 0, 7 - x * 4 / 60);
+    t.P(60, 1, maroon);
+    t.P(60, 2, ink);
+    // sprays of leaves close under it, the largest over its tip
+    for (const auto& [x0, y0, x1, y1] :
+         std::to_array<std::array<int, 4>>({{{16, 6, 19, 9}}, {{41, 5, 44, 8}}, {{56, 3, 60, 5}}}))
+        t.Line(x0, y0, x1, y1, maroon);
+    LeafCluster(t, 20, 10, 4);
+    LeafCluster(t, 27, 9, 3);
+    LeafCluster(t, 45, 9, 4);
+    LeafCluster(t, 58, 5, 4);
+    LeafCluster(t, 53, 8, 3);
+}
+
+void Battlements(Tile& t) {
+    // Merlons on the wall's top course, in the wall's stone and its 32-pixel joints: each lit
+    // on top and to the left, dark on its right, casting its shadow onto the breastwork of the
+    // crenel beside it.
+    for (int x = 0; x < 64; ++x) {
+        const int m = x % 32;
+        const bool merlon = m < 20;
+        const int top = merlon ? 18 : 30;
+        for (int y = top; y < 40; ++y) {
+            const bool odd = ((x + y) & 1) != 0;
+            Colour c = grey;
+            if (y == 39 || (merlon && y == 28))
+                c = ink; // the course joints
+            else if (merlon && (m == 19 || m == 18))
+                c = m == 19 ? ink : (odd ? grey : ink);
+            else if (y == top || (merlon && (m == 0 || y == 29)))
+                c = silver;
+            else if (!merlon && m < 25)
+                c = odd ? grey : ink; // the merlon's shadow on the breastwork
+            t.P(x, y, c);
+        }
+    }
+    for (int i = 0; i < 6; ++i)
+        t.P(3 + t.Rand(i, 14) + (i % 2) * 32, 21 + t.Rand(i + 6, 15), silver);
 }
 
 } // namespace tilegen

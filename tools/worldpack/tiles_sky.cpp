@@ -177,13 +177,6 @@ void CloudBarrier6(Tile& t) {
     Barrier(t, 5);
 }
 
-// Where the barrier stood: open sky (one tile fills all six cells, so any glint would make a
-// grid). Its one pixel is teal, the very colour of the sky rooms' background, so the picture
-// stays its own and shows as plain sky.
-void CloudSlot(Tile& t) {
-    t.P(40, 14, teal);
-}
-
 void SkyFarClouds(Tile& t) {
     // A small cloud far off: round lobes lit from above on a flat silver base, set off the
     // cell's middle so a row of them does not line up.

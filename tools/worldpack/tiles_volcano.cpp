@@ -152,20 +152,4 @@ void MountainLedge(Tile& t) {
     RockLedge(t);
 }
 
-void Embers(Tile& t) {
-    // A bed of glowing coals with small flames licking up from it: it burns.
-    t.Dither(0, 8, 63, 39, maroon, ink);
-    for (int i = 0; i < 40; ++i) {
-        const int x = t.Rand(i, 63), y = 9 + t.Rand(i + 40, 30);
-        t.P(x, y, i % 3 ? red : yellow);
-        if (i % 2) t.P(x + 1, y + (i % 4 == 1 ? 1 : 0), red);
-    }
-    for (int f = 0; f < 6; ++f) {
-        const int x = 5 + f * 11, h = 4 + (f * 5) % 5;
-        for (int y = 0; y < h; ++y)
-            t.HLine(x - (h - y) / 3, x + (h - y) / 3, 8 - y, y < 2 ? yellow : red);
-    }
-    t.HLine(0, 63, 8, red);
-}
-
 } // namespace tilegen
