@@ -274,7 +274,7 @@ void FriezeLintel(Tile& t);
 void FriezeLintelEnd(Tile& t);
 void PlasterFrieze(Tile& t);
 void PlasterPanel(Tile& t);
-void Linenfold(Tile& t);
+void WainscotLower(Tile& t);
 void Portcullis(Tile& t);
 void Tapestry(Tile& t);
 void Window(Tile& t);

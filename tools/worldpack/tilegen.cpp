@@ -36,16 +36,18 @@ void LedgeWall(Tile& t) {
     DungeonWall(t, 1);
     Ledge(t);
 }
+// The ledge stands off the wainscot: its shadow falls on the panels between its corbels.
 void LedgeArras(Tile& t) {
-    Wainscot(t);
+    WainscotLower(t);
+    t.Dither(0, 7, 63, 8, maroon, ink);
     Ledge(t);
 }
 void TableBgArras(Tile& t) {
-    Wainscot(t);
+    WainscotLower(t);
     TableBg(t);
 }
 void ChairArras(Tile& t) {
-    Wainscot(t);
+    WainscotLower(t);
     Chair(t);
 }
 void TopBank(Tile& t) {
@@ -192,7 +194,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"frieze+lintelend", FriezeLintelEnd},
     {"frieze", PlasterFrieze},
     {"plasterpanel", PlasterPanel},
-    {"linenfold", Linenfold},
+    {"wainscotlow", WainscotLower},
     {"portcullis", Portcullis},
     {"tapestry", Tapestry},
     {"window", Window},

@@ -225,43 +225,40 @@ void Panel(Tile& t) {
 
 namespace {
 
-// The frame of the hall's oak wainscot, panelled from the floor up in tiers of a cell: a thin
-// rail in shade over each tier, which on the top tier is the cap; the stiles run on from tier
-// to tier and nothing is lit along a rail, so stacked tiers read as one wainscot, never as a
-// bench or a low wall in front of it.
-void WainscotFrame(Tile& t) {
-    t.Dither(0, 0, 63, 39, maroon, ink);
-    t.HLine(0, 63, 0, ink);
-    t.HLine(0, 63, 1, grey);
-    t.HLine(0, 63, 2, ink);
-    for (int x = 0; x < 64; x += 32) {
-        t.Rect(x + 4, 6, x + 27, 32, maroon);
-        // the recess: in shade under its top and left edges, its lower and right lips lit
-        t.HLine(x + 4, x + 27, 6, ink);
-        t.VLine(x + 4, 6, 32, ink);
-        t.Dither(x + 5, 32, x + 27, 32, brown, maroon);
-        t.Dither(x + 27, 7, x + 27, 32, brown, maroon);
-    }
+// The hall's oak wainscot, one panel to a cell and a tier: dull oak near the wall's own value,
+// each panel sunk in it only by a line of shade under its top and left edges and its lower
+// and right lips lit. Nothing
+// is dark along a rail, so tiers stacked read as one flat wall of wood behind the ledges,
+// never as a cabinet or a step; the frame runs on from cell to cell as stiles, and the
+// ledges' plain oak boards stand out on its grain.
+void WainscotPanel(Tile& t) {
+    t.Dither(0, 0, 63, 39, brown, maroon);
+    t.HLine(6, 57, 6, maroon);
+    t.VLine(6, 6, 34, maroon);
+    t.HLine(7, 57, 34, brown);
+    t.VLine(57, 7, 34, brown);
 }
 
 } // namespace
 
-// The hall's wainscot: a raised field in each panel, caught by the light on its top and left.
+// The wainscot's top tier, capped by a thin gilt rail laid flat on the wood: no shadow under
+// it, so only the ledges read as something to stand on.
 void Wainscot(Tile& t) {
-    WainscotFrame(t);
-    for (int x = 0; x < 64; x += 32) {
-        t.Dither(x + 9, 11, x + 22, 27, maroon, ink);
-        t.HLine(x + 8, x + 23, 10, brown);
-        t.VLine(x + 8, 10, 28, brown);
-        t.HLine(x + 9, x + 23, 28, ink);
-        t.VLine(x + 23, 11, 28, ink);
-    }
+    WainscotPanel(t);
+    t.Dither(0, 0, 63, 0, yellow, brown);
+    t.HLine(0, 63, 1, brown);
+    t.HLine(0, 63, 2, maroon);
+}
+
+// A tier of the wainscot under the top one: the panels run on with no rail between them.
+void WainscotLower(Tile& t) {
+    WainscotPanel(t);
 }
 
 void BanquetArras(Tile& t) {
     // Top of the banqueting table before the arras: the board, laid for the feast, under
     // a long white cloth that hangs almost to the floor in soft folds, a lace hem below.
-    Wainscot(t);
+    WainscotLower(t);
     Planks(t, 0, 4, 5);
     t.Rect(20, 0, 26, 3, yellow);
     t.Disc(44, 1, 2, red);
@@ -357,19 +354,6 @@ void PlasterPanel(Tile& t) {
     t.VLine(10, 9, 30, navy);
     t.HLine(11, 53, 30, silver);
     t.VLine(53, 10, 30, silver);
-}
-
-// The lower chambers' linenfold wainscot: the hall's band, its fields carved in folds of
-// cloth, each fold lit on its left ridge and dark in its crease.
-void Linenfold(Tile& t) {
-    WainscotFrame(t);
-    for (int x = 0; x < 64; x += 32)
-        for (int f = x + 7; f < x + 25; f += 4) {
-            t.Dither(f, 9, f, 29, brown, maroon);
-            t.VLine(f + 2, 9, 29, ink);
-            t.P(f + 1, 8, ink);
-            t.P(f + 1, 30, ink);
-        }
 }
 
 void Portcullis(Tile& t) {
