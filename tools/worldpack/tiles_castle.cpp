@@ -557,39 +557,31 @@ void Chair(Tile& t) {
 }
 
 void Fireplace(Tile& t) {
-    // Stone surround and mantel; in the firebox a low fire on two logs on an iron grate,
-    // embers glowing on the back wall, a hearth slab in front.
-    HallWall(t);
+    // Stone surround and mantel round a black firebox; a fire burnt low on two logs to the
+    // left of the grate, the embers under them the only glow, so what lies in the hearth's
+    // right half shows on the dark; a hearth slab in front. It stands in the wainscot, whose
+    // panels run on behind it.
+    Wainscot(t);
     t.Box(4, 3, 59, 39, white, silver, grey);
     t.Box(1, 0, 62, 3, white, silver, grey);
     t.Rect(12, 10, 51, 36, ink);
     t.HLine(12, 51, 10, grey);
     t.VLine(12, 10, 36, grey);
-    t.Dither(13, 26, 50, 35, maroon, ink);
-    static constexpr int flames[][2] = {{19, 11}, {26, 17}, {33, 14}, {40, 18}, {46, 10}};
+    static constexpr int flames[][2] = {{17, 5}, {22, 7}, {27, 4}};
     for (const auto& f : flames)
         for (int y = 0; y < f[1]; ++y) {
-            const int w = (f[1] - y) * 4 / f[1] + 1, sway = (y / 4 + f[0]) % 2;
-            for (int x = -w; x <= w; ++x) {
-                Colour c = red;
-                if (std::abs(x) < w / 2 + 1 && y < f[1] * 2 / 3) c = yellow;
-                if (std::abs(x) == w) c = maroon;
-                const int px = f[0] + x + sway;
-                if (px > 13 && px < 51) t.P(px, 28 - y, c);
-            }
+            const int w = (f[1] - y) * 2 / f[1];
+            for (int x = -w; x <= w; ++x)
+                t.P(f[0] + x, 27 - y, x == 0 && y < f[1] / 2 ? yellow : red);
         }
-    for (const auto& log : {std::array<int, 3>{16, 39, 27}, std::array<int, 3>{27, 48, 29}}) {
-        t.Rect(log[0], log[2], log[1], log[2] + 3, maroon);
+    for (const auto& log : {std::array<int, 3>{14, 30, 28}, std::array<int, 3>{18, 32, 30}}) {
+        t.Rect(log[0], log[2], log[1], log[2] + 2, maroon);
         t.HLine(log[0], log[1], log[2], brown);
-        t.HLine(log[0], log[1], log[2] + 3, ink);
-        const int end = log[0] == 16 ? log[0] : log[1];
-        t.Rect(end - 1, log[2], end + 1, log[2] + 3, brown);
-        t.P(end, log[2] + 1, yellow);
-        t.P(end, log[2] + 2, maroon);
+        t.P(log[0], log[2] + 1, yellow);
     }
-    t.HLine(14, 49, 33, ink);
-    t.HLine(15, 48, 34, grey);
-    for (int x = 16; x < 50; x += 8) t.VLine(x, 33, 36, ink);
+    t.Dither(14, 33, 31, 33, red, maroon);
+    t.HLine(14, 49, 34, grey);
+    for (int x = 16; x < 50; x += 8) t.VLine(x, 34, 36, grey);
     t.Rect(1, 37, 62, 39, silver);
     t.HLine(1, 62, 37, white);
     t.HLine(1, 62, 39, grey);
