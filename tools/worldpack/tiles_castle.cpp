@@ -112,20 +112,18 @@ void CeilingEndRight(Tile& t) {
     CeilingEnd(t, false);
 }
 
-// The hall's inner wall: smooth plaster of the room's own colour laid over dressed courses,
-// so an alcove's plain ground reads as more of the same wall. Only thin grey joints and a few
-// flecks show on it, nothing lit; the bed joints fall where the outer ashlar's do. The blocks
-// of a course differ in length and each tile's bond is shifted by its own amount, so the
-// furnished cells break the plain wall's repeat.
+// The hall's inner wall: smooth dressed stone of the room's own colour, so an alcove's plain
+// ground reads as more of the same wall. Only fine joints and a few flecks show on it, nothing
+// lit: long blocks in a half bond, their bed joints a fine dotted line where the outer
+// ashlar's fall, so the wall never reads as a grid of tiles. Each tile's bond is shifted by
+// its own amount, so the furnished cells break the plain wall's repeat.
 void HallWall(Tile& t) {
     t.Rect(0, 0, 63, 39, black0);
-    static constexpr std::array<std::array<int, 2>, 2> perpends = {{{23, 63}, {7, 43}}};
     const int shift = t.Rand(50, 4) * 8;
     for (int row = 0; row < 2; ++row) {
         const int y0 = row * 20;
-        t.HLine(0, 63, y0 + 19, grey);
-        for (const int x : perpends[static_cast<std::size_t>(row)])
-            t.VLine((x + shift) % 64, y0, y0 + 18, grey);
+        t.Dither(0, y0 + 19, 63, y0 + 19, grey, black0);
+        t.VLine((23 + row * 32 + shift) % 64, y0, y0 + 18, grey);
         for (int i = 0; i < 3; ++i) {
             const int x = 2 + t.Rand(row * 8 + i, 60), y = y0 + 3 + t.Rand(row * 8 + i + 40, 13);
             t.P(x, y, i == 0 ? navy : grey);
@@ -299,7 +297,7 @@ void Shaft(Tile& t) {
 }
 
 // The hall's plaster under the ceiling: a painted frieze, ochre lozenges between two red
-// lines, and a picture rail below it; seamless from cell to cell.
+// lines, and a picture rail below it casting a faint shadow; seamless from cell to cell.
 void PlasterFrieze(Tile& t) {
     HallWall(t);
     t.Rect(0, 0, 63, 19, black0);
@@ -314,6 +312,8 @@ void PlasterFrieze(Tile& t) {
     for (int x = 0; x < 64; x += 16) t.P(x, 8, yellow);
     t.HLine(0, 63, 18, brown);
     t.HLine(0, 63, 19, maroon);
+    // the rail's shadow on the stone below
+    t.Dither(0, 20, 63, 20, navy, black0);
 }
 
 // The frieze over a tall alcove: a dressed stone lintel low in the cell, its soffit in shade
