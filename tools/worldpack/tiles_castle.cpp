@@ -201,23 +201,22 @@ void Boards(Tile& t) {
 }
 
 void Panel(Tile& t) {
-    // Panelled wall: oak stiles and rails framing two painted panels of the room's colour,
-    // each with a raised field outlined in the wood's light and shade.
-    t.Rect(0, 0, 63, 39, brown);
-    t.HLine(0, 63, 0, yellow);
-    t.HLine(0, 63, 39, maroon);
+    // Panelled wall in the wainscot's dull oak framing two painted panels of the room's colour
+    // to a cell, so pictures beside it keep their ground. Each panel lies in the frame's shade
+    // under its top and left edges and carries a raised field moulded as the hall's plaster
+    // panels are; only a soft rail between cells, so a column of them reads as one wall.
+    t.Dither(0, 0, 63, 39, brown, maroon);
+    t.HLine(0, 63, 0, brown);
     for (int x = 0; x < 64; x += 32) {
-        t.VLine(x, 0, 39, yellow);
-        t.VLine(x + 31, 0, 39, maroon);
-        t.Rect(x + 4, 3, x + 27, 36, black0);
-        t.HLine(x + 3, x + 28, 2, maroon);
-        t.VLine(x + 3, 2, 37, maroon);
-        t.HLine(x + 3, x + 28, 37, yellow);
-        t.VLine(x + 28, 2, 37, yellow);
-        t.HLine(x + 8, x + 23, 7, yellow);
-        t.VLine(x + 8, 7, 32, yellow);
-        t.HLine(x + 8, x + 23, 32, maroon);
-        t.VLine(x + 23, 7, 32, maroon);
+        t.Rect(x + 4, 4, x + 27, 35, black0);
+        t.HLine(x + 4, x + 27, 4, navy);
+        t.VLine(x + 4, 4, 35, navy);
+        t.HLine(x + 5, x + 28, 36, brown);
+        t.VLine(x + 28, 5, 36, brown);
+        t.HLine(x + 9, x + 22, 9, silver);
+        t.VLine(x + 9, 9, 30, silver);
+        t.HLine(x + 10, x + 22, 30, navy);
+        t.VLine(x + 22, 10, 30, navy);
     }
 }
 
