@@ -184,7 +184,6 @@ void Brazier(Tile& t);
 void TallyWall(Tile& t);
 void FjordMap(Tile& t);
 void PortcullisRaised(Tile& t);
-void Bucket(Tile& t);
 void Rope(Tile& t);
 void Arch(Tile& t);
 void Charred(Tile& t);

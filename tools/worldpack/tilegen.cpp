@@ -93,7 +93,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"bigblocks+tally", TallyWall},
     {"fjordmap", FjordMap},
     {"blocks+portcullis", PortcullisRaised},
-    {"bucket", Bucket},
     {"rope", Rope},
     {"arch", Arch},
     {"charred", Charred},

@@ -364,33 +364,6 @@ void Brazier(Tile& t) {
     for (int x = 16; x < 50; x += 8) t.P(x, 21, silver); // rivets
 }
 
-// A fixed prop, so mid-tones and no black outline (those are for the things one can take):
-// staves tapering to a foot sunk in the floor's shadow, two iron hoops, a dull handle.
-void Bucket(Tile& t) {
-    DungeonWall(t, t.code % 2);
-    t.Dither(18, 38, 46, 39, ink, black0);
-    t.HLine(22, 42, 39, ink);
-    for (int y = 25; y <= 38; ++y) {
-        const int x0 = 24 + (y - 25) / 5, x1 = 40 - (y - 25) / 5;
-        for (int x = x0; x <= x1; ++x) t.P(x, y, (x - 24) % 4 == 3 ? maroon : brown);
-        t.P(x1, y, maroon);
-        t.P(x1 - 1, y, maroon);
-    }
-    t.VLine(24, 25, 29, yellow);
-    for (const int y : {28, 35}) {
-        const int x0 = 24 + (y - 25) / 5, x1 = 40 - (y - 25) / 5;
-        t.HLine(x0, x1, y, grey);
-        t.P(x0, y, silver);
-    }
-    t.Ellipse(32, 25, 8, 2, brown);
-    t.Ellipse(32, 25, 6, 1, maroon);
-    for (int a = 180; a <= 360; a += 5) {
-        const double rad = a * 3.14159 / 180;
-        t.P(32 + static_cast<int>(8 * std::cos(rad)), 25 + static_cast<int>(9 * std::sin(rad)),
-            grey);
-    }
-}
-
 // The well's hoist hangs from the vault: iron straps hold a beam across the shaft, a pulley
 // under it in each cell, and the ropes run down from the pulleys into the water.
 void Rope(Tile& t) {
