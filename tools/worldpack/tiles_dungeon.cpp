@@ -123,11 +123,11 @@ void DampWall(Tile& t, bool top) {
             }
             const int depth = top ? y - TideRow(x) : ramp;
             if (depth <= 0) continue;
-            const int h = t.Rand(x * 40 + y, 100) * ramp / std::min(depth, ramp);
-            if (h < 70) // a shade over the dry wall's value, the pores few and apart
-                t.P(x, y, grey);
-            else if (h < 82 && ((x + y) & 1) == 0)
-                t.P(x, y, ink);
+            if (t.Rand(x * 40 + y + 7, ramp) >= depth) continue;
+            // plain specks run in short dashes along the courses, the pores few and apart
+            const bool speck = t.Rand((x + y * 5) / 4 * 40 + y, 100) < 24;
+            const bool pore = !speck && t.Rand(x * 40 + y, 100) < 12 && ((x + y) & 1) == 0;
+            if (!speck) t.P(x, y, pore ? ink : grey);
         }
 }
 
