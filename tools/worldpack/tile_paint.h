@@ -111,6 +111,9 @@ void Earth(Tile& t, int y0, Colour light, Colour base, Colour dark);
 
 void Planks(Tile& t, int y0, int y1, int plankH, bool vertical = false);
 
+// The thick board of a one-way ledge, rows 0 to 6, lit along its top, without its brackets.
+void LedgeBoard(Tile& t);
+
 // Five tongues of fire rising from row baseY, the tallest tallest pixels high.
 void Flame(Tile& t, int phase, int baseY, int tallest = 29);
 
@@ -166,7 +169,11 @@ void WallFirst(Tile& t);
 void WallSecond(Tile& t);
 void Damp(Tile& t);
 void DampTop(Tile& t);
-void DampLintel(Tile& t);
+void NicheLintel(Tile& t);
+void NicheLeft(Tile& t);
+void NicheRight(Tile& t);
+void DungeonShelf(Tile& t);
+void DampShelf(Tile& t);
 void DungeonBunk(Tile& t);
 void Chains(Tile& t);
 void Torch(Tile& t);
@@ -177,7 +184,6 @@ void Brazier(Tile& t);
 void TallyWall(Tile& t);
 void FjordMap(Tile& t);
 void PortcullisRaised(Tile& t);
-void Bucket(Tile& t);
 void Rope(Tile& t);
 void Arch(Tile& t);
 void Charred(Tile& t);
@@ -379,8 +385,6 @@ void VolcanoFloor(Tile& t);
 
 // Ledges and furniture in front of the patterned walls behind a patrolling creature
 // (tilegen.cpp).
-void LedgeDamp(Tile& t);
-void LedgeWall(Tile& t);
 void LedgeArras(Tile& t);
 void TableBgArras(Tile& t);
 void ChairArras(Tile& t);

@@ -17,25 +17,6 @@
 namespace tilegen {
 
 // Ledges and furniture in front of the patterned walls behind a patrolling creature.
-void LedgeDamp(Tile& t) {
-    Damp(t);
-    Ledge(t);
-    // Black knees would vanish into the damp wall: these are lit iron, shadowed at the right.
-    for (const int x : {10, 46}) {
-        t.Rect(x, 7, x + 2, 17, grey);
-        t.VLine(x, 7, 17, silver);
-        t.VLine(x + 3, 8, 18, ink);
-        t.Line(x + 2, 17, x + 9, 7, grey);
-        t.Line(x + 3, 17, x + 9, 8, silver);
-        t.Line(x + 3, 18, x + 10, 8, ink);
-        t.P(x + 1, 9, white);
-    }
-}
-// A ledge on the dry wall: the same board on its iron knees.
-void LedgeWall(Tile& t) {
-    DungeonWall(t, 1);
-    Ledge(t);
-}
 // The ledge stands off the wainscot: its shadow falls on the panels between its corbels.
 void LedgeArras(Tile& t) {
     WainscotLower(t);
@@ -95,7 +76,11 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"wall2", WallSecond},
     {"damp", Damp},
     {"damp+top", DampTop},
-    {"damp+lintel", DampLintel},
+    {"nichelintel", NicheLintel},
+    {"nichel", NicheLeft},
+    {"nicher", NicheRight},
+    {"ledge+damp", DampShelf},
+    {"ledge+wall", DungeonShelf},
     {"crypt/wall", CryptWall},
     {"crypt/urnniche", UrnNiche},
     {"crypt/sconce", Sconce},
@@ -110,7 +95,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"bigblocks+tally", TallyWall},
     {"fjordmap", FjordMap},
     {"blocks+portcullis", PortcullisRaised},
-    {"bucket", Bucket},
     {"rope", Rope},
     {"arch", Arch},
     {"charred", Charred},
@@ -292,8 +276,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"outdoor/pit", OutdoorPit},
     {"volcano/floor", VolcanoFloor},
     // the combined walls above
-    {"ledge+damp", LedgeDamp},
-    {"ledge+wall", LedgeWall},
     {"ledge+arras", LedgeArras},
     {"tablebg+arras", TableBgArras},
     {"chair+arras", ChairArras},

@@ -66,10 +66,10 @@ bool WallJoint(int variant, int x, int y) {
     return (x - wallVariants[static_cast<std::size_t>(variant)].joint - shift + 64) % 32 == 0;
 }
 
-// The damp lower courses start at this row of the cell above the patrol: a slow wave that repeats
-// every cell, so the tide line runs on unbroken from cell to cell.
+// Where the damp starts to show in the cell above the patrol: a slow ragged wave that repeats
+// every cell, so the edge runs on unbroken from cell to cell.
 int TideRow(int x) {
-    return 9 + static_cast<int>(std::lround(3 * std::sin(x * 6.2832 / 64) +
+    return 6 + static_cast<int>(std::lround(3 * std::sin(x * 6.2832 / 64) +
                                             1.5 * std::sin(x * 12.566 / 64 + 1)));
 }
 
@@ -106,24 +106,28 @@ void DungeonWall(Tile& t, int variant) {
 }
 
 // The same wall where damp has risen up its lower courses, behind a patrolling creature: the
-// faces dithered to the dry wall's value, so a niche left plain does not stand out, and a
-// stunned creature, drawn in the room's colour, shows as a smooth cut-out; the mortar solid. top:
-// the cell under the dry wall, where the damp thins out upwards.
+// same blocks and mortar, the faces sweating in a fine grain of the barely lighter grey with a
+// few dark pores, so the tone moves only a little and a stunned creature, drawn in the room's
+// colour, still shows on it. top: the cell under the dry wall, where the grain thins out upwards
+// to nothing along a ragged edge, with no line at its top.
 void DampWall(Tile& t, bool top) {
+    constexpr int ramp = 22; // rows from the first damp grain to the full sweat
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
-            const int above = top ? TideRow(x) - y : 0; // rows above the tide line
-            const bool damp = above <= 0 || (above < 6 && t.Rand(x * 40 + y, 6) >= above);
             const bool course = y == 19 || y == 39;
             const bool joint = !course && WallJoint(0, x, y);
-            if (damp) // half grey, a quarter black, a quarter the room's colour: its own value
-                t.P(x, y,
-                    course || joint      ? ink
-                    : ((x + y) & 1) != 0 ? grey
-                    : (y & 1) == 0       ? ink
-                                         : black0);
-            else if ((course && (x & 1) == 0) || (joint && (y & 1) == 0))
+            if ((course && (x & 1) == 0) || (joint && (y & 1) == 0) ||
+                ((y == 0 || y == 20) && x % 8 == 1)) {
                 t.P(x, y, ink);
+                continue;
+            }
+            const int depth = top ? y - TideRow(x) : ramp;
+            if (depth <= 0) continue;
+            if (t.Rand(x * 40 + y + 7, ramp) >= depth) continue;
+            // plain specks run in short dashes along the courses, the pores few and apart
+            const bool speck = t.Rand((x + y * 5) / 4 * 40 + y, 100) < 24;
+            const bool pore = !speck && t.Rand(x * 40 + y, 100) < 12 && ((x + y) & 1) == 0;
+            if (!speck) t.P(x, y, pore ? ink : grey);
         }
 }
 
@@ -143,18 +147,87 @@ void DampTop(Tile& t) {
     DampWall(t, true);
 }
 
-// The head of a niche in the damp wall, over a thing lying in it: a dark stone lintel with no
-// lit top, since nothing stands on it, the niche below in the room's colour with a shadow under
-// the lintel. Lintels side by side span a wider niche.
-void DampLintel(Tile& t) {
-    DampWall(t, true);
-    t.Rect(0, 17, 63, 39, black0);
-    t.Dither(0, 17, 63, 21, grey, black0);
-    t.HLine(0, 63, 17, ink);
-    t.HLine(0, 63, 21, grey);
-    t.HLine(0, 63, 22, ink);
-    t.HLine(0, 63, 23, ink);
-    for (int x = 0; x < 64; x += 2) t.P(x, 24, ink);
+// A shallow niche in the back wall, where a character or a thing stands on the room's plain
+// colour: the lintel over it, a dressed stone only outlined on the wall, and the shadow it casts
+// into the niche's head; jambs in the cells at the niche's sides (the light from the top left
+// catches the right-hand one and leaves the left-hand one in shade). Lintels side by side span
+// a wider niche.
+void NicheLintel(Tile& t) {
+    DungeonWall(t, 1);
+    t.Rect(0, 27, 63, 39, black0);
+    for (int x = 0; x < 64; x += 2) t.P(x, 27, ink);
+    for (const int x : {1, 62}) t.VLine(x, 28, 35, ink);
+    for (int x = 5; x < 60; x += 9) t.P(x + t.Rand(x, 4), 29 + t.Rand(x + 1, 5), ink);
+    t.HLine(0, 63, 35, grey);
+    t.HLine(0, 63, 36, ink);
+    t.Dither(0, 37, 63, 37, ink, black0);
+    for (int x = 0; x < 64; x += 4) t.P(x + 1, 38, ink);
+}
+
+namespace {
+
+// The jamb of a niche at the cell's edge, the niche on the side named.
+void NicheJamb(Tile& t, bool nicheOnLeft) {
+    DungeonWall(t, t.code % 2);
+    const int edge = nicheOnLeft ? 0 : 63, in = nicheOnLeft ? 1 : -1;
+    t.Rect(std::min(edge, edge + 3 * in), 0, std::max(edge, edge + 3 * in), 39, black0);
+    for (int y = 0; y < 40; ++y) {
+        if (nicheOnLeft) { // the reveal faces the light
+            t.P(edge, y, grey);
+            t.P(edge + 1, y, grey);
+            if ((y & 1) == 0) t.P(edge + 2, y, silver);
+        } else { // the reveal in shade
+            if ((y & 1) == 0) t.P(edge, y, ink);
+            if ((y & 1) != 0) t.P(edge - 1, y, ink);
+            t.P(edge - 2, y, ink);
+        }
+    }
+    // the jamb's dressed stones, long and short by turns, outlined as the wall's mortar
+    for (const int y0 : {0, 20}) {
+        const int x = edge + (y0 == 0 ? 14 : 9) * in;
+        for (int y = y0 + 1; y < y0 + 19; y += 2) t.P(x, y, ink);
+    }
+}
+
+} // namespace
+
+void NicheLeft(Tile& t) {
+    NicheJamb(t, true);
+}
+
+void NicheRight(Tile& t) {
+    NicheJamb(t, false);
+}
+
+namespace {
+
+// A shelf of the dungeon: the ledge's board on two solid iron brackets, triangles with a lit face
+// that darkens to the slope, each casting a soft shadow on the wall under it.
+void Shelf(Tile& t) {
+    LedgeBoard(t);
+    constexpr int width = 13, height = 11;
+    for (const int x0 : {9, 45})
+        for (int y = 7; y < 7 + height; ++y) {
+            const int x1 = x0 + width - 1 - (y - 7) * (width - 1) / (height - 1);
+            t.HLine(x0, x1, y, silver);
+            t.HLine(std::max(x0 + 2, x1 - 2), x1, y, grey);
+            t.P(x1, y, ink);
+            t.P(x1 + 1, y, ink);
+            if (((x1 + 2 + y) & 1) == 0) t.P(x1 + 2, y, ink);
+            if (y == 9) t.P(x0 + 3, y, ink); // the rivet
+        }
+}
+
+} // namespace
+
+void DungeonShelf(Tile& t) {
+    DungeonWall(t, 1);
+    Shelf(t);
+}
+
+void DampShelf(Tile& t) {
+    DampWall(t, false);
+    Shelf(t);
 }
 
 // The cell's plank bunk, two cells long: each half has one leg, set in from its ends.
@@ -289,33 +362,6 @@ void Brazier(Tile& t) {
     t.HLine(11, 53, 16, grey);
     t.HLine(11, 53, 17, ink);
     for (int x = 16; x < 50; x += 8) t.P(x, 21, silver); // rivets
-}
-
-// A fixed prop, so mid-tones and no black outline (those are for the things one can take):
-// staves tapering to a foot sunk in the floor's shadow, two iron hoops, a dull handle.
-void Bucket(Tile& t) {
-    DungeonWall(t, t.code % 2);
-    t.Dither(18, 38, 46, 39, ink, black0);
-    t.HLine(22, 42, 39, ink);
-    for (int y = 25; y <= 38; ++y) {
-        const int x0 = 24 + (y - 25) / 5, x1 = 40 - (y - 25) / 5;
-        for (int x = x0; x <= x1; ++x) t.P(x, y, (x - 24) % 4 == 3 ? maroon : brown);
-        t.P(x1, y, maroon);
-        t.P(x1 - 1, y, maroon);
-    }
-    t.VLine(24, 25, 29, yellow);
-    for (const int y : {28, 35}) {
-        const int x0 = 24 + (y - 25) / 5, x1 = 40 - (y - 25) / 5;
-        t.HLine(x0, x1, y, grey);
-        t.P(x0, y, silver);
-    }
-    t.Ellipse(32, 25, 8, 2, brown);
-    t.Ellipse(32, 25, 6, 1, maroon);
-    for (int a = 180; a <= 360; a += 5) {
-        const double rad = a * 3.14159 / 180;
-        t.P(32 + static_cast<int>(8 * std::cos(rad)), 25 + static_cast<int>(9 * std::sin(rad)),
-            grey);
-    }
 }
 
 // The well's hoist hangs from the vault: iron straps hold a beam across the shaft, a pulley

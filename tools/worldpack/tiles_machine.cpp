@@ -8,8 +8,8 @@ namespace tilegen {
 
 namespace {
 
+// On the room's plain colour, with no wall behind: the lever stands in the sky of room 43 too.
 void Lever(Tile& t, bool down) {
-    DungeonWall(t, t.code % 2);
     t.Box(14, 28, 49, 39, silver, grey, ink);
     t.Disc(42, 33, 3, down ? lime : ink);
     t.P(41, 32, down ? white : grey);

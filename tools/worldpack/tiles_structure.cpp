@@ -123,16 +123,20 @@ void Doorway(Tile& t) {
     t.VLine(6, 0, 39, yellow);
 }
 
-// A one-way ledge: a thick board the hero jumps up through, carried on brackets, so it never
-// reads as the wall's stone. Iron knees in the dungeon and the crypt, carved wooden ones
-// (in the set's own trim) in the castle.
-void Ledge(Tile& t) {
+void LedgeBoard(Tile& t) {
     t.Rect(0, 0, 63, 6, brown);
     t.HLine(0, 63, 0, yellow);
     t.Dither(0, 1, 63, 1, yellow, brown);
     t.HLine(0, 63, 5, maroon);
     t.HLine(0, 63, 6, ink);
     for (int x = 5; x < 64; x += 21) t.VLine(x + t.Rand(x, 6), 1, 4, maroon);
+}
+
+// A one-way ledge: a thick board the hero jumps up through, carried on brackets, so it never
+// reads as the wall's stone. Iron knees in the crypt, carved wooden ones (in the set's own
+// trim) in the castle; the dungeon's shelves put the board on solid brackets of their own.
+void Ledge(Tile& t) {
+    LedgeBoard(t);
     const bool iron = t.m.light == silver;
     for (int x : {10, 46}) {
         if (iron) {
