@@ -480,15 +480,19 @@ void Animals(Image& c, int object) {
         Line(c, 4, 9, 8, 10, ink);
         for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
         break;
-    case 29: // Mr. Rat, facing left: a grey back lit from above, a pink ear, a black eye, a
-             // red nose and whiskers, little pink feet and a bare tail curling up behind him
+    case 29: // Mr. Rat, facing left: a plump grey body lit along the back, a round pink ear,
+             // a black eye, a red nose and whiskers, pink paws, a bare tail curling up behind
         PixelMap(c, 0, 0,
-                 {"....kkk..............................", "...kwrrk...kkkkkkkkkkkk..............",
-                  "...kwrrkkkksssssssssssskkk...........", "..ksssssssssssssssssssssssskk........",
-                  ".kswessssssssssssssssssssssgk.....kk.", "rssssggggggggggggggggggggggggk...krk.",
-                  ".kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkrk..", "...krk.krk..........krk.krk..krrrk..."},
-                 {{'k', ink}, {'s', silver}, {'w', white}, {'g', grey}, {'r', red}, {'e', ink}});
-        c.Set(0, 4, white), c.Set(0, 6, white), c.Set(1, 7, white); // whiskers
+                 {"........kkk....kkkkkkkkkkk...........",
+                  ".......krrwkkkkkwwwwwwwwwwkkk....kk..",
+                  "....kkkkrrkwwsssssssssssssssgk...rrk.",
+                  "..kkwksssssssssssssssssssssssgk.r..rk",
+                  ".ksssssssssssssssssssssssssgggk....rk",
+                  "rsssssssssssssssssssssggggggggrkkkrk.",
+                  ".kkkkkkskkskkkkkkkkkkksskkskkkkrrrk..",
+                  "......krkkrk........krrrkkrk.kkkkkk.."},
+                 {{'k', ink}, {'s', silver}, {'w', white}, {'g', grey}, {'r', red}});
+        c.Set(0, 4, white), c.Set(0, 6, white); // whiskers
         break;
     default: break;
     }
