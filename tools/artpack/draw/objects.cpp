@@ -339,48 +339,26 @@ void Wear(Image& c, int object) {
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
-    case 22: { // Wig: a long powdered wig of tight curls, parted in the middle, the curls
-               // hanging in rows to either side of the crown
-        struct Curl {
-            double x, y;
-        };
-        constexpr std::array<Curl, 19> curls{{{10.5, 2.6},
-                                              {14, 2.4},
-                                              {20, 2.4},
-                                              {23.5, 2.6},
-                                              {6.5, 4.5},
-                                              {27.5, 4.5},
-                                              {3.5, 7},
-                                              {8.5, 6.5},
-                                              {25.5, 6.5},
-                                              {30.5, 7},
-                                              {3, 10.8},
-                                              {7, 11},
-                                              {11, 10.2},
-                                              {15, 9.8},
-                                              {19, 9.8},
-                                              {23, 10.2},
-                                              {27, 11},
-                                              {31, 10.8},
-                                              {17, 6.5}}};
-        Ellipse(c, 17, 7.5, 13, 4, white); // the mass under the curls
-        Ellipse(c, 17, 4.5, 3, 2, white);
-        for (const Curl& k : curls) Ellipse(c, k.x, k.y, 2.6, 2.3, white);
-        Finish(c);
-        for (const Curl& k : curls) // each curl's lower right rim in shade, apart from the next
-            for (int y = static_cast<int>(k.y) - 3; y <= k.y + 3; ++y)
-                for (int x = static_cast<int>(k.x) - 3; x <= k.x + 3; ++x) {
-                    const double dx = (x + 0.5 - k.x) / 2.6, dy = (y + 0.5 - k.y) / 2.3;
-                    const double r = dx * dx + dy * dy;
-                    if (c.At(x, y) == white && r > 0.55 && r <= 1 && dx + dy > 0.4)
-                        c.Set(x, y, silver);
-                }
-        for (const Curl& k : curls) // and a dark eye at its heart
-            c.Set(static_cast<int>(k.x), static_cast<int>(k.y), grey);
-        Line(c, 17, 3, 17, 6, ink); // the parting, the hair combed away from it
-        Line(c, 16, 3, 14, 5, silver), Line(c, 18, 3, 20, 5, silver);
+    case 22: // Wig: a brown full-bottomed wig seen from the front, the crown lit on its left
+             // and parted in the middle, the hair falling to either side in rolled curls
+             // about the opening for the face
+        PixelMap(c, 0, 0,
+                 {"............kkkkkkkkkk............",
+                  ".........kkkyyyykbbbbbkkk.........",
+                  ".......kkyyybbbmkmbbbbbbbkk.......",
+                  "..kkk.kyybbbbmbbkmbbbbmbbbbk.kkk..",
+                  ".kyyykybbbmbbbmbbbmbbbbbmbbbkyybk.",
+                  "kybmbbkbbmbbbmbbbbbmbbbbbmbbkbbbmk",
+                  "kbbbmmkbmbbbmbbbbbbbmbbbbbmbkbmmmk",
+                  ".kmmmkybmbbmmmmmmmmmmmmbbbmbkkmmk.",
+                  ".kyybbbbmbmkkkkkkkkkkkkmbmbbbbyyk.",
+                  "kybmbbbbmbkk..........kkbmbbbbbbmk",
+                  "kbbbmmbmbmk............kmbmbmbmmmk",
+                  ".kmmmkbmbbbkk........kkbbbmbkkmmk.",
+                  ".kyyybmbbmyymk......kmyybmbbbyybk.",
+                  "..kkkkkkkkkkk........kkkkkkkkkkk.."},
+                 {{'k', ink}, {'b', brown}, {'y', yellow}, {'m', maroon}});
         break;
-    }
     default: break;
     }
 }
