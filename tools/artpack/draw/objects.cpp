@@ -92,12 +92,14 @@ void Key(Image& c, bool vertical, int metal, bool skull) {
         Rect(c, w / 2 - 1, 11, w / 2 + 1, h - 2, metal);    // shank
         Rect(c, w / 2 + 1, h - 9, w / 2 + 6, h - 7, metal); // bit
         Rect(c, w / 2 + 1, h - 4, w / 2 + 5, h - 2, metal);
-    } else {
+    } else { // long and heavy: a thick bow, a collar, a stout shank, a bit cut in wards
         constexpr double bx = 10;
-        Ring(c, bx + 0.5, h / 2.0, bx, bx / pixelAspect, 3, metal);
-        Rect(c, 19, h / 2 - 1, w - 2, h / 2 + 1, metal);
-        Rect(c, w - 12, h / 2 + 1, w - 10, h - 2, metal);
-        Rect(c, w - 6, h / 2 + 1, w - 3, h - 3, metal);
+        Ring(c, bx + 0.5, h / 2.0, bx, bx / pixelAspect, 3.8, metal);
+        Rect(c, 20, h / 2 - 2, w - 2, h / 2 + 2, metal);
+        Rect(c, 19, h / 2 - 4, 21, h / 2 + 4, metal);
+        Rect(c, w - 14, h / 2 + 2, w - 3, h - 2, metal);
+        Rect(c, w - 11, h / 2 + 5, w - 10, h - 2, none);
+        Rect(c, w - 6, h / 2 + 4, w - 6, h - 2, none);
     }
     Finish(c);
     if (skull) {
