@@ -215,13 +215,23 @@ void Arms(Image& c, int object) {
         c.Set(6, h - 10, red), c.Set(11, h - 10, blue), c.Set(16, h - 10, red);
         c.Set(5, h - 13, white), c.Set(6, h - 14, white), c.Set(7, h - 14, white);
         break;
-    case 7: // Sword, point down
-        Poly(c, {{8, 9}, {11, 9}, {11, h - 4.0}, {9.5, h - 1.0}, {8, h - 4.0}}, white);
-        Rect(c, 1, 6, w - 2, 8, yellow);
-        Rect(c, 8, 0, 11, 6, maroon);
-        Finish(c);
-        Line(c, 9, 10, 9, h - 5, silver);
-        c.Set(9, 0, yellow), c.Set(10, 0, yellow);
+    case 7: // Sword, point down: a broad blade with a fuller, a gilt guard and pommel, a
+            // bound leather grip
+        FinishedLayer(c, [&](Image& p) {
+            Poly(p, {{6, 10}, {13, 10}, {13, h - 6.0}, {9.5, h - 1.0}, {6, h - 6.0}}, silver);
+        });
+        Line(c, 9.5, 11, 9.5, h - 6, grey);                               // the fuller
+        Line(c, 7, 11, 7, h - 7, white);                                  // the lit edge
+        FinishedLayer(c, [&](Image& p) { Rect(p, 7, 2, 12, 8, brown); }); // the grip
+        Line(c, 8, 5, 11, 5, ink);                                        // its binding
+        Rect(c, 1, 7, w - 2, 10, ink); // the guard, gilt, its quillons ending in knobs
+        Rect(c, 2, 8, w - 3, 8, yellow), Rect(c, 2, 9, w - 3, 9, brown);
+        for (const int x : {0, w - 4}) {
+            Rect(c, x, 6, x + 3, 11, ink);
+            Rect(c, x + 1, 7, x + 2, 9, yellow), Rect(c, x + 1, 10, x + 2, 10, brown);
+        }
+        FinishedLayer(c, [&](Image& p) { Ellipse(p, 9.5, 1.8, 3, 1.9, yellow); }); // pommel
+        c.Set(8, 1, white);
         break;
     case 16: // Explosives: a bundle of red sticks with a fuse
         for (int i = 0; i < 4; ++i) Rect(c, 2 + i * 11, 10, 11 + i * 11, h - 1, red);
@@ -345,20 +355,13 @@ void Wear(Image& c, int object) {
              // and parted in the middle, the hair falling to either side in rolled curls
              // about the opening for the face
         PixelMap(c, 0, 0,
-                 {"............kkkkkkkkkk............",
-                  ".........kkkyyyykbbbbbkkk.........",
-                  ".......kkyyybbbmkmbbbbbbbkk.......",
-                  "..kkk.kyybbbbmbbkmbbbbmbbbbk.kkk..",
-                  ".kyyykybbbmbbbmbbbmbbbbbmbbbkyybk.",
-                  "kybmbbkbbmbbbmbbbbbmbbbbbmbbkbbbmk",
-                  "kbbbmmkbmbbbmbbbbbbbmbbbbbmbkbmmmk",
-                  ".kmmmkybmbbmmmmmmmmmmmmbbbmbkkmmk.",
-                  ".kyybbbbmbmkkkkkkkkkkkkmbmbbbbyyk.",
-                  "kybmbbbbmbkk..........kkbmbbbbbbmk",
-                  "kbbbmmbmbmk............kmbmbmbmmmk",
-                  ".kmmmkbmbbbkk........kkbbbmbkkmmk.",
-                  ".kyyybmbbmyymk......kmyybmbbbyybk.",
-                  "..kkkkkkkkkkk........kkkkkkkkkkk.."},
+                 {"............kkkkkkkkkk............", ".........kkkyyyykbbbbbkkk.........",
+                  ".......kkyyybbbmkmbbbbbbbkk.......", "..kkk.kyybbbbmbbkmbbbbmbbbbk.kkk..",
+                  ".kyyykybbbmbbbmbbbmbbbbbmbbbkyybk.", "kybmbbkbbmbbbmbbbbbmbbbbbmbbkbbbmk",
+                  "kbbbmmkbmbbbmbbbbbbbmbbbbbmbkbmmmk", ".kmmmkybmbbmmmmmmmmmmmmbbbmbkkmmk.",
+                  ".kyybbbbmbmkkkkkkkkkkkkmbmbbbbyyk.", "kybmbbbbmbkk..........kkbmbbbbbbmk",
+                  "kbbbmmbmbmk............kmbmbmbmmmk", ".kmmmkbmbbbkk........kkbbbmbkkmmk.",
+                  ".kyyybmbbmyymk......kmyybmbbbyybk.", "..kkkkkkkkkkk........kkkkkkkkkkk.."},
                  {{'k', ink}, {'b', brown}, {'y', yellow}, {'m', maroon}});
         break;
     default: break;
@@ -463,14 +466,10 @@ void Animals(Image& c, int object) {
     case 29: // Mr. Rat, facing left: a plump grey body lit along the back, a round pink ear,
              // a black eye, a red nose and whiskers, pink paws, a bare tail curling up behind
         PixelMap(c, 0, 0,
-                 {"........kkk....kkkkkkkkkkk...........",
-                  ".......krrwkkkkkwwwwwwwwwwkkk....kk..",
-                  "....kkkkrrkwwsssssssssssssssgk...rrk.",
-                  "..kkwksssssssssssssssssssssssgk.r..rk",
-                  ".ksssssssssssssssssssssssssgggk....rk",
-                  "rsssssssssssssssssssssggggggggrkkkrk.",
-                  ".kkkkkkskkskkkkkkkkkkksskkskkkkrrrk..",
-                  "......krkkrk........krrrkkrk.kkkkkk.."},
+                 {"........kkk....kkkkkkkkkkk...........", ".......krrwkkkkkwwwwwwwwwwkkk....kk..",
+                  "....kkkkrrkwwsssssssssssssssgk...rrk.", "..kkwksssssssssssssssssssssssgk.r..rk",
+                  ".ksssssssssssssssssssssssssgggk....rk", "rsssssssssssssssssssssggggggggrkkkrk.",
+                  ".kkkkkkskkskkkkkkkkkkksskkskkkkrrrk..", "......krkkrk........krrrkkrk.kkkkkk.."},
                  {{'k', ink}, {'s', silver}, {'w', white}, {'g', grey}, {'r', red}});
         c.Set(0, 4, white), c.Set(0, 6, white); // whiskers
         break;
