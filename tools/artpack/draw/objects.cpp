@@ -92,12 +92,14 @@ void Key(Image& c, bool vertical, int metal, bool skull) {
         Rect(c, w / 2 - 1, 11, w / 2 + 1, h - 2, metal);    // shank
         Rect(c, w / 2 + 1, h - 9, w / 2 + 6, h - 7, metal); // bit
         Rect(c, w / 2 + 1, h - 4, w / 2 + 5, h - 2, metal);
-    } else {
+    } else { // long and heavy: a thick bow, a collar, a stout shank, a bit cut in wards
         constexpr double bx = 10;
-        Ring(c, bx + 0.5, h / 2.0, bx, bx / pixelAspect, 3, metal);
-        Rect(c, 19, h / 2 - 1, w - 2, h / 2 + 1, metal);
-        Rect(c, w - 12, h / 2 + 1, w - 10, h - 2, metal);
-        Rect(c, w - 6, h / 2 + 1, w - 3, h - 3, metal);
+        Ring(c, bx + 0.5, h / 2.0, bx, bx / pixelAspect, 3.8, metal);
+        Rect(c, 20, h / 2 - 2, w - 2, h / 2 + 2, metal);
+        Rect(c, 19, h / 2 - 4, 21, h / 2 + 4, metal);
+        Rect(c, w - 14, h / 2 + 2, w - 3, h - 2, metal);
+        Rect(c, w - 11, h / 2 + 5, w - 10, h - 2, none);
+        Rect(c, w - 6, h / 2 + 4, w - 6, h - 2, none);
     }
     Finish(c);
     if (skull) {
@@ -213,13 +215,23 @@ void Arms(Image& c, int object) {
         c.Set(6, h - 10, red), c.Set(11, h - 10, blue), c.Set(16, h - 10, red);
         c.Set(5, h - 13, white), c.Set(6, h - 14, white), c.Set(7, h - 14, white);
         break;
-    case 7: // Sword, point down
-        Poly(c, {{8, 9}, {11, 9}, {11, h - 4.0}, {9.5, h - 1.0}, {8, h - 4.0}}, white);
-        Rect(c, 1, 6, w - 2, 8, yellow);
-        Rect(c, 8, 0, 11, 6, maroon);
-        Finish(c);
-        Line(c, 9, 10, 9, h - 5, silver);
-        c.Set(9, 0, yellow), c.Set(10, 0, yellow);
+    case 7: // Sword, point down: a broad blade with a fuller, a gilt guard and pommel, a
+            // bound leather grip
+        FinishedLayer(c, [&](Image& p) {
+            Poly(p, {{6, 10}, {13, 10}, {13, h - 6.0}, {9.5, h - 1.0}, {6, h - 6.0}}, silver);
+        });
+        Line(c, 9.5, 11, 9.5, h - 6, grey);                               // the fuller
+        Line(c, 7, 11, 7, h - 7, white);                                  // the lit edge
+        FinishedLayer(c, [&](Image& p) { Rect(p, 7, 2, 12, 8, brown); }); // the grip
+        Line(c, 8, 5, 11, 5, ink);                                        // its binding
+        Rect(c, 1, 7, w - 2, 10, ink); // the guard, gilt, its quillons ending in knobs
+        Rect(c, 2, 8, w - 3, 8, yellow), Rect(c, 2, 9, w - 3, 9, brown);
+        for (const int x : {0, w - 4}) {
+            Rect(c, x, 6, x + 3, 11, ink);
+            Rect(c, x + 1, 7, x + 2, 9, yellow), Rect(c, x + 1, 10, x + 2, 10, brown);
+        }
+        FinishedLayer(c, [&](Image& p) { Ellipse(p, 9.5, 1.8, 3, 1.9, yellow); }); // pommel
+        c.Set(8, 1, white);
         break;
     case 16: // Explosives: a bundle of red sticks with a fuse
         for (int i = 0; i < 4; ++i) Rect(c, 2 + i * 11, 10, 11 + i * 11, h - 1, red);
@@ -339,48 +351,19 @@ void Wear(Image& c, int object) {
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
-    case 22: { // Wig: a long powdered wig of tight curls, parted in the middle, the curls
-               // hanging in rows to either side of the crown
-        struct Curl {
-            double x, y;
-        };
-        constexpr std::array<Curl, 19> curls{{{10.5, 2.6},
-                                              {14, 2.4},
-                                              {20, 2.4},
-                                              {23.5, 2.6},
-                                              {6.5, 4.5},
-                                              {27.5, 4.5},
-                                              {3.5, 7},
-                                              {8.5, 6.5},
-                                              {25.5, 6.5},
-                                              {30.5, 7},
-                                              {3, 10.8},
-                                              {7, 11},
-                                              {11, 10.2},
-                                              {15, 9.8},
-                                              {19, 9.8},
-                                              {23, 10.2},
-                                              {27, 11},
-                                              {31, 10.8},
-                                              {17, 6.5}}};
-        Ellipse(c, 17, 7.5, 13, 4, white); // the mass under the curls
-        Ellipse(c, 17, 4.5, 3, 2, white);
-        for (const Curl& k : curls) Ellipse(c, k.x, k.y, 2.6, 2.3, white);
-        Finish(c);
-        for (const Curl& k : curls) // each curl's lower right rim in shade, apart from the next
-            for (int y = static_cast<int>(k.y) - 3; y <= k.y + 3; ++y)
-                for (int x = static_cast<int>(k.x) - 3; x <= k.x + 3; ++x) {
-                    const double dx = (x + 0.5 - k.x) / 2.6, dy = (y + 0.5 - k.y) / 2.3;
-                    const double r = dx * dx + dy * dy;
-                    if (c.At(x, y) == white && r > 0.55 && r <= 1 && dx + dy > 0.4)
-                        c.Set(x, y, silver);
-                }
-        for (const Curl& k : curls) // and a dark eye at its heart
-            c.Set(static_cast<int>(k.x), static_cast<int>(k.y), grey);
-        Line(c, 17, 3, 17, 6, ink); // the parting, the hair combed away from it
-        Line(c, 16, 3, 14, 5, silver), Line(c, 18, 3, 20, 5, silver);
+    case 22: // Wig: a brown full-bottomed wig seen from the front, the crown lit on its left
+             // and parted in the middle, the hair falling to either side in rolled curls
+             // about the opening for the face
+        PixelMap(c, 0, 0,
+                 {"............kkkkkkkkkk............", ".........kkkyyyykbbbbbkkk.........",
+                  ".......kkyyybbbmkmbbbbbbbkk.......", "..kkk.kyybbbbmbbkmbbbbmbbbbk.kkk..",
+                  ".kyyykybbbmbbbmbbbmbbbbbmbbbkyybk.", "kybmbbkbbmbbbmbbbbbmbbbbbmbbkbbbmk",
+                  "kbbbmmkbmbbbmbbbbbbbmbbbbbmbkbmmmk", ".kmmmkybmbbmmmmmmmmmmmmbbbmbkkmmk.",
+                  ".kyybbbbmbmkkkkkkkkkkkkmbmbbbbyyk.", "kybmbbbbmbkk..........kkbmbbbbbbmk",
+                  "kbbbmmbmbmk............kmbmbmbmmmk", ".kmmmkbmbbbkk........kkbbbmbkkmmk.",
+                  ".kyyybmbbmyymk......kmyybmbbbyybk.", "..kkkkkkkkkkk........kkkkkkkkkkk.."},
+                 {{'k', ink}, {'b', brown}, {'y', yellow}, {'m', maroon}});
         break;
-    }
     default: break;
     }
 }
@@ -480,15 +463,15 @@ void Animals(Image& c, int object) {
         Line(c, 4, 9, 8, 10, ink);
         for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
         break;
-    case 29: // Mr. Rat, facing left: a grey back lit from above, a pink ear, a black eye, a
-             // red nose and whiskers, little pink feet and a bare tail curling up behind him
+    case 29: // Mr. Rat, facing left: a plump grey body lit along the back, a round pink ear,
+             // a black eye, a red nose and whiskers, pink paws, a bare tail curling up behind
         PixelMap(c, 0, 0,
-                 {"....kkk..............................", "...kwrrk...kkkkkkkkkkkk..............",
-                  "...kwrrkkkksssssssssssskkk...........", "..ksssssssssssssssssssssssskk........",
-                  ".kswessssssssssssssssssssssgk.....kk.", "rssssggggggggggggggggggggggggk...krk.",
-                  ".kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkrk..", "...krk.krk..........krk.krk..krrrk..."},
-                 {{'k', ink}, {'s', silver}, {'w', white}, {'g', grey}, {'r', red}, {'e', ink}});
-        c.Set(0, 4, white), c.Set(0, 6, white), c.Set(1, 7, white); // whiskers
+                 {"........kkk....kkkkkkkkkkk...........", ".......krrwkkkkkwwwwwwwwwwkkk....kk..",
+                  "....kkkkrrkwwsssssssssssssssgk...rrk.", "..kkwksssssssssssssssssssssssgk.r..rk",
+                  ".ksssssssssssssssssssssssssgggk....rk", "rsssssssssssssssssssssggggggggrkkkrk.",
+                  ".kkkkkkskkskkkkkkkkkkksskkskkkkrrrk..", "......krkkrk........krrrkkrk.kkkkkk.."},
+                 {{'k', ink}, {'s', silver}, {'w', white}, {'g', grey}, {'r', red}});
+        c.Set(0, 4, white), c.Set(0, 6, white); // whiskers
         break;
     default: break;
     }
