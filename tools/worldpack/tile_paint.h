@@ -233,6 +233,7 @@ void Poster(Tile& t);
 
 // tiles_mine.cpp: Earth and rock of the mines.
 void MineBackwall(Tile& t);
+void MineRough(Tile& t);
 void NicheBeam(Tile& t);
 void NicheJambs(Tile& t);
 void Rock(Tile& t);

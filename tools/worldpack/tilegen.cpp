@@ -86,6 +86,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"rockledge", RockLedge},
     // tiles_dungeon.cpp
     {"mine/backwall", MineBackwall},
+    {"mine/rough", MineRough},
     {"mine/nichebeam", NicheBeam},
     {"mine/nichejambs", NicheJambs},
     {"crypt/backwall", CryptBackwall},
