@@ -228,6 +228,7 @@ void Plug(Tile& t);
 void CryptWall(Tile& t);
 void CryptBackwall(Tile& t);
 void UrnNiche(Tile& t);
+void CryptLintel(Tile& t);
 void Sconce(Tile& t);
 void Poster(Tile& t);
 

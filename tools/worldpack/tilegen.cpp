@@ -36,6 +36,12 @@ void LedgeWall(Tile& t) {
     DungeonWall(t, 1);
     Ledge(t);
 }
+// The crypt's ledge, its board and iron knees in front of the crypt wall, so the wall runs on
+// under it.
+void LedgeCrypt(Tile& t) {
+    CryptWall(t);
+    Ledge(t);
+}
 void LedgeArras(Tile& t) {
     Wainscot(t);
     Ledge(t);
@@ -97,6 +103,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"damp+lintel", DampLintel},
     {"crypt/wall", CryptWall},
     {"crypt/urnniche", UrnNiche},
+    {"crypt/lintel", CryptLintel},
     {"crypt/sconce", Sconce},
     {"crypt/poster", Poster},
     {"dungeon/bunk", DungeonBunk},
@@ -293,6 +300,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     // the combined walls above
     {"ledge+damp", LedgeDamp},
     {"ledge+wall", LedgeWall},
+    {"ledge+crypt", LedgeCrypt},
     {"ledge+arras", LedgeArras},
     {"tablebg+arras", TableBgArras},
     {"chair+arras", ChairArras},

@@ -132,6 +132,21 @@ void CryptBackwall(Tile& t) {
     t.Dither(12, 32, 54, 39, purple, ink);
 }
 
+// The head of a bay in the crypt wall where someone stands: a plain lintel stone over it, its
+// joints and its underside dark, the shadow it casts dithered down into the wall below, so the
+// bare bay under it reads as a recess. Nothing in it is lighter than the wall.
+void CryptLintel(Tile& t) {
+    CryptWall(t);
+    t.Rect(0, 26, 63, 39, black0);
+    t.HLine(0, 63, 25, ink); // the course over the lintel
+    for (int x = 0; x < 64; x += 2) t.P(x, 27, purple);
+    t.Rect(0, 35, 63, 36, ink); // its underside
+    t.Dither(0, 37, 63, 37, ink, black0);
+    for (int x = 0; x < 64; x += 2) t.P(x + (x / 2) % 2, 38, ink);
+    for (int x = 1; x < 64; x += 4) t.P(x, 39, ink);
+    for (const int x : {0, 32}) t.VLine(x, 26, 34, ink); // the lintel's joints
+}
+
 // A funeral urn in a niche cut into the crypt wall: the niche's back dark violet, its round head
 // and left side in shadow, its sill flush with the wall, so it reads as a recess and never as
 // a ledge to stand on.
