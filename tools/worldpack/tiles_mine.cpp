@@ -91,7 +91,7 @@ std::array<int, 64> Bedding(Tile& t, int y0, int salt) {
         walk[static_cast<std::size_t>(x)] = y;
     }
     // a sag or a rise across the cell, its own in each code, so the beds undulate
-    const double bow = t.Rand(salt + 200, 11) - 5;
+    const double bow = t.Rand(salt + 200, 7) - 3;
     std::array<int, 64> line{};
     for (int x = 0; x < 64; ++x)
         line[static_cast<std::size_t>(x)] =
