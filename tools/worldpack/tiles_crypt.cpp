@@ -7,15 +7,14 @@
 
 namespace tilegen {
 
-// The wall over a passage: the lowest course ends three rows short, so that a picture
-// reaching up into it cuts only the room's own colour.
+// The wall over a passage or the lift shaft: its lowest course is one long lintel stone a cell
+// wide, dark underneath, and it ends three rows short, so that a picture reaching up into it
+// cuts only the room's own colour.
 void BlocksShort(Tile& t) {
     Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    for (int x0 = -8; x0 < 64; x0 += 16) {
-        t.Box(x0, 30, x0 + 14, 35, t.m.light, t.m.base, t.m.dark);
-        t.P(x0 + 3 + t.Rand(x0 + 8, 9), 32, t.m.light);
-        t.VLine(x0 + 15, 30, 36, t.m.deep);
-    }
+    t.Box(0, 30, 62, 35, t.m.light, t.m.base, t.m.dark);
+    t.VLine(63, 30, 36, t.m.deep);
+    for (int i = 0; i < 3; ++i) t.P(6 + i * 19 + t.Rand(i + 8, 9), 32 + i % 2, t.m.light);
     t.HLine(0, 63, 36, t.m.deep);
     t.Rect(0, 37, 63, 39, black0);
 }
