@@ -86,8 +86,8 @@ std::array<int, 64> Bedding(Tile& t, int y0, int salt) {
     std::array<int, 64> walk{};
     int y = 0;
     for (int x = 0; x < 64; ++x) {
-        if (t.Rand(salt + x, 5) == 0) y += t.Rand(salt + x + 64, 2) != 0 ? 1 : -1;
-        y = std::clamp(y, -4, 4);
+        if (t.Rand(salt + x, 3) == 0) y += t.Rand(salt + x + 64, 2) != 0 ? 1 : -1;
+        y = std::clamp(y, -5, 5);
         walk[static_cast<std::size_t>(x)] = y;
     }
     // a sag or a rise across the cell, its own in each code, so the beds undulate
@@ -118,11 +118,17 @@ void Lump(Tile& t, const std::array<int, 64>& line, int x0, int length, int dept
     }
 }
 
-// A joint down the rock from row y0 to row y1, broken here and there.
-void Joint(Tile& t, int x, int y0, int y1, int salt) {
-    for (int y = y0; y <= y1; ++y) {
-        if (t.Rand(salt + y, 4) == 0) x += t.Rand(salt + y + 40, 2) != 0 ? 1 : -1;
-        if (t.Rand(salt + y + 80, 6) != 0) WallP(t, x, y, ink);
+// A crack slanting down through the rock from (x, y), length rows long, a hair splitting off
+// it halfway.
+void Crack(Tile& t, int x, int y, int length, int salt) {
+    const int lean = t.Rand(salt, 2) != 0 ? 1 : -1;
+    for (int k = 0; k < length; ++k) {
+        WallP(t, x, y + k, ink);
+        if (t.Rand(salt + k + 1, 2) == 0) {
+            x += lean;
+            WallP(t, x, y + k, ink);
+        }
+        if (k == length / 2) WallP(t, x - lean, y + k + 1, ink);
     }
 }
 
@@ -130,8 +136,8 @@ void Joint(Tile& t, int x, int y0, int y1, int salt) {
 
 // The tunnel's back wall: rock of the room's own grey, so that the bare ground round a
 // character reads as a smoother patch of it. Its bedding runs on from cell to cell at the
-// same rows, lumps of rock stand out over it with their shadows dithered under them, joints
-// run down between the beds and red earth shows in the cracks; where they lie is drawn from
+// same rows, lumps of rock stand out over it with their shadows dithered under them, cracks
+// slant down between the beds and red earth shows in the joints; where they lie is drawn from
 // the code. Variant 0 is the calm face the mine's bays lie in, variant 1 the rougher, darker
 // rock next to the tunnel's foreground walls.
 void MineBackwall(Tile& t, int variant) {
@@ -139,19 +145,18 @@ void MineBackwall(Tile& t, int variant) {
     const std::array<int, 64> upper = Bedding(t, 13, 200), lower = Bedding(t, 31, 300);
     for (int x = 0; x < 64; ++x) {
         const auto i = static_cast<std::size_t>(x);
-        if (t.Rand(x / 3 + 400, 5) != 0) WallP(t, x, upper[i], ink);
-        // the lower bed shows only in the rough rock, dying out toward the cell's edges
-        if (variant == 1 && x > 6 + t.Rand(1, 8) && x < 50 + t.Rand(2, 8) &&
-            t.Rand(x + 500, 3) != 0)
-            WallP(t, x, lower[i], ink);
+        if (t.Rand(x / 4 + 400, 3) != 0) WallP(t, x, upper[i], ink);
+        // a lower bed dying out inside the cell, longer in the rough rock
+        const int from = 6 + t.Rand(1, 8 + variant * 20), to = from + 16 + variant * 22;
+        if (x > from && x < to && t.Rand(x / 3 + 500, 3) != 0) WallP(t, x, lower[i], ink);
     }
     Lump(t, upper, t.Rand(10, 64), 14 + t.Rand(11, 8), 3 + variant * 3);
     if (variant == 1) {
         Lump(t, upper, t.Rand(12, 20) + 36, 10 + t.Rand(13, 6), 3);
         Lump(t, lower, 14 + t.Rand(14, 16), 16 + t.Rand(15, 8), 5);
     }
-    Joint(t, 8 + t.Rand(20, 20), upper[20] + 2, 29 + t.Rand(21, 4), 600);
-    if (variant == 1) Joint(t, 40 + t.Rand(22, 16), 0, upper[48] - 1, 700);
+    Crack(t, 8 + t.Rand(20, 20), upper[20] + 3 + t.Rand(21, 6), 6 + t.Rand(22, 6), 600);
+    if (variant == 1) Crack(t, 40 + t.Rand(23, 16), t.Rand(24, 4), 7 + t.Rand(25, 4), 700);
     for (int i = 0; i < 4 + variant * 3; ++i) {
         const int x = t.Rand(i + 110, 64), y = t.Rand(i + 120, 40);
         WallP(t, x, y, i % 3 == 0 ? ink : maroon);
