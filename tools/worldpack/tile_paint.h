@@ -234,11 +234,13 @@ void Plug(Tile& t);
 void CryptWall(Tile& t);
 void CryptBackwall(Tile& t);
 void UrnNiche(Tile& t);
+void CryptLintel(Tile& t);
 void Sconce(Tile& t);
 void Poster(Tile& t);
 
 // tiles_mine.cpp: Earth and rock of the mines.
 void MineBackwall(Tile& t);
+void MineRough(Tile& t);
 void NicheBeam(Tile& t);
 void NicheJambs(Tile& t);
 void Rock(Tile& t);

@@ -17,6 +17,12 @@
 namespace tilegen {
 
 // Ledges and furniture in front of the patterned walls behind a patrolling creature.
+// The crypt's ledge, its board and iron knees in front of the crypt wall, so the wall runs on
+// under it.
+void LedgeCrypt(Tile& t) {
+    CryptWall(t);
+    Ledge(t);
+}
 // The ledge stands off the wainscot: its shadow falls on the panels between its corbels.
 void LedgeArras(Tile& t) {
     WainscotLower(t);
@@ -69,6 +75,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"rockledge", RockLedge},
     // tiles_dungeon.cpp
     {"mine/backwall", MineBackwall},
+    {"mine/rough", MineRough},
     {"mine/nichebeam", NicheBeam},
     {"mine/nichejambs", NicheJambs},
     {"crypt/backwall", CryptBackwall},
@@ -83,6 +90,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"ledge+wall", DungeonShelf},
     {"crypt/wall", CryptWall},
     {"crypt/urnniche", UrnNiche},
+    {"crypt/lintel", CryptLintel},
     {"crypt/sconce", Sconce},
     {"crypt/poster", Poster},
     {"dungeon/bunk", DungeonBunk},
@@ -276,6 +284,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"outdoor/pit", OutdoorPit},
     {"volcano/floor", VolcanoFloor},
     // the combined walls above
+    {"ledge+crypt", LedgeCrypt},
     {"ledge+arras", LedgeArras},
     {"tablebg+arras", TableBgArras},
     {"chair+arras", ChairArras},

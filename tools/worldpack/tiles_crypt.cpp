@@ -7,15 +7,14 @@
 
 namespace tilegen {
 
-// The wall over a passage: the lowest course ends three rows short, so that a picture
-// reaching up into it cuts only the room's own colour.
+// The wall over a passage or the lift shaft: its lowest course is one long lintel stone a cell
+// wide, dark underneath, and it ends three rows short, so that a picture reaching up into it
+// cuts only the room's own colour.
 void BlocksShort(Tile& t) {
     Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    for (int x0 = -8; x0 < 64; x0 += 16) {
-        t.Box(x0, 30, x0 + 14, 35, t.m.light, t.m.base, t.m.dark);
-        t.P(x0 + 3 + t.Rand(x0 + 8, 9), 32, t.m.light);
-        t.VLine(x0 + 15, 30, 36, t.m.deep);
-    }
+    t.Box(0, 30, 62, 35, t.m.light, t.m.base, t.m.dark);
+    t.VLine(63, 30, 36, t.m.deep);
+    for (int i = 0; i < 3; ++i) t.P(6 + i * 19 + t.Rand(i + 8, 9), 32 + i % 2, t.m.light);
     t.HLine(0, 63, 36, t.m.deep);
     t.Rect(0, 37, 63, 39, black0);
 }
@@ -130,6 +129,21 @@ void CryptBackwall(Tile& t) {
     t.VLine(8, 8, 39, silver);
     t.VLine(55, 8, 39, purple);
     t.Dither(12, 32, 54, 39, purple, ink);
+}
+
+// The head of a bay in the crypt wall where someone stands: a plain lintel stone over it, its
+// joints and its underside dark, the shadow it casts dithered down into the wall below, so the
+// bare bay under it reads as a recess. Nothing in it is lighter than the wall.
+void CryptLintel(Tile& t) {
+    CryptWall(t);
+    t.Rect(0, 26, 63, 39, black0);
+    t.HLine(0, 63, 25, ink); // the course over the lintel
+    for (int x = 0; x < 64; x += 2) t.P(x, 27, purple);
+    t.Rect(0, 35, 63, 36, ink); // its underside
+    t.Dither(0, 37, 63, 37, ink, black0);
+    for (int x = 0; x < 64; x += 2) t.P(x + (x / 2) % 2, 38, ink);
+    for (int x = 1; x < 64; x += 4) t.P(x, 39, ink);
+    for (const int x : {0, 32}) t.VLine(x, 26, 34, ink); // the lintel's joints
 }
 
 // A funeral urn in a niche cut into the crypt wall: the niche's back dark violet, its round head

@@ -72,33 +72,103 @@ void Stone(Tile& t, int cx, int cy, int rx, int ry) {
 
 } // namespace
 
-// The tunnel's back wall: smooth rock in the room's own grey, so that the bare ground round a
-// character reads as more of it. Two short seams of strata, a crack or two and a few flecks of
-// red earth, placed by the code that draws the wall, so the grid of the cells does not show.
-void MineBackwall(Tile& t) {
-    t.Rect(0, 0, 63, 39, black0);
-    for (int s = 0; s < 2; ++s) {
-        const int x0 = t.Rand(s + 70, 40), length = 14 + t.Rand(s + 72, 16);
-        const int y0 = 5 + s * 16 + t.Rand(s + 74, 12), fall = t.Rand(s + 76, 3) - 1;
-        for (int x = x0; x < x0 + length; x += 2)
-            t.P(x % 64, y0 + fall * (x - x0) / length, (x - x0) % 14 == 6 ? maroon : ink);
+namespace {
+
+// A point of the back wall, wrapped at the tile's edges so that what crosses one goes on in
+// the next cell and the grid does not show.
+void WallP(Tile& t, int x, int y, Colour c) {
+    t.P((x % 64 + 64) % 64, (y % 40 + 40) % 40, c);
+}
+
+// The rock's bedding: a broken hairline wandering along the wall from row y0 at the left edge
+// back to row y0 at the right one (so it runs on through the next cell), returned row by row.
+std::array<int, 64> Bedding(Tile& t, int y0, int salt) {
+    std::array<int, 64> walk{};
+    int y = 0;
+    for (int x = 0; x < 64; ++x) {
+        if (t.Rand(salt + x, 3) == 0) y += t.Rand(salt + x + 64, 2) != 0 ? 1 : -1;
+        y = std::clamp(y, -5, 5);
+        walk[static_cast<std::size_t>(x)] = y;
     }
-    const int cracks = t.Rand(80, 3) == 0 ? 0 : 1;
-    for (int c = 0; c < cracks; ++c) {
-        int x = 8 + t.Rand(c + 81, 48), y = 2 + t.Rand(c + 83, 20);
-        const int length = 7 + t.Rand(c + 85, 7), lean = t.Rand(c + 87, 2) != 0 ? 1 : -1;
-        for (int k = 0; k < length; ++k) {
-            t.P(x, y, ink);
-            ++y;
-            if (t.Rand(c * 16 + k + 90, 3) == 0) x += lean;
-            if (k == length / 2) t.P(x - lean, y, ink); // a hair of a crack splitting off
+    // a sag or a rise across the cell, its own in each code, so the beds undulate
+    const double bow = t.Rand(salt + 200, 7) - 3;
+    std::array<int, 64> line{};
+    for (int x = 0; x < 64; ++x)
+        line[static_cast<std::size_t>(x)] =
+            y0 + walk[static_cast<std::size_t>(x)] - walk[63] * x / 63 +
+            static_cast<int>(std::lround(bow * std::sin(x * 3.1416 / 63)));
+    return line;
+}
+
+// A lump of the rock standing out over the bedding from column x0, length pixels long: its
+// shadow lies under it, dithered dark at its deepest and thinning out at its ends, a few
+// flecks of red earth caught in the joint above it.
+void Lump(Tile& t, const std::array<int, 64>& line, int x0, int length, int depth) {
+    for (int k = 0; k < length; ++k) {
+        const int x = x0 + k, y = line[static_cast<std::size_t>((x % 64 + 64) % 64)];
+        const int d = depth * 4 * k * (length - k) / (length * length) + 1;
+        for (int r = 1; r <= d; ++r) {
+            const int odd = (x + y + r) & 1;
+            const bool dark = r <= d / 2 ? odd == 0
+                              : r < d    ? ((x + 2 * (y + r)) & 3) == 0
+                                         : (x * 3 + r) % 7 == 0;
+            if (dark) WallP(t, x, y + r, ink);
         }
+        if ((x * 5 + y) % 6 == 0) WallP(t, x, y - 1, maroon);
     }
-    for (int i = 0; i < 6; ++i) {
-        const int x = 2 + t.Rand(i + 110, 60), y = 1 + t.Rand(i + 120, 37);
-        t.P(x, y, maroon);
-        if (i % 2 == 0) t.P(x + 1, y + 1, ink); // a pebble's shadow
+}
+
+// A crack slanting down through the rock from (x, y), length rows long, a hair splitting off
+// it halfway.
+void Crack(Tile& t, int x, int y, int length, int salt) {
+    const int lean = t.Rand(salt, 2) != 0 ? 1 : -1;
+    for (int k = 0; k < length; ++k) {
+        WallP(t, x, y + k, ink);
+        if (t.Rand(salt + k + 1, 2) == 0) {
+            x += lean;
+            WallP(t, x, y + k, ink);
+        }
+        if (k == length / 2) WallP(t, x - lean, y + k + 1, ink);
     }
+}
+
+} // namespace
+
+// The tunnel's back wall: rock of the room's own grey, so that the bare ground round a
+// character reads as a smoother patch of it. Its bedding runs on from cell to cell at the
+// same rows, lumps of rock stand out over it with their shadows dithered under them, cracks
+// slant down between the beds and red earth shows in the joints; where they lie is drawn from
+// the code. Variant 0 is the calm face the mine's bays lie in, variant 1 the rougher, darker
+// rock next to the tunnel's foreground walls.
+void MineBackwall(Tile& t, int variant) {
+    t.Rect(0, 0, 63, 39, black0);
+    const std::array<int, 64> upper = Bedding(t, 13, 200), lower = Bedding(t, 31, 300);
+    for (int x = 0; x < 64; ++x) {
+        const auto i = static_cast<std::size_t>(x);
+        if (t.Rand(x / 4 + 400, 3) != 0) WallP(t, x, upper[i], ink);
+        // a lower bed dying out inside the cell, longer in the rough rock
+        const int from = 6 + t.Rand(1, 8 + variant * 20), to = from + 16 + variant * 22;
+        if (x > from && x < to && t.Rand(x / 3 + 500, 3) != 0) WallP(t, x, lower[i], ink);
+    }
+    Lump(t, upper, t.Rand(10, 64), 14 + t.Rand(11, 8), 3 + variant * 3);
+    if (variant == 1) {
+        Lump(t, upper, t.Rand(12, 20) + 36, 10 + t.Rand(13, 6), 3);
+        Lump(t, lower, 14 + t.Rand(14, 16), 16 + t.Rand(15, 8), 5);
+    }
+    Crack(t, 8 + t.Rand(20, 20), upper[20] + 3 + t.Rand(21, 6), 6 + t.Rand(22, 6), 600);
+    if (variant == 1) Crack(t, 40 + t.Rand(23, 16), t.Rand(24, 4), 7 + t.Rand(25, 4), 700);
+    for (int i = 0; i < 4 + variant * 3; ++i) {
+        const int x = t.Rand(i + 110, 64), y = t.Rand(i + 120, 40);
+        WallP(t, x, y, i % 3 == 0 ? ink : maroon);
+        if (i % 2 == 0) WallP(t, x + 1, y + 1, ink); // a pebble's shadow
+    }
+}
+
+void MineBackwall(Tile& t) {
+    MineBackwall(t, 0);
+}
+void MineRough(Tile& t) {
+    MineBackwall(t, 1);
 }
 
 namespace {
