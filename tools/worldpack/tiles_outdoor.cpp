@@ -256,15 +256,16 @@ void Flowers(Tile& t) {
 namespace {
 
 // Leaves, seamless both ways: clumps lit from the top left, each with a dark underside, packed
-// over a shadowed mass; only where inside(x, y) holds. Shaded leaves stay in green and black
-// so that figures in bright green show in front of them.
-template <typename Inside> void Leaves(Tile& t, Inside inside, bool shaded = false) {
+// over a shadowed mass; only where inside(x, y) holds. Far leaves are seen through the haze:
+// the sky's cyan dithered into their lit sides, their body green sunk in blue, their shade
+// blue, so that figures in green stand out in front of them.
+template <typename Inside> void Leaves(Tile& t, Inside inside, bool far = false) {
     auto at = [&](int x, int y, Colour c) {
         const int wx = (x % 64 + 64) % 64, wy = (y % 40 + 40) % 40;
         if (inside(wx, wy)) t.P(wx, wy, c);
     };
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) at(x, y, ((x + y) & 1) ? green : ink);
+        for (int x = 0; x < 64; ++x) at(x, y, far ? (((x + y) & 1) ? navy : green) : (((x + y) & 1) ? green : ink));
     static constexpr std::array<std::array<int, 3>, 14> clumps = {{{5, 3, 8},
                                                                    {22, 1, 9},
                                                                    {40, 4, 8},
@@ -290,10 +291,10 @@ template <typename Inside> void Leaves(Tile& t, Inside inside, bool shaded = fal
                         // Dithered shades only: the hedge stays softer than the solids.
                         const bool odd = ((dx + dy) & 1) != 0;
                         Colour c = green;
-                        if (shaded)
-                            c = side < -r * ry / 2  ? green
-                                : side > r * ry / 4 ? (((dx + dy) & 3) == 0 ? green : ink)
-                                                    : (odd ? green : ink);
+                        if (far)
+                            c = side < -r * ry / 2  ? (odd ? green : teal)
+                                : side > r * ry / 4 ? (((dx + dy) & 3) == 0 ? ink : navy)
+                                                    : (odd ? navy : green);
                         else if (side < -r * ry / 2)
                             c = odd ? lime : green;
                         else if (side > r * ry / 2)
@@ -331,20 +332,23 @@ bool InHedgeEnd(int x, int y, int end) {
     return in >= 2 + lump * 2;
 }
 
-// The ink outline where the leaves meet the open sky, one pixel inside the leaves.
-template <typename Inside> void Outline(Tile& t, Inside inside) {
+// The rim where the leaves meet the open sky, one pixel inside the leaves: sunlit on top (lime,
+// a few green pixels among it), blue haze down the sides.
+template <typename Inside> void Rim(Tile& t, Inside inside) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             if (!inside(x, y)) continue;
-            const bool edge = (x > 0 && !inside(x - 1, y)) || (x < 63 && !inside(x + 1, y)) ||
-                              (y > 0 && !inside(x, y - 1));
-            if (edge) t.P(x, y, ink);
+            if (y > 0 && !inside(x, y - 1))
+                t.P(x, y, x % 5 == 0 ? green : lime);
+            else if ((x > 0 && !inside(x - 1, y)) || (x < 63 && !inside(x + 1, y)))
+                t.P(x, y, navy);
         }
 }
 
 void DrawHedgeTop(Tile& t, int end) {
-    // The top of the hedge: rounded clusters against the sky, outlined in black, the crowns
-    // lit in plain green under the outline; a run's end falls away in a round shoulder.
+    // The top of the far hedge: rounded clusters against the sky, their rims in the sun, a
+    // misty green under the rim fading into the hedge's blue haze toward the middle of the
+    // cell; a run's end falls away in a round shoulder.
     auto inside = [end](int x, int y) {
         const int in = end == 1 ? x : end == 2 ? 63 - x : 64;
         const int shoulder = in < 26 ? (26 - in) * (26 - in) / 20 : 0;
@@ -355,33 +359,33 @@ void DrawHedgeTop(Tile& t, int end) {
         for (int y = 1; y < 40; ++y)
             if (inside(x, y) && !inside(x, y - 1)) {
                 t.P(x, y + 1, green);
-                if (x % 3 != 0) t.P(x, y + 2, green);
+                t.P(x, y + 2, ((x + y) & 1) != 0 ? green : teal);
             }
-    // The sun on the hedge's crown: its leaves lighter down to the middle of the cell.
+    // The sun on the crown: misty green pixels thinning out down to the middle of the cell.
     for (int x = 0; x < 64; ++x)
         for (int y = HedgeTopEdge(x) + 3; y < 22; ++y)
             if (inside(x, y) && t.Rand(x * 40 + y, 7) < (22 - y) / 3) t.P(x, y, green);
-    Outline(t, inside);
+    Rim(t, inside);
 }
 
 void DrawHedge(Tile& t, int end) {
-    // The hedge under its top, darkening down to a shadowed base over the grass.
+    // The far hedge under its top, its haze deepening to blue and black at its foot, where it
+    // meets the grass.
     auto inside = [end](int x, int y) { return InHedgeEnd(x, y, end); };
     Leaves(t, inside, true);
-    // the mass in its own shade, deepening toward the foot
     for (int y = 0; y < 26; ++y)
         for (int x = 0; x < 64; ++x)
-            if (inside(x, y) && t.Rand(x * 40 + y, 9) < 1 + y / 9) t.P(x, y, ink);
+            if (inside(x, y) && t.Rand(x * 40 + y, 9) < 1 + y / 9) t.P(x, y, navy);
     for (int y = 26; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             if (!inside(x, y)) continue;
             const bool dark = y >= 34 || (y - 26) * 8 > ((x * 37 + y * 11) % 64);
-            if (dark && ((x + y) & 1) == 0) t.P(x, y, ink);
-            if (y >= 36 && ((x + y) & 1) == 1) t.P(x, y, y == 39 ? ink : green);
+            if (dark && ((x + y) & 1) == 0) t.P(x, y, y >= 36 ? ink : navy);
+            if (y >= 36 && ((x + y) & 1) == 1) t.P(x, y, y == 39 ? ink : navy);
         }
     for (int x = 0; x < 64; x += 5) // stems at its foot
         if (inside(x + x % 3, 35)) t.VLine(x + x % 3, 35, 39, ink);
-    Outline(t, inside);
+    Rim(t, inside);
 }
 
 } // namespace
