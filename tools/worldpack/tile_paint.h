@@ -304,7 +304,7 @@ void Grass(Tile& t);
 void TreeFoot(Tile& t);
 void Bank(Tile& t);
 void BigTreeLeft(Tile& t);
-void Yard(Tile& t);
+void BigTreeFoot(Tile& t);
 void Outcrop(Tile& t);
 void Distant(Tile& t);
 void DistantRight(Tile& t);

@@ -222,7 +222,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"treefoot", TreeFoot},
     {"bank", Bank},
     {"bigtreel", BigTreeLeft},
-    {"yard", Yard},
+    {"bigtreefoot", BigTreeFoot},
     {"outcrop", Outcrop},
     {"distant", Distant},
     {"distantr", DistantRight},

@@ -64,41 +64,29 @@ void Bank(Tile& t) {
             if (((x + y) & 1) == 0 && (x * 5 + y * 3) % 16 < (y - 26) / 2) t.P(x, y, ink);
 }
 
+// The great tree at the room's edge, in the forest's bark: its trunk stands at the left of the
+// cell, where the hero meets it, the sky showing past it to the edge.
+constexpr int greatLeft = 12, greatRight = 35;
+
 void BigTreeLeft(Tile& t) {
-    // The left half of a great trunk that goes on past the room's edge: outlined on its left,
-    // lit there, its bark in furrows that wander down and stay seamless from cell to cell,
-    // darkening into shade toward the right.
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const bool odd = ((x + y) & 1) != 0;
-            Colour c = brown;
-            if (x == 0)
-                c = ink;
-            else if (x < 3)
-                c = yellow;
-            else if (x < 6)
-                c = odd ? yellow : brown;
-            else if (x > 48)
-                c = odd ? maroon : (x > 56 ? ink : brown);
-            const int meander = std::abs((y + x / 9 * 5) % 16 - 8) / 3; // 0..2
-            const int f = (x - meander + 64) % 9;
-            if (x > 6 && f == 0) c = (y + x) % 11 == 0 ? brown : ink;
-            if (x > 6 && f == 1) c = maroon;
-            if (x > 6 && x < 40 && f == 2 && y % 3 != 0) c = yellow;
-            t.P(x, y, c);
-        }
+    Bark(t, greatLeft, greatRight, 0, 39);
+    t.Ellipse(26, 21, 3, 2, maroon);
+    t.P(26, 21, ink);
 }
 
-void Yard(Tile& t) {
-    // The meadow trampled where the knight keeps his post: short grass worn thin into the
-    // earth under it, no turf edge.
-    Earth(t, 0, yellow, brown, maroon);
-    GrassTop(t, 2);
-    for (int x = 0; x < 64; ++x) {
-        t.P(x, 3, (x & 1) != 0 ? green : brown);
-        if ((x * 7) % 5 < 2) t.P(x, 4, green);
-        if ((x * 3) % 7 == 0) t.P(x, 5, green);
+void BigTreeFoot(Tile& t) {
+    // Its foot spreads into roots that grip the ground, as the forest's trees do.
+    for (int y = 0; y < 40; ++y) {
+        const int flare = y < 24 ? 0 : (y - 24) * (y - 24) / 22;
+        Bark(t, greatLeft - flare, greatRight + flare, y, y);
     }
+    for (const auto& [x0, x1, dir] : std::to_array<std::array<int, 3>>({{0, 8, 1}, {40, 58, -1}}))
+        for (int x = x0; x <= x1; ++x) {
+            const int y = 39 - (dir > 0 ? (x - x0) / 4 : (x1 - x) / 4);
+            t.VLine(x, y, 39, brown);
+            t.P(x, y, yellow);
+        }
+    t.HLine(0, 58, 39, maroon);
 }
 
 void Outcrop(Tile& t) {
