@@ -281,7 +281,7 @@ template <typename Inside> void Leaves(Tile& t, Inside inside, bool far = false)
                         Colour c = green;
                         if (far)
                             c = side < -r * ry / 2  ? (odd ? green : teal)
-                                : side > r * ry / 4 ? (((dx + dy) & 3) == 0 ? ink : navy)
+                                : side > r * ry / 4 ? (odd ? navy : ink)
                                                     : (odd ? navy : green);
                         else if (side < -r * ry / 2)
                             c = odd ? lime : green;
