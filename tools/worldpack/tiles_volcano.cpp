@@ -82,19 +82,25 @@ void MountainSlope(Tile& t) {
 }
 
 void MountainGlow(Tile& t) {
-    // The body over a lava pool: the rock warms toward its foot, sunk in a dull red glow from
-    // below that shows first in its cracks, red only in the last rows over the lava.
+    // The body over a lava pool: the rock sinks into a dull red glow from below, rising highest
+    // over the middle of the cell and fading in ordered dither toward the rock above, red only
+    // in the last rows over the lava.
+    static constexpr std::array<std::array<int, 4>, 4> bayer = {
+        {{{0, 8, 2, 10}}, {{12, 4, 14, 6}}, {{3, 11, 1, 9}}, {{15, 7, 13, 5}}}};
     MountainSlope(t);
-    for (int y = 20; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const int heat = (y - 20) / 4; // 0..4
-            const int step = (x * 3 + y * 5) % 8;
+    for (int x = 0; x < 64; ++x) {
+        const int top = 30 - static_cast<int>(std::lround(9 * std::sin(3.14159265 * x / 64)));
+        for (int y = top; y < 40; ++y) {
+            const int heat = (y - top) * 16 / (40 - top); // 0..15
+            if (bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] > heat)
+                continue;
             const Colour c = MountainRock(x, y);
-            if (c == ink && step < heat + 1)
-                t.P(x, y, heat >= 4 && step == 0 ? red : maroon);
-            else if (c == brown && heat >= 3 && ((x + y) & 1) != 0)
+            if (y >= 37 && c == ink && ((x + y) & 1) != 0)
+                t.P(x, y, red);
+            else if (c == ink || (c == brown && heat > 10))
                 t.P(x, y, maroon);
         }
+    }
 }
 
 void MountainLeft(Tile& t) {
