@@ -198,47 +198,63 @@ void Door(Tile& t, bool top, bool castle) {
     }
 }
 
-// A far bank of cloud that tiles seamlessly both ways: one tier of broad round billows a cell,
-// each with a rim lit from above, thinning downwards into a haze out of which the next tier's
-// tops rise. Between the tops the sky shows (in the sky's own colour, so the bank stays a
+// A far bank of cloud one cell high: round billows of uneven sizes along its top, each with a
+// rim lit from above, over a light grey core that thins downwards in ever sparser dither
+// until, at the cell's foot, only the sky is left, so the bank floats instead of standing on
+// a flat bottom. Between the tops the sky shows (in the sky's own colour, so the bank stays a
 // pattern behind the creature). No outline and no dark shade, so it stays far behind the
 // white clouds the hero stands on.
 void FarCloudBank(Tile& t, int end) {
-    // Billows {centre x, top y, half width}, smaller than the cloud floor's. Each rim runs on
-    // past its billow's side as a steep fall, and a pixel takes its depth under the nearest
-    // rim, so the tiers melt into each other without straight sides. White is kept for the
-    // cloud that can be stood on: the bank is light grey only, its rims a soft dither into the
-    // sky, thinning into pale cyan below them.
-    static constexpr std::array<std::array<int, 3>, 6> billows = {
-        {{4, 12, 6}, {15, 7, 7}, {27, 11, 6}, {38, 5, 8}, {51, 10, 7}, {60, 14, 5}}};
+    // Billows {centre x, top y, half width}; the first sits on the seam.
+    static constexpr std::array<std::array<int, 3>, 5> billows = {
+        {{0, 14, 8}, {17, 5, 12}, {33, 12, 7}, {45, 8, 9}, {57, 13, 6}}};
+    // Ordered dither, so the thinning foot shows no streaks.
+    static constexpr std::array<std::array<int, 4>, 4> bayer = {
+        {{{0, 8, 2, 10}}, {{12, 4, 14, 6}}, {{3, 11, 1, 9}}, {{15, 7, 13, 5}}}};
     for (int x = 0; x < 64; ++x) {
         int rim = 40;
-        for (const auto& [cx, top, half] : billows)
+        for (std::size_t i = 0; i < billows.size(); ++i) {
+            const auto& [cx, top, half] = billows[i];
             for (const int wrap : {-64, 0, 64}) {
+                if (i > 0 && wrap != 0) continue;
                 const int dx = std::abs(x - cx - wrap), ry = Tile::RoundDown(half);
                 const double d = std::min(1.0, static_cast<double>(dx) / half);
                 int r = top + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d)));
                 if (dx > half) r += (dx - half) * 3;
                 rim = std::min(rim, r);
             }
-        const int out = end == 1 ? 40 - x : end == 2 ? x - 23 : 0; // toward the bank's end
-        if (out > 0) rim += out * out / 24;
+        }
+        // Toward the bank's end its top falls away in a round shoulder and its foot rises.
+        const int out = end == 1 ? 44 - x : end == 2 ? x - 19 : 0;
+        const int fall = out > 0 ? out * out / 20 : 0;
+        rim += fall;
+        // The foot thins out along a slow wave, higher under the low billows.
+        const double phase = 2 * 3.14159265 * x / 64;
+        const int wave = static_cast<int>(std::lround(3 * std::sin(phase * 2)));
+        const int foot = 33 + wave - fall / 2;
         for (int y = 0; y < 40; ++y) {
-            const int d = y - rim;
+            const int d = y - rim, f = foot - y; // f: rows left above the foot
             const bool odd = ((x + y) & 1) != 0;
             Colour c = teal;
-            if (d < 0)
+            if (d < 0 || f < 0)
                 c = teal;
             else if (d == 0)
                 c = odd ? silver : teal;
-            else if (d < 8)
+            else if (d < 7 && f > 12)
                 c = silver;
-            else if (d < 18)
+            else if (f > 9)
                 c = odd ? silver : teal;
             else
-                c = (x + y * 2) % 4 == 0 ? silver : teal;
+                c = bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] < (f > 4 ? 4 : 2) ? silver : teal;
             t.P(x, y, c);
         }
+    }
+    // A wisp drifting off the bank's end.
+    if (end != 0) {
+        const int cx = end == 1 ? 14 : 49;
+        for (int y = 26; y <= 30; ++y)
+            for (int x = cx - 9 + std::abs(y - 28) * 2; x <= cx + 9 - std::abs(y - 28) * 2; ++x)
+                if (((x + y) & 1) != 0 && (y != 28 || (x & 3) == 1)) t.P(x, y, silver);
     }
 }
 

@@ -135,9 +135,8 @@ void Bars(Tile& t, int x0, int x1, int y0, int y1, int gap, Colour c, Colour sha
 
 void Door(Tile& t, bool top, bool castle);
 
-// A far bank of cloud, pale tiers of round billows that tiles seamlessly both ways; the gaps
-// above the billow tops let the sky show through. end 1 rounds the bank off at the cell's left
-// side (it runs on to the right), 2 at its right side.
+// A far bank of cloud one cell high, its foot thinning out into the sky. end 1 rounds the bank
+// off at the cell's left side (it runs on to the right), 2 at its right side.
 void FarCloudBank(Tile& t, int end = 0);
 
 // The castle's hall wall behind the hero: plaster in the room's own colour, a few flaws.
@@ -313,7 +312,7 @@ void Grass(Tile& t);
 void TreeFoot(Tile& t);
 void Bank(Tile& t);
 void BigTreeLeft(Tile& t);
-void Yard(Tile& t);
+void BigTreeFoot(Tile& t);
 void Outcrop(Tile& t);
 void Distant(Tile& t);
 void DistantRight(Tile& t);
@@ -366,9 +365,9 @@ void CloudBarrier5(Tile& t);
 void CloudBarrier6(Tile& t);
 void SkyFarClouds(Tile& t);
 void SkyFarCloudLong(Tile& t);
-void SkyFarCloudSmall(Tile& t);
 void SkySun(Tile& t);
 void SkyFaint(Tile& t);
+void SkyHaze(Tile& t);
 void SkyFaintLeft(Tile& t);
 void SkyFaintRight(Tile& t);
 void SkyRainbow(Tile& t);

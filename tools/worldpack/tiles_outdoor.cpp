@@ -64,41 +64,29 @@ void Bank(Tile& t) {
             if (((x + y) & 1) == 0 && (x * 5 + y * 3) % 16 < (y - 26) / 2) t.P(x, y, ink);
 }
 
+// The great tree at the room's edge, in the forest's bark: its trunk stands at the left of the
+// cell, where the hero meets it, the sky showing past it to the edge.
+constexpr int greatLeft = 12, greatRight = 35;
+
 void BigTreeLeft(Tile& t) {
-    // The left half of a great trunk that goes on past the room's edge: outlined on its left,
-    // lit there, its bark in furrows that wander down and stay seamless from cell to cell,
-    // darkening into shade toward the right.
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const bool odd = ((x + y) & 1) != 0;
-            Colour c = brown;
-            if (x == 0)
-                c = ink;
-            else if (x < 3)
-                c = yellow;
-            else if (x < 6)
-                c = odd ? yellow : brown;
-            else if (x > 48)
-                c = odd ? maroon : (x > 56 ? ink : brown);
-            const int meander = std::abs((y + x / 9 * 5) % 16 - 8) / 3; // 0..2
-            const int f = (x - meander + 64) % 9;
-            if (x > 6 && f == 0) c = (y + x) % 11 == 0 ? brown : ink;
-            if (x > 6 && f == 1) c = maroon;
-            if (x > 6 && x < 40 && f == 2 && y % 3 != 0) c = yellow;
-            t.P(x, y, c);
-        }
+    Bark(t, greatLeft, greatRight, 0, 39);
+    t.Ellipse(26, 21, 3, 2, maroon);
+    t.P(26, 21, ink);
 }
 
-void Yard(Tile& t) {
-    // The meadow trampled where the knight keeps his post: short grass worn thin into the
-    // earth under it, no turf edge.
-    Earth(t, 0, yellow, brown, maroon);
-    GrassTop(t, 2);
-    for (int x = 0; x < 64; ++x) {
-        t.P(x, 3, (x & 1) != 0 ? green : brown);
-        if ((x * 7) % 5 < 2) t.P(x, 4, green);
-        if ((x * 3) % 7 == 0) t.P(x, 5, green);
+void BigTreeFoot(Tile& t) {
+    // Its foot spreads into roots that grip the ground, as the forest's trees do.
+    for (int y = 0; y < 40; ++y) {
+        const int flare = y < 24 ? 0 : (y - 24) * (y - 24) / 22;
+        Bark(t, greatLeft - flare, greatRight + flare, y, y);
     }
+    for (const auto& [x0, x1, dir] : std::to_array<std::array<int, 3>>({{0, 8, 1}, {40, 58, -1}}))
+        for (int x = x0; x <= x1; ++x) {
+            const int y = 39 - (dir > 0 ? (x - x0) / 4 : (x1 - x) / 4);
+            t.VLine(x, y, 39, brown);
+            t.P(x, y, yellow);
+        }
+    t.HLine(0, 58, 39, maroon);
 }
 
 void Outcrop(Tile& t) {
@@ -256,15 +244,16 @@ void Flowers(Tile& t) {
 namespace {
 
 // Leaves, seamless both ways: clumps lit from the top left, each with a dark underside, packed
-// over a shadowed mass; only where inside(x, y) holds. Shaded leaves stay in green and black
-// so that figures in bright green show in front of them.
-template <typename Inside> void Leaves(Tile& t, Inside inside, bool shaded = false) {
+// over a shadowed mass; only where inside(x, y) holds. Far leaves are seen through the haze:
+// the sky's cyan dithered into their lit sides, their body green sunk in blue, their shade
+// blue, so that figures in green stand out in front of them.
+template <typename Inside> void Leaves(Tile& t, Inside inside, bool far = false) {
     auto at = [&](int x, int y, Colour c) {
         const int wx = (x % 64 + 64) % 64, wy = (y % 40 + 40) % 40;
         if (inside(wx, wy)) t.P(wx, wy, c);
     };
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) at(x, y, ((x + y) & 1) ? green : ink);
+        for (int x = 0; x < 64; ++x) at(x, y, far ? (((x + y) & 1) ? navy : green) : (((x + y) & 1) ? green : ink));
     static constexpr std::array<std::array<int, 3>, 14> clumps = {{{5, 3, 8},
                                                                    {22, 1, 9},
                                                                    {40, 4, 8},
@@ -290,10 +279,10 @@ template <typename Inside> void Leaves(Tile& t, Inside inside, bool shaded = fal
                         // Dithered shades only: the hedge stays softer than the solids.
                         const bool odd = ((dx + dy) & 1) != 0;
                         Colour c = green;
-                        if (shaded)
-                            c = side < -r * ry / 2  ? green
-                                : side > r * ry / 4 ? (((dx + dy) & 3) == 0 ? green : ink)
-                                                    : (odd ? green : ink);
+                        if (far)
+                            c = side < -r * ry / 2  ? (odd ? green : teal)
+                                : side > r * ry / 4 ? (odd ? navy : ink)
+                                                    : (odd ? navy : green);
                         else if (side < -r * ry / 2)
                             c = odd ? lime : green;
                         else if (side > r * ry / 2)
@@ -331,20 +320,23 @@ bool InHedgeEnd(int x, int y, int end) {
     return in >= 2 + lump * 2;
 }
 
-// The ink outline where the leaves meet the open sky, one pixel inside the leaves.
-template <typename Inside> void Outline(Tile& t, Inside inside) {
+// The rim where the leaves meet the open sky, one pixel inside the leaves: sunlit on top (lime,
+// a few green pixels among it), blue haze down the sides.
+template <typename Inside> void Rim(Tile& t, Inside inside) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             if (!inside(x, y)) continue;
-            const bool edge = (x > 0 && !inside(x - 1, y)) || (x < 63 && !inside(x + 1, y)) ||
-                              (y > 0 && !inside(x, y - 1));
-            if (edge) t.P(x, y, ink);
+            if (y > 0 && !inside(x, y - 1))
+                t.P(x, y, x % 5 == 0 ? green : lime);
+            else if ((x > 0 && !inside(x - 1, y)) || (x < 63 && !inside(x + 1, y)))
+                t.P(x, y, navy);
         }
 }
 
 void DrawHedgeTop(Tile& t, int end) {
-    // The top of the hedge: rounded clusters against the sky, outlined in black, the crowns
-    // lit in plain green under the outline; a run's end falls away in a round shoulder.
+    // The top of the far hedge: rounded clusters against the sky, their rims in the sun, a
+    // misty green under the rim fading into the hedge's blue haze toward the middle of the
+    // cell; a run's end falls away in a round shoulder.
     auto inside = [end](int x, int y) {
         const int in = end == 1 ? x : end == 2 ? 63 - x : 64;
         const int shoulder = in < 26 ? (26 - in) * (26 - in) / 20 : 0;
@@ -355,33 +347,33 @@ void DrawHedgeTop(Tile& t, int end) {
         for (int y = 1; y < 40; ++y)
             if (inside(x, y) && !inside(x, y - 1)) {
                 t.P(x, y + 1, green);
-                if (x % 3 != 0) t.P(x, y + 2, green);
+                t.P(x, y + 2, ((x + y) & 1) != 0 ? green : teal);
             }
-    // The sun on the hedge's crown: its leaves lighter down to the middle of the cell.
+    // The sun on the crown: misty green pixels thinning out down to the middle of the cell.
     for (int x = 0; x < 64; ++x)
         for (int y = HedgeTopEdge(x) + 3; y < 22; ++y)
             if (inside(x, y) && t.Rand(x * 40 + y, 7) < (22 - y) / 3) t.P(x, y, green);
-    Outline(t, inside);
+    Rim(t, inside);
 }
 
 void DrawHedge(Tile& t, int end) {
-    // The hedge under its top, darkening down to a shadowed base over the grass.
+    // The far hedge under its top, its haze deepening to blue and black at its foot, where it
+    // meets the grass.
     auto inside = [end](int x, int y) { return InHedgeEnd(x, y, end); };
     Leaves(t, inside, true);
-    // the mass in its own shade, deepening toward the foot
     for (int y = 0; y < 26; ++y)
         for (int x = 0; x < 64; ++x)
-            if (inside(x, y) && t.Rand(x * 40 + y, 9) < 1 + y / 9) t.P(x, y, ink);
+            if (inside(x, y) && t.Rand(x * 40 + y, 9) < 1 + y / 9) t.P(x, y, navy);
     for (int y = 26; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             if (!inside(x, y)) continue;
             const bool dark = y >= 34 || (y - 26) * 8 > ((x * 37 + y * 11) % 64);
-            if (dark && ((x + y) & 1) == 0) t.P(x, y, ink);
-            if (y >= 36 && ((x + y) & 1) == 1) t.P(x, y, y == 39 ? ink : green);
+            if (dark && ((x + y) & 1) == 0) t.P(x, y, y >= 36 ? ink : navy);
+            if (y >= 36 && ((x + y) & 1) == 1) t.P(x, y, y == 39 ? ink : navy);
         }
     for (int x = 0; x < 64; x += 5) // stems at its foot
         if (inside(x + x % 3, 35)) t.VLine(x + x % 3, 35, 39, ink);
-    Outline(t, inside);
+    Rim(t, inside);
 }
 
 } // namespace

@@ -88,19 +88,57 @@ void CloudEdgeRight(Tile& t) {
 }
 
 void CloudTop(Tile& t) {
-    // The cloud the sky house stands on, a piece of the cloud floor: white, shaded light grey
-    // toward its foot, its underside hanging in round puffs over the far bank behind it.
+    // The cloud the sky house stands on: a white top where the hero walks, the walls' sill on
+    // it, and under that a light grey mass hanging in lumps of uneven sizes over the far bank,
+    // each lump touched white at its top left, the mass thinning into the bank along its
+    // lumpy foot. The lump on the seam is drawn at both sides, so the cells run on.
+    static constexpr std::array<std::array<int, 3>, 5> lumps = {
+        {{0, 19, 8}, {14, 23, 9}, {28, 17, 7}, {41, 25, 11}, {55, 20, 7}}};
+    auto inLump = [](int x, int y, const std::array<int, 3>& lump) {
+        const auto& [cx, cy, r] = lump;
+        const int ry = Tile::RoundDown(r);
+        int best = 1 << 30;
+        for (const int wrap : {-64, 0, 64}) {
+            const int dx = x - cx - wrap, dy = y - cy;
+            best = std::min(best, dx * dx * ry * ry + dy * dy * r * r - r * r * ry * ry);
+        }
+        return best <= 0;
+    };
     for (int x = 0; x < 64; ++x) {
-        const int dx = (x + 3) % 16 - 8, bulge = 4 - dx * dx / 16; // puffs 16 wide
-        const int foot = 30 + bulge;
-        t.VLine(x, 0, foot, white);
-        for (int y = foot - 8; y < foot - 1; ++y)
-            if (((x + y) & 1) != 0) t.P(x, y, silver);
-        t.P(x, foot - 1, silver);
-        t.P(x, foot, silver);
-        if (bulge <= 1) t.P(x, foot - 2, silver);
+        int foot = 12;
+        for (const auto& lump : lumps)
+            for (int y = 39; y > foot; --y)
+                if (inLump(x, y, lump)) {
+                    foot = y;
+                    break;
+                }
+        for (int y = 0; y <= foot; ++y) {
+            const bool odd = ((x + y) & 1) != 0;
+            Colour c = y < 9 ? white : silver;
+            if (y >= foot - 1) c = odd ? silver : teal; // thinning into the bank
+            t.P(x, y, c);
+        }
     }
-    for (int x = 4; x < 64; x += 13) t.P(x, 8 + (x / 13) % 3, silver);
+    // Each lump lit at its top left: white over a dithered edge, its lower right left grey.
+    for (const auto& lump : lumps) {
+        const auto& [cx, cy, r] = lump;
+        const int ry = Tile::RoundDown(r);
+        for (int y = cy - ry; y <= cy; ++y)
+            for (int x = cx - r; x <= cx + r; ++x) {
+                const int wx = (x + 64) % 64;
+                if (y < 9 || !inLump(wx, y, lump)) continue;
+                const int side = (wx - cx) * ry + (y - cy) * r;
+                if (side < -r * ry * 3 / 4)
+                    t.P(wx, y, white);
+                else if (side < -r * ry / 3 && ((wx + y) & 1) != 0)
+                    t.P(wx, y, white);
+            }
+    }
+    // the white top the hero walks on, its edge softening into the grey below
+    for (int x = 0; x < 64; ++x) {
+        t.P(x, 9, ((x & 1) != 0) ? silver : white);
+        if (x % 3 == 1) t.P(x, 10, white);
+    }
     // the sill the walls stand on, and their shadow on the cloud
     t.HLine(0, 63, 0, grey);
     t.HLine(0, 63, 1, silver);
@@ -197,13 +235,6 @@ void SkyFarCloudLong(Tile& t) {
     for (int x = 10; x <= 56; x += 2) t.P(x, 25, silver);
 }
 
-void SkyFarCloudSmall(Tile& t) {
-    // A small puff far off, high in its cell.
-    CloudLobes(t, {{{26, 12, 5, 3}}, {{33, 10, 7, 5}}, {{40, 13, 4, 3}}});
-    t.HLine(22, 44, 15, silver);
-    for (int x = 25; x <= 41; x += 2) t.P(x, 16, silver);
-}
-
 void SkySun(Tile& t) {
     // The sun, drawn wider than tall so that it shows round, with short rays.
     for (int a = 0; a < 12; ++a) {
@@ -223,6 +254,12 @@ void SkySun(Tile& t) {
 
 void SkyFaint(Tile& t) {
     FarCloudBank(t);
+}
+
+void SkyHaze(Tile& t) {
+    // Open sky by the far bank, in the sky's own colour so that it stays a pattern behind the
+    // creature.
+    t.Rect(0, 0, 63, 39, teal);
 }
 
 void SkyFaintLeft(Tile& t) {

@@ -9,28 +9,45 @@ namespace tilegen {
 
 namespace {
 
-// The mountain's rock: dark lava stone in meandering furrows that run down the slope, with
-// ribs between them; seamless in both directions, and darker than the basalt floor, the ledges
-// and the lava so it stays behind them. Light comes from the top left: the left flank (tone 1)
-// is brown rock touched with red, the body (0) brown sunk in black, the right flank and the
+// The mountain's rock: beds of lava stone lying across the slope in bands of uneven depth,
+// each parted from the one above by a dark crack that breaks off here and there, its top lit,
+// its face in its own shade; seamless in both directions, and darker than the basalt floor,
+// the ledges and the lava so it stays behind them. Light comes from the top left: the left
+// flank (tone 1) is brown rock, the body (0) brown sunk in black, the right flank and the
 // rock round the ledges (-1) nearly black.
 Colour MountainRock(int x, int y, int tone = 0) {
-    static constexpr std::array<int, 5> furrows = {3, 16, 24, 38, 51};
-    const int meander = std::abs((y + x / 16 * 7) % 20 - 10) / 4; // 0..2, period 20 down
-    const bool odd = ((x + y) & 1) != 0;
-    for (std::size_t i = 0; i < furrows.size(); ++i) {
-        const int d = (x - furrows[i] - meander + 64) % 64;
-        if (d == 0) return ink;
-        if (d == 1) return tone > 0 ? maroon : ink;
-        if (d == 2 && ((y + static_cast<int>(i)) % 5 != 0))
-            return tone < 0 ? (odd ? maroon : ink) : brown;
+    // The beds' tops {y, sway, waves a cell, phase}: each crack sways in its own way.
+    static constexpr std::array<std::array<int, 4>, 4> beds = {
+        {{0, 2, 1, 0}, {9, 3, 2, 2}, {17, 2, 3, 4}, {29, 3, 1, 3}}};
+    const double phase = 2 * 3.14159265 * x / 64;
+    std::size_t band = beds.size() - 1;
+    int d = -1;
+    for (std::size_t b = 0; b < beds.size(); ++b) {
+        const auto& [y0, sway, waves, shift] = beds[b];
+        const int top = y0 + static_cast<int>(std::lround(sway * std::sin(waves * phase + shift)));
+        if (y >= top) {
+            band = b;
+            d = y - top;
+        }
     }
-    if ((x * 7 + y * 13) % 41 == 0) return tone < 0 ? maroon : grey;
-    if ((x * 5 + y * 11) % 37 == 0) return ink;
-    if (tone > 0) return (x + y * 3) % 4 == 0 ? maroon : brown;
-    if (tone < 0) return (x + y * 3) % 4 == 0 ? maroon : ink;
-    if (odd) return brown;
-    return (x + y * 3) % 4 == 1 ? maroon : ink;
+    if (d < 0) { // still in the last bed of the cell above
+        const auto& [y0, sway, waves, shift] = beds.back();
+        d = y + 40 - y0 - static_cast<int>(std::lround(sway * std::sin(waves * phase + shift)));
+    }
+    const bool odd = ((x + y) & 1) != 0;
+    const bool quarter = (x + y * 3) % 4 == 0;
+    // Levels of light from 3 (the lit top of a bed) down to 0, in the flank's tone; every
+    // other bed lies a shade deeper, so the bands do not repeat.
+    int level = band % 2 == 0 ? 2 : 1;
+    if (d == 1 && (x * 5 + static_cast<int>(band) * 17) % 23 >= 6) ++level; // its lit lip
+    if (d == 0) return (x * 7 + static_cast<int>(band) * 23) % 31 < 9 ? maroon : ink; // crack
+    if ((x * 7 + y * 13) % 41 == 0) return tone < 0 ? maroon : grey; // a pebble
+    level += tone;
+    if (level >= 4) return quarter ? yellow : brown;
+    if (level == 3) return quarter ? maroon : brown;
+    if (level == 2) return odd ? brown : ink;
+    if (level == 1) return quarter ? maroon : ink;
+    return (x * 3 + y * 5) % 8 == 0 ? maroon : ink;
 }
 
 void MountainBody(Tile& t, int x0, int x1, int y, int tone = 0) {
@@ -45,6 +62,16 @@ int FlankTone(int x, int y, int d, int tone) {
     return 0;
 }
 
+// How far a flank's outline stands off the cell's diagonal at column x: lumps of rock, up to a
+// few pixels out and in, none at the cell's corners so the cells run on. side 0 the left
+// flank, 1 the right.
+int FlankLumps(int x, int side) {
+    const double a = 3.14159265 * x / 64;
+    const double lumps = side == 0 ? -3.5 * std::sin(a) + 2 * std::sin(3 * a) - std::sin(5 * a)
+                                   : -3 * std::sin(a) - 2 * std::sin(2 * a) + 1.5 * std::sin(4 * a);
+    return static_cast<int>(std::lround(lumps));
+}
+
 } // namespace
 
 // The volcano's cone fills the room behind the hero: flanks at one cell down per cell across,
@@ -55,36 +82,38 @@ void MountainSlope(Tile& t) {
 }
 
 void MountainGlow(Tile& t) {
-    // The body over a lava pool: the rock warms toward its foot, lit red from below.
+    // The body over a lava pool: the rock sinks into a dull red glow from below, rising highest
+    // over the middle of the cell and fading in ordered dither toward the rock above, red only
+    // in the last rows over the lava.
+    static constexpr std::array<std::array<int, 4>, 4> bayer = {
+        {{{0, 8, 2, 10}}, {{12, 4, 14, 6}}, {{3, 11, 1, 9}}, {{15, 7, 13, 5}}}};
     MountainSlope(t);
-    for (int y = 22; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const int step = (x * 3 + y * 5) % 8;
-            const int heat = (y - 22) / 3; // 0..5
-            if (MountainRock(x, y) == ink) {
-                if (heat >= 4 && step < 2) t.P(x, y, red);
+    for (int x = 0; x < 64; ++x) {
+        const int top = 30 - static_cast<int>(std::lround(9 * std::sin(3.14159265 * x / 64)));
+        for (int y = top; y < 40; ++y) {
+            const int heat = (y - top) * 16 / (40 - top); // 0..15
+            if (bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] > heat)
                 continue;
-            }
-            if (heat >= 5)
-                t.P(x, y, step < 3 ? yellow : red);
-            else if (heat >= 3)
-                t.P(x, y, ((x + y) & 1) != 0 ? red : maroon);
-            else if (step < heat + 1)
+            const Colour c = MountainRock(x, y);
+            if (y >= 37 && c == ink && ((x + y) & 1) != 0)
                 t.P(x, y, red);
+            else if (c == ink || (c == brown && heat > 10))
+                t.P(x, y, maroon);
         }
+    }
 }
 
 void MountainLeft(Tile& t) {
     // The flank in the light: a black rim along the slope, a dull crust under it, brown rock.
     for (int x = 0; x < 64; ++x) {
-        const int top = 39 - x * 40 / 64;
+        const int top = 39 - x * 40 / 64 + FlankLumps(x, 0);
         for (int y = top; y < 40; ++y) t.P(x, y, MountainRock(x, y, FlankTone(x, y, y - top, 1)));
         t.P(x, top, ink);
         if (top + 1 < 40) t.P(x, top + 1, brown);
         if (top + 2 < 40) t.P(x, top + 2, (x & 1) ? maroon : brown);
     }
     for (int i = 0; i < 3; ++i) { // screes of loose stones on the sunny side
-        const int x = 14 + i * 17, y = 39 - x * 40 / 64 + 6 + t.Rand(i, 4);
+        const int x = 14 + i * 17, y = 39 - x * 40 / 64 + FlankLumps(x, 0) + 6 + t.Rand(i, 4);
         t.HLine(x, x + 2, y, grey);
         t.P(x + 3, y, ink);
         t.HLine(x + 1, x + 3, y + 1, ink);
@@ -94,7 +123,7 @@ void MountainLeft(Tile& t) {
 void MountainRight(Tile& t) {
     // The flank in shadow: a black rim along the slope over a dull crust, rock deep in shade.
     for (int x = 0; x < 64; ++x) {
-        const int top = x * 40 / 64;
+        const int top = x * 40 / 64 + FlankLumps(x, 1);
         for (int y = top; y < 40; ++y) t.P(x, y, MountainRock(x, y, FlankTone(x, y, y - top, -1)));
         t.P(x, top, ink);
         if (top + 1 < 40) t.P(x, top + 1, (x & 1) ? grey : maroon);
@@ -103,25 +132,30 @@ void MountainRight(Tile& t) {
 }
 
 void MountainPeak(Tile& t) {
-    // The peak: the crater's glowing lip on top of the cone, smoke rising from it to the left.
+    // The peak: the cone cut off in a broad crater, its glowing bowl between two lips of rock,
+    // smoke rising from it to the right.
     for (int x = 0; x < 64; ++x) {
-        const int flank = x < 32 ? 39 - x * 40 / 64 : 39 - (63 - x) * 40 / 64;
-        const int top = std::max(flank, 26 + (x > 10 && x < 54 ? 0 : 1));
+        const int flank = x < 32 ? 39 - x * 40 / 64 + FlankLumps(x, 0)
+                                 : 39 - (63 - x) * 40 / 64 + FlankLumps(x, 1);
+        const int lip = (x >= 13 && x <= 19) || (x >= 44 && x <= 50) ? 1 : 0;
+        const int top = std::max(flank, 30 - lip - (x == 16 || x == 47 ? 1 : 0));
         const int tone = x < 30 ? 1 : x > 34 ? -1 : 0;
         for (int y = top; y < 40; ++y)
             t.P(x, y, MountainRock(x, y, FlankTone(x, y, y - flank, tone)));
         t.P(x, top, ink);
         if (top + 1 < 40) t.P(x, top + 1, x < 32 ? brown : maroon);
     }
-    // The crater: a glowing bowl in the top, lit from inside.
-    t.Ellipse(32, 27, 12, 3, ink);
-    t.Ellipse(32, 27, 10, 2, red);
-    t.HLine(25, 39, 27, yellow);
-    t.HLine(29, 35, 26, yellow);
-    for (int x = 22; x <= 42; x += 4) t.P(x, 30 + (x / 4) % 2, red);
+    // The crater: a wide glowing bowl between the lips, lit from inside.
+    t.Ellipse(32, 31, 17, 3, ink);
+    t.Ellipse(32, 31, 15, 2, red);
+    t.HLine(20, 44, 31, yellow);
+    t.HLine(25, 39, 30, yellow);
+    t.P(32, 30, white);
+    for (int x = 20; x <= 44; x += 4) t.P(x, 34 + (x / 4) % 2, red);
+    for (int x = 18; x <= 46; x += 3) t.P(x, 36 + (x / 3) % 2, maroon);
     // Smoke in round puffs that grow as they drift up and to the right, lit from the top left.
     static constexpr std::array<std::array<int, 3>, 4> puffs = {
-        {{31, 21, 3}, {35, 15, 5}, {41, 10, 6}, {49, 6, 8}}};
+        {{32, 25, 3}, {36, 19, 5}, {42, 13, 6}, {50, 7, 8}}};
     for (const auto& [cx, cy, r] : puffs) {
         const int ry = Tile::RoundDown(r);
         for (int y = -ry; y <= ry; ++y)
