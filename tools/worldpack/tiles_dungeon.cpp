@@ -111,7 +111,7 @@ void DungeonWall(Tile& t, int variant) {
 // colour, still shows on it. top: the cell under the dry wall, where the grain thins out upwards
 // to nothing along a ragged edge, with no line at its top.
 void DampWall(Tile& t, bool top) {
-    constexpr int ramp = 22; // rows from the first damp grain to the full sweat
+    constexpr int ramp = 10; // rows from the first damp grain to the full sweat
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             const bool course = y == 19 || y == 39;
@@ -124,10 +124,9 @@ void DampWall(Tile& t, bool top) {
             const int depth = top ? y - TideRow(x) : ramp;
             if (depth <= 0) continue;
             if (t.Rand(x * 40 + y + 7, ramp) >= depth) continue;
-            // plain specks run in short dashes along the courses, the pores few and apart
+            // the wet stone is dark, dry specks of the wall run in short dashes along the courses
             const bool speck = t.Rand((x + y * 5) / 4 * 40 + y, 100) < 24;
-            const bool pore = !speck && t.Rand(x * 40 + y, 100) < 12 && ((x + y) & 1) == 0;
-            if (!speck) t.P(x, y, pore ? ink : grey);
+            if (!speck) t.P(x, y, ink);
         }
 }
 

@@ -257,8 +257,7 @@ void SkyFaint(Tile& t) {
 }
 
 void SkyHaze(Tile& t) {
-    // Open sky by the far bank, in the sky's own colour so that it stays a pattern behind the
-    // creature.
+    // Open sky by the far bank, in colour 3, which shows as the sky's own colour.
     t.Rect(0, 0, 63, 39, teal);
 }
 
