@@ -106,10 +106,9 @@ void DungeonWall(Tile& t, int variant) {
 }
 
 // The same wall where damp has risen up its lower courses, behind a patrolling creature: the
-// same blocks and mortar, the faces sweating in a fine grain of the barely lighter grey with a
-// few dark pores, so the tone moves only a little and a stunned creature, drawn in the room's
-// colour, still shows on it. top: the cell under the dry wall, where the grain thins out upwards
-// to nothing along a ragged edge, with no line at its top.
+// same blocks and mortar, the wet faces dark with dry specks of the wall left in short dashes,
+// so a stunned creature, drawn in the room's colour, shows on it. top: the cell under the dry
+// wall, where the wet thins out upwards to nothing along a ragged edge, with no line at its top.
 void DampWall(Tile& t, bool top) {
     constexpr int ramp = 10; // rows from the first damp grain to the full sweat
     for (int y = 0; y < 40; ++y)
