@@ -245,7 +245,10 @@ void FarCloudBank(Tile& t, int end) {
             else if (f > 9)
                 c = odd ? silver : teal;
             else
-                c = bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] < (f > 4 ? 4 : 2) ? silver : teal;
+                c = bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] <
+                            (f > 4 ? 4 : 2)
+                        ? silver
+                        : teal;
             t.P(x, y, c);
         }
     }

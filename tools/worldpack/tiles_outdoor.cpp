@@ -253,7 +253,8 @@ template <typename Inside> void Leaves(Tile& t, Inside inside, bool far = false)
         if (inside(wx, wy)) t.P(wx, wy, c);
     };
     for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) at(x, y, far ? (((x + y) & 1) ? navy : green) : (((x + y) & 1) ? green : ink));
+        for (int x = 0; x < 64; ++x)
+            at(x, y, far ? (((x + y) & 1) ? navy : green) : (((x + y) & 1) ? green : ink));
     static constexpr std::array<std::array<int, 3>, 14> clumps = {{{5, 3, 8},
                                                                    {22, 1, 9},
                                                                    {40, 4, 8},

@@ -39,9 +39,9 @@ Colour MountainRock(int x, int y, int tone = 0) {
     // Levels of light from 3 (the lit top of a bed) down to 0, in the flank's tone; every
     // other bed lies a shade deeper, so the bands do not repeat.
     int level = band % 2 == 0 ? 2 : 1;
-    if (d == 1 && (x * 5 + static_cast<int>(band) * 17) % 23 >= 6) ++level; // its lit lip
+    if (d == 1 && (x * 5 + static_cast<int>(band) * 17) % 23 >= 6) ++level;           // its lit lip
     if (d == 0) return (x * 7 + static_cast<int>(band) * 23) % 31 < 9 ? maroon : ink; // crack
-    if ((x * 7 + y * 13) % 41 == 0) return tone < 0 ? maroon : grey; // a pebble
+    if ((x * 7 + y * 13) % 41 == 0) return tone < 0 ? maroon : grey;                  // a pebble
     level += tone;
     if (level >= 4) return quarter ? yellow : brown;
     if (level == 3) return quarter ? maroon : brown;
