@@ -23,10 +23,11 @@ void LedgeCrypt(Tile& t) {
     CryptWall(t);
     Ledge(t);
 }
-// The ledge stands off the wainscot: its shadow falls on the panels between its corbels.
+// The ledge stands off the wainscot: its black shadow falls on the panels between its corbels.
 void LedgeArras(Tile& t) {
     WainscotLower(t);
-    t.Dither(0, 7, 63, 8, maroon, ink);
+    t.HLine(0, 63, 7, ink);
+    t.Dither(0, 8, 63, 8, maroon, ink);
     Ledge(t);
 }
 void TableBgArras(Tile& t) {

@@ -238,13 +238,14 @@ void WainscotPanel(Tile& t) {
 
 } // namespace
 
-// The wainscot's top tier, capped by a thin gilt rail laid flat on the wood: no shadow under
-// it, so only the ledges read as something to stand on.
+// The wainscot's top tier, capped by a dark moulding with nothing lit on it, so the wood ends
+// under the wall without a ledge's light edge and only the shelves read as something to
+// stand on.
 void Wainscot(Tile& t) {
     WainscotPanel(t);
-    t.Dither(0, 0, 63, 0, yellow, brown);
-    t.HLine(0, 63, 1, brown);
-    t.HLine(0, 63, 2, maroon);
+    t.HLine(0, 63, 0, ink);
+    t.HLine(0, 63, 1, maroon);
+    t.Dither(0, 2, 63, 2, maroon, ink);
 }
 
 // A tier of the wainscot under the top one: the panels run on with no rail between them.
@@ -477,10 +478,34 @@ void Shield(Tile& t) {
     t.HLine(21, 43, 16, yellow);
 }
 
+namespace {
+
+// The candles' light on the hall wall round the sconce, in two dithered steps of yellow
+// flecks, one pixel in four close in and one in eight further out, a few white ones by the
+// flames. It ends well inside the cell, so lit and unlit cells meet on the plain wall.
+void CandleGlow(Tile& t) {
+    constexpr int cx = 32, cy = 13, outerX = 30, outerY = 12, innerX = 19, innerY = 8;
+    for (int y = -outerY; y <= outerY; ++y)
+        for (int x = -outerX; x <= outerX; ++x) {
+            const double outer = static_cast<double>(x * x) / (outerX * outerX) +
+                                 static_cast<double>(y * y) / (outerY * outerY);
+            const double inner = static_cast<double>(x * x) / (innerX * innerX) +
+                                 static_cast<double>(y * y) / (innerY * innerY);
+            const int px = cx + x, py = cy + y;
+            if ((px & 1) != 0 || (py & 1) != 0) continue;
+            if (inner <= 1.0 || (outer <= 1.0 && ((px + py) & 2) == 0)) t.P(px, py, yellow);
+        }
+    for (int i = 0; i < 6; ++i)
+        t.P(cx + t.Rand(i, 25) - 12, cy - 5 + t.Rand(i + 20, 9), white);
+}
+
+} // namespace
+
 // A three-branched sconce of brass fixed to the hall wall: a back plate with the arm springing
 // from it, each branch ending in a drip pan, a candle and its flame, lit from the top left.
 void Candelabra(Tile& t) {
     HallWall(t);
+    CandleGlow(t);
     // the back plate, round-headed
     t.Rect(27, 18, 36, 34, brown);
     t.Ellipse(31, 18, 4, 3, brown);
