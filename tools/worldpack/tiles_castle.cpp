@@ -190,9 +190,10 @@ void Rubble(Tile& t) {
     }
 }
 
-// The castle's ledge against the hall wall.
+// The castle's ledge against the hall wall, its shadow soft on the stone under the board.
 void CastleLedge(Tile& t) {
     HallWall(t);
+    t.Dither(0, 7, 63, 7, ink, black0);
     Ledge(t);
 }
 
@@ -495,8 +496,7 @@ void CandleGlow(Tile& t) {
             if ((px & 1) != 0 || (py & 1) != 0) continue;
             if (inner <= 1.0 || (outer <= 1.0 && ((px + py) & 2) == 0)) t.P(px, py, yellow);
         }
-    for (int i = 0; i < 6; ++i)
-        t.P(cx + t.Rand(i, 25) - 12, cy - 5 + t.Rand(i + 20, 9), white);
+    for (int i = 0; i < 6; ++i) t.P(cx + t.Rand(i, 25) - 12, cy - 5 + t.Rand(i + 20, 9), white);
 }
 
 } // namespace
