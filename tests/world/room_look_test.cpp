@@ -1,11 +1,13 @@
 // How the rooms look with the game's own drawing: pictures stand on the room's background
 // colour instead of in boxes cut into the wall, and no two rooms look alike.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "common/play_geometry.h"
 #include "content/pictures.h"
 #include "content/world_names.h"
 #include "content/world_tables.h"
@@ -137,6 +139,34 @@ TEST(RoomLook, TheCreaturesPatrolBandIsPatterned) {
             ASSERT_GT(all, 0) << "room " << room;
             EXPECT_GE(static_cast<double>(patterned) / all, 0.7)
                 << "room " << room << " (" << StageName(stage) << ")";
+        }
+    }
+    SetStage(Stage::start);
+}
+
+// A character's picture reaches a few rows into the floor it stands on: there it shows the
+// floor under its feet, not its colour-0 ground.
+TEST(RoomLook, CharactersShowTheFloorTheirPicturesReachInto) {
+    for (Stage stage : {Stage::start, Stage::solvedFirstLooks, Stage::solvedLastLooks}) {
+        SetStage(stage);
+        for (int room = 1; room <= roomCount; ++room) {
+            const auto r = static_cast<std::size_t>(room);
+            const int character = worldState.roomCharacter[r];
+            if (character == Character::none) continue;
+            const Picture p = DrawRoomAndList(room).back();
+            const auto shown = PagePixels(0);
+            const std::vector<std::uint8_t> withPicture(shown.begin(), shown.end());
+            worldState.roomCharacter[r] = Character::none;
+            DrawRoomAndList(room);
+            worldState.roomCharacter[r] = static_cast<std::int16_t>(character);
+            const auto bare = PagePixels(0);
+            int holes = 0;
+            for (int y = floorTop; y < p.y + p.height; ++y)
+                for (int x = p.x; x < p.x + p.width; ++x) {
+                    const auto i = static_cast<std::size_t>(y) * screenWidth + x;
+                    if (withPicture[i] == 0 && bare[i] != 0) ++holes;
+                }
+            EXPECT_EQ(holes, 0) << "room " << room << " (" << StageName(stage) << "), " << p.what;
         }
     }
     SetStage(Stage::start);

@@ -812,6 +812,50 @@ void KnightsWhoSay(Image& c) {
     Rect(c, 62, 68, 82, 72, yellow);
 }
 
+// Where a picture's bottom rows reach into the floor its character stands on, the floor shows
+// through the ground around the feet, pixel for pixel as the floor tile draws it there. The
+// colour of a floor row at the screen column x (the tiles repeat every 64 columns).
+using FloorRow = int (*)(int x);
+struct FloorUnderFeet {
+    int picture;
+    int screenX;                       // the picture's left edge in the room
+    std::array<FloorRow, 4> rows = {}; // from the picture's bottom row up
+};
+int LitEdge(int /*x*/) { // the mine floor's lit top edge
+    return yellow;
+}
+int Flagstone(int /*x*/) { // the dungeon floor's top courses
+    return silver;
+}
+int FlagstoneEven(int x) { // and its dithered joint below them
+    return x % 2 == 0 ? silver : grey;
+}
+int FlagstoneOdd(int x) {
+    return x % 2 == 0 ? grey : silver;
+}
+int Turf(int x) { // the grass edge of the outdoor floor
+    return x % 64 % 3 == 0 ? green : lime;
+}
+constexpr std::array<FloorUnderFeet, 4> floorsUnderFeet{{
+    {10, 450, {Flagstone, Flagstone}},                              // Gumbi dancing, room 5
+    {19, 278, {FlagstoneOdd, FlagstoneEven, Flagstone, Flagstone}}, // Ricardo in the wig
+    {20, 110, {Turf}},                                              // Bike Man, room 24
+    {21, 280, {LitEdge}},                                           // Tim, room 20
+}};
+
+void DrawFloorUnderFeet(Image& c, int number) {
+    for (const FloorUnderFeet& f : floorsUnderFeet) {
+        if (f.picture != number) continue;
+        for (int k = 0; k < static_cast<int>(f.rows.size()); ++k) {
+            const FloorRow row = f.rows[static_cast<std::size_t>(k)];
+            if (row == nullptr) continue;
+            const int y = c.height - 1 - k;
+            for (int x = 0; x < c.width; ++x)
+                if (c.At(x, y) == transparent) c.Set(x, y, row(f.screenX + x));
+        }
+    }
+}
+
 } // namespace
 
 void CharacterPicture(Image& c, int number) {
@@ -839,6 +883,7 @@ void CharacterPicture(Image& c, int number) {
     case 21: Tim(c); break;
     default: KnightsWhoSay(c); break;
     }
+    DrawFloorUnderFeet(c, number);
 }
 
 } // namespace art

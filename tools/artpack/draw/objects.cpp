@@ -351,18 +351,18 @@ void Wear(Image& c, int object) {
         Rect(c, 3, 4, 9, 4, white), Rect(c, 15, 6, 21, 6, white);
         c.Set(12, 1, blue), c.Set(13, 2, blue), c.Set(25, 3, blue), c.Set(1, 1, blue);
         break;
-    case 22: // Wig: a brown full-bottomed wig seen from the front, the crown lit on its left
-             // and parted in the middle, the hair falling to either side in rolled curls
-             // about the opening for the face
-        PixelMap(c, 0, 0,
-                 {"............kkkkkkkkkk............", ".........kkkyyyykbbbbbkkk.........",
-                  ".......kkyyybbbmkmbbbbbbbkk.......", "..kkk.kyybbbbmbbkmbbbbmbbbbk.kkk..",
-                  ".kyyykybbbmbbbmbbbmbbbbbmbbbkyybk.", "kybmbbkbbmbbbmbbbbbmbbbbbmbbkbbbmk",
-                  "kbbbmmkbmbbbmbbbbbbbmbbbbbmbkbmmmk", ".kmmmkybmbbmmmmmmmmmmmmbbbmbkkmmk.",
-                  ".kyybbbbmbmkkkkkkkkkkkkmbmbbbbyyk.", "kybmbbbbmbkk..........kkbmbbbbbbmk",
-                  "kbbbmmbmbmk............kmbmbmbmmmk", ".kmmmkbmbbbkk........kkbbbmbkkmmk.",
-                  ".kyyybmbbmyymk......kmyybmbbbyybk.", "..kkkkkkkkkkk........kkkkkkkkkkk.."},
-                 {{'k', ink}, {'b', brown}, {'y', yellow}, {'m', maroon}});
+    case 22: // Wig: a powdered periwig on a turned wooden stand, seen from the front: a high
+             // crown lit on its left, three rows of rolled curls down each side
+        PixelMap(
+            c, 0, 0,
+            {"...............kkkk...............", "............kkkwwswkkk............",
+             "...........kwwwwwswwwwk...........", "..kkkkkkkkkwwwwwwswwwwwkkkkkkkkk..",
+             ".kwwwwwwwkwwwwsssssssswskwwwwwwwk.", ".ksgsssskwwwwwwwwwwwwwwsskssssgsk.",
+             "..kkkkkkkwwwwwwwwwwwwwssskkkkkkk..", ".kwwwwwkwwwwwwwwwwwwwssssskwwwwwk.",
+             ".ksgsssskkkkkkkkkkkkkkkkkkssssgsk.", "..kkkkkkkkkkkbbbbbbbmkkkkkkkkkkk..",
+             ".kwwwwwwwwwwkbbbbbbbmkwwwwwwwwwwk.", ".ksgssssssskkbbbbbbbmkksssssssgsk.",
+             "..kkkkkkkkkbbbbbbbbbbmmkkkkkkkkk..", "...........kkkkkkkkkkkk..........."},
+            {{'k', ink}, {'w', white}, {'s', silver}, {'g', grey}, {'b', brown}, {'m', maroon}});
         break;
     default: break;
     }
@@ -463,15 +463,14 @@ void Animals(Image& c, int object) {
         Line(c, 4, 9, 8, 10, ink);
         for (int x = 14; x < 32; x += 4) Line(c, x, 4, x + 2, 10, maroon);
         break;
-    case 29: // Mr. Rat, facing left: a plump grey body lit along the back, a round pink ear,
-             // a black eye, a red nose and whiskers, pink paws, a bare tail curling up behind
+    case 29: // Mr. Rat, facing left: a white body outlined in black, shaded silver under the
+             // rump, a pink ear, a black eye, a pink nose and paws, a bare pink tail curling up
         PixelMap(c, 0, 0,
-                 {"........kkk....kkkkkkkkkkk...........", ".......krrwkkkkkwwwwwwwwwwkkk....kk..",
-                  "....kkkkrrkwwsssssssssssssssgk...rrk.", "..kkwksssssssssssssssssssssssgk.r..rk",
-                  ".ksssssssssssssssssssssssssgggk....rk", "rsssssssssssssssssssssggggggggrkkkrk.",
-                  ".kkkkkkskkskkkkkkkkkkksskkskkkkrrrk..", "......krkkrk........krrrkkrk.kkkkkk.."},
-                 {{'k', ink}, {'s', silver}, {'w', white}, {'g', grey}, {'r', red}});
-        c.Set(0, 4, white), c.Set(0, 6, white); // whiskers
+                 {"........kkk..........................", ".......krrk..kkkkkkkkkkkk............",
+                  ".....kkkrrkkwwwwwwwwwwwwkkk......kk..", "...kkwwwwwwwwwwwwwwwwwwwwwwkk...krrk.",
+                  ".kkwkwwwwwwwwwwwwwwwwwwwwwwwsk...rk..", "rwwwwwwwwwwwwwwwwwwwwwwwwssssk..rk...",
+                  ".kkkkkkkkkkkkkkkkkkkkkkkkkkkkrrrk....", "......krk..krk.........krk..krk......"},
+                 {{'k', ink}, {'s', silver}, {'w', white}, {'r', red}});
         break;
     default: break;
     }
