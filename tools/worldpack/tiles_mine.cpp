@@ -272,26 +272,33 @@ void Lantern(Tile& t) {
     }
 }
 
-// Spare pit props lying along the floor, a fixed prop: long timbers in mid-tones with no
-// black outline (that is for the things one can take), their sawn ends small at the right,
-// the lowest one bedded in the floor's shadow.
+// Spare pit props stacked on the floor, a fixed prop: a pile of round logs seen end on, their
+// sawn faces light with a ring and the heart darker, the bark rim in shadow at the lower right,
+// dark gaps between them and no black outline (that is for the things one can take).
 void Prop(Tile& t) {
     MineBackwall(t);
-    auto timber = [&](int x0, int x1, int cy) {
-        for (int x = x0; x <= x1; ++x) {
-            t.P(x, cy - 3, (x & 1) ? grey : brown);
-            t.VLine(x, cy - 2, cy, brown);
-            t.P(x, cy + 1, (x & 1) ? brown : maroon);
-            t.P(x, cy + 2, maroon);
-        }
-        for (int x = x0 + 5 + t.Rand(cy, 6); x < x1 - 4; x += 11) t.HLine(x, x + 3, cy - 1, maroon);
-        t.Ellipse(x1 + 1, cy, 2, 3, grey);
-        t.Ellipse(x1 + 1, cy, 1, 2, brown);
-        t.P(x1 + 1, cy, maroon);
+    auto log = [&](int cx, int cy) {
+        constexpr int r = 7;
+        const int ry = Tile::RoundDown(r);
+        t.Ellipse(cx + 1, cy + 1, r, ry, ink); // its shadow on the log behind
+        t.Ellipse(cx, cy, r, ry, maroon);      // the bark
+        // the sawn face, pale wood lit toward the top left, a growth ring round the heart
+        for (int y = -ry + 1; y <= ry - 1; ++y)
+            for (int x = -r + 1; x <= r - 1; ++x) {
+                const int d = x * x * 25 + y * y * 36 * 49 / 25; // 0 at the heart, 900 at the rim
+                if (d > 25 * 36) continue;
+                const bool lit = x + y < 2 ? ((x + y) & 1) == 0 || x + y < -3 : ((x + y) & 3) == 0;
+                Colour c = lit ? yellow : brown;
+                if (d > 300 && d < 420 && ((x + y) & 1) != 0) c = maroon;
+                if (d > 700) c = x + y < 0 ? brown : maroon;
+                t.P(cx + x, cy + y, c);
+            }
+        t.P(cx, cy, maroon); // the heart
     };
-    t.Dither(2, 38, 61, 39, ink, black0);
-    timber(3, 57, 35);
-    timber(7, 41, 29);
+    t.Dither(1, 38, 62, 39, ink, black0);
+    for (int i = 0; i < 4; ++i) log(11 + i * 14, 33);
+    for (int i = 0; i < 3; ++i) log(18 + i * 14, 23);
+    for (int i = 0; i < 2; ++i) log(25 + i * 14, 13);
 }
 
 // A trestle narrower than its cell, so that a picture standing in front of it hides all of it.
