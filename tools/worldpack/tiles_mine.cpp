@@ -132,6 +132,26 @@ void Crack(Tile& t, int x, int y, int length, int salt) {
     }
 }
 
+// A boss of rock bulging from the wall round (cx, cy), rx by ry pixels: its body a shade darker
+// than the wall, deepest at its lower right, its top rim caught by the light in the dull grey a
+// step lighter than the wall, so it stays low in contrast.
+void Knob(Tile& t, int cx, int cy, int rx, int ry, int salt) {
+    for (int y = -ry; y <= ry; ++y)
+        for (int x = -rx; x <= rx; ++x) {
+            // a lumpy outline: the radius wobbles with the angle
+            const double wobble = 1.0 + 0.18 * std::sin(x * 0.9 + salt) * std::cos(y * 1.3 + salt);
+            const double d = (x * x) / double(rx * rx) + (y * y) / double(ry * ry);
+            if (d > wobble) continue;
+            const double above = (y - 1) * (y - 1) / double(ry * ry) + (x * x) / double(rx * rx);
+            const int px = cx + x, py = cy + y;
+            const double above2 = (y - 2) * (y - 2) / double(ry * ry) + (x * x) / double(rx * rx);
+            if ((above > wobble || (above2 > wobble && ((px + py) & 1) == 0)) && y < 0 && x < rx - 2)
+                WallP(t, px, py, grey); // the lit rim
+            else if (x + y * 2 > rx / 2 ? ((px + py) & 1) == 0 : ((px + 2 * py) & 3) == 0)
+                WallP(t, px, py, ink);
+        }
+}
+
 } // namespace
 
 // The tunnel's back wall: rock of the room's own grey, so that the bare ground round a
@@ -157,6 +177,7 @@ void MineBackwall(Tile& t, int variant) {
     }
     Crack(t, 8 + t.Rand(20, 20), upper[20] + 3 + t.Rand(21, 6), 6 + t.Rand(22, 6), 600);
     if (variant == 1) Crack(t, 40 + t.Rand(23, 16), t.Rand(24, 4), 7 + t.Rand(25, 4), 700);
+    if (variant == 1) Knob(t, t.Rand(30, 64), 22 + t.Rand(31, 6), 10 + t.Rand(32, 3), 6, 800);
     for (int i = 0; i < 4 + variant * 3; ++i) {
         const int x = t.Rand(i + 110, 64), y = t.Rand(i + 120, 40);
         WallP(t, x, y, i % 3 == 0 ? ink : maroon);
