@@ -13,12 +13,34 @@ namespace {
 // edges and dark along its bottom-right ones, thin black cracks between them. The blocks are
 // the cells around scattered seeds, measured as the 4:3 screen shows them and wrapped at the
 // tile's edges so the wall repeats without a seam.
-void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
-    constexpr int seeds = 8;
-    std::array<std::array<int, 2>, seeds> seed{};
-    for (int i = 0; i < seeds; ++i)
+std::array<std::array<int, 2>, 8> MineSeeds(Tile& t) {
+    std::array<std::array<int, 2>, 8> seed{};
+    for (int i = 0; i < 8; ++i)
         seed[static_cast<std::size_t>(i)] = {(i * 27 + t.Rand(i, 9)) % 64,
                                              (i * 29 + t.Rand(i + 40, 7)) % 40};
+    return seed;
+}
+
+// Which block of the mine wall (x, y) lies in, and the row of that block's middle, measured
+// from the same cell (so above 39 or below 0 where the block wraps round from the other edge).
+std::array<int, 2> MineBlock(Tile& t, int x, int y) {
+    const std::array<std::array<int, 2>, 8> seed = MineSeeds(t);
+    double best = 1e9;
+    std::array<int, 2> found{};
+    for (int i = 0; i < 8; ++i) {
+        const auto& [sx, sy] = seed[static_cast<std::size_t>(i)];
+        const int dx = (x - sx + 96) % 64 - 32, dy = (y - sy + 60) % 40 - 20;
+        const double d = std::sqrt(dx * dx + 1.88 * dy * dy);
+        if (d < best) {
+            best = d;
+            found = {i, y - dy};
+        }
+    }
+    return found;
+}
+
+void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
+    const std::array<std::array<int, 2>, 8> seed = MineSeeds(t);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             double d1 = 1e9, d2 = 1e9;
@@ -190,6 +212,35 @@ void MineBackwall(Tile& t) {
 }
 void MineRough(Tile& t) {
     MineBackwall(t, 1);
+}
+
+// The rock of the ceiling where the tunnel opens under it: the foreground rock with the blocks
+// whose middles lie low in the cell broken away, so its underside follows the cracks in ragged
+// teeth over the calm back wall, a shadow under each block. The blocks wrap at the cell's
+// sides as the rock's do, so a run of these cells joins up.
+void MineCeiling(Tile& t) {
+    MineBackwall(t, 0);
+    std::array<std::array<Colour, 64>, 40> wall{};
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x)
+            wall[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+                t.sheet.At(t.ox + x, t.oy + y);
+    MineRock(t, brown, maroon, ink);
+    std::array<std::array<bool, 64>, 40> gone{};
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const auto [seed, middle] = MineBlock(t, x, y);
+            gone[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+                middle > 29 || (middle > 21 && seed % 3 == 0);
+        }
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const auto row = static_cast<std::size_t>(y), col = static_cast<std::size_t>(x);
+            if (!gone[row][col]) continue;
+            const bool under = y > 0 && !gone[row - 1][col];
+            const bool shade = y > 1 && !gone[row - 2][col] && ((x + y) & 1) == 0;
+            t.P(x, y, under || shade ? ink : wall[row][col]);
+        }
 }
 
 namespace {
