@@ -167,7 +167,8 @@ void Knob(Tile& t, int cx, int cy, int rx, int ry, int salt) {
             const double above = (y - 1) * (y - 1) / double(ry * ry) + (x * x) / double(rx * rx);
             const int px = cx + x, py = cy + y;
             const double above2 = (y - 2) * (y - 2) / double(ry * ry) + (x * x) / double(rx * rx);
-            if ((above > wobble || (above2 > wobble && ((px + py) & 1) == 0)) && y < 0 && x < rx - 2)
+            if ((above > wobble || (above2 > wobble && ((px + py) & 1) == 0)) && y < 0 &&
+                x < rx - 2)
                 WallP(t, px, py, grey); // the lit rim
             else if (x + y * 2 > rx / 2 ? ((px + py) & 1) == 0 : ((px + 2 * py) & 3) == 0)
                 WallP(t, px, py, ink);
