@@ -231,7 +231,6 @@ void Coffin(Tile& t);
 void Candles(Tile& t);
 void Plug(Tile& t);
 void CryptWall(Tile& t);
-void CryptBackwall(Tile& t);
 void UrnNiche(Tile& t);
 void CryptLintel(Tile& t);
 void Sconce(Tile& t);
@@ -240,6 +239,7 @@ void Poster(Tile& t);
 // tiles_mine.cpp: Earth and rock of the mines.
 void MineBackwall(Tile& t);
 void MineRough(Tile& t);
+void MineCeiling(Tile& t);
 void NicheBeam(Tile& t);
 void NicheJambs(Tile& t);
 void Rock(Tile& t);

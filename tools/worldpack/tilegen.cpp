@@ -77,9 +77,9 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     // tiles_dungeon.cpp
     {"mine/backwall", MineBackwall},
     {"mine/rough", MineRough},
+    {"mine/ceiling", MineCeiling},
     {"mine/nichebeam", NicheBeam},
     {"mine/nichejambs", NicheJambs},
-    {"crypt/backwall", CryptBackwall},
     {"wall1", WallFirst},
     {"wall2", WallSecond},
     {"damp", Damp},

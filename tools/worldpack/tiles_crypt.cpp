@@ -113,24 +113,6 @@ void CryptWall(Tile& t) {
     for (int i = 0; i < 4; ++i) t.P(2 + t.Rand(i + 5, 60), t.Rand(i + 9, 40), purple);
 }
 
-// A vaulted alcove in the crypt wall: its back dim violet, not black, so it reads as a recess
-// and not as a hole; the vault and the left jamb cast their shadow into it.
-void CryptBackwall(Tile& t) {
-    CryptWall(t);
-    for (int x = 8; x <= 55; ++x) {
-        const int d = x - 32;
-        const int y = 14 - static_cast<int>(std::sqrt(std::max(0, 24 * 24 - d * d)) * 0.5);
-        t.Dither(x, y + 2, x, 39, purple, ink);
-        t.VLine(x, y + 2, y + 4, ink);
-        t.P(x, y, silver);
-        t.P(x, y + 1, purple);
-    }
-    t.Rect(9, 8, 11, 39, ink);
-    t.VLine(8, 8, 39, silver);
-    t.VLine(55, 8, 39, purple);
-    t.Dither(12, 32, 54, 39, purple, ink);
-}
-
 // The head of a bay in the crypt wall where someone stands: a plain lintel stone over it, its
 // joints and its underside dark, the shadow it casts dithered down into the wall below, so the
 // bare bay under it reads as a recess. Nothing in it is lighter than the wall.

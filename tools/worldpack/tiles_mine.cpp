@@ -13,12 +13,34 @@ namespace {
 // edges and dark along its bottom-right ones, thin black cracks between them. The blocks are
 // the cells around scattered seeds, measured as the 4:3 screen shows them and wrapped at the
 // tile's edges so the wall repeats without a seam.
-void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
-    constexpr int seeds = 8;
-    std::array<std::array<int, 2>, seeds> seed{};
-    for (int i = 0; i < seeds; ++i)
+std::array<std::array<int, 2>, 8> MineSeeds(Tile& t) {
+    std::array<std::array<int, 2>, 8> seed{};
+    for (int i = 0; i < 8; ++i)
         seed[static_cast<std::size_t>(i)] = {(i * 27 + t.Rand(i, 9)) % 64,
                                              (i * 29 + t.Rand(i + 40, 7)) % 40};
+    return seed;
+}
+
+// Which block of the mine wall (x, y) lies in, and the row of that block's middle, measured
+// from the same cell (so above 39 or below 0 where the block wraps round from the other edge).
+std::array<int, 2> MineBlock(Tile& t, int x, int y) {
+    const std::array<std::array<int, 2>, 8> seed = MineSeeds(t);
+    double best = 1e9;
+    std::array<int, 2> found{};
+    for (int i = 0; i < 8; ++i) {
+        const auto& [sx, sy] = seed[static_cast<std::size_t>(i)];
+        const int dx = (x - sx + 96) % 64 - 32, dy = (y - sy + 60) % 40 - 20;
+        const double d = std::sqrt(dx * dx + 1.88 * dy * dy);
+        if (d < best) {
+            best = d;
+            found = {i, y - dy};
+        }
+    }
+    return found;
+}
+
+void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
+    const std::array<std::array<int, 2>, 8> seed = MineSeeds(t);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             double d1 = 1e9, d2 = 1e9;
@@ -132,6 +154,27 @@ void Crack(Tile& t, int x, int y, int length, int salt) {
     }
 }
 
+// A boss of rock bulging from the wall round (cx, cy), rx by ry pixels: its body a shade darker
+// than the wall, deepest at its lower right, its top rim caught by the light in the dull grey a
+// step lighter than the wall, so it stays low in contrast.
+void Knob(Tile& t, int cx, int cy, int rx, int ry, int salt) {
+    for (int y = -ry; y <= ry; ++y)
+        for (int x = -rx; x <= rx; ++x) {
+            // a lumpy outline: the radius wobbles with the angle
+            const double wobble = 1.0 + 0.18 * std::sin(x * 0.9 + salt) * std::cos(y * 1.3 + salt);
+            const double d = (x * x) / double(rx * rx) + (y * y) / double(ry * ry);
+            if (d > wobble) continue;
+            const double above = (y - 1) * (y - 1) / double(ry * ry) + (x * x) / double(rx * rx);
+            const int px = cx + x, py = cy + y;
+            const double above2 = (y - 2) * (y - 2) / double(ry * ry) + (x * x) / double(rx * rx);
+            if ((above > wobble || (above2 > wobble && ((px + py) & 1) == 0)) && y < 0 &&
+                x < rx - 2)
+                WallP(t, px, py, grey); // the lit rim
+            else if (x + y * 2 > rx / 2 ? ((px + py) & 1) == 0 : ((px + 2 * py) & 3) == 0)
+                WallP(t, px, py, ink);
+        }
+}
+
 } // namespace
 
 // The tunnel's back wall: rock of the room's own grey, so that the bare ground round a
@@ -157,6 +200,7 @@ void MineBackwall(Tile& t, int variant) {
     }
     Crack(t, 8 + t.Rand(20, 20), upper[20] + 3 + t.Rand(21, 6), 6 + t.Rand(22, 6), 600);
     if (variant == 1) Crack(t, 40 + t.Rand(23, 16), t.Rand(24, 4), 7 + t.Rand(25, 4), 700);
+    if (variant == 1) Knob(t, t.Rand(30, 64), 22 + t.Rand(31, 6), 10 + t.Rand(32, 3), 6, 800);
     for (int i = 0; i < 4 + variant * 3; ++i) {
         const int x = t.Rand(i + 110, 64), y = t.Rand(i + 120, 40);
         WallP(t, x, y, i % 3 == 0 ? ink : maroon);
@@ -169,6 +213,35 @@ void MineBackwall(Tile& t) {
 }
 void MineRough(Tile& t) {
     MineBackwall(t, 1);
+}
+
+// The rock of the ceiling where the tunnel opens under it: the foreground rock with the blocks
+// whose middles lie low in the cell broken away, so its underside follows the cracks in ragged
+// teeth over the calm back wall, a shadow under each block. The blocks wrap at the cell's
+// sides as the rock's do, so a run of these cells joins up.
+void MineCeiling(Tile& t) {
+    MineBackwall(t, 0);
+    std::array<std::array<Colour, 64>, 40> wall{};
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x)
+            wall[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+                t.sheet.At(t.ox + x, t.oy + y);
+    MineRock(t, brown, maroon, ink);
+    std::array<std::array<bool, 64>, 40> gone{};
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const auto [seed, middle] = MineBlock(t, x, y);
+            gone[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
+                middle > 29 || (middle > 21 && seed % 3 == 0);
+        }
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const auto row = static_cast<std::size_t>(y), col = static_cast<std::size_t>(x);
+            if (!gone[row][col]) continue;
+            const bool under = y > 0 && !gone[row - 1][col];
+            const bool shade = y > 1 && !gone[row - 2][col] && ((x + y) & 1) == 0;
+            t.P(x, y, under || shade ? ink : wall[row][col]);
+        }
 }
 
 namespace {
@@ -272,26 +345,33 @@ void Lantern(Tile& t) {
     }
 }
 
-// Spare pit props lying along the floor, a fixed prop: long timbers in mid-tones with no
-// black outline (that is for the things one can take), their sawn ends small at the right,
-// the lowest one bedded in the floor's shadow.
+// Spare pit props stacked on the floor, a fixed prop: a pile of round logs seen end on, their
+// sawn faces light with a ring and the heart darker, the bark rim in shadow at the lower right,
+// dark gaps between them and no black outline (that is for the things one can take).
 void Prop(Tile& t) {
     MineBackwall(t);
-    auto timber = [&](int x0, int x1, int cy) {
-        for (int x = x0; x <= x1; ++x) {
-            t.P(x, cy - 3, (x & 1) ? grey : brown);
-            t.VLine(x, cy - 2, cy, brown);
-            t.P(x, cy + 1, (x & 1) ? brown : maroon);
-            t.P(x, cy + 2, maroon);
-        }
-        for (int x = x0 + 5 + t.Rand(cy, 6); x < x1 - 4; x += 11) t.HLine(x, x + 3, cy - 1, maroon);
-        t.Ellipse(x1 + 1, cy, 2, 3, grey);
-        t.Ellipse(x1 + 1, cy, 1, 2, brown);
-        t.P(x1 + 1, cy, maroon);
+    auto log = [&](int cx, int cy) {
+        constexpr int r = 7;
+        const int ry = Tile::RoundDown(r);
+        t.Ellipse(cx + 1, cy + 1, r, ry, ink); // its shadow on the log behind
+        t.Ellipse(cx, cy, r, ry, maroon);      // the bark
+        // the sawn face, pale wood lit toward the top left, a growth ring round the heart
+        for (int y = -ry + 1; y <= ry - 1; ++y)
+            for (int x = -r + 1; x <= r - 1; ++x) {
+                const int d = x * x * 25 + y * y * 36 * 49 / 25; // 0 at the heart, 900 at the rim
+                if (d > 25 * 36) continue;
+                const bool lit = x + y < 2 ? ((x + y) & 1) == 0 || x + y < -3 : ((x + y) & 3) == 0;
+                Colour c = lit ? yellow : brown;
+                if (d > 300 && d < 420 && ((x + y) & 1) != 0) c = maroon;
+                if (d > 700) c = x + y < 0 ? brown : maroon;
+                t.P(cx + x, cy + y, c);
+            }
+        t.P(cx, cy, maroon); // the heart
     };
-    t.Dither(2, 38, 61, 39, ink, black0);
-    timber(3, 57, 35);
-    timber(7, 41, 29);
+    t.Dither(1, 38, 62, 39, ink, black0);
+    for (int i = 0; i < 4; ++i) log(11 + i * 14, 33);
+    for (int i = 0; i < 3; ++i) log(18 + i * 14, 23);
+    for (int i = 0; i < 2; ++i) log(25 + i * 14, 13);
 }
 
 // A trestle narrower than its cell, so that a picture standing in front of it hides all of it.
