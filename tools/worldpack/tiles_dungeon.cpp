@@ -148,6 +148,22 @@ void DampTop(Tile& t) {
     DampWall(t, true);
 }
 
+namespace {
+
+// One row (or column, when upright) of the soft shadow at a niche's head or shaded side, d rows
+// from its edge: two rows solid black, then one pixel in two and one in four, ordered.
+void ShadowRow(Tile& t, int at, int d, bool upright) {
+    for (int i = 0; i < (upright ? 40 : 64); ++i) {
+        const bool dark = d < 2 || (d == 2 && ((i + at) & 1) == 0) ||
+                          (d == 3 && ((i + 2 * at) & 3) == 1);
+        if (!dark) continue;
+        if (upright) t.P(at, i, ink);
+        else t.P(i, at, ink);
+    }
+}
+
+} // namespace
+
 // A shallow niche in the back wall, where a character or a thing stands on the room's plain
 // colour: the lintel over it, a dressed stone only outlined on the wall, and the shadow it casts
 // into the niche's head; jambs in the cells at the niche's sides (the light from the top left
@@ -160,9 +176,7 @@ void NicheLintel(Tile& t) {
     for (const int x : {1, 62}) t.VLine(x, 28, 35, ink);
     for (int x = 5; x < 60; x += 9) t.P(x + t.Rand(x, 4), 29 + t.Rand(x + 1, 5), ink);
     t.HLine(0, 63, 35, grey);
-    t.HLine(0, 63, 36, ink);
-    t.Dither(0, 37, 63, 37, ink, black0);
-    for (int x = 0; x < 64; x += 4) t.P(x + 1, 38, ink);
+    for (int y = 36; y < 40; ++y) ShadowRow(t, y, y - 36, false);
 }
 
 namespace {
@@ -172,17 +186,14 @@ void NicheJamb(Tile& t, bool nicheOnLeft) {
     DungeonWall(t, t.code % 2);
     const int edge = nicheOnLeft ? 0 : 63, in = nicheOnLeft ? 1 : -1;
     t.Rect(std::min(edge, edge + 3 * in), 0, std::max(edge, edge + 3 * in), 39, black0);
-    for (int y = 0; y < 40; ++y) {
-        if (nicheOnLeft) { // the reveal faces the light
+    if (nicheOnLeft) // the reveal faces the light
+        for (int y = 0; y < 40; ++y) {
             t.P(edge, y, grey);
             t.P(edge + 1, y, grey);
             if ((y & 1) == 0) t.P(edge + 2, y, silver);
-        } else { // the reveal in shade
-            if ((y & 1) == 0) t.P(edge, y, ink);
-            if ((y & 1) != 0) t.P(edge - 1, y, ink);
-            t.P(edge - 2, y, ink);
         }
-    }
+    else // the reveal in shade, deepest at the niche
+        for (int d = 0; d < 4; ++d) ShadowRow(t, edge - d, d, true);
     // the jamb's dressed stones, long and short by turns, outlined as the wall's mortar
     for (const int y0 : {0, 20}) {
         const int x = edge + (y0 == 0 ? 14 : 9) * in;
