@@ -116,12 +116,11 @@ void DampWall(Tile& t, bool top) {
                 if (wet || dryShadow) t.P(x, y, ink);
                 continue;
             }
-            Colour c = ((x + y) & 1) != 0 ? ink : grey;
-            if (course || joint) c = grey;
-            else if (y == 0 || y == 20 || jointShadow) c = ink; // the shadow under the course
-            // dry specks in short dashes along the courses
-            else if (t.Rand((x + y * 5) / 4 * 40 + y, 100) < 8) c = grey;
-            t.P(x, y, c);
+            const bool mortar = course || joint;
+            const bool shadow = y == 0 || y == 20 || jointShadow; // under a course or a joint
+            const bool speck = t.Rand((x + y * 5) / 4 * 40 + y, 100) < 8; // dry, in short dashes
+            const bool wet = ((x + y) & 1) != 0;
+            t.P(x, y, mortar || (!shadow && (speck || !wet)) ? grey : ink);
         }
     // water run down the faces, darker than the wet stone, broken by the mortar it crosses
     for (int i = 0; i < 3; ++i) {
@@ -154,11 +153,9 @@ namespace {
 // from its edge: two rows solid black, then one pixel in two and one in four, ordered.
 void ShadowRow(Tile& t, int at, int d, bool upright) {
     for (int i = 0; i < (upright ? 40 : 64); ++i) {
-        const bool dark = d < 2 || (d == 2 && ((i + at) & 1) == 0) ||
-                          (d == 3 && ((i + 2 * at) & 3) == 1);
-        if (!dark) continue;
-        if (upright) t.P(at, i, ink);
-        else t.P(i, at, ink);
+        const bool dark =
+            d < 2 || (d == 2 && ((i + at) & 1) == 0) || (d == 3 && ((i + 2 * at) & 3) == 1);
+        if (dark) t.P(upright ? at : i, upright ? i : at, ink);
     }
 }
 
