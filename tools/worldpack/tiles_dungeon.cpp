@@ -66,13 +66,6 @@ bool WallJoint(int variant, int x, int y) {
     return (x - wallVariants[static_cast<std::size_t>(variant)].joint - shift + 64) % 32 == 0;
 }
 
-// Where the damp starts to show in the cell above the patrol: a slow ragged wave that repeats
-// every cell, so the edge runs on unbroken from cell to cell.
-int TideRow(int x) {
-    return 6 + static_cast<int>(std::lround(3 * std::sin(x * 6.2832 / 64) +
-                                            1.5 * std::sin(x * 12.566 / 64 + 1)));
-}
-
 } // namespace
 
 // The dungeon's back wall: a field in the room's own colour with faint great blocks on it,
@@ -105,28 +98,37 @@ void DungeonWall(Tile& t, int variant) {
     for (int i = 0; i < 4; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), i % 2 == 0 ? ink : grey);
 }
 
-// The same wall where damp has risen up its lower courses, behind a patrolling creature: the
-// same blocks and mortar, the wet faces dark with dry specks of the wall left in short dashes,
-// so a stunned creature, drawn in the room's colour, shows on it. top: the cell under the dry
-// wall, where the wet thins out upwards to nothing along a ragged edge, with no line at its top.
+// The same wall where damp has risen up its lower courses, behind a patrolling creature: the wet
+// stone an even dark checker, so a stunned creature, drawn in the room's colour, shows on it; the
+// blocks' mortar shows through as lines of the dry grey with a shadow under each course, a few
+// darker runs of water go down the faces, and dry specks are sparse. top: the cell under the dry
+// wall, where the wet begins along an even, dithered tide line in its first rows.
 void DampWall(Tile& t, bool top) {
-    constexpr int ramp = 10; // rows from the first damp grain to the full sweat
+    constexpr int tide = 4; // rows of the top cell from the dry wall to the full wet
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             const bool course = y == 19 || y == 39;
             const bool joint = !course && WallJoint(0, x, y);
-            if ((course && (x & 1) == 0) || (joint && (y & 1) == 0) ||
-                ((y == 0 || y == 20) && x % 8 == 1)) {
-                t.P(x, y, ink);
+            const bool jointShadow = !course && WallJoint(0, x - 1, y);
+            if (top && y < tide) { // dry above, the wet rising in an ordered dither
+                const bool wet = y >= 2 && (x + (y & 1) * 2) % 4 == 0;
+                const bool dryShadow = y == 0 && x % 8 == 1;
+                if (wet || dryShadow) t.P(x, y, ink);
                 continue;
             }
-            const int depth = top ? y - TideRow(x) : ramp;
-            if (depth <= 0) continue;
-            if (t.Rand(x * 40 + y + 7, ramp) >= depth) continue;
-            // the wet stone is dark, dry specks of the wall run in short dashes along the courses
-            const bool speck = t.Rand((x + y * 5) / 4 * 40 + y, 100) < 24;
-            if (!speck) t.P(x, y, ink);
+            const bool mortar = course || joint;
+            const bool shadow = y == 0 || y == 20 || jointShadow; // under a course or a joint
+            const bool speck = t.Rand((x + y * 5) / 4 * 40 + y, 100) < 8; // dry, in short dashes
+            const bool wet = ((x + y) & 1) != 0;
+            t.P(x, y, mortar || (!shadow && (speck || !wet)) ? grey : ink);
         }
+    // water run down the faces, darker than the wet stone, broken by the mortar it crosses
+    for (int i = 0; i < 3; ++i) {
+        const int x = 6 + i * 21 + t.Rand(i, 12), y0 = (top ? tide : 0) + t.Rand(i + 3, 16);
+        const int length = 8 + t.Rand(i + 6, 14);
+        for (int y = y0; y < std::min(40, y0 + length); ++y)
+            if (y != 19 && y != 39 && !WallJoint(0, x, y)) t.P(x, y, ink);
+    }
 }
 
 void WallFirst(Tile& t) {
@@ -145,6 +147,20 @@ void DampTop(Tile& t) {
     DampWall(t, true);
 }
 
+namespace {
+
+// One row (or column, when upright) of the soft shadow at a niche's head or shaded side, d rows
+// from its edge: two rows solid black, then one pixel in two and one in four, ordered.
+void ShadowRow(Tile& t, int at, int d, bool upright) {
+    for (int i = 0; i < (upright ? 40 : 64); ++i) {
+        const bool dark =
+            d < 2 || (d == 2 && ((i + at) & 1) == 0) || (d == 3 && ((i + 2 * at) & 3) == 1);
+        if (dark) t.P(upright ? at : i, upright ? i : at, ink);
+    }
+}
+
+} // namespace
+
 // A shallow niche in the back wall, where a character or a thing stands on the room's plain
 // colour: the lintel over it, a dressed stone only outlined on the wall, and the shadow it casts
 // into the niche's head; jambs in the cells at the niche's sides (the light from the top left
@@ -157,9 +173,7 @@ void NicheLintel(Tile& t) {
     for (const int x : {1, 62}) t.VLine(x, 28, 35, ink);
     for (int x = 5; x < 60; x += 9) t.P(x + t.Rand(x, 4), 29 + t.Rand(x + 1, 5), ink);
     t.HLine(0, 63, 35, grey);
-    t.HLine(0, 63, 36, ink);
-    t.Dither(0, 37, 63, 37, ink, black0);
-    for (int x = 0; x < 64; x += 4) t.P(x + 1, 38, ink);
+    for (int y = 36; y < 40; ++y) ShadowRow(t, y, y - 36, false);
 }
 
 namespace {
@@ -169,17 +183,14 @@ void NicheJamb(Tile& t, bool nicheOnLeft) {
     DungeonWall(t, t.code % 2);
     const int edge = nicheOnLeft ? 0 : 63, in = nicheOnLeft ? 1 : -1;
     t.Rect(std::min(edge, edge + 3 * in), 0, std::max(edge, edge + 3 * in), 39, black0);
-    for (int y = 0; y < 40; ++y) {
-        if (nicheOnLeft) { // the reveal faces the light
+    if (nicheOnLeft) // the reveal faces the light
+        for (int y = 0; y < 40; ++y) {
             t.P(edge, y, grey);
             t.P(edge + 1, y, grey);
             if ((y & 1) == 0) t.P(edge + 2, y, silver);
-        } else { // the reveal in shade
-            if ((y & 1) == 0) t.P(edge, y, ink);
-            if ((y & 1) != 0) t.P(edge - 1, y, ink);
-            t.P(edge - 2, y, ink);
         }
-    }
+    else // the reveal in shade, deepest at the niche
+        for (int d = 0; d < 4; ++d) ShadowRow(t, edge - d, d, true);
     // the jamb's dressed stones, long and short by turns, outlined as the wall's mortar
     for (const int y0 : {0, 20}) {
         const int x = edge + (y0 == 0 ? 14 : 9) * in;
@@ -647,18 +658,19 @@ void FjordMap(Tile& t) {
     scratch(50, 23, 52, 26);
 }
 
-// The mad prisoner's wall: the great blocks scratched over with tallies of his days, rows of
-// four strokes struck through.
+// The mad prisoner's wall: the great blocks scratched with tallies of his days, groups of four
+// strokes struck through, cut dark into the stone with only their lit lips dotted in light grey.
 void TallyWall(Tile& t) {
     BigBlocks(t);
-    for (int row = 0; row < 3; ++row)
-        for (int g = 0; g < 4 - row % 2; ++g) {
-            const int x0 = 4 + g * 15 + row % 2 * 7, y0 = 4 + row * 12;
+    for (int row = 0; row < 2; ++row)
+        for (int g = 0; g < 3 - row; ++g) {
+            const int x0 = 6 + g * 20 + row * 10, y0 = 6 + row * 16;
             for (int k = 0; k < 4; ++k) {
-                t.VLine(x0 + k * 3, y0 + k % 2, y0 + 7, silver);
-                t.VLine(x0 + k * 3 + 1, y0 + k % 2 + 1, y0 + 7, ink);
+                const int x = x0 + k * 3, top = y0 + k % 2;
+                t.VLine(x, top, y0 + 7, ink);
+                for (int y = top + 1; y <= y0 + 7; y += 2) t.P(x + 1, y, silver);
             }
-            t.Line(x0 - 1, y0 + 6, x0 + 11, y0 + 1, silver);
+            for (int i = 0; i <= 12; i += 2) t.P(x0 - 1 + i, y0 + 6 - i * 5 / 12, silver);
         }
 }
 
