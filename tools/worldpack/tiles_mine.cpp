@@ -346,7 +346,7 @@ void Lantern(Tile& t) {
 }
 
 // Spare pit props stacked on the floor, a fixed prop: a pile of round logs seen end on, their
-// sawn faces light with a ring and the heart darker, the bark rim in shadow at the lower right,
+// sawn faces brown with a ring and the heart darker, the bark rim in shadow at the lower right,
 // dark gaps between them and no black outline (that is for the things one can take).
 void Prop(Tile& t) {
     MineBackwall(t);
@@ -355,12 +355,13 @@ void Prop(Tile& t) {
         const int ry = Tile::RoundDown(r);
         t.Ellipse(cx + 1, cy + 1, r, ry, ink); // its shadow on the log behind
         t.Ellipse(cx, cy, r, ry, maroon);      // the bark
-        // the sawn face, pale wood lit toward the top left, a growth ring round the heart
+        // the sawn face, brown wood caught by the light only at its top left, a growth ring
+        // round the heart (a yellow face would read as the pile of coins)
         for (int y = -ry + 1; y <= ry - 1; ++y)
             for (int x = -r + 1; x <= r - 1; ++x) {
                 const int d = x * x * 25 + y * y * 36 * 49 / 25; // 0 at the heart, 900 at the rim
                 if (d > 25 * 36) continue;
-                const bool lit = x + y < 2 ? ((x + y) & 1) == 0 || x + y < -3 : ((x + y) & 3) == 0;
+                const bool lit = x + y < -2 && ((x + y) & 1) == 0;
                 Colour c = lit ? yellow : brown;
                 if (d > 300 && d < 420 && ((x + y) & 1) != 0) c = maroon;
                 if (d > 700) c = x + y < 0 ? brown : maroon;
