@@ -62,7 +62,8 @@ int FlankTone(int x, int y, int d, int tone) {
     const int corner = tone > 0 ? std::max(0, x - 40) / 2 : std::max(0, 23 - x) / 2;
     const int depth = std::max(1, 14 - corner - std::max(0, y - 26));
     if (d < depth) return tone;
-    if (d < depth + 8) return ((x + y) & 1) != 0 && (d < depth + 4 || (x + 2 * y) % 4 == 1) ? tone : 0;
+    if (d < depth + 8)
+        return ((x + y) & 1) != 0 && (d < depth + 4 || (x + 2 * y) % 4 == 1) ? tone : 0;
     return 0;
 }
 
