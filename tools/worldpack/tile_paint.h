@@ -296,7 +296,6 @@ void TableBg(Tile& t);
 void Chair(Tile& t);
 void Fireplace(Tile& t);
 void RubbleBg(Tile& t);
-void OuterWall(Tile& t);
 void Bookshelf(Tile& t);
 void Blackboard(Tile& t);
 void Curtain(Tile& t);

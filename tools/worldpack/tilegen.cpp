@@ -202,7 +202,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"chair", Chair},
     {"fireplace", Fireplace},
     {"rubblebg", RubbleBg},
-    {"outerwall", OuterWall},
     {"bookshelf", Bookshelf},
     {"blackboard", Blackboard},
     {"curtain", Curtain},

@@ -26,14 +26,20 @@ void OutdoorPit(Tile& t) {
 }
 
 void VolcanoFloor(Tile& t) {
-    // Scorched earth: dark brown soil, a dry lit crust on top, a few grey stones half buried
+    // Scorched earth: dark brown soil, a dry crust lit on top, a few grey stones half buried
     // and cracks still glowing faintly red.
     t.Dither(0, 0, 63, 39, brown, ink);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x)
             if ((x * 5 + y * 3) % 7 == 0 && y > 14) t.P(x, y, ink);
+    // The crust: two lit rows, ash-grey pebbles along its top, a dark line under it.
     t.HLine(0, 63, 0, brown);
-    for (int x = 0; x < 64; x += 2) t.P(x + (x / 8) % 2, 1, brown);
+    t.HLine(0, 63, 1, brown);
+    for (int x = 0; x < 64; ++x) {
+        if (x % 3 != 1) t.P(x, 0, yellow);
+        if ((x * 5) % 7 == 0) t.P(x, 1, grey);
+        t.P(x, 2, ink);
+    }
     static constexpr std::array<std::array<int, 3>, 4> stones = {
         {{9, 9, 3}, {34, 22, 2}, {52, 7, 2}, {20, 31, 3}}};
     for (const auto& [x, y, r] : stones) {

@@ -631,15 +631,6 @@ void RubbleBg(Tile& t) {
     t.P(58, 36, grey);
 }
 
-void OuterWall(Tile& t) {
-    // The castle's outer wall in shadow behind the hero: dark blocks, no bevels.
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) {
-            const bool joint = y % 20 == 19 || (x + (y / 20 % 2) * 16) % 32 == 31;
-            t.P(x, y, joint ? ink : grey);
-        }
-}
-
 void Bookshelf(Tile& t) {
     t.Rect(0, 0, 63, 39, brown);
     for (int row = 0; row < 3; ++row) {

@@ -194,8 +194,9 @@ void Trees(Tile& t) {
 }
 
 void Bushes(Tile& t) {
-    // Low bushes behind the hero: dark leaves in green dithered with black, outlined, a few
-    // plain green sprigs toward the light, so a figure in bright green stands out in front.
+    // Low bushes behind the hero, kept dark so a figure in green stands out in front: black
+    // leaves flecked with dark green, a green rim and dithered leaves toward the light, the
+    // shaded side nearly black.
     static constexpr std::array<std::array<int, 3>, 5> bushes = {
         {{10, 31, 8}, {22, 27, 10}, {35, 30, 9}, {46, 26, 10}, {55, 31, 7}}};
     for (const auto& [cx, cy, r] : bushes) t.Round(cx, cy, r + 1, ink);
@@ -204,17 +205,25 @@ void Bushes(Tile& t) {
         const int ry = Tile::RoundDown(r);
         for (int dy = -ry; dy <= ry; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
-                if (dx * dx * ry * ry + dy * dy * r * r > r * r * ry * ry) continue;
+                const int e = dx * dx * ry * ry + dy * dy * r * r, full = r * r * ry * ry;
+                if (e > full) continue;
                 const int side = dx * ry + dy * r;
-                const bool odd = ((dx + dy) & 1) != 0;
-                t.P(cx + dx, cy + dy,
-                    side < -r * ry / 2  ? green
-                    : side > r * ry / 3 ? ink
-                                        : (odd ? green : ink));
+                const int x = cx + dx, y = cy + dy;
+                const bool odd = ((x + y) & 1) != 0;
+                Colour c = ink;
+                if (side < 0 && e * 10 > full * 8) // the rim toward the light
+                    c = side < -r * ry * 2 / 3 || odd ? green : ink;
+                else if (side < -r * ry / 3)
+                    c = odd && (x & 2) == (y & 2) ? green : ink;
+                else if (side < r * ry / 3)
+                    c = (x + 2 * y) % 4 == 0 ? green : ink;
+                else if ((x * 3 + y * 5) % 11 == 0)
+                    c = green;
+                t.P(x, y, c);
             }
     }
     t.Rect(3, 36, 60, 39, ink);
-    for (int x = 5; x < 59; x += 2) t.P(x, 36, green);
+    for (int x = 5; x < 59; x += 4) t.P(x, 36, green);
 }
 
 void Flowers(Tile& t) {

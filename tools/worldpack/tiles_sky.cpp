@@ -88,57 +88,21 @@ void CloudEdgeRight(Tile& t) {
 }
 
 void CloudTop(Tile& t) {
-    // The cloud the sky house stands on: a white top where the hero walks, the walls' sill on
-    // it, and under that a light grey mass hanging in lumps of uneven sizes over the far bank,
-    // each lump touched white at its top left, the mass thinning into the bank along its
-    // lumpy foot. The lump on the seam is drawn at both sides, so the cells run on.
+    // The cloud the sky house stands on, as near and firm as the cloud floor: the walls' sill
+    // on a white top where the hero walks, a white mass under it hanging in lumps of uneven
+    // sizes, each shaded silver at its lower right over a grey underside, in front of the far
+    // bank. The lump on the seam is drawn at both sides, so the cells run on.
     static constexpr std::array<std::array<int, 3>, 5> lumps = {
-        {{0, 19, 8}, {14, 23, 9}, {28, 17, 7}, {41, 25, 11}, {55, 20, 7}}};
-    auto inLump = [](int x, int y, const std::array<int, 3>& lump) {
-        const auto& [cx, cy, r] = lump;
-        const int ry = Tile::RoundDown(r);
-        int best = 1 << 30;
-        for (const int wrap : {-64, 0, 64}) {
-            const int dx = x - cx - wrap, dy = y - cy;
-            best = std::min(best, dx * dx * ry * ry + dy * dy * r * r - r * r * ry * ry);
-        }
-        return best <= 0;
-    };
-    for (int x = 0; x < 64; ++x) {
-        int foot = 12;
-        for (const auto& lump : lumps)
-            for (int y = 39; y > foot; --y)
-                if (inLump(x, y, lump)) {
-                    foot = y;
-                    break;
-                }
-        for (int y = 0; y <= foot; ++y) {
-            const bool odd = ((x + y) & 1) != 0;
-            Colour c = y < 9 ? white : silver;
-            if (y >= foot - 1) c = odd ? silver : teal; // thinning into the bank
-            t.P(x, y, c);
-        }
-    }
-    // Each lump lit at its top left: white over a dithered edge, its lower right left grey.
-    for (const auto& lump : lumps) {
-        const auto& [cx, cy, r] = lump;
-        const int ry = Tile::RoundDown(r);
-        for (int y = cy - ry; y <= cy; ++y)
-            for (int x = cx - r; x <= cx + r; ++x) {
-                const int wx = (x + 64) % 64;
-                if (y < 9 || !inLump(wx, y, lump)) continue;
-                const int side = (wx - cx) * ry + (y - cy) * r;
-                if (side < -r * ry * 3 / 4)
-                    t.P(wx, y, white);
-                else if (side < -r * ry / 3 && ((wx + y) & 1) != 0)
-                    t.P(wx, y, white);
-            }
-    }
-    // the white top the hero walks on, its edge softening into the grey below
-    for (int x = 0; x < 64; ++x) {
-        t.P(x, 9, ((x & 1) != 0) ? silver : white);
-        if (x % 3 == 1) t.P(x, 10, white);
-    }
+        {{0, 18, 8}, {14, 20, 9}, {28, 17, 7}, {41, 21, 11}, {55, 19, 7}}};
+    t.Rect(0, 14, 63, 17, silver);
+    t.HLine(0, 63, 18, grey);
+    for (const int wrap : {-64, 0, 64})
+        for (const auto& [cx, cy, r] : lumps) t.Round(cx + wrap + 1, cy + 2, r, grey);
+    for (const int wrap : {-64, 0, 64})
+        for (const auto& [cx, cy, r] : lumps) t.Round(cx + wrap + 1, cy + 1, r, silver);
+    for (const int wrap : {-64, 0, 64})
+        for (const auto& [cx, cy, r] : lumps) t.Round(cx + wrap - 1, cy - 1, r - 1, white);
+    t.Rect(0, 0, 63, 15, white);
     // the sill the walls stand on, and their shadow on the cloud
     t.HLine(0, 63, 0, grey);
     t.HLine(0, 63, 1, silver);

@@ -9,16 +9,15 @@ namespace tilegen {
 
 namespace {
 
-// The mountain's rock: beds of lava stone lying across the slope in bands of uneven depth,
-// each parted from the one above by a dark crack that breaks off here and there, its top lit,
-// its face in its own shade; seamless in both directions, and darker than the basalt floor,
-// the ledges and the lava so it stays behind them. Light comes from the top left: the left
-// flank (tone 1) is brown rock, the body (0) brown sunk in black, the right flank and the
-// rock round the ledges (-1) nearly black.
+// The mountain's rock: two beds of lava stone a cell lying across the slope, each parted from
+// the one above by a dark crack that breaks off here and there, its lip lit; seamless in both
+// directions, and darker than the basalt floor, the ledges and the lava so it stays behind
+// them. Light comes from the top left: the left flank (tone 1) is lit brown rock flecked with
+// yellow, the body (0) brown and dark red sunk in black, the right flank and the rock round
+// the ledges (-1) dark red on black.
 Colour MountainRock(int x, int y, int tone = 0) {
     // The beds' tops {y, sway, waves a cell, phase}: each crack sways in its own way.
-    static constexpr std::array<std::array<int, 4>, 4> beds = {
-        {{0, 2, 1, 0}, {9, 3, 2, 2}, {17, 2, 3, 4}, {29, 3, 1, 3}}};
+    static constexpr std::array<std::array<int, 4>, 2> beds = {{{2, 2, 1, 0}, {22, 3, 2, 3}}};
     const double phase = 2 * 3.14159265 * x / 64;
     std::size_t band = beds.size() - 1;
     int d = -1;
@@ -36,18 +35,20 @@ Colour MountainRock(int x, int y, int tone = 0) {
     }
     const bool odd = ((x + y) & 1) != 0;
     const bool quarter = (x + y * 3) % 4 == 0;
-    // Levels of light from 3 (the lit top of a bed) down to 0, in the flank's tone; every
-    // other bed lies a shade deeper, so the bands do not repeat.
-    int level = band % 2 == 0 ? 2 : 1;
-    if (d == 1 && (x * 5 + static_cast<int>(band) * 17) % 23 >= 6) ++level;           // its lit lip
-    if (d == 0) return (x * 7 + static_cast<int>(band) * 23) % 31 < 9 ? maroon : ink; // crack
-    if ((x * 7 + y * 13) % 41 == 0) return tone < 0 ? maroon : grey;                  // a pebble
-    level += tone;
-    if (level >= 4) return quarter ? yellow : brown;
-    if (level == 3) return quarter ? maroon : brown;
-    if (level == 2) return odd ? brown : ink;
-    if (level == 1) return quarter ? maroon : ink;
-    return (x * 3 + y * 5) % 8 == 0 ? maroon : ink;
+    const int b = static_cast<int>(band);
+    if (d == 0) return (x * 7 + b * 23) % 31 < 9 ? maroon : ink; // the crack
+    // Levels of light: 4 the lit flank, 2 the body, 0 the shaded flank; a bed's lit lip one
+    // more, and the foot of each bed one less, so a bed reads as a ledge of rock.
+    int level = 2 + 2 * tone;
+    if ((d == 1 || d == 2) && (x * 5 + b * 17) % 23 >= 5) ++level;
+    if (d >= 15) --level;
+    if ((x * 7 + y * 13) % 41 == 0) return tone < 0 ? maroon : grey; // a pebble
+    if (level >= 5) return quarter ? yellow : brown;
+    if (level == 4) return (x * 3 + y * 5) % 11 == 0 ? yellow : brown;
+    if (level == 3) return odd ? brown : (quarter ? maroon : ink);
+    if (level == 2) return odd ? (quarter ? brown : maroon) : ink;
+    if (level == 1) return odd ? maroon : ink;
+    return (x * 3 + y * 2) % 7 == 0 ? maroon : ink;
 }
 
 void MountainBody(Tile& t, int x0, int x1, int y, int tone = 0) {
@@ -55,10 +56,14 @@ void MountainBody(Tile& t, int x0, int x1, int y, int tone = 0) {
 }
 
 // The tone of a flank's rock d rows under its rim: the light or the shade lies along the slope
-// and fades into the body's own tone further in, so no cell's edge shows.
+// and fades into the body's own tone further in. Toward the corners where the flank meets the
+// body cells beside and below it the band narrows to the rim, so no cell's edge shows.
 int FlankTone(int x, int y, int d, int tone) {
-    if (d < 10) return tone;
-    if (d < 18) return ((x + y) & 1) != 0 && (d < 14 || (x + 2 * y) % 4 == 1) ? tone : 0;
+    const int corner = tone > 0 ? std::max(0, x - 40) / 2 : std::max(0, 23 - x) / 2;
+    const int depth = std::max(1, 14 - corner - std::max(0, y - 26));
+    if (d < depth) return tone;
+    if (d < depth + 8)
+        return ((x + y) & 1) != 0 && (d < depth + 4 || (x + 2 * y) % 4 == 1) ? tone : 0;
     return 0;
 }
 
@@ -104,13 +109,13 @@ void MountainGlow(Tile& t) {
 }
 
 void MountainLeft(Tile& t) {
-    // The flank in the light: a black rim along the slope, a dull crust under it, brown rock.
+    // The flank in the light: a black rim along the slope, a sunlit crust under it, lit rock.
     for (int x = 0; x < 64; ++x) {
         const int top = 39 - x * 40 / 64 + FlankLumps(x, 0);
         for (int y = top; y < 40; ++y) t.P(x, y, MountainRock(x, y, FlankTone(x, y, y - top, 1)));
         t.P(x, top, ink);
-        if (top + 1 < 40) t.P(x, top + 1, brown);
-        if (top + 2 < 40) t.P(x, top + 2, (x & 1) ? maroon : brown);
+        if (top + 1 < 40) t.P(x, top + 1, (x & 1) ? yellow : brown);
+        if (top + 2 < 40) t.P(x, top + 2, brown);
     }
     for (int i = 0; i < 3; ++i) { // screes of loose stones on the sunny side
         const int x = 14 + i * 17, y = 39 - x * 40 / 64 + FlankLumps(x, 0) + 6 + t.Rand(i, 4);
@@ -121,41 +126,52 @@ void MountainLeft(Tile& t) {
 }
 
 void MountainRight(Tile& t) {
-    // The flank in shadow: a black rim along the slope over a dull crust, rock deep in shade.
+    // The flank in shadow: a black rim along the slope, rock in dark red and black.
     for (int x = 0; x < 64; ++x) {
         const int top = x * 40 / 64 + FlankLumps(x, 1);
         for (int y = top; y < 40; ++y) t.P(x, y, MountainRock(x, y, FlankTone(x, y, y - top, -1)));
         t.P(x, top, ink);
-        if (top + 1 < 40) t.P(x, top + 1, (x & 1) ? grey : maroon);
-        if (top + 2 < 40) t.P(x, top + 2, (x & 1) ? maroon : ink);
+        if (top + 1 < 40) t.P(x, top + 1, (x & 1) ? maroon : ink);
     }
 }
 
 void MountainPeak(Tile& t) {
-    // The peak: the cone cut off in a broad crater, its glowing bowl between two lips of rock,
-    // smoke rising from it to the right.
+    // The peak: the cone cut off in a crater, its glowing bowl between two lips of rock, lava
+    // spilling down the cone and smoke rising to the right.
     for (int x = 0; x < 64; ++x) {
         const int flank = x < 32 ? 39 - x * 40 / 64 + FlankLumps(x, 0)
                                  : 39 - (63 - x) * 40 / 64 + FlankLumps(x, 1);
-        const int lip = (x >= 13 && x <= 19) || (x >= 44 && x <= 50) ? 1 : 0;
-        const int top = std::max(flank, 30 - lip - (x == 16 || x == 47 ? 1 : 0));
+        const int lip = (x >= 23 && x <= 26) || (x >= 38 && x <= 41) ? 1 : 0;
+        const int top = std::max(flank, 24 - lip - (x == 24 || x == 40 ? 1 : 0));
         const int tone = x < 30 ? 1 : x > 34 ? -1 : 0;
         for (int y = top; y < 40; ++y)
             t.P(x, y, MountainRock(x, y, FlankTone(x, y, y - flank, tone)));
         t.P(x, top, ink);
-        if (top + 1 < 40) t.P(x, top + 1, x < 32 ? brown : maroon);
+        if (top + 1 < 40) t.P(x, top + 1, x < 32 ? ((x & 1) ? yellow : brown) : maroon);
     }
-    // The crater: a wide glowing bowl between the lips, lit from inside.
-    t.Ellipse(32, 31, 17, 3, ink);
-    t.Ellipse(32, 31, 15, 2, red);
-    t.HLine(20, 44, 31, yellow);
-    t.HLine(25, 39, 30, yellow);
-    t.P(32, 30, white);
-    for (int x = 20; x <= 44; x += 4) t.P(x, 34 + (x / 4) % 2, red);
-    for (int x = 18; x <= 46; x += 3) t.P(x, 36 + (x / 3) % 2, maroon);
+    // The crater: a glowing bowl between the lips, lit from inside.
+    t.Ellipse(32, 25, 11, 3, ink);
+    t.Ellipse(32, 25, 9, 2, red);
+    t.HLine(25, 39, 25, yellow);
+    t.HLine(28, 36, 24, yellow);
+    t.P(32, 24, white);
+    // Two streaks of lava spilling over the lips and down the cone, hot at the crater, dull
+    // and narrow toward their tips.
+    // {x at the lip, last row, outward pixels a row in eighths}
+    static constexpr std::array<std::array<int, 3>, 2> streaks = {{{25, 38, -5}, {39, 33, 4}}};
+    for (const auto& [x0, y1, run] : streaks)
+        for (int y = 27; y <= y1; ++y) {
+            const int x = x0 + (y - 27) * run / 8 + ((y / 3) % 2 == 0 ? 0 : (run < 0 ? -1 : 1));
+            const int left = y1 - y;
+            t.P(x - 1, y, ink);
+            t.P(x, y, left < 1 ? maroon : y < 30 ? yellow : red);
+            if (left >= 2) t.P(x + 1, y, y < 32 ? yellow : red);
+            if (left >= 4) t.P(x + 2, y, maroon);
+            t.P(x + (left >= 4 ? 3 : 2), y, ink);
+        }
     // Smoke in round puffs that grow as they drift up and to the right, lit from the top left.
     static constexpr std::array<std::array<int, 3>, 4> puffs = {
-        {{32, 25, 3}, {36, 19, 5}, {42, 13, 6}, {50, 7, 8}}};
+        {{32, 19, 3}, {35, 14, 4}, {40, 9, 5}, {47, 5, 6}}};
     for (const auto& [cx, cy, r] : puffs) {
         const int ry = Tile::RoundDown(r);
         for (int y = -ry; y <= ry; ++y)
