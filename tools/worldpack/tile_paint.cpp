@@ -198,6 +198,31 @@ void Door(Tile& t, bool top, bool castle) {
     }
 }
 
+namespace {
+
+// One pixel in every (2, 4 or 8) of an even pattern, each step's pixels among the next one's.
+bool DitherStep(int x, int y, int every) {
+    if (every <= 2) return ((x + y) & 1) == 0;
+    const bool even = (x & 1) == 0 && (y & 1) == 0;
+    return every == 4 ? even : even && ((x + y) & 2) == 0;
+}
+
+} // namespace
+
+void Glow(Tile& t, int cx, int cy, const GlowShape& shape, Colour colour) {
+    for (int y = -shape.outerY; y <= shape.outerY; ++y)
+        for (int x = -shape.outerX; x <= shape.outerX; ++x) {
+            const double outer = static_cast<double>(x * x) / (shape.outerX * shape.outerX) +
+                                 static_cast<double>(y * y) / (shape.outerY * shape.outerY);
+            const double inner = static_cast<double>(x * x) / (shape.innerX * shape.innerX) +
+                                 static_cast<double>(y * y) / (shape.innerY * shape.innerY);
+            const int px = cx + x, py = cy + y;
+            if (inner <= 1.0 ? DitherStep(px, py, shape.innerEvery)
+                             : outer <= 1.0 && DitherStep(px, py, shape.outerEvery))
+                t.P(px, py, colour);
+        }
+}
+
 // A far bank of cloud one cell high: round billows of uneven sizes along its top, each with a
 // rim lit from above, over a light grey core that thins downwards in ever sparser dither
 // until, at the cell's foot, only the sky is left, so the bank floats instead of standing on

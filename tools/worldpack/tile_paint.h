@@ -135,6 +135,13 @@ void Bars(Tile& t, int x0, int x1, int y0, int y1, int gap, Colour c, Colour sha
 
 void Door(Tile& t, bool top, bool castle);
 
+// A light's glow on the wall round (cx, cy): colour in two dithered steps, one pixel in
+// innerEvery (2, 4 or 8) inside the inner ellipse and one in outerEvery out to the outer one.
+struct GlowShape {
+    int outerX, outerY, innerX, innerY, innerEvery, outerEvery;
+};
+void Glow(Tile& t, int cx, int cy, const GlowShape& shape, Colour colour);
+
 // A far bank of cloud one cell high, its foot thinning out into the sky. end 1 rounds the bank
 // off at the cell's left side (it runs on to the right), 2 at its right side.
 void FarCloudBank(Tile& t, int end = 0);

@@ -485,17 +485,8 @@ namespace {
 // flecks, one pixel in four close in and one in eight further out, a few white ones by the
 // flames. It ends well inside the cell, so lit and unlit cells meet on the plain wall.
 void CandleGlow(Tile& t) {
-    constexpr int cx = 32, cy = 13, outerX = 30, outerY = 12, innerX = 19, innerY = 8;
-    for (int y = -outerY; y <= outerY; ++y)
-        for (int x = -outerX; x <= outerX; ++x) {
-            const double outer = static_cast<double>(x * x) / (outerX * outerX) +
-                                 static_cast<double>(y * y) / (outerY * outerY);
-            const double inner = static_cast<double>(x * x) / (innerX * innerX) +
-                                 static_cast<double>(y * y) / (innerY * innerY);
-            const int px = cx + x, py = cy + y;
-            if ((px & 1) != 0 || (py & 1) != 0) continue;
-            if (inner <= 1.0 || (outer <= 1.0 && ((px + py) & 2) == 0)) t.P(px, py, yellow);
-        }
+    constexpr int cx = 32, cy = 13;
+    Glow(t, cx, cy, {30, 12, 19, 8, 4, 8}, yellow);
     for (int i = 0; i < 6; ++i) t.P(cx + t.Rand(i, 25) - 12, cy - 5 + t.Rand(i + 20, 9), white);
 }
 

@@ -272,18 +272,7 @@ namespace {
 // brown, a denser one close in and a sparse one out to about a third of the cell's width;
 // both end well inside the cell, so lit and unlit cells meet on the plain wall.
 void TorchGlow(Tile& t, int cx, int cy) {
-    constexpr int outerX = 24, outerY = 12, innerX = 14, innerY = 7;
-    for (int y = -outerY; y <= outerY; ++y)
-        for (int x = -outerX; x <= outerX; ++x) {
-            const double outer = static_cast<double>(x * x) / (outerX * outerX) +
-                                 static_cast<double>(y * y) / (outerY * outerY);
-            const double inner = static_cast<double>(x * x) / (innerX * innerX) +
-                                 static_cast<double>(y * y) / (innerY * innerY);
-            const int px = cx + x, py = cy + y;
-            if (inner <= 1.0 ? ((px + py) & 1) == 0
-                             : outer <= 1.0 && (px & 1) == 0 && (py & 1) == 0)
-                t.P(px, py, brown);
-        }
+    Glow(t, cx, cy, {24, 12, 14, 7, 2, 4}, brown);
 }
 
 } // namespace
