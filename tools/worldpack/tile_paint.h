@@ -159,7 +159,6 @@ void AshlarDark(Tile& t);
 void Gatehouse(Tile& t);
 void Floor(Tile& t);
 void Ceiling(Tile& t);
-void Pillar(Tile& t);
 void DoorTop(Tile& t);
 void DoorBottom(Tile& t);
 void CastleDoor(Tile& t);
@@ -233,9 +232,7 @@ void LiftChain(Tile& t);
 
 // tiles_crypt.cpp: The crypt.
 void BlocksShort(Tile& t);
-void Urn(Tile& t);
 void Coffin(Tile& t);
-void Candles(Tile& t);
 void Plug(Tile& t);
 void CryptWall(Tile& t);
 void UrnNiche(Tile& t);

@@ -64,7 +64,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"gatehouse", Gatehouse},
     {"floor", Floor},
     {"ceiling", Ceiling},
-    {"pillar", Pillar},
     {"doortop", DoorTop},
     {"doorbottom", DoorBottom},
     {"castledoor", CastleDoor},
@@ -145,9 +144,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"wheel", Wheel},
     // tiles_crypt.cpp
     {"blocks+short", BlocksShort},
-    {"urn", Urn},
     {"coffin", Coffin},
-    {"candles", Candles},
     {"plug", Plug},
     // tiles_mine.cpp
     {"rock", Rock},

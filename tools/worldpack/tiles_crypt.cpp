@@ -19,25 +19,6 @@ void BlocksShort(Tile& t) {
     t.Rect(0, 37, 63, 39, black0);
 }
 
-void Urn(Tile& t) {
-    // A shallow niche raised on a stone sill and its corbel, so that at floor level it reads as
-    // a niche in the wall, never as a doorway; its back is dim violet, not black.
-    t.Dither(18, 6, 45, 27, purple, ink);
-    t.Ellipse(31, 6, 14, 5, ink);
-    t.Dither(20, 3, 43, 9, purple, ink);
-    t.VLine(17, 6, 27, silver);
-    t.VLine(46, 6, 27, purple);
-    t.Box(13, 28, 50, 31, white, silver, grey);
-    t.Box(20, 32, 43, 39, silver, grey, ink);
-    t.HLine(21, 42, 36, ink);
-    // the urn standing on the sill
-    t.Ellipse(31, 21, 7, 6, purple);
-    t.Rect(28, 11, 34, 15, purple);
-    t.HLine(26, 36, 11, violet);
-    t.Dither(26, 18, 29, 24, violet, purple);
-    t.HLine(27, 35, 27, ink);
-}
-
 void Coffin(Tile& t) {
     CryptWall(t); // it stands against the crypt wall
     for (int y = 0; y < 40; ++y) {
@@ -48,17 +29,6 @@ void Coffin(Tile& t) {
     }
     t.VLine(32, 6, 30, maroon);
     t.HLine(25, 39, 12, maroon);
-}
-
-void Candles(Tile& t) {
-    t.Box(10, 26, 53, 29, silver, grey, ink);
-    for (int i = 0; i < 3; ++i) {
-        const int x = 18 + i * 14, h = 10 + (i % 2) * 4;
-        t.Rect(x - 2, 26 - h, x + 2, 25, white);
-        t.VLine(x + 2, 26 - h, 25, silver);
-        t.Disc(x, 22 - h, 2, yellow);
-        t.P(x, 19 - h, red);
-    }
 }
 
 void Plug(Tile& t) {

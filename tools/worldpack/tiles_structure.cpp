@@ -50,14 +50,6 @@ void Ceiling(Tile& t) {
     t.P(27, 39, white);
 }
 
-void Pillar(Tile& t) {
-    t.Rect(0, 0, 63, 39, t.m.dark);
-    t.Box(12, 0, 51, 39, t.m.light, t.m.base, t.m.dark);
-    for (int y = 0; y < 40; y += 8) t.HLine(13, 50, y, t.m.deep);
-    t.Dither(14, 1, 20, 38, t.m.light, t.m.base);
-    t.Box(6, 0, 57, 5, t.m.light, t.m.base, t.m.deep);
-}
-
 void DoorTop(Tile& t) {
     Door(t, true, false);
 }
