@@ -54,20 +54,65 @@ void Portrait(Tile& t, bool left) {
 
 } // namespace
 
-// The head of an alcove or a doorway: a dressed stone lintel across the top of the cell, its
-// soffit in shade and a soft shadow on the plaster under it. The plaster stays the room's
-// colour, where the pictures standing in the alcove are copied with their ground. Joints fall
-// every 32 pixels, none on the cell's edge, so heads side by side make one lintel.
+namespace {
+
+// The section of an alcove's carved frame, from the edge on the wall to the edge on the
+// opening: black where it meets the wall, dark blue with a sunk black groove and its shaded
+// lip, and one lit pixel along the arris at the opening. Pairs are dithered.
+constexpr int frameWidth = 9;
+constexpr std::array<std::array<Colour, 2>, frameWidth> frameSection = {{{ink, ink},
+                                                                         {navy, navy},
+                                                                         {navy, navy},
+                                                                         {ink, ink},
+                                                                         {navy, ink},
+                                                                         {navy, navy},
+                                                                         {navy, navy},
+                                                                         {navy, navy},
+                                                                         {blue, blue}}};
+
+Colour FrameAt(int i, int x, int y) {
+    return frameSection[static_cast<std::size_t>(i)][static_cast<std::size_t>((x + y) & 1)];
+}
+
+// The frame along a lintel, its wall edge on row y0 and the opening below.
+void FrameAcross(Tile& t, int x0, int x1, int y0) {
+    for (int i = 0; i < frameWidth; ++i)
+        for (int x = x0; x <= x1; ++x) t.P(x, y0 + i, FrameAt(i, x, y0 + i));
+}
+
+// The frame up a jamb from row y0 to the foot of the cell, its wall edge on column wallX and
+// the opening on the side named.
+void FrameUpright(Tile& t, int wallX, int y0, bool openingLeft) {
+    const int step = openingLeft ? -1 : 1;
+    for (int i = 0; i < frameWidth; ++i)
+        for (int y = y0; y < 40; ++y) t.P(wallX + i * step, y, FrameAt(i, wallX + i * step, y));
+}
+
+// One pixel in every (1, 2, 4 or 8) of an even pattern, each step's pixels among the next's.
+bool Every(int x, int y, int every) {
+    if (every <= 1) return true;
+    if (every == 2) return ((x + y) & 1) == 0;
+    const bool even = (x & 1) == 0 && (y & 1) == 0;
+    return every == 4 ? even : even && ((x + y) & 2) == 0;
+}
+
+// The shadow the frame casts into the recess, d pixels from the frame's edge: two solid black,
+// then one in two, one in four and one in eight, so the recess reads as going back.
+bool RecessShade(int d, int x, int y) {
+    static constexpr std::array<int, 8> every = {1, 1, 2, 2, 4, 4, 8, 8};
+    return d >= 0 && d < 8 && Every(x, y, every[static_cast<std::size_t>(d)]);
+}
+
+} // namespace
+
+// The head of an alcove or a doorway: the carved frame across the top of the cell and the deep
+// shadow it casts under it, fading out. The rest stays the room's colour, where the pictures
+// standing in the alcove are copied with their ground; heads side by side make one lintel.
 void BayHead(Tile& t) {
-    t.Box(0, 0, 63, 4, white, silver, grey);
-    t.HLine(0, 63, 4, grey);
-    t.HLine(0, 63, 5, ink);
-    t.Dither(0, 6, 63, 7, navy, ink);
-    t.Dither(0, 8, 63, 9, navy, black0);
-    for (const int x : {15, 47}) {
-        t.VLine(x, 1, 4, grey);
-        t.VLine(x + 1, 1, 3, white);
-    }
+    FrameAcross(t, 0, 63, 0);
+    for (int y = frameWidth; y < 40; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (RecessShade(y - frameWidth, x, y)) t.P(x, y, ink);
 }
 
 void CastleCeiling(Tile& t) {
@@ -133,27 +178,22 @@ void HallWall(Tile& t) {
 
 namespace {
 
-// A jamb of dressed quoins standing beside an alcove or a doorway on the hall wall: long and
-// short blocks in turn, one a course of the wall, lit from the top left. The reveal that faces
-// the opening is lit when the opening lies to the left and in shade when it lies to the right.
+// The carved frame standing beside an alcove or a doorway on the hall wall. The light from the
+// top left leaves the inside of a left-hand jamb in shade: there the frame stands back from the
+// cell's edge and its shadow falls into the recess beyond it.
 void Jamb(Tile& t, bool openingLeft) {
     HallWall(t);
-    for (int row = 0; row < 2; ++row) {
-        const int y0 = row * 20, width = row == 0 ? 12 : 8;
-        const int x0 = openingLeft ? 0 : 63 - width, x1 = x0 + width;
-        t.Box(x0, y0, x1, y0 + 18, white, silver, grey);
-        t.HLine(x0, x1, y0 + 19, ink);
-        t.P(x0 + 3, y0 + 4, white);
-        t.P(x1 - 3, y0 + 14, grey);
-        // where the block meets the wall
-        t.VLine(openingLeft ? x1 + 1 : x0 - 1, y0, y0 + 19, ink);
+    if (openingLeft) {
+        t.Rect(0, 0, frameWidth - 1, 39, black0);
+        FrameUpright(t, frameWidth - 1, 0, true);
+        return;
     }
-    if (openingLeft)
-        t.VLine(0, 0, 39, white);
-    else {
-        t.VLine(63, 0, 39, grey);
-        t.VLine(62, 0, 39, silver);
-    }
+    constexpr int shade = 6, wallX = 63 - shade - frameWidth + 1;
+    t.Rect(wallX, 0, 63, 39, black0);
+    FrameUpright(t, wallX, 0, false);
+    for (int x = wallX + frameWidth; x < 64; ++x)
+        for (int y = 0; y < 40; ++y)
+            if (RecessShade(x - wallX - frameWidth, x, y)) t.P(x, y, ink);
 }
 
 } // namespace
@@ -317,28 +357,29 @@ void PlasterFrieze(Tile& t) {
     t.Dither(0, 20, 63, 20, navy, black0);
 }
 
-// The frieze over a tall alcove: a dressed stone lintel low in the cell, its soffit in shade
-// and a deep shadow under it to the cell's foot; joints as on the alcove's head.
+// The frieze over a tall alcove: the carved frame low in the cell and the deep shadow under it
+// to the cell's foot.
 void FriezeLintel(Tile& t) {
     PlasterFrieze(t);
-    t.Box(0, 27, 63, 32, white, silver, grey);
-    t.HLine(0, 63, 33, ink);
-    t.Dither(0, 34, 63, 36, navy, ink);
-    t.Dither(0, 37, 63, 39, navy, black0);
-    for (const int x : {15, 47}) {
-        t.VLine(x, 28, 32, grey);
-        t.VLine(x + 1, 28, 31, white);
-    }
+    constexpr int top = 24;
+    t.Rect(0, top, 63, 39, black0);
+    FrameAcross(t, 0, 63, top);
+    for (int y = top + frameWidth; y < 40; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (RecessShade(y - top - frameWidth, x, y)) t.P(x, y, ink);
 }
 
-// The lintel's end resting on the jamb below: a stone impost down to the jamb's head, the
-// frieze running on beyond it.
+// The lintel's end over the jamb below: the frame turns the corner down at the cell's left,
+// mitred, the frieze running on beyond it.
 void FriezeLintelEnd(Tile& t) {
     PlasterFrieze(t);
-    t.Box(0, 27, 13, 39, white, silver, grey);
-    t.HLine(0, 13, 33, grey);
-    t.HLine(1, 12, 34, white);
-    t.VLine(14, 27, 39, ink);
+    constexpr int top = 24;
+    t.Rect(0, top, frameWidth - 1, 39, black0);
+    for (int y = top; y < 40; ++y)
+        for (int x = 0; x < frameWidth; ++x) {
+            const int across = y - top, upright = frameWidth - 1 - x;
+            t.P(x, y, FrameAt(std::min(across, upright), x, y));
+        }
 }
 
 // A plastered panel set in the hall wall, its moulding lit from the top left.
