@@ -337,12 +337,26 @@ void Shaft(Tile& t) {
     t.Dither(58, 17, 63, 22, grey, ink);
 }
 
-// The hall's plaster under the ceiling: a painted frieze, ochre lozenges between two red
-// lines, and a picture rail below it casting a faint shadow; seamless from cell to cell.
-void PlasterFrieze(Tile& t) {
+namespace {
+
+// The hall's plaster under the ceiling: a painted frieze, ochre lozenges between two red lines,
+// and a picture rail below it; seamless from cell to cell. The ceiling's shadow lies on it, so
+// the upper wall reads as indoors: dark blue under the beam and under the rail, thinning out
+// in ordered steps to the cell's foot, where the lit wall begins, the joints fading into it. A
+// window lets in a pool of light: within poolX of its middle the shadow thins two steps, and
+// one step a little further out (no pool when poolX is 0).
+void FriezeUnderShadow(Tile& t, int poolX) {
     HallWall(t);
     t.Rect(0, 0, 63, 19, black0);
-    t.HLine(0, 63, 0, navy);
+    // the wall below the rail: its joints dotted and sparse, fainter than the lit wall's
+    t.Rect(0, 20, 63, 39, black0);
+    const int perpend = (55 + t.Rand(50, 4) * 8) % 64;
+    for (int y = 20; y < 39; y += 3) t.P(perpend, y, grey);
+    for (int x = 0; x < 64; x += 4) t.P(x, 39, grey);
+    // the beam's shadow over the frieze
+    t.HLine(0, 63, 0, ink);
+    t.HLine(0, 63, 1, navy);
+    t.Dither(0, 2, 63, 2, navy, black0);
     t.HLine(0, 63, 3, maroon);
     t.HLine(0, 63, 14, maroon);
     for (int x = 0; x < 64; x += 16)
@@ -353,8 +367,27 @@ void PlasterFrieze(Tile& t) {
     for (int x = 0; x < 64; x += 16) t.P(x, 8, yellow);
     t.HLine(0, 63, 18, brown);
     t.HLine(0, 63, 19, maroon);
-    // the rail's shadow on the stone below
-    t.Dither(0, 20, 63, 20, navy, black0);
+    // the rail's shadow and the ceiling's thinning out down the wall
+    t.HLine(0, 63, 20, navy);
+    // one pixel in two for two rows, in four for four, in eight for six, then the lit wall
+    static constexpr std::array<int, 4> every = {2, 4, 8, 0};
+    for (int y = 21; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const int dx = std::abs(x - 31), d = y - 21;
+            const int lit = poolX == 0 ? 0 : dx <= poolX ? 2 : dx <= poolX + 6 ? 1 : 0;
+            const std::size_t step = static_cast<std::size_t>(std::min(3, (d < 2    ? 0
+                                                                           : d < 6  ? 1
+                                                                           : d < 12 ? 2
+                                                                                    : 3) +
+                                                                              lit));
+            if (every[step] != 0 && Every(x, y, every[step])) t.P(x, y, ink);
+        }
+}
+
+} // namespace
+
+void PlasterFrieze(Tile& t) {
+    FriezeUnderShadow(t, 0);
 }
 
 // The frieze over a tall alcove: the carved frame low in the cell and the deep shadow under it
@@ -419,7 +452,7 @@ void Tapestry(Tile& t) {
 
 // Openings to the outside show the day sky in the room's own colour, as outdoors.
 void Window(Tile& t) {
-    PlasterFrieze(t);
+    FriezeUnderShadow(t, 22);
     t.Rect(18, 6, 45, 39, grey);
     t.Ellipse(31, 8, 13, 7, grey);
     t.Rect(21, 9, 42, 36, black0);
