@@ -313,28 +313,27 @@ void BanquetArras(Tile& t) {
     }
 }
 
-// An opening in the floor: the shaft's lining seen across it, the floor's courses going on
-// down, the first in half light under the lip, the next in shade, then dark; a rim stone on
-// each side where the floor is cut, lit from the top left.
+// An opening in the floor: black under the lip, then the shaft's lining seen across it, its
+// courses of blocks ever dimmer going down until only the dark is left; nothing lit on them,
+// so nothing in the hole reads as a floor. The floor's cut ends show at the sides, the right
+// one catching the light from the top left, the left one in shade.
 void Shaft(Tile& t) {
     t.Rect(0, 0, 63, 39, ink);
-    for (int x = -16; x < 64; x += 32) {
-        t.Box(std::max(0, x), 1, std::min(63, x + 30), 11, silver, grey, ink);
-        t.Dither(std::max(0, x + 16), 14, std::min(63, x + 46), 24, grey, ink);
-        t.VLine(std::min(63, x + 47), 14, 24, ink);
+    static constexpr std::array<int, 2> every = {4, 8};
+    for (int course = 0; course < 2; ++course) {
+        const int y0 = 4 + course * 11, offset = course % 2 == 0 ? 0 : 16;
+        for (int y = y0; y < y0 + 9; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const bool joint = (x + offset) % 32 == 0;
+                if (!joint && Every(x, y, every[static_cast<std::size_t>(course)])) t.P(x, y, grey);
+            }
     }
-    t.HLine(0, 63, 0, ink);
-    for (int y = 26; y < 34; ++y)
-        for (int x = y < 30 ? y % 3 : (y * 2) % 5; x < 64; x += y < 30 ? 3 : 5) t.P(x, y, grey);
-    // the rim stones: the floor's top course, cut off at the lip
-    t.Box(0, 0, 5, 12, white, silver, grey);
-    t.Box(58, 0, 63, 12, white, silver, grey);
-    t.VLine(6, 0, 13, ink);
-    t.VLine(57, 0, 13, ink);
-    t.Rect(0, 13, 5, 16, grey);
-    t.Dither(0, 17, 5, 22, grey, ink);
-    t.Rect(58, 13, 63, 16, grey);
-    t.Dither(58, 17, 63, 22, grey, ink);
+    // the floor's cut ends
+    for (int y = 0; y < 40; ++y) {
+        t.P(63, y, y < 14 ? silver : grey);
+        if (y < 14 || (y & 1) == 0) t.P(62, y, grey);
+        if (y < 10 && (y & 1) == 0) t.P(0, y, grey);
+    }
 }
 
 namespace {
