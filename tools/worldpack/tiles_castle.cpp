@@ -245,9 +245,12 @@ void Panel(Tile& t) {
     // Panelled wall in the wainscot's dull oak framing two painted panels of the room's colour
     // to a cell, so pictures beside it keep their ground. Each panel lies in the frame's shade
     // under its top and left edges and carries a raised field moulded as the hall's plaster
-    // panels are; only a soft rail between cells, so a column of them reads as one wall.
+    // panels are; only a soft rail between cells, so a column of them reads as one wall. Its
+    // right side is in shade, so the pier stands forward of the hall and the alcove beside it.
     t.Dither(0, 0, 63, 39, brown, maroon);
     t.HLine(0, 63, 0, brown);
+    t.Dither(61, 0, 62, 39, maroon, ink);
+    t.VLine(63, 0, 39, ink);
     for (int x = 0; x < 64; x += 32) {
         t.Rect(x + 4, 4, x + 27, 35, black0);
         t.HLine(x + 4, x + 27, 4, navy);
