@@ -400,33 +400,4 @@ void Spikes(Tile& t) {
     }
 }
 
-// Where Tim's fire hits the tunnel wall: a splash of soot fading out from a charred core,
-// still glowing in places, a few streaks blown further along the rock.
-void Scorch(Tile& t) {
-    MineBackwall(t);
-    constexpr int cx = 32, cy = 24;
-    for (int r = 0; r < 9; ++r) {
-        const double a = (r * 6.2832 + t.Rand(r, 40) * 0.03) / 9;
-        const int length = 20 + t.Rand(r + 20, 6);
-        for (int k = 15; k < length; k += 2)
-            t.P(cx + static_cast<int>(std::lround(k * 1.37 * std::cos(a))),
-                cy + static_cast<int>(std::lround(k * std::sin(a) * (a > 3.1416 ? 1.3 : 0.7))),
-                ink);
-    }
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) {
-            // the soot rises, so the splash reaches further up than down
-            const double dx = (x - cx) / 1.37, dy = (y - cy) * (y < cy ? 0.75 : 1.4);
-            const double d = std::sqrt(dx * dx + dy * dy) + t.Rand(x * 40 + y, 3);
-            if (d < 7)
-                t.P(x, y, ((x + y) & 1) ? ink : maroon);
-            else if ((d < 12 && ((x + y) & 1) == 0) || (d < 17 && (x & 1) == 0 && (y & 1) == 0) ||
-                     (d < 21 && (x & 3) == 0 && (y & 1) == 0))
-                t.P(x, y, ink);
-        }
-    for (const auto& [x, y, c] : std::to_array<std::array<int, 3>>(
-             {{30, 23, red}, {35, 25, red}, {33, 22, yellow}, {28, 26, red}}))
-        t.P(x, y, static_cast<Colour>(c));
-}
-
 } // namespace tilegen
