@@ -153,7 +153,7 @@ void Bed(Tile& t, const std::array<int, 64>& line, int salt, int depth) {
         WallP(t, x, y + 1, grey);
         if ((x & 1) == 0) WallP(t, x, y + 2, grey);
         if (((x + y) & 1) != 0) WallP(t, x, y - 1, ink);
-        for (int r = 2; r <= depth + 1; ++r)
+        for (int r = 2; r <= depth; ++r)
             if (((x + 2 * (y - r)) & 3) == 0) WallP(t, x, y - r, ink);
     }
 }
