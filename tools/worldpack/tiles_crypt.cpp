@@ -113,6 +113,8 @@ void CryptPier(Tile& t) {
     for (int x = 4; x < 56; x += 2) t.P(x + 1, 19, grey); // the joint between its blocks
     t.HLine(4, 55, 39, grey);
     t.P(t.Rand(1, 40) + 8, t.Rand(2, 16) + 2, purple);
+    for (int i = 0; i < 14; ++i) // the face catches a little more light than the bay beside it
+        t.P(4 + t.Rand(i + 20, 44), t.Rand(i + 40, 40), grey);
     for (int y = 0; y < 40; ++y) { // the lit arris
         t.P(0, y, (y & 1) != 0 ? silver : grey);
         t.P(1, y, grey);
