@@ -135,23 +135,25 @@ std::array<int, 64> Bedding(Tile& t, int y0, int salt) {
 void Joint(Tile& t, int x, int y0, int y1, int salt) {
     const int lean = t.Rand(salt, 2) != 0 ? 1 : -1;
     for (int y = y0; y <= y1; ++y) {
-        if (t.Rand(salt + y, 3) == 0) x += lean;
+        if (t.Rand(salt + y, 5) == 0) x += lean;
         WallP(t, x, y, ink);
-        if (((x + y) & 1) == 0) WallP(t, x - 1, y, ink);
-        WallP(t, x + 1, y, grey);
+        if (((x + y) & 3) == 0) WallP(t, x - 1, y, ink);
+        if ((y & 1) == 0) WallP(t, x + 1, y, grey);
     }
 }
 
-// A bed of the rock face along a line: a crack broken into long runs, the mass below it lit
-// along its top in the grey a step lighter, the mass above it shaded along its foot in a dither
-// thinning out upward, deeper in the rough rock.
-void Bed(Tile& t, const std::array<int, 64>& line, int salt, int depth) {
-    for (int x = 0; x < 64; ++x) {
-        if (t.Rand(salt + x / 7, 5) == 0) continue;
+// A bed of the rock face along a line, from column x0 for length columns (wrapping round the
+// cell): a crack, the mass below it lit along its top in the grey a step lighter, the mass above
+// it shaded along its foot, deeper in the rough rock.
+void Bed(Tile& t, const std::array<int, 64>& line, int x0, int length, int depth) {
+    for (int k = 0; k < length; ++k) {
+        const int x = (x0 + k) % 64;
         const int y = line[static_cast<std::size_t>(x)];
-        WallP(t, x, y, ink);
+        const int fromEnd = std::min(k, length - 1 - k); // the crack thins out at its ends
+        if (fromEnd > 5 || (x & 1) == 0) WallP(t, x, y, ink);
+        if (fromEnd < 3) continue;
         WallP(t, x, y + 1, grey);
-        if ((x & 1) == 0) WallP(t, x, y + 2, grey);
+        if ((x & 1) == 0 && fromEnd > 6) WallP(t, x, y + 2, grey);
         if (((x + y) & 1) != 0) WallP(t, x, y - 1, ink);
         for (int r = 2; r <= depth; ++r)
             if (((x + 2 * (y - r)) & 3) == 0) WallP(t, x, y - r, ink);
@@ -160,31 +162,35 @@ void Bed(Tile& t, const std::array<int, 64>& line, int salt, int depth) {
 
 } // namespace
 
-// The tunnel's back wall: a face of rock in the room's own grey laid in thick beds that run on
-// from cell to cell at the same rows, undulating, each split by a few slanting joints into big
-// masses lit along their tops and left edges in the grey a step lighter and shaded along their
-// feet. Its field stays the room's colour, so a bare cell round a character reads as a smooth
-// mass of it. Where the joints lie is drawn from the code. Variant 0 is the calm face the
-// mine's bays lie in, variant 1 the darker, more broken rock next to the ceilings and walls.
+// The tunnel's back wall: a face of rock in the room's own grey laid in thick beds at the same
+// rows in every cell, undulating. Each bed line runs part of the way across and turns down into
+// a slanting joint, so the face breaks into big masses lit along their tops and left edges in
+// the grey a step lighter and shaded along their feet, with smooth rock between. Its field stays
+// the room's colour, so a bare cell round a character reads as a smooth mass of it. Where the
+// beds break is drawn from the code. Variant 0 is the calm face the mine's bays lie in, variant 1
+// the darker, more broken rock next to the ceilings and walls.
 void MineBackwall(Tile& t, int variant) {
     t.Rect(0, 0, 63, 39, black0);
     if (variant == 1) // the rough rock lies deeper in shadow: sparse black grit
-        for (int i = 0; i < 70; ++i) t.P(t.Rand(i + 1000, 64), t.Rand(i + 1100, 40), ink);
+        for (int i = 0; i < 60; ++i) t.P(t.Rand(i + 1000, 64), t.Rand(i + 1100, 40), ink);
     const std::array<int, 64> upper = Bedding(t, 11, 200), lower = Bedding(t, 30, 300);
-    Bed(t, upper, 400, 1 + variant);
-    Bed(t, lower, 500, 1 + variant);
-    for (int j = 0; j <= variant; ++j) {
-        // a joint down the bed under the lower line, one down the bed between the two lines
-        int x = (j * 32 + t.Rand(j + 10, 20) + 4) % 64;
-        Joint(t, x, lower[static_cast<std::size_t>(x)] + 3, upper[static_cast<std::size_t>(x)] + 38,
-              600 + j * 60);
-        x = (j * 32 + 30 + t.Rand(j + 20, 16)) % 64;
-        Joint(t, x, upper[static_cast<std::size_t>(x)] + 3, lower[static_cast<std::size_t>(x)] - 1,
-              900 + j * 60);
-    }
+    const int upperFrom = t.Rand(1, 64), upperLength = 52 + t.Rand(2, 8) + variant * 4;
+    const int lowerFrom = (upperFrom + 24 + t.Rand(3, 20)) % 64,
+              lowerLength = 50 + t.Rand(4, 8) + variant * 6;
+    Bed(t, upper, upperFrom, upperLength, 1 + variant);
+    Bed(t, lower, lowerFrom, lowerLength, 1 + variant);
+    // a joint down each bed from near where the line above it breaks, splitting it into masses
+    int x = (upperFrom + upperLength + 2) % 64;
+    Joint(t, x, upper[static_cast<std::size_t>(x)] + 2, lower[static_cast<std::size_t>(x)] - 1,
+          600);
+    x = (lowerFrom + lowerLength + 2) % 64;
+    Joint(t, x, lower[static_cast<std::size_t>(x)] + 2,
+          lower[static_cast<std::size_t>(x)] + 10 + t.Rand(8, 6) + variant * 6, 700);
     for (int i = 0; i < 3 + variant * 2; ++i) { // red earth caught in the beds
-        const int x = t.Rand(i + 110, 64);
-        WallP(t, x, (i % 2 == 0 ? upper : lower)[static_cast<std::size_t>(x)], maroon);
+        const int k = t.Rand(i + 110, 28);
+        const bool up = i % 2 == 0;
+        const int xe = ((up ? upperFrom : lowerFrom) + k) % 64;
+        WallP(t, xe, (up ? upper : lower)[static_cast<std::size_t>(xe)], maroon);
     }
 }
 
