@@ -8,15 +8,19 @@
 namespace tilegen {
 
 // The wall over a passage or the lift shaft: its lowest course is one long lintel stone a cell
-// wide, dark underneath, and it ends three rows short, so that a picture reaching up into it
-// cuts only the room's own colour.
+// wide, black underneath with its shadow thinning out below, and it ends three rows short, so
+// that a picture reaching up into it cuts only the room's own colour.
 void BlocksShort(Tile& t) {
     Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    t.Box(0, 30, 62, 35, t.m.light, t.m.base, t.m.dark);
-    t.VLine(63, 30, 36, t.m.deep);
-    for (int i = 0; i < 3; ++i) t.P(6 + i * 19 + t.Rand(i + 8, 9), 32 + i % 2, t.m.light);
-    t.HLine(0, 63, 36, t.m.deep);
-    t.Rect(0, 37, 63, 39, black0);
+    t.Box(0, 28, 62, 32, t.m.light, t.m.base, t.m.dark);
+    t.VLine(63, 28, 32, t.m.deep);
+    for (int i = 0; i < 3; ++i) t.P(6 + i * 19 + t.Rand(i + 8, 9), 30 + i % 2, t.m.light);
+    t.Rect(0, 33, 63, 39, black0);
+    t.Rect(0, 33, 63, 34, ink); // its underside
+    for (int x = 0; x < 64; ++x) {
+        if ((x & 1) == 0) t.P(x, 35, ink);
+        if ((x & 3) == 1) t.P(x, 36, ink);
+    }
 }
 
 void Coffin(Tile& t) {
@@ -123,7 +127,7 @@ void CryptPier(Tile& t) {
     for (int y = 0; y < 40; ++y)
         for (int x = 52; x < 64; ++x) {
             const int depth = x - 52; // 0 at the face's edge, 11 at the cell's
-            const bool dark = depth >= 10 || (depth >= 6 && ((x + y) & 1) == 0) ||
+            const bool dark = depth >= 11 || (depth >= 7 && ((x + y) & 1) == 0) ||
                               (depth >= 1 && ((x + 2 * y) & 3) == 0);
             if (dark) t.P(x, y, ink);
         }
