@@ -237,6 +237,7 @@ void Plug(Tile& t);
 void CryptWall(Tile& t);
 void UrnNiche(Tile& t);
 void CryptLintel(Tile& t);
+void CryptPier(Tile& t);
 void Sconce(Tile& t);
 void Poster(Tile& t);
 
@@ -255,7 +256,6 @@ void Lantern(Tile& t);
 void Prop(Tile& t);
 void MineScaffold(Tile& t);
 void Spikes(Tile& t);
-void Scorch(Tile& t);
 
 // tiles_volcano.cpp: The volcano.
 void MountainPeak(Tile& t);

@@ -91,6 +91,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"crypt/wall", CryptWall},
     {"crypt/urnniche", UrnNiche},
     {"crypt/lintel", CryptLintel},
+    {"crypt/pier", CryptPier},
     {"crypt/sconce", Sconce},
     {"crypt/poster", Poster},
     {"dungeon/bunk", DungeonBunk},
@@ -149,7 +150,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     // tiles_mine.cpp
     {"rock", Rock},
     {"minefloor", MineFloor},
-    {"scorch", Scorch},
     {"shored", Shored},
     {"rocks", Rocks},
     {"boulder", Boulder},

@@ -8,15 +8,19 @@
 namespace tilegen {
 
 // The wall over a passage or the lift shaft: its lowest course is one long lintel stone a cell
-// wide, dark underneath, and it ends three rows short, so that a picture reaching up into it
-// cuts only the room's own colour.
+// wide, black underneath with its shadow thinning out below, and it ends three rows short, so
+// that a picture reaching up into it cuts only the room's own colour.
 void BlocksShort(Tile& t) {
     Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
-    t.Box(0, 30, 62, 35, t.m.light, t.m.base, t.m.dark);
-    t.VLine(63, 30, 36, t.m.deep);
-    for (int i = 0; i < 3; ++i) t.P(6 + i * 19 + t.Rand(i + 8, 9), 32 + i % 2, t.m.light);
-    t.HLine(0, 63, 36, t.m.deep);
-    t.Rect(0, 37, 63, 39, black0);
+    t.Box(0, 28, 62, 32, t.m.light, t.m.base, t.m.dark);
+    t.VLine(63, 28, 32, t.m.deep);
+    for (int i = 0; i < 3; ++i) t.P(6 + i * 19 + t.Rand(i + 8, 9), 30 + i % 2, t.m.light);
+    t.Rect(0, 33, 63, 39, black0);
+    t.Rect(0, 33, 63, 34, ink); // its underside
+    for (int x = 0; x < 64; ++x) {
+        if ((x & 1) == 0) t.P(x, 35, ink);
+        if ((x & 3) == 1) t.P(x, 36, ink);
+    }
 }
 
 void Coffin(Tile& t) {
@@ -68,34 +72,65 @@ void Plug(Tile& t) {
         t.Rect(x - 1, y - 1, x + 1, y, grey);
 }
 
-// The crypt's wall behind the hero: big courses of the room's own grey, the joints dotted
-// black with a little purple, no bevels, so it stays behind the crypt's lit brick and a bare cell
-// reads as one more smooth stone. A few purple flecks, placed by the code.
+// The crypt's wall behind the hero: big courses of the room's own grey, the joints dotted in
+// the dull grey a step lighter, no bevels and no black, so it stays behind the crypt's lit brick,
+// a bare cell reads as one more smooth stone and a bay of plain grey is the darkest patch of it.
+// A few purple flecks, placed by the code.
 void CryptWall(Tile& t) {
     t.Rect(0, 0, 63, 39, black0);
     for (int row = 0; row < 4; ++row) {
         const int y = row * 10 + 9;
-        for (int x = 0; x < 64; ++x)
-            if ((x & 1) != 0 || x % 8 == 2) t.P(x, y, (x & 1) != 0 ? ink : purple);
+        for (int x = 0; x < 64; x += 2) t.P(x + row % 2, y, grey);
         for (int j = (row % 2) * 16; j < 64; j += 32)
-            for (int yy = y - 8; yy < y; yy += 2) t.P(j, yy, ink);
+            for (int yy = y - 7; yy < y; yy += 2) t.P(j, yy, grey);
     }
     for (int i = 0; i < 4; ++i) t.P(2 + t.Rand(i + 5, 60), t.Rand(i + 9, 40), purple);
 }
 
-// The head of a bay in the crypt wall where someone stands: a plain lintel stone over it, its
-// joints and its underside dark, the shadow it casts dithered down into the wall below, so the
-// bare bay under it reads as a recess. Nothing in it is lighter than the wall.
+// The head of a bay in the crypt wall where someone stands: a plain lintel stone over it, lit
+// along its top, its underside black and its shadow dithered down to the cell's foot, fading
+// as it goes, so the bare bay under it reads as a hollow going back into the wall.
 void CryptLintel(Tile& t) {
     CryptWall(t);
-    t.Rect(0, 26, 63, 39, black0);
-    t.HLine(0, 63, 25, ink); // the course over the lintel
-    for (int x = 0; x < 64; x += 2) t.P(x, 27, purple);
-    t.Rect(0, 35, 63, 36, ink); // its underside
-    t.Dither(0, 37, 63, 37, ink, black0);
-    for (int x = 0; x < 64; x += 2) t.P(x + (x / 2) % 2, 38, ink);
-    for (int x = 1; x < 64; x += 4) t.P(x, 39, ink);
-    for (const int x : {0, 32}) t.VLine(x, 26, 34, ink); // the lintel's joints
+    t.Rect(0, 20, 63, 39, black0);
+    t.HLine(0, 63, 19, ink); // the joint over the lintel
+    t.HLine(0, 63, 20, grey);
+    for (int x = 1; x < 64; x += 2) t.P(x, 21, grey);
+    for (const int x : {0, 32}) t.VLine(x, 21, 29, ink); // the lintel's joints
+    t.Rect(0, 30, 63, 33, ink);                          // its underside
+    for (int y = 34; y < 40; ++y)                        // the shadow, thinning out down the bay
+        for (int x = 0; x < 64; ++x) {
+            const int step = y - 34; // 0: three in four black, 5: one in sixteen
+            const bool dark = step < 2   ? ((x + y) & 1) == 0 || (x & 3) == (y & 3)
+                              : step < 4 ? ((x + y) & 1) == 0
+                                         : ((x + 2 * y) & 3) == 0 && (step == 4 || (x & 4) == 0);
+            if (dark) t.P(x, y, ink);
+        }
+}
+
+// A pier of dressed stone standing out of the crypt wall beside a bay: its face the room's grey
+// in tall blocks, its left arris caught by the light, its right side turned away from it in
+// shadow that thins out toward the face. Left of a bay that shadow is the inside of the bay's
+// left jamb; right of one the lit arris is the edge of its right jamb.
+void CryptPier(Tile& t) {
+    t.Rect(0, 0, 63, 39, black0);
+    for (int x = 4; x < 56; x += 2) t.P(x + 1, 19, grey); // the joint between its blocks
+    t.HLine(4, 55, 39, grey);
+    t.P(t.Rand(1, 40) + 8, t.Rand(2, 16) + 2, purple);
+    for (int i = 0; i < 14; ++i) // the face catches a little more light than the bay beside it
+        t.P(4 + t.Rand(i + 20, 44), t.Rand(i + 40, 40), grey);
+    for (int y = 0; y < 40; ++y) { // the lit arris
+        t.P(0, y, (y & 1) != 0 ? silver : grey);
+        t.P(1, y, grey);
+        if ((y & 1) == 0) t.P(2, y, grey);
+    }
+    for (int y = 0; y < 40; ++y)
+        for (int x = 52; x < 64; ++x) {
+            const int depth = x - 52; // 0 at the face's edge, 11 at the cell's
+            const bool dark = depth >= 11 || (depth >= 7 && ((x + y) & 1) == 0) ||
+                              (depth >= 1 && ((x + 2 * y) & 3) == 0);
+            if (dark) t.P(x, y, ink);
+        }
 }
 
 // A funeral urn in a niche cut into the crypt wall: the niche's back dark violet, its round head

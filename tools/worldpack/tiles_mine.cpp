@@ -13,21 +13,24 @@ namespace {
 // edges and dark along its bottom-right ones, thin black cracks between them. The blocks are
 // the cells around scattered seeds, measured as the 4:3 screen shows them and wrapped at the
 // tile's edges so the wall repeats without a seam.
-std::array<std::array<int, 2>, 8> MineSeeds(Tile& t) {
-    std::array<std::array<int, 2>, 8> seed{};
-    for (int i = 0; i < 8; ++i)
-        seed[static_cast<std::size_t>(i)] = {(i * 27 + t.Rand(i, 9)) % 64,
-                                             (i * 29 + t.Rand(i + 40, 7)) % 40};
+constexpr int mineBlocks = 6;
+using MineSeedList = std::array<std::array<int, 2>, mineBlocks>;
+
+MineSeedList MineSeeds(Tile& t) {
+    MineSeedList seed{};
+    for (int i = 0; i < mineBlocks; ++i)
+        seed[static_cast<std::size_t>(i)] = {(i * 11 + t.Rand(i, 7)) % 64,
+                                             (i * 23 + t.Rand(i + 40, 5)) % 40};
     return seed;
 }
 
 // Which block of the mine wall (x, y) lies in, and the row of that block's middle, measured
 // from the same cell (so above 39 or below 0 where the block wraps round from the other edge).
 std::array<int, 2> MineBlock(Tile& t, int x, int y) {
-    const std::array<std::array<int, 2>, 8> seed = MineSeeds(t);
+    const MineSeedList seed = MineSeeds(t);
     double best = 1e9;
     std::array<int, 2> found{};
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < mineBlocks; ++i) {
         const auto& [sx, sy] = seed[static_cast<std::size_t>(i)];
         const int dx = (x - sx + 96) % 64 - 32, dy = (y - sy + 60) % 40 - 20;
         const double d = std::sqrt(dx * dx + 1.88 * dy * dy);
@@ -39,8 +42,11 @@ std::array<int, 2> MineBlock(Tile& t, int x, int y) {
     return found;
 }
 
+// The rock in dark red: wide blocks, black cracks between them, each block's lower right
+// dithered into shadow and a few red glints along its top-left edge, so it stays calm behind
+// and around the figures and still reads as solid rock.
 void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
-    const std::array<std::array<int, 2>, 8> seed = MineSeeds(t);
+    const MineSeedList seed = MineSeeds(t);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             double d1 = 1e9, d2 = 1e9;
@@ -60,10 +66,12 @@ void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
             const double edge = d2 - d1;
             Colour c = base;
             if (edge < 1.3)
-                c = ink;
-            else if (edge < 3.5 && px + py < 0)
-                c = ((x + y) & 1) ? light : base;
-            else if (edge < 3.0 && px + py > 0)
+                c = dark;
+            else if (edge < 2.5 && px + py < 0)
+                c = ((x + y) & 3) == 0 ? light : base;
+            else if (edge < 4.0 && px + py > 0)
+                c = ((x + y) & 1) != 0 ? dark : base;
+            else if (px + 2 * py > 6 && ((x + 2 * y) & 3) == 0)
                 c = dark;
             else if ((x * 7 + y * 5) % 31 == 0)
                 c = dark;
@@ -122,89 +130,67 @@ std::array<int, 64> Bedding(Tile& t, int y0, int salt) {
     return line;
 }
 
-// A lump of the rock standing out over the bedding from column x0, length pixels long: its
-// shadow lies under it, dithered dark at its deepest and thinning out at its ends, a few
-// flecks of red earth caught in the joint above it.
-void Lump(Tile& t, const std::array<int, 64>& line, int x0, int length, int depth) {
-    for (int k = 0; k < length; ++k) {
-        const int x = x0 + k, y = line[static_cast<std::size_t>((x % 64 + 64) % 64)];
-        const int d = depth * 4 * k * (length - k) / (length * length) + 1;
-        for (int r = 1; r <= d; ++r) {
-            const int odd = (x + y + r) & 1;
-            const bool dark = r <= d / 2 ? odd == 0
-                              : r < d    ? ((x + 2 * (y + r)) & 3) == 0
-                                         : (x * 3 + r) % 7 == 0;
-            if (dark) WallP(t, x, y + r, ink);
-        }
-        if ((x * 5 + y) % 6 == 0) WallP(t, x, y - 1, maroon);
-    }
-}
-
-// A crack slanting down through the rock from (x, y), length rows long, a hair splitting off
-// it halfway.
-void Crack(Tile& t, int x, int y, int length, int salt) {
+// A joint splitting a bed of rock from row y0 down to row y1 near column x, slanting a little:
+// the block on its left shaded along it, the block on its right lit along its edge.
+void Joint(Tile& t, int x, int y0, int y1, int salt) {
     const int lean = t.Rand(salt, 2) != 0 ? 1 : -1;
-    for (int k = 0; k < length; ++k) {
-        WallP(t, x, y + k, ink);
-        if (t.Rand(salt + k + 1, 2) == 0) {
-            x += lean;
-            WallP(t, x, y + k, ink);
-        }
-        if (k == length / 2) WallP(t, x - lean, y + k + 1, ink);
+    for (int y = y0; y <= y1; ++y) {
+        if (t.Rand(salt + y, 5) == 0) x += lean;
+        WallP(t, x, y, ink);
+        if (((x + y) & 3) == 0) WallP(t, x - 1, y, ink);
+        if ((y & 1) == 0) WallP(t, x + 1, y, grey);
     }
 }
 
-// A boss of rock bulging from the wall round (cx, cy), rx by ry pixels: its body a shade darker
-// than the wall, deepest at its lower right, its top rim caught by the light in the dull grey a
-// step lighter than the wall, so it stays low in contrast.
-void Knob(Tile& t, int cx, int cy, int rx, int ry, int salt) {
-    for (int y = -ry; y <= ry; ++y)
-        for (int x = -rx; x <= rx; ++x) {
-            // a lumpy outline: the radius wobbles with the angle
-            const double wobble = 1.0 + 0.18 * std::sin(x * 0.9 + salt) * std::cos(y * 1.3 + salt);
-            const double d = (x * x) / double(rx * rx) + (y * y) / double(ry * ry);
-            if (d > wobble) continue;
-            const double above = (y - 1) * (y - 1) / double(ry * ry) + (x * x) / double(rx * rx);
-            const int px = cx + x, py = cy + y;
-            const double above2 = (y - 2) * (y - 2) / double(ry * ry) + (x * x) / double(rx * rx);
-            if ((above > wobble || (above2 > wobble && ((px + py) & 1) == 0)) && y < 0 &&
-                x < rx - 2)
-                WallP(t, px, py, grey); // the lit rim
-            else if (x + y * 2 > rx / 2 ? ((px + py) & 1) == 0 : ((px + 2 * py) & 3) == 0)
-                WallP(t, px, py, ink);
-        }
+// A bed of the rock face along a line, from column x0 for length columns (wrapping round the
+// cell): a crack, the mass below it lit along its top in the grey a step lighter, the mass above
+// it shaded along its foot, deeper in the rough rock.
+void Bed(Tile& t, const std::array<int, 64>& line, int x0, int length, int depth) {
+    for (int k = 0; k < length; ++k) {
+        const int x = (x0 + k) % 64;
+        const int y = line[static_cast<std::size_t>(x)];
+        const int fromEnd = std::min(k, length - 1 - k); // the crack thins out at its ends
+        if (fromEnd > 5 || (x & 1) == 0) WallP(t, x, y, ink);
+        if (fromEnd < 3) continue;
+        WallP(t, x, y + 1, grey);
+        if ((x & 1) == 0 && fromEnd > 6) WallP(t, x, y + 2, grey);
+        if (((x + y) & 1) != 0) WallP(t, x, y - 1, ink);
+        for (int r = 2; r <= depth; ++r)
+            if (((x + 2 * (y - r)) & 3) == 0) WallP(t, x, y - r, ink);
+    }
 }
 
 } // namespace
 
-// The tunnel's back wall: rock of the room's own grey, so that the bare ground round a
-// character reads as a smoother patch of it. Its bedding runs on from cell to cell at the
-// same rows, lumps of rock stand out over it with their shadows dithered under them, cracks
-// slant down between the beds and red earth shows in the joints; where they lie is drawn from
-// the code. Variant 0 is the calm face the mine's bays lie in, variant 1 the rougher, darker
-// rock next to the tunnel's foreground walls.
+// The tunnel's back wall: a face of rock in the room's own grey laid in thick beds at the same
+// rows in every cell, undulating. Each bed line runs part of the way across and turns down into
+// a slanting joint, so the face breaks into big masses lit along their tops and left edges in
+// the grey a step lighter and shaded along their feet, with smooth rock between. Its field stays
+// the room's colour, so a bare cell round a character reads as a smooth mass of it. Where the
+// beds break is drawn from the code. Variant 0 is the calm face the mine's bays lie in, variant 1
+// the darker, more broken rock next to the ceilings and walls.
 void MineBackwall(Tile& t, int variant) {
     t.Rect(0, 0, 63, 39, black0);
-    const std::array<int, 64> upper = Bedding(t, 13, 200), lower = Bedding(t, 31, 300);
-    for (int x = 0; x < 64; ++x) {
-        const auto i = static_cast<std::size_t>(x);
-        if (t.Rand(x / 4 + 400, 3) != 0) WallP(t, x, upper[i], ink);
-        // a lower bed dying out inside the cell, longer in the rough rock
-        const int from = 6 + t.Rand(1, 8 + variant * 20), to = from + 16 + variant * 22;
-        if (x > from && x < to && t.Rand(x / 3 + 500, 3) != 0) WallP(t, x, lower[i], ink);
-    }
-    Lump(t, upper, t.Rand(10, 64), 14 + t.Rand(11, 8), 3 + variant * 3);
-    if (variant == 1) {
-        Lump(t, upper, t.Rand(12, 20) + 36, 10 + t.Rand(13, 6), 3);
-        Lump(t, lower, 14 + t.Rand(14, 16), 16 + t.Rand(15, 8), 5);
-    }
-    Crack(t, 8 + t.Rand(20, 20), upper[20] + 3 + t.Rand(21, 6), 6 + t.Rand(22, 6), 600);
-    if (variant == 1) Crack(t, 40 + t.Rand(23, 16), t.Rand(24, 4), 7 + t.Rand(25, 4), 700);
-    if (variant == 1) Knob(t, t.Rand(30, 64), 22 + t.Rand(31, 6), 10 + t.Rand(32, 3), 6, 800);
-    for (int i = 0; i < 4 + variant * 3; ++i) {
-        const int x = t.Rand(i + 110, 64), y = t.Rand(i + 120, 40);
-        WallP(t, x, y, i % 3 == 0 ? ink : maroon);
-        if (i % 2 == 0) WallP(t, x + 1, y + 1, ink); // a pebble's shadow
+    if (variant == 1) // the rough rock lies deeper in shadow: sparse black grit
+        for (int i = 0; i < 60; ++i) t.P(t.Rand(i + 1000, 64), t.Rand(i + 1100, 40), ink);
+    const std::array<int, 64> upper = Bedding(t, 11, 200), lower = Bedding(t, 30, 300);
+    const int upperFrom = t.Rand(1, 64), upperLength = 52 + t.Rand(2, 8) + variant * 4;
+    const int lowerFrom = (upperFrom + 24 + t.Rand(3, 20)) % 64,
+              lowerLength = 50 + t.Rand(4, 8) + variant * 6;
+    Bed(t, upper, upperFrom, upperLength, 1 + variant);
+    Bed(t, lower, lowerFrom, lowerLength, 1 + variant);
+    // a joint down each bed from near where the line above it breaks, splitting it into masses
+    int x = (upperFrom + upperLength + 2) % 64;
+    Joint(t, x, upper[static_cast<std::size_t>(x)] + 2, lower[static_cast<std::size_t>(x)] - 1,
+          600);
+    x = (lowerFrom + lowerLength + 2) % 64;
+    Joint(t, x, lower[static_cast<std::size_t>(x)] + 2,
+          lower[static_cast<std::size_t>(x)] + 10 + t.Rand(8, 6) + variant * 6, 700);
+    for (int i = 0; i < 3 + variant * 2; ++i) { // red earth caught in the beds
+        const int k = t.Rand(i + 110, 28);
+        const bool up = i % 2 == 0;
+        const int xe = ((up ? upperFrom : lowerFrom) + k) % 64;
+        WallP(t, xe, (up ? upper : lower)[static_cast<std::size_t>(xe)], maroon);
     }
 }
 
@@ -226,7 +212,7 @@ void MineCeiling(Tile& t) {
         for (int x = 0; x < 64; ++x)
             wall[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
                 t.sheet.At(t.ox + x, t.oy + y);
-    MineRock(t, brown, maroon, ink);
+    MineRock(t, red, maroon, ink);
     std::array<std::array<bool, 64>, 40> gone{};
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -283,7 +269,7 @@ void NicheJambs(Tile& t) {
 }
 
 void Rock(Tile& t) {
-    MineRock(t, brown, maroon, ink);
+    MineRock(t, red, maroon, ink);
 }
 
 void MineFloor(Tile& t) {
@@ -293,7 +279,7 @@ void MineFloor(Tile& t) {
 }
 
 void Shored(Tile& t) {
-    MineRock(t, brown, maroon, ink);
+    MineRock(t, red, maroon, ink);
     t.Rect(0, 0, 63, 6, brown);
     t.HLine(0, 63, 0, yellow);
     t.HLine(0, 63, 6, ink);
@@ -398,35 +384,6 @@ void Spikes(Tile& t) {
             t.P(x + w, 30 - y, grey);
         }
     }
-}
-
-// Where Tim's fire hits the tunnel wall: a splash of soot fading out from a charred core,
-// still glowing in places, a few streaks blown further along the rock.
-void Scorch(Tile& t) {
-    MineBackwall(t);
-    constexpr int cx = 32, cy = 24;
-    for (int r = 0; r < 9; ++r) {
-        const double a = (r * 6.2832 + t.Rand(r, 40) * 0.03) / 9;
-        const int length = 20 + t.Rand(r + 20, 6);
-        for (int k = 15; k < length; k += 2)
-            t.P(cx + static_cast<int>(std::lround(k * 1.37 * std::cos(a))),
-                cy + static_cast<int>(std::lround(k * std::sin(a) * (a > 3.1416 ? 1.3 : 0.7))),
-                ink);
-    }
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) {
-            // the soot rises, so the splash reaches further up than down
-            const double dx = (x - cx) / 1.37, dy = (y - cy) * (y < cy ? 0.75 : 1.4);
-            const double d = std::sqrt(dx * dx + dy * dy) + t.Rand(x * 40 + y, 3);
-            if (d < 7)
-                t.P(x, y, ((x + y) & 1) ? ink : maroon);
-            else if ((d < 12 && ((x + y) & 1) == 0) || (d < 17 && (x & 1) == 0 && (y & 1) == 0) ||
-                     (d < 21 && (x & 3) == 0 && (y & 1) == 0))
-                t.P(x, y, ink);
-        }
-    for (const auto& [x, y, c] : std::to_array<std::array<int, 3>>(
-             {{30, 23, red}, {35, 25, red}, {33, 22, yellow}, {28, 26, red}}))
-        t.P(x, y, static_cast<Colour>(c));
 }
 
 } // namespace tilegen
