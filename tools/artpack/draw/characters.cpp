@@ -604,7 +604,7 @@ void Inquisition(Image& c) {
 }
 
 // 17: Q, smug in a red and black uniform, sitting cross-legged in the air and snapping his
-// fingers; his shadow lies on the floor below.
+// fingers; a glimmer of sparks drifts from under him down to the floor.
 void Q(Image& c) {
     const int bottom = c.height - 1;
     Person p;
@@ -615,7 +615,6 @@ void Q(Image& c) {
     p.leftElbow = {6, 34}, p.leftHand = {6, 43};
     p.rightElbow = {30, 26}, p.rightHand = {31, 15};
     DrawPerson(c, p);
-    Ellipse(c, 17, bottom - 1.0, 11, 1.6, ink); // the shadow
     Finish(c);
     ShadeSide(c, red, maroon, 2);
     FinishedLayer(c, [](Image& q) { // the right shin crossed in front of the left
@@ -632,6 +631,8 @@ void Q(Image& c) {
         c.Set(static_cast<int>(s.x), static_cast<int>(s.y), yellow);
     c.Set(31, 10, white);
     for (int x = 9; x <= 25; x += 4) c.Set(x, bottom - 8 + (x / 4) % 2, white); // the glimmer
+    for (int x = 11; x <= 23; x += 4) c.Set(x, bottom - 4 + (x / 4) % 2, yellow);
+    for (int x = 9; x <= 25; x += 8) c.Set(x, bottom, yellow);
 }
 
 // 18, 19: Captain Ricardo, bald in a red and black uniform with a knee-length skirt, the
