@@ -640,7 +640,7 @@ void TakeableCue(Image& c) {
     // screen (pixels 1.37 times taller than wide), its centre on the ground just outside the
     // corner, its arms white, the side ones a pixel longer in light grey so that it reads as
     // round at the tall pixels; an arm may run off the picture's edge. Where no corner has room,
-    // three white pixels on the corner itself.
+    // the star sits on the corner itself.
     const auto ground = [&](int x, int y) { return !c.Inside(x, y) || outside[at(x, y)]; };
     const auto open = [&](int x, int y) { return c.Inside(x, y) && outside[at(x, y)]; };
     const auto hasRoom = [&](int x, int y) {
@@ -664,9 +664,11 @@ void TakeableCue(Image& c) {
         for (const int dx : {-3, 1})
             if (open(x + dx, y - 1)) c.Set(x + dx, y - 1, silver);
         c.Set(x, y, white);
-    } else if (glint.first >= 0) {
+    } else if (glint.first >= 0) { // the star on the corner itself, cut by the picture's edge
         const auto [x, y] = glint;
-        c.Set(x, y, white), c.Set(x - 1, y, white), c.Set(x, y - 1, white);
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+            c.Set(x + dx, y + dy, white);
+        c.Set(x - 2, y, silver);
     }
     // The shadow: an oval on the two bottom rows, a sixth of the foot's width (three pixels at
     // least) past it on either side and a little more to the right, and on the ground between
