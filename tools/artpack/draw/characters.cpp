@@ -596,9 +596,28 @@ void Inquisition(Image& c) {
     Person mid;
     mid.cx = 43, mid.top = 6, mid.headW = 11, mid.headH = 12;
     PersonFace(c, mid, true);
-    for (int cx : {15, 43, 71}) {
-        Rect(c, cx - 1, 24, cx, 44, white); // white stoles
-        c.Set(cx - 1, 30, yellow);
+    // Over each cassock a white rochet from the waist to the knees, its hem a band of lace, and
+    // a short shoulder cape; a gold cross on the chest.
+    for (const auto& [cx, top] : {std::pair{15, 8}, {43, 6}, {71, 8}}) {
+        const double x = cx, shoulder = top + 13, waist = shoulder + (61 - shoulder) * 0.4;
+        FinishedLayer(c, [&](Image& layer) {
+            Poly(layer, {{x - 6, waist}, {x + 6, waist}, {x + 8, 52}, {x - 8, 52}}, white);
+        });
+        Dither(c, cx - 8, 50, cx + 8, 51, white, silver);
+        FinishedLayer(c, [&](Image& layer) {
+            Poly(layer,
+                 {{x - 10, shoulder + 7},
+                  {x - 8, shoulder},
+                  {x - 2, shoulder - 1},
+                  {x + 2, shoulder - 1},
+                  {x + 8, shoulder},
+                  {x + 10, shoulder + 7}},
+                 red);
+        });
+        Rect(c, cx - 1, static_cast<int>(shoulder) + 9, cx, static_cast<int>(shoulder) + 14,
+             yellow);
+        Rect(c, cx - 2, static_cast<int>(shoulder) + 10, cx + 1, static_cast<int>(shoulder) + 10,
+             yellow);
     }
     Rect(c, 63, 18, 65, 20, silver);
 }
