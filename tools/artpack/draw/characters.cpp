@@ -596,15 +596,34 @@ void Inquisition(Image& c) {
     Person mid;
     mid.cx = 43, mid.top = 6, mid.headW = 11, mid.headH = 12;
     PersonFace(c, mid, true);
-    for (int cx : {15, 43, 71}) {
-        Rect(c, cx - 1, 24, cx, 44, white); // white stoles
-        c.Set(cx - 1, 30, yellow);
+    // Over each cassock a white rochet from the waist to the knees, its hem a band of lace, and
+    // a short shoulder cape; a gold cross on the chest.
+    for (const auto& [cx, top] : {std::pair{15, 8}, {43, 6}, {71, 8}}) {
+        const double x = cx, shoulder = top + 13, waist = shoulder + (61 - shoulder) * 0.4;
+        FinishedLayer(c, [&](Image& layer) {
+            Poly(layer, {{x - 6, waist}, {x + 6, waist}, {x + 8, 52}, {x - 8, 52}}, white);
+        });
+        Dither(c, cx - 8, 50, cx + 8, 51, white, silver);
+        FinishedLayer(c, [&](Image& layer) {
+            Poly(layer,
+                 {{x - 10, shoulder + 7},
+                  {x - 8, shoulder},
+                  {x - 2, shoulder - 1},
+                  {x + 2, shoulder - 1},
+                  {x + 8, shoulder},
+                  {x + 10, shoulder + 7}},
+                 red);
+        });
+        Rect(c, cx - 1, static_cast<int>(shoulder) + 9, cx, static_cast<int>(shoulder) + 14,
+             yellow);
+        Rect(c, cx - 2, static_cast<int>(shoulder) + 10, cx + 1, static_cast<int>(shoulder) + 10,
+             yellow);
     }
     Rect(c, 63, 18, 65, 20, silver);
 }
 
 // 17: Q, smug in a red and black uniform, sitting cross-legged in the air and snapping his
-// fingers; his shadow lies on the floor below.
+// fingers; a glimmer of sparks drifts from under him down to the floor.
 void Q(Image& c) {
     const int bottom = c.height - 1;
     Person p;
@@ -615,7 +634,6 @@ void Q(Image& c) {
     p.leftElbow = {6, 34}, p.leftHand = {6, 43};
     p.rightElbow = {30, 26}, p.rightHand = {31, 15};
     DrawPerson(c, p);
-    Ellipse(c, 17, bottom - 1.0, 11, 1.6, ink); // the shadow
     Finish(c);
     ShadeSide(c, red, maroon, 2);
     FinishedLayer(c, [](Image& q) { // the right shin crossed in front of the left
@@ -632,6 +650,8 @@ void Q(Image& c) {
         c.Set(static_cast<int>(s.x), static_cast<int>(s.y), yellow);
     c.Set(31, 10, white);
     for (int x = 9; x <= 25; x += 4) c.Set(x, bottom - 8 + (x / 4) % 2, white); // the glimmer
+    for (int x = 11; x <= 23; x += 4) c.Set(x, bottom - 4 + (x / 4) % 2, yellow);
+    for (int x = 9; x <= 25; x += 8) c.Set(x, bottom, yellow);
 }
 
 // 18, 19: Captain Ricardo, bald in a red and black uniform with a knee-length skirt, the

@@ -60,7 +60,7 @@ void ShadeSide(Image& c, int colour, int shade, int width, bool lit) {
             if (src.At(x, y) != colour) continue;
             for (int d = 1; d <= width; ++d) {
                 const int k = src.At(x + d * step, y);
-                if (k == colour) continue;
+                if (k == colour || k == shade) continue; // past the edge Finish shaded
                 if (k == ink || k == none) c.Set(x, y, shade);
                 break;
             }

@@ -636,20 +636,39 @@ void TakeableCue(Image& c) {
             if (!c.Inside(x + dx, y + dy) || outside[at(x + dx, y + dy)]) return true;
         return false;
     };
-    // The glint: a twinkle on the rim corner nearest the top-left on the screen (pixels 1.37
-    // times taller than wide), its arms reaching out left and up over the ground.
+    // The glint: a four-pointed star sitting on the rim corner nearest the top-left on the
+    // screen (pixels 1.37 times taller than wide), its centre on the ground just outside the
+    // corner, its arms white, the side ones a pixel longer in light grey so that it reads as
+    // round at the tall pixels; an arm may run off the picture's edge. Where no corner has room,
+    // the star sits on the corner itself.
     const auto ground = [&](int x, int y) { return !c.Inside(x, y) || outside[at(x, y)]; };
-    std::pair<int, int> glint{-1, -1};
-    double best = 1e9;
+    const auto open = [&](int x, int y) { return c.Inside(x, y) && outside[at(x, y)]; };
+    const auto hasRoom = [&](int x, int y) {
+        return open(x - 1, y - 1) && open(x - 2, y - 1) && ground(x - 1, y - 2) &&
+               ground(x + 1, y - 1);
+    };
+    std::pair<int, int> glint{-1, -1}, star{-1, -1};
+    double best = 1e9, bestStar = 1e9;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
+            if (!onRim(x, y) || !ground(x - 1, y) || !ground(x, y - 1)) continue;
             const double score = x + y * pixelAspect;
-            if (score < best && onRim(x, y) && ground(x - 1, y) && ground(x, y - 1))
-                best = score, glint = {x, y};
+            if (score < best) best = score, glint = {x, y};
+            if (score < bestStar && y < h / 2 && x < w / 2 && hasRoom(x, y))
+                bestStar = score, star = {x, y};
         }
-    if (glint.first >= 0) {
+    if (star.first >= 0) {
+        const auto [x, y] = star;
+        for (const auto& [dx, dy] : {std::pair{-1, -1}, {-2, -1}, {0, -1}, {-1, -2}, {-1, 0}})
+            c.Set(x + dx, y + dy, white);
+        for (const int dx : {-3, 1})
+            if (open(x + dx, y - 1)) c.Set(x + dx, y - 1, silver);
+        c.Set(x, y, white);
+    } else if (glint.first >= 0) { // the star on the corner itself, cut by the picture's edge
         const auto [x, y] = glint;
-        c.Set(x, y, white), c.Set(x - 1, y, white), c.Set(x, y - 1, white);
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+            c.Set(x + dx, y + dy, white);
+        c.Set(x - 2, y, silver);
     }
     // The shadow: an oval on the two bottom rows, a sixth of the foot's width (three pixels at
     // least) past it on either side and a little more to the right, and on the ground between
@@ -678,7 +697,7 @@ void TakeableCue(Image& c) {
             if (figure.At(x, y) == none && !slit(x, y) && (touches(x, y) || (x + y) % 2 == 0))
                 c.Set(x, y, ink);
     };
-    const int reach = std::max(3, (right - left + 1) / 6);
+    const int reach = std::max(4, (right - left + 1) / 5);
     shadow(h - 1, left - reach + 1, right + reach + 2);
     shadow(h - 2, left - reach + 2, right + reach);
 }
