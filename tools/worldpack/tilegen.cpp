@@ -58,7 +58,6 @@ struct NamedRecipe {
 constexpr auto recipes = std::to_array<NamedRecipe>({
     // tiles_structure.cpp
     {"blocks", Blocks},
-    {"bigblocks", BigBlocks},
     {"ashlar", Ashlar},
     {"ashlar+dark", AshlarDark},
     {"gatehouse", Gatehouse},
@@ -79,6 +78,10 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"mine/ceiling", MineCeiling},
     {"mine/nichebeam", NicheBeam},
     {"mine/nichejambs", NicheJambs},
+    {"dungeon/blocks", DungeonBlocks},
+    {"dungeon/floor", DungeonFloor},
+    {"dungeon/ceiling", DungeonCeiling},
+    {"bayside", BaySideWall},
     {"wall1", WallFirst},
     {"wall2", WallSecond},
     {"damp", Damp},
@@ -100,7 +103,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"torchlit", TorchLit},
     {"grate", Grate},
     {"brazier", Brazier},
-    {"bigblocks+tally", TallyWall},
+    {"bayside+tally", TallyWall},
     {"fjordmap", FjordMap},
     {"blocks+portcullis", PortcullisRaised},
     {"rope", Rope},

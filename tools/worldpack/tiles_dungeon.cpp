@@ -66,6 +66,20 @@ bool WallJoint(int variant, int x, int y) {
     return (x - wallVariants[static_cast<std::size_t>(variant)].joint - shift + 64) % 32 == 0;
 }
 
+// Whether pixel i of a row (or column) d rows from the edge of a soft shadow is dark: three rows
+// solid black, then one pixel in two, one in four and one in eight.
+bool InShadow(int i, int at, int d) {
+    return d < 3 || (d == 3 && ((i + at) & 1) == 0) || (d == 4 && ((i + 2 * at) & 3) == 1) ||
+           (d == 5 && ((i + 4 * at) & 7) == 3);
+}
+
+// One row (or column, when upright) of the soft shadow at a niche's head or shaded side, d rows
+// from its edge, over pixels from to to of the row.
+void ShadowRow(Tile& t, int at, int d, bool upright, int from = 0, int to = 63) {
+    for (int i = from; i <= to; ++i)
+        if (InShadow(i, at, d)) t.P(upright ? at : i, upright ? i : at, ink);
+}
+
 } // namespace
 
 // The dungeon's back wall: a field in the room's own colour with faint great blocks on it,
@@ -79,8 +93,9 @@ void DungeonWall(Tile& t, int variant) {
         for (int x = 0; x < 64; ++x) {
             const bool course = y == 19 || y == 39;
             if (course && (x & 1) == 0) t.P(x, y, ink);
-            if ((y == 0 || y == 20) && x % 8 == 1) t.P(x, y, ink); // the course's shadow
+            if ((y == 0 || y == 20) && x % 4 == 1) t.P(x, y, grey); // the course's lit lip
             if (!course && WallJoint(variant, x, y) && (y & 1) == 0) t.P(x, y, ink);
+            if (!course && WallJoint(variant, x - 1, y) && (y & 1) == 1) t.P(x, y, grey);
         }
     for (std::size_t c = 0; c < 4; c += 2) {
         const int x = v.chips[c], y = v.chips[c + 1];
@@ -95,7 +110,8 @@ void DungeonWall(Tile& t, int variant) {
             t.P(v.stain[0] + (y / 6) % 2, v.stain[1] + 1 + y, ink);
             if (y < v.stain[2] / 2 && y % 4 == 0) t.P(v.stain[0] + 3, v.stain[1] + 2 + y, ink);
         }
-    for (int i = 0; i < 4; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), i % 2 == 0 ? ink : grey);
+    for (int i = 0; i < 12; ++i)
+        t.P(t.Rand(i, 64), 1 + t.Rand(i + 16, 38), i % 3 == 0 ? ink : grey);
 }
 
 // The same wall where damp has risen up its lower courses, behind a patrolling creature: the wet
@@ -131,6 +147,82 @@ void DampWall(Tile& t, bool top) {
     }
 }
 
+// The dungeon's solid masonry: blocks of w by h pixels in half bond, black mortar, each block lit
+// white along its top and light grey down its left, its face light grey dithered into grey
+// under the lit edge and grey below, darkening into the mortar at its foot and right side; far
+// lighter than the dim back wall, so what is solid reads at a glance. Columns right of xEnd are
+// left alone and column xEnd is the wall's black edge.
+void Masonry(Tile& t, int w, int h, int y0, int xEnd) {
+    for (int y = y0; y < 40; ++y)
+        for (int x = 0; x <= xEnd; ++x) {
+            const int row = (y - y0) / h, v = (y - y0) % h, shift = (row % 2) * (w / 2);
+            const int u = (x + shift) % w;
+            Colour c = grey;
+            if (x == xEnd || u == w - 1 || v == h - 1 || y == 39)
+                c = ink;
+            else if (v == 0)
+                c = u == w - 2 ? silver : white;
+            else if (u == 0)
+                c = silver;
+            else if (v == h - 2 || u == w - 2)
+                c = ((x + y) & 1) != 0 ? grey : ink;
+            else if (v <= h / 3)
+                c = ((x + y) & 1) != 0 ? silver : grey;
+            t.P(x, y, c);
+        }
+    // a chip or two in each block's face, lit on its lower lip
+    for (int row = 0; y0 + row * h < 40; ++row)
+        for (int b = -1; b <= 64 / w; ++b) {
+            const int x = b * w - (row % 2) * (w / 2) + 2 + t.Rand(row * 13 + b, w - 5);
+            const int y = y0 + row * h + h / 2 + t.Rand(row * 5 + b + 40, std::max(1, h / 2 - 2));
+            if (x < 1 || x >= xEnd - 1 || y >= 39) continue;
+            t.P(x, y, ink);
+            t.P(x, y + 1, silver);
+        }
+}
+
+void DungeonBlocks(Tile& t) {
+    Masonry(t, 16, 10, 0, 63);
+}
+
+// The flagstones the hero walks on: a lit tread along the top, then the flags in bond.
+void DungeonFloor(Tile& t) {
+    Masonry(t, 32, 12, 4, 63);
+    t.HLine(0, 63, 0, white);
+    t.HLine(0, 63, 1, silver);
+    t.Dither(0, 2, 63, 2, grey, silver);
+    t.HLine(0, 63, 3, ink);
+}
+
+// The vault over the rooms: the masonry, two damp stains seeping down its lowest course and a
+// drop of water about to fall.
+void DungeonCeiling(Tile& t) {
+    Masonry(t, 16, 10, 0, 63);
+    for (const int x0 : {9, 40})
+        for (int y = 31; y <= 38; ++y)
+            for (int x = x0 + (y - 31) / 3; x <= x0 + 9 - (y - 31) / 2; ++x)
+                if (((x + y) & 1) == 0) t.P(x, y, ink);
+    t.HLine(0, 63, 39, ink);
+    t.VLine(27, 37, 39, blue);
+    t.P(27, 39, white);
+}
+
+namespace {
+
+// The side wall where a bay opens on its right: the masonry ends in a black edge, and the wall
+// casts its shadow onto the bay's back, two columns black, then thinning out.
+void BaySide(Tile& t) {
+    constexpr int edge = 37;
+    Masonry(t, 16, 10, 0, edge);
+    for (int d = 0; d < 6; ++d) ShadowRow(t, edge + 1 + d, d, true);
+}
+
+} // namespace
+
+void BaySideWall(Tile& t) {
+    BaySide(t);
+}
+
 void WallFirst(Tile& t) {
     DungeonWall(t, 0);
 }
@@ -147,20 +239,6 @@ void DampTop(Tile& t) {
     DampWall(t, true);
 }
 
-namespace {
-
-// One row (or column, when upright) of the soft shadow at a niche's head or shaded side, d rows
-// from its edge: two rows solid black, then one pixel in two and one in four, ordered.
-void ShadowRow(Tile& t, int at, int d, bool upright) {
-    for (int i = 0; i < (upright ? 40 : 64); ++i) {
-        const bool dark =
-            d < 2 || (d == 2 && ((i + at) & 1) == 0) || (d == 3 && ((i + 2 * at) & 3) == 1);
-        if (dark) t.P(upright ? at : i, upright ? i : at, ink);
-    }
-}
-
-} // namespace
-
 // A shallow niche in the back wall, where a character or a thing stands on the room's plain
 // colour: the lintel over it, a dressed stone only outlined on the wall, and the shadow it casts
 // into the niche's head; jambs in the cells at the niche's sides (the light from the top left
@@ -168,12 +246,12 @@ void ShadowRow(Tile& t, int at, int d, bool upright) {
 // a wider niche.
 void NicheLintel(Tile& t) {
     DungeonWall(t, 1);
-    t.Rect(0, 27, 63, 39, black0);
-    for (int x = 0; x < 64; x += 2) t.P(x, 27, ink);
-    for (const int x : {1, 62}) t.VLine(x, 28, 35, ink);
-    for (int x = 5; x < 60; x += 9) t.P(x + t.Rand(x, 4), 29 + t.Rand(x + 1, 5), ink);
-    t.HLine(0, 63, 35, grey);
-    for (int y = 36; y < 40; ++y) ShadowRow(t, y, y - 36, false);
+    t.Rect(0, 21, 63, 39, black0);
+    for (int x = 0; x < 64; x += 2) t.P(x, 21, ink); // the bed joint over the lintel
+    for (const int x : {0, 63})
+        for (int y = 23; y < 33; y += 2) t.P(x, y, ink);
+    for (int x = 5; x < 60; x += 11) t.P(x + t.Rand(x, 4), 24 + t.Rand(x + 1, 6), grey);
+    for (int y = 34; y < 40; ++y) ShadowRow(t, y, y - 34, false);
 }
 
 namespace {
@@ -182,20 +260,21 @@ namespace {
 void NicheJamb(Tile& t, bool nicheOnLeft) {
     DungeonWall(t, t.code % 2);
     const int edge = nicheOnLeft ? 0 : 63, in = nicheOnLeft ? 1 : -1;
-    t.Rect(std::min(edge, edge + 3 * in), 0, std::max(edge, edge + 3 * in), 39, black0);
+    // the jamb's dressed stones, long and short by turns: smooth faces of the room's colour,
+    // outlined as the wall's mortar
+    for (const int y0 : {0, 20}) {
+        const int x = edge + (y0 == 0 ? 14 : 9) * in;
+        t.Rect(std::min(edge, x), y0, std::max(edge, x), y0 + 18, black0);
+        for (int y = y0 + 1; y < y0 + 19; y += 2) t.P(x, y, ink);
+    }
     if (nicheOnLeft) // the reveal faces the light
         for (int y = 0; y < 40; ++y) {
             t.P(edge, y, grey);
-            t.P(edge + 1, y, grey);
-            if ((y & 1) == 0) t.P(edge + 2, y, silver);
+            t.P(edge + 1, y, silver);
+            t.P(edge + 2, y, (y & 1) == 0 ? white : grey);
         }
-    else // the reveal in shade, deepest at the niche
-        for (int d = 0; d < 4; ++d) ShadowRow(t, edge - d, d, true);
-    // the jamb's dressed stones, long and short by turns, outlined as the wall's mortar
-    for (const int y0 : {0, 20}) {
-        const int x = edge + (y0 == 0 ? 14 : 9) * in;
-        for (int y = y0 + 1; y < y0 + 19; y += 2) t.P(x, y, ink);
-    }
+    else // the jamb's shadow cast into the niche, deepest at its edge
+        for (int d = 0; d < 6; ++d) ShadowRow(t, edge - d, d, true);
 }
 
 } // namespace
@@ -417,7 +496,7 @@ void Charred(Tile& t) {
 // A hole in the flagstones: a rim stone on each side over the edge, the far side's bricks
 // going down one course under the floor's lip, then the dark falling away to black.
 void FloorHole(Tile& t) {
-    Floor(t);
+    DungeonFloor(t);
     t.Rect(6, 0, 57, 39, ink);
     for (int x = 6; x <= 57; x += 13) { // the course under the lip, in the hole's shade
         const int x1 = std::min(57, x + 11);
@@ -512,7 +591,7 @@ void Piston3(Tile& t) {
 // Over the way in, the portcullis drawn up into the wall: its rusty bars and spikes hang out of
 // a dark slot across the foot of the cell, just above the arch's crown.
 void PortcullisRaised(Tile& t) {
-    Blocks(t);
+    DungeonBlocks(t);
     t.Rect(6, 14, 57, 39, ink);
     t.HLine(6, 57, 13, t.m.dark);
     for (int x = 9; x <= 54; x += 9) {
@@ -531,7 +610,7 @@ void PortcullisRaised(Tile& t) {
 // The way in from outside, built into the wall: a round arch of lit voussoirs, steps
 // climbing to the right into the dark beyond, a glimpse of the night at their head.
 void EntranceArch(Tile& t) {
-    Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    DungeonBlocks(t);
     t.Rect(10, 14, 53, 39, ink);
     t.Ellipse(31, 15, 21, 12, ink);
     for (int a = 180; a <= 360; a += 2) {
@@ -647,19 +726,21 @@ void FjordMap(Tile& t) {
     scratch(50, 23, 52, 26);
 }
 
-// The mad prisoner's wall: the great blocks scratched with tallies of his days, groups of four
-// strokes struck through, cut dark into the stone with only their lit lips dotted in light grey.
+// The mad prisoner's wall beside his bay, scratched with tallies of his days: groups of four
+// strokes struck through, cut dark into the stone with their lower lips lit.
 void TallyWall(Tile& t) {
-    BigBlocks(t);
+    BaySide(t);
+    for (int d = 0; d < 6; ++d) ShadowRow(t, d, d, false, 38, 63); // under the wall overhead
     for (int row = 0; row < 2; ++row)
-        for (int g = 0; g < 3 - row; ++g) {
-            const int x0 = 6 + g * 20 + row * 10, y0 = 6 + row * 16;
+        for (int g = 0; g < 2 - row; ++g) {
+            const int x0 = 5 + g * 16 + row * 8, y0 = 6 + row * 18;
             for (int k = 0; k < 4; ++k) {
                 const int x = x0 + k * 3, top = y0 + k % 2;
-                t.VLine(x, top, y0 + 7, ink);
-                for (int y = top + 1; y <= y0 + 7; y += 2) t.P(x + 1, y, silver);
+                t.VLine(x, top, y0 + 8, ink);
+                t.P(x, y0 + 9, white);
             }
-            for (int i = 0; i <= 12; i += 2) t.P(x0 - 1 + i, y0 + 6 - i * 5 / 12, silver);
+            t.Line(x0 - 1, y0 + 7, x0 + 10, y0 + 2, ink);
+            t.Line(x0 - 1, y0 + 8, x0 + 10, y0 + 3, white);
         }
 }
 
