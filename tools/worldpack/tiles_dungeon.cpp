@@ -114,33 +114,60 @@ void DungeonWall(Tile& t, int variant) {
         t.P(t.Rand(i, 64), 1 + t.Rand(i + 16, 38), i % 3 == 0 ? ink : grey);
 }
 
+namespace {
+
+constexpr int tideFade = 10; // rows over which the wet thins out above the tide line
+
+// The row of the top damp cell where the full wet begins, in column x: a ragged line the same in
+// every such cell, so cells side by side join.
+int TideLine(int x) {
+    constexpr double turn = 2 * 3.14159265 / 64;
+    const double wave = 3.0 * std::sin(turn * x + 1.0) + 2.0 * std::sin(turn * 3 * x + 2.3);
+    constexpr std::array<int, 8> jag{0, 1, 0, -1, 1, 0, -1, 0};
+    return 25 + static_cast<int>(std::lround(wave)) + jag[static_cast<std::size_t>(x * 5 % 8)];
+}
+
+// The ordered threshold of pixel (x, y), 0 to 15, for dithering a density.
+int Bayer(int x, int y) {
+    constexpr std::array<int, 16> m{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+    return m[static_cast<std::size_t>((y & 3) * 4 + (x & 3))];
+}
+
+} // namespace
+
 // The same wall where damp has risen up its lower courses, behind a patrolling creature: the wet
 // stone an even dark checker, so a stunned creature, drawn in the room's colour, shows on it; the
 // blocks' mortar shows through as lines of the dry grey with a shadow under each course, a few
 // darker runs of water go down the faces, and dry specks are sparse. top: the cell under the dry
-// wall, where the wet begins along an even, dithered tide line in its first rows.
+// wall, where the wet checker fades in over ten rows above a ragged tide line, its light half
+// thinning out first, then its dark half, a faint stain along the top.
 void DampWall(Tile& t, bool top) {
-    constexpr int tide = 4; // rows of the top cell from the dry wall to the full wet
+    if (top) DungeonWall(t, 0);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             const bool course = y == 19 || y == 39;
             const bool joint = !course && WallJoint(0, x, y);
             const bool jointShadow = !course && WallJoint(0, x - 1, y);
-            if (top && y < tide) { // dry above, the wet rising in an ordered dither
-                const bool wet = y >= 2 && (x + (y & 1) * 2) % 4 == 0;
-                const bool dryShadow = y == 0 && x % 8 == 1;
-                if (wet || dryShadow) t.P(x, y, ink);
-                continue;
-            }
             const bool mortar = course || joint;
             const bool shadow = y == 0 || y == 20 || jointShadow; // under a course or a joint
-            const bool speck = t.Rand((x + y * 5) / 4 * 40 + y, 100) < 8; // dry, in short dashes
+            const bool speck = t.Rand((x + y * 5) / 4 * 40 + y, 100) < 16; // dry, in short dashes
             const bool wet = ((x + y) & 1) != 0;
-            t.P(x, y, mortar || (!shadow && (speck || !wet)) ? grey : ink);
+            const Colour c = mortar || (!shadow && (speck || !wet)) ? grey : ink;
+            if (top && y < TideLine(x)) {
+                const int d = y - (TideLine(x) - tideFade); // 0 at the top of the fade
+                if (d == 0 && (x & 1) == 0) t.P(x, y, ink); // the stain along the tide's top
+                if (d <= 0) continue;
+                const int density = d * 16 / tideFade; // of 16
+                if (wet ? Bayer(x, y) < density : Bayer(x, y) < 2 * density - 16)
+                    t.P(x, y, wet ? ink : grey);
+                continue;
+            }
+            t.P(x, y, c);
         }
     // water run down the faces, darker than the wet stone, broken by the mortar it crosses
     for (int i = 0; i < 3; ++i) {
-        const int x = 6 + i * 21 + t.Rand(i, 12), y0 = (top ? tide : 0) + t.Rand(i + 3, 16);
+        const int x = 6 + i * 21 + t.Rand(i, 12);
+        const int y0 = (top ? TideLine(x) : 0) + t.Rand(i + 3, 16);
         const int length = 8 + t.Rand(i + 6, 14);
         for (int y = y0; y < std::min(40, y0 + length); ++y)
             if (y != 19 && y != 39 && !WallJoint(0, x, y)) t.P(x, y, ink);

@@ -193,10 +193,27 @@ void Wheel(Tile& t) {
     ChainLinks(t, 19);
 }
 
-// The wheel's chain on down the shaft's edge, to the cage's corner where it rests.
+// The shaft's right-hand wall beside the back wall: the shaft's dark inner edge with the wheel's
+// chain hanging down it to the cage's corner, the cage's iron guide rail bolted to the wall,
+// and the dressed stones of the shaft's edge, lit on top and left.
 void LiftChain(Tile& t) {
     DungeonWall(t, t.code % 2);
+    t.Rect(0, 0, 4, 39, ink);
     ChainLinks(t, 0);
+    t.VLine(5, 0, 39, silver);
+    t.Rect(6, 0, 8, 39, grey);
+    t.VLine(9, 0, 39, ink);
+    for (int y = 4; y < 40; y += 10) {
+        t.P(7, y, white);
+        t.P(7, y + 1, ink);
+    }
+    for (int y0 = 0; y0 < 40; y0 += 10) { // long and short by turns
+        const int x1 = y0 % 20 == 0 ? 23 : 16;
+        t.Box(10, y0, x1, y0 + 8, white, grey, ink);
+        t.Dither(11, y0 + 1, x1 - 1, y0 + 3, silver, grey);
+        t.HLine(10, x1 + 1, y0 + 9, ink);
+        t.VLine(x1 + 1, y0, y0 + 9, ink);
+    }
 }
 
 } // namespace tilegen
