@@ -89,6 +89,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"nichelintel", NicheLintel},
     {"nichel", NicheLeft},
     {"nicher", NicheRight},
+    {"damp+nicher", DampNicheLeft},
     {"ledge+damp", DampShelf},
     {"ledge+wall", DungeonShelf},
     {"crypt/wall", CryptWall},
@@ -141,8 +142,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"platr", PlatformRight},
     {"columnl", ColumnLeft},
     {"columnr", ColumnRight},
-    {"basel", BaseLeft},
-    {"baser", BaseRight},
+    {"base", LiftFoot},
     {"winch", Winch},
     {"wheel", Wheel},
     // tiles_crypt.cpp

@@ -306,6 +306,13 @@ void NicheJamb(Tile& t, bool nicheOnLeft) {
 
 } // namespace
 
+// The damp lower wall beside a niche on its right: the jamb's shadow falls into the niche.
+void DampNicheLeft(Tile& t) {
+    DampWall(t, false);
+    t.Rect(56, 0, 63, 39, black0);
+    for (int d = 0; d < 6; ++d) ShadowRow(t, 63 - d, d, true);
+}
+
 void NicheLeft(Tile& t) {
     NicheJamb(t, true);
 }

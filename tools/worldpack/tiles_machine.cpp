@@ -41,15 +41,6 @@ void LiftColumn(Tile& t, bool left) {
     t.HLine(0, 63, 20, grey);
 }
 
-void LiftBase(Tile& t, bool left) {
-    Courses(t, 16, 10, grey, ink, ink, ink);
-    t.Box(0, 0, 63, 6, silver, grey, ink);
-    for (int x = left ? 4 : 8; x < 64; x += 16) {
-        t.Rect(x, 6, x + 3, 12, yellow);
-        t.Rect(x + 4, 6, x + 7, 12, ink);
-    }
-}
-
 } // namespace
 
 void Casing(Tile& t) {
@@ -130,12 +121,14 @@ void ColumnRight(Tile& t) {
     LiftColumn(t, false);
 }
 
-void BaseLeft(Tile& t) {
-    LiftBase(t, true);
-}
-
-void BaseRight(Tile& t) {
-    LiftBase(t, false);
+// The foot of the shaft under the cage, its hazard stripes running on from cell to cell.
+void LiftFoot(Tile& t) {
+    Courses(t, 16, 10, grey, ink, ink, ink);
+    t.Box(0, 0, 63, 6, silver, grey, ink);
+    for (int x = 4; x < 64; x += 16) {
+        t.Rect(x, 6, x + 3, 12, yellow);
+        t.Rect(x + 4, 6, x + 7, 12, ink);
+    }
 }
 
 // The lift's gear sits in the ceiling beside the shaft: a drum in a riveted housing, and the
