@@ -124,7 +124,7 @@ int TideLine(int x) {
     constexpr double turn = 2 * 3.14159265 / 64;
     const double wave = 3.0 * std::sin(turn * x + 1.0) + 2.0 * std::sin(turn * 3 * x + 2.3);
     constexpr std::array<int, 8> jag{0, 1, 0, -1, 1, 0, -1, 0};
-    return 25 + static_cast<int>(std::lround(wave)) + jag[static_cast<std::size_t>(x * 5 % 8)];
+    return 22 + static_cast<int>(std::lround(wave)) + jag[static_cast<std::size_t>(x * 5 % 8)];
 }
 
 // The ordered threshold of pixel (x, y), 0 to 15, for dithering a density.
@@ -148,8 +148,11 @@ void DampWall(Tile& t, bool top) {
             const bool course = y == 19 || y == 39;
             const bool joint = !course && WallJoint(0, x, y);
             const bool jointShadow = !course && WallJoint(0, x - 1, y);
-            const bool mortar = course || joint;
-            const bool shadow = y == 0 || y == 20 || jointShadow; // under a course or a joint
+            // where the wet fades in, the upper course's joints drown in the checker, so no
+            // straight line marks the tide
+            const bool drowned = top && y < 21;
+            const bool mortar = !drowned && (course || joint);
+            const bool shadow = !drowned && (y == 0 || y == 20 || jointShadow);
             const bool speck = t.Rand((x + y * 5) / 4 * 40 + y, 100) < 16; // dry, in short dashes
             const bool wet = ((x + y) & 1) != 0;
             const Colour c = mortar || (!shadow && (speck || !wet)) ? grey : ink;
