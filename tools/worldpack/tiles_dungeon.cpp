@@ -224,19 +224,6 @@ void DungeonFloor(Tile& t) {
     t.HLine(0, 63, 3, ink);
 }
 
-// The vault over the rooms: the masonry, two damp stains seeping down its lowest course and a
-// drop of water about to fall.
-void DungeonCeiling(Tile& t) {
-    Masonry(t, 16, 10, 0, 63);
-    for (const int x0 : {9, 40})
-        for (int y = 31; y <= 38; ++y)
-            for (int x = x0 + (y - 31) / 3; x <= x0 + 9 - (y - 31) / 2; ++x)
-                if (((x + y) & 1) == 0) t.P(x, y, ink);
-    t.HLine(0, 63, 39, ink);
-    t.VLine(27, 37, 39, blue);
-    t.P(27, 39, white);
-}
-
 namespace {
 
 // The side wall where a bay opens on its right: the masonry ends in a black edge, and the wall
@@ -274,14 +261,29 @@ void DampTop(Tile& t) {
 // into the niche's head; jambs in the cells at the niche's sides (the light from the top left
 // catches the right-hand one and leaves the left-hand one in shade). Lintels side by side span
 // a wider niche.
-void NicheLintel(Tile& t) {
-    DungeonWall(t, 1);
+namespace {
+
+// The lintel stone over a niche, rows 21 to 33, and its shadow cast into the niche's head below.
+void Lintel(Tile& t) {
     t.Rect(0, 21, 63, 39, black0);
     for (int x = 0; x < 64; x += 2) t.P(x, 21, ink); // the bed joint over the lintel
     for (const int x : {0, 63})
         for (int y = 23; y < 33; y += 2) t.P(x, y, ink);
     for (int x = 5; x < 60; x += 11) t.P(x + t.Rand(x, 4), 24 + t.Rand(x + 1, 6), grey);
     for (int y = 34; y < 40; ++y) ShadowRow(t, y, y - 34, false);
+}
+
+} // namespace
+
+void NicheLintel(Tile& t) {
+    DungeonWall(t, 1);
+    Lintel(t);
+}
+
+// The same lintel where the damp rises round it, the wet fading in above it.
+void DampLintel(Tile& t) {
+    DampWall(t, true);
+    Lintel(t);
 }
 
 namespace {
