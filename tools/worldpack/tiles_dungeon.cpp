@@ -765,22 +765,17 @@ void FjordMap(Tile& t) {
     scratch(50, 23, 52, 26);
 }
 
-// The mad prisoner's wall beside his bay, scratched with tallies of his days: groups of four
-// strokes struck through, cut dark into the stone with their lower lips lit.
+// The mad prisoner's wall beside his bay, scratched with tallies of his days: on a block of each
+// course a group of four strokes struck through, cut dark into the lit face.
 void TallyWall(Tile& t) {
     BaySide(t);
     for (int d = 0; d < 6; ++d) ShadowRow(t, d, d, false, 38, 63); // under the wall overhead
-    for (int row = 0; row < 2; ++row)
-        for (int g = 0; g < 2 - row; ++g) {
-            const int x0 = 5 + g * 16 + row * 8, y0 = 6 + row * 18;
-            for (int k = 0; k < 4; ++k) {
-                const int x = x0 + k * 3, top = y0 + k % 2;
-                t.VLine(x, top, y0 + 8, ink);
-                t.P(x, y0 + 9, white);
-            }
-            t.Line(x0 - 1, y0 + 7, x0 + 10, y0 + 2, ink);
-            t.Line(x0 - 1, y0 + 8, x0 + 10, y0 + 3, white);
-        }
+    constexpr std::array<int, 4> groupX{3, 11, 19, 26};
+    for (int course = 0; course < 4; ++course) {
+        const int x0 = groupX[static_cast<std::size_t>(course)], y0 = course * 10;
+        for (int k = 0; k < 4; ++k) t.VLine(x0 + k * 2, y0 + 2 + (k & 1), y0 + 7, ink);
+        t.Line(x0 - 1, y0 + 6, x0 + 7, y0 + 3, ink);
+    }
 }
 
 } // namespace tilegen
