@@ -153,7 +153,6 @@ void CastleWall(Tile& t);
 
 // tiles_structure.cpp: Walls, floors, doors and ledges shared by several sets.
 void Blocks(Tile& t);
-void BigBlocks(Tile& t);
 void Ashlar(Tile& t);
 void AshlarDark(Tile& t);
 void Gatehouse(Tile& t);
@@ -169,12 +168,18 @@ void Step(Tile& t);
 void Landing(Tile& t);
 void RockLedge(Tile& t);
 
-// tiles_dungeon.cpp: Backgrounds of the dungeon.
+// tiles_dungeon.cpp: The dungeon's masonry and its backgrounds.
+void Masonry(Tile& t, int w, int h, int y0, int xEnd);
+void DungeonBlocks(Tile& t);
+void DungeonFloor(Tile& t);
+void BaySideWall(Tile& t);
+void DampNicheLeft(Tile& t);
 void WallFirst(Tile& t);
 void WallSecond(Tile& t);
 void Damp(Tile& t);
 void DampTop(Tile& t);
 void NicheLintel(Tile& t);
+void DampLintel(Tile& t);
 void NicheLeft(Tile& t);
 void NicheRight(Tile& t);
 void DungeonShelf(Tile& t);
@@ -224,8 +229,7 @@ void PlatformLeft(Tile& t);
 void PlatformRight(Tile& t);
 void ColumnLeft(Tile& t);
 void ColumnRight(Tile& t);
-void BaseLeft(Tile& t);
-void BaseRight(Tile& t);
+void LiftFoot(Tile& t);
 void Winch(Tile& t);
 void Wheel(Tile& t);
 void LiftChain(Tile& t);

@@ -1,5 +1,6 @@
 // Tile recipes. The wine cellar.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "tools/worldpack/tile_paint.h"
@@ -77,14 +78,26 @@ void CellarFloor(Tile& t) {
 }
 
 void Bottles(Tile& t) {
-    // A low rack of bottles lying neck out, in three rows, the glass dark and dusty.
+    // A low rack of dark wood, three shelves of cubbies mostly empty and in shadow; a few keep
+    // their dusty bottles lying neck out, in pairs.
     RackFrame(t);
-    for (int row = 0; row < 3; ++row) {
-        const int y = 9 + row * 10;
-        for (int x = 8 + row % 2 * 5; x < 60; x += 10) {
-            t.Round(x, y, 4, (x / 10 + row) % 3 ? green : maroon);
-            t.Round(x, y, 2, ink);
-            t.P(x - 2, y - 2, grey); // dust on the rim
+    for (const int y : {13, 25}) {
+        t.Dither(3, y, 60, y + 1, brown, ink);
+        t.HLine(3, 60, y + 1, maroon);
+    }
+    for (const int x : {21, 41}) {
+        t.Dither(x, 3, x + 1, 36, brown, ink);
+        t.VLine(x + 1, 3, 36, maroon);
+    }
+    // the filled cubbies {column, shelf}, different in the rack's two halves
+    constexpr std::array<std::array<int, 2>, 4> filled{{{0, 0}, {2, 1}, {1, 2}, {0, 2}}};
+    for (const auto [column, shelf] : filled) {
+        const int x0 = 3 + column * 19 + (column == 2 ? 1 : 0), y0 = 3 + shelf * 12;
+        for (int k = 0; k < 2; ++k) {
+            const int cx = x0 + 5 + k * 8, cy = y0 + 5;
+            t.Round(cx, cy, 3, green);
+            t.Round(cx, cy, 1, ink);
+            t.P(cx - 2, cy - 2, grey); // dust on the rim
         }
     }
 }

@@ -66,6 +66,20 @@ bool WallJoint(int variant, int x, int y) {
     return (x - wallVariants[static_cast<std::size_t>(variant)].joint - shift + 64) % 32 == 0;
 }
 
+// Whether pixel i of a row (or column) d rows from the edge of a soft shadow is dark: three rows
+// solid black, then one pixel in two, one in four and one in eight.
+bool InShadow(int i, int at, int d) {
+    return d < 3 || (d == 3 && ((i + at) & 1) == 0) || (d == 4 && ((i + 2 * at) & 3) == 1) ||
+           (d == 5 && ((i + 4 * at) & 7) == 3);
+}
+
+// One row (or column, when upright) of the soft shadow at a niche's head or shaded side, d rows
+// from its edge, over pixels from to to of the row.
+void ShadowRow(Tile& t, int at, int d, bool upright, int from = 0, int to = 63) {
+    for (int i = from; i <= to; ++i)
+        if (InShadow(i, at, d)) t.P(upright ? at : i, upright ? i : at, ink);
+}
+
 } // namespace
 
 // The dungeon's back wall: a field in the room's own colour with faint great blocks on it,
@@ -79,8 +93,9 @@ void DungeonWall(Tile& t, int variant) {
         for (int x = 0; x < 64; ++x) {
             const bool course = y == 19 || y == 39;
             if (course && (x & 1) == 0) t.P(x, y, ink);
-            if ((y == 0 || y == 20) && x % 8 == 1) t.P(x, y, ink); // the course's shadow
+            if ((y == 0 || y == 20) && x % 4 == 1) t.P(x, y, grey); // the course's lit lip
             if (!course && WallJoint(variant, x, y) && (y & 1) == 0) t.P(x, y, ink);
+            if (!course && WallJoint(variant, x - 1, y) && (y & 1) == 1) t.P(x, y, grey);
         }
     for (std::size_t c = 0; c < 4; c += 2) {
         const int x = v.chips[c], y = v.chips[c + 1];
@@ -95,40 +110,134 @@ void DungeonWall(Tile& t, int variant) {
             t.P(v.stain[0] + (y / 6) % 2, v.stain[1] + 1 + y, ink);
             if (y < v.stain[2] / 2 && y % 4 == 0) t.P(v.stain[0] + 3, v.stain[1] + 2 + y, ink);
         }
-    for (int i = 0; i < 4; ++i) t.P(t.Rand(i, 64), t.Rand(i + 6, 40), i % 2 == 0 ? ink : grey);
+    for (int i = 0; i < 12; ++i)
+        t.P(t.Rand(i, 64), 1 + t.Rand(i + 16, 38), i % 3 == 0 ? ink : grey);
 }
+
+namespace {
+
+constexpr int tideFade = 10; // rows over which the wet thins out above the tide line
+
+// The row of the top damp cell where the full wet begins, in column x: a ragged line the same in
+// every such cell, so cells side by side join.
+int TideLine(int x) {
+    constexpr double turn = 2 * 3.14159265 / 64;
+    const double wave = 3.0 * std::sin(turn * x + 1.0) + 2.0 * std::sin(turn * 3 * x + 2.3);
+    constexpr std::array<int, 8> jag{0, 1, 0, -1, 1, 0, -1, 0};
+    return 22 + static_cast<int>(std::lround(wave)) + jag[static_cast<std::size_t>(x * 5 % 8)];
+}
+
+// The ordered threshold of pixel (x, y), 0 to 15, for dithering a density.
+int Bayer(int x, int y) {
+    constexpr std::array<int, 16> m{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
+    return m[static_cast<std::size_t>((y & 3) * 4 + (x & 3))];
+}
+
+} // namespace
 
 // The same wall where damp has risen up its lower courses, behind a patrolling creature: the wet
 // stone an even dark checker, so a stunned creature, drawn in the room's colour, shows on it; the
 // blocks' mortar shows through as lines of the dry grey with a shadow under each course, a few
 // darker runs of water go down the faces, and dry specks are sparse. top: the cell under the dry
-// wall, where the wet begins along an even, dithered tide line in its first rows.
+// wall, where the wet checker fades in over ten rows above a ragged tide line, its light half
+// thinning out first, then its dark half, a faint stain along the top.
 void DampWall(Tile& t, bool top) {
-    constexpr int tide = 4; // rows of the top cell from the dry wall to the full wet
+    if (top) DungeonWall(t, 0);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             const bool course = y == 19 || y == 39;
             const bool joint = !course && WallJoint(0, x, y);
             const bool jointShadow = !course && WallJoint(0, x - 1, y);
-            if (top && y < tide) { // dry above, the wet rising in an ordered dither
-                const bool wet = y >= 2 && (x + (y & 1) * 2) % 4 == 0;
-                const bool dryShadow = y == 0 && x % 8 == 1;
-                if (wet || dryShadow) t.P(x, y, ink);
+            // where the wet fades in, the upper course's joints drown in the checker, so no
+            // straight line marks the tide
+            const bool drowned = top && y < 21;
+            const bool mortar = !drowned && (course || joint);
+            const bool shadow = !drowned && (y == 0 || y == 20 || jointShadow);
+            const bool speck = t.Rand((x + y * 5) / 4 * 40 + y, 100) < 16; // dry, in short dashes
+            const bool wet = ((x + y) & 1) != 0;
+            const Colour c = mortar || (!shadow && (speck || !wet)) ? grey : ink;
+            if (top && y < TideLine(x)) {
+                const int d = y - (TideLine(x) - tideFade); // 0 at the top of the fade
+                if (d == 0 && (x & 1) == 0) t.P(x, y, ink); // the stain along the tide's top
+                if (d <= 0) continue;
+                const int density = d * 16 / tideFade; // of 16
+                if (wet ? Bayer(x, y) < density : Bayer(x, y) < 2 * density - 16)
+                    t.P(x, y, wet ? ink : grey);
                 continue;
             }
-            const bool mortar = course || joint;
-            const bool shadow = y == 0 || y == 20 || jointShadow; // under a course or a joint
-            const bool speck = t.Rand((x + y * 5) / 4 * 40 + y, 100) < 8; // dry, in short dashes
-            const bool wet = ((x + y) & 1) != 0;
-            t.P(x, y, mortar || (!shadow && (speck || !wet)) ? grey : ink);
+            t.P(x, y, c);
         }
     // water run down the faces, darker than the wet stone, broken by the mortar it crosses
     for (int i = 0; i < 3; ++i) {
-        const int x = 6 + i * 21 + t.Rand(i, 12), y0 = (top ? tide : 0) + t.Rand(i + 3, 16);
+        const int x = 6 + i * 21 + t.Rand(i, 12);
+        const int y0 = (top ? TideLine(x) : 0) + t.Rand(i + 3, 16);
         const int length = 8 + t.Rand(i + 6, 14);
         for (int y = y0; y < std::min(40, y0 + length); ++y)
             if (y != 19 && y != 39 && !WallJoint(0, x, y)) t.P(x, y, ink);
     }
+}
+
+// The dungeon's solid masonry: blocks of w by h pixels in half bond, black mortar, each block lit
+// white along its top and light grey down its left, its face light grey dithered into grey
+// under the lit edge and grey below, darkening into the mortar at its foot and right side; far
+// lighter than the dim back wall, so what is solid reads at a glance. Columns right of xEnd are
+// left alone and column xEnd is the wall's black edge.
+void Masonry(Tile& t, int w, int h, int y0, int xEnd) {
+    for (int y = y0; y < 40; ++y)
+        for (int x = 0; x <= xEnd; ++x) {
+            const int row = (y - y0) / h, v = (y - y0) % h, shift = (row % 2) * (w / 2);
+            const int u = (x + shift) % w;
+            Colour c = grey;
+            if (x == xEnd || u == w - 1 || v == h - 1 || y == 39)
+                c = ink;
+            else if (v == 0)
+                c = u == w - 2 ? silver : white;
+            else if (u == 0)
+                c = silver;
+            else if (v == h - 2 || u == w - 2)
+                c = ((x + y) & 1) != 0 ? grey : ink;
+            else if (v <= h / 3)
+                c = ((x + y) & 1) != 0 ? silver : grey;
+            t.P(x, y, c);
+        }
+    // a chip or two in each block's face, lit on its lower lip
+    for (int row = 0; y0 + row * h < 40; ++row)
+        for (int b = -1; b <= 64 / w; ++b) {
+            const int x = b * w - (row % 2) * (w / 2) + 2 + t.Rand(row * 13 + b, w - 5);
+            const int y = y0 + row * h + h / 2 + t.Rand(row * 5 + b + 40, std::max(1, h / 2 - 2));
+            if (x < 1 || x >= xEnd - 1 || y >= 39) continue;
+            t.P(x, y, ink);
+            t.P(x, y + 1, silver);
+        }
+}
+
+void DungeonBlocks(Tile& t) {
+    Masonry(t, 16, 10, 0, 63);
+}
+
+// The flagstones the hero walks on: a lit tread along the top, then the flags in bond.
+void DungeonFloor(Tile& t) {
+    Masonry(t, 32, 12, 4, 63);
+    t.HLine(0, 63, 0, white);
+    t.HLine(0, 63, 1, silver);
+    t.Dither(0, 2, 63, 2, grey, silver);
+    t.HLine(0, 63, 3, ink);
+}
+
+namespace {
+
+// The side wall where a bay opens on its right: the masonry ends in a black edge, and the wall
+// casts its shadow onto the bay's back, two columns black, then thinning out.
+void BaySide(Tile& t) {
+    constexpr int edge = 37;
+    Masonry(t, 16, 10, 0, edge);
+    for (int d = 0; d < 6; ++d) ShadowRow(t, edge + 1 + d, d, true);
+}
+
+} // namespace
+
+void BaySideWall(Tile& t) {
+    BaySide(t);
 }
 
 void WallFirst(Tile& t) {
@@ -147,33 +256,34 @@ void DampTop(Tile& t) {
     DampWall(t, true);
 }
 
-namespace {
-
-// One row (or column, when upright) of the soft shadow at a niche's head or shaded side, d rows
-// from its edge: two rows solid black, then one pixel in two and one in four, ordered.
-void ShadowRow(Tile& t, int at, int d, bool upright) {
-    for (int i = 0; i < (upright ? 40 : 64); ++i) {
-        const bool dark =
-            d < 2 || (d == 2 && ((i + at) & 1) == 0) || (d == 3 && ((i + 2 * at) & 3) == 1);
-        if (dark) t.P(upright ? at : i, upright ? i : at, ink);
-    }
-}
-
-} // namespace
-
 // A shallow niche in the back wall, where a character or a thing stands on the room's plain
 // colour: the lintel over it, a dressed stone only outlined on the wall, and the shadow it casts
 // into the niche's head; jambs in the cells at the niche's sides (the light from the top left
 // catches the right-hand one and leaves the left-hand one in shade). Lintels side by side span
 // a wider niche.
+namespace {
+
+// The lintel stone over a niche, rows 21 to 33, and its shadow cast into the niche's head below.
+void Lintel(Tile& t) {
+    t.Rect(0, 21, 63, 39, black0);
+    for (int x = 0; x < 64; x += 2) t.P(x, 21, ink); // the bed joint over the lintel
+    for (const int x : {0, 63})
+        for (int y = 23; y < 33; y += 2) t.P(x, y, ink);
+    for (int x = 5; x < 60; x += 11) t.P(x + t.Rand(x, 4), 24 + t.Rand(x + 1, 6), grey);
+    for (int y = 34; y < 40; ++y) ShadowRow(t, y, y - 34, false);
+}
+
+} // namespace
+
 void NicheLintel(Tile& t) {
     DungeonWall(t, 1);
-    t.Rect(0, 27, 63, 39, black0);
-    for (int x = 0; x < 64; x += 2) t.P(x, 27, ink);
-    for (const int x : {1, 62}) t.VLine(x, 28, 35, ink);
-    for (int x = 5; x < 60; x += 9) t.P(x + t.Rand(x, 4), 29 + t.Rand(x + 1, 5), ink);
-    t.HLine(0, 63, 35, grey);
-    for (int y = 36; y < 40; ++y) ShadowRow(t, y, y - 36, false);
+    Lintel(t);
+}
+
+// The same lintel where the damp rises round it, the wet fading in above it.
+void DampLintel(Tile& t) {
+    DampWall(t, true);
+    Lintel(t);
 }
 
 namespace {
@@ -182,23 +292,31 @@ namespace {
 void NicheJamb(Tile& t, bool nicheOnLeft) {
     DungeonWall(t, t.code % 2);
     const int edge = nicheOnLeft ? 0 : 63, in = nicheOnLeft ? 1 : -1;
-    t.Rect(std::min(edge, edge + 3 * in), 0, std::max(edge, edge + 3 * in), 39, black0);
+    // the jamb's dressed stones, long and short by turns: smooth faces of the room's colour,
+    // outlined as the wall's mortar
+    for (const int y0 : {0, 20}) {
+        const int x = edge + (y0 == 0 ? 14 : 9) * in;
+        t.Rect(std::min(edge, x), y0, std::max(edge, x), y0 + 18, black0);
+        for (int y = y0 + 1; y < y0 + 19; y += 2) t.P(x, y, ink);
+    }
     if (nicheOnLeft) // the reveal faces the light
         for (int y = 0; y < 40; ++y) {
             t.P(edge, y, grey);
-            t.P(edge + 1, y, grey);
-            if ((y & 1) == 0) t.P(edge + 2, y, silver);
+            t.P(edge + 1, y, silver);
+            t.P(edge + 2, y, (y & 1) == 0 ? white : grey);
         }
-    else // the reveal in shade, deepest at the niche
-        for (int d = 0; d < 4; ++d) ShadowRow(t, edge - d, d, true);
-    // the jamb's dressed stones, long and short by turns, outlined as the wall's mortar
-    for (const int y0 : {0, 20}) {
-        const int x = edge + (y0 == 0 ? 14 : 9) * in;
-        for (int y = y0 + 1; y < y0 + 19; y += 2) t.P(x, y, ink);
-    }
+    else // the jamb's shadow cast into the niche, deepest at its edge
+        for (int d = 0; d < 6; ++d) ShadowRow(t, edge - d, d, true);
 }
 
 } // namespace
+
+// The damp lower wall beside a niche on its right: the jamb's shadow falls into the niche.
+void DampNicheLeft(Tile& t) {
+    DampWall(t, false);
+    t.Rect(56, 0, 63, 39, black0);
+    for (int d = 0; d < 6; ++d) ShadowRow(t, 63 - d, d, true);
+}
 
 void NicheLeft(Tile& t) {
     NicheJamb(t, true);
@@ -417,7 +535,7 @@ void Charred(Tile& t) {
 // A hole in the flagstones: a rim stone on each side over the edge, the far side's bricks
 // going down one course under the floor's lip, then the dark falling away to black.
 void FloorHole(Tile& t) {
-    Floor(t);
+    DungeonFloor(t);
     t.Rect(6, 0, 57, 39, ink);
     for (int x = 6; x <= 57; x += 13) { // the course under the lip, in the hole's shade
         const int x1 = std::min(57, x + 11);
@@ -512,7 +630,7 @@ void Piston3(Tile& t) {
 // Over the way in, the portcullis drawn up into the wall: its rusty bars and spikes hang out of
 // a dark slot across the foot of the cell, just above the arch's crown.
 void PortcullisRaised(Tile& t) {
-    Blocks(t);
+    DungeonBlocks(t);
     t.Rect(6, 14, 57, 39, ink);
     t.HLine(6, 57, 13, t.m.dark);
     for (int x = 9; x <= 54; x += 9) {
@@ -531,7 +649,7 @@ void PortcullisRaised(Tile& t) {
 // The way in from outside, built into the wall: a round arch of lit voussoirs, steps
 // climbing to the right into the dark beyond, a glimpse of the night at their head.
 void EntranceArch(Tile& t) {
-    Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
+    DungeonBlocks(t);
     t.Rect(10, 14, 53, 39, ink);
     t.Ellipse(31, 15, 21, 12, ink);
     for (int a = 180; a <= 360; a += 2) {
@@ -647,20 +765,17 @@ void FjordMap(Tile& t) {
     scratch(50, 23, 52, 26);
 }
 
-// The mad prisoner's wall: the great blocks scratched with tallies of his days, groups of four
-// strokes struck through, cut dark into the stone with only their lit lips dotted in light grey.
+// The mad prisoner's wall beside his bay, scratched with tallies of his days: on a block of each
+// course a group of four strokes struck through, cut dark into the lit face.
 void TallyWall(Tile& t) {
-    BigBlocks(t);
-    for (int row = 0; row < 2; ++row)
-        for (int g = 0; g < 3 - row; ++g) {
-            const int x0 = 6 + g * 20 + row * 10, y0 = 6 + row * 16;
-            for (int k = 0; k < 4; ++k) {
-                const int x = x0 + k * 3, top = y0 + k % 2;
-                t.VLine(x, top, y0 + 7, ink);
-                for (int y = top + 1; y <= y0 + 7; y += 2) t.P(x + 1, y, silver);
-            }
-            for (int i = 0; i <= 12; i += 2) t.P(x0 - 1 + i, y0 + 6 - i * 5 / 12, silver);
-        }
+    BaySide(t);
+    for (int d = 0; d < 6; ++d) ShadowRow(t, d, d, false, 38, 63); // under the wall overhead
+    constexpr std::array<int, 4> groupX{3, 11, 19, 26};
+    for (int course = 0; course < 4; ++course) {
+        const int x0 = groupX[static_cast<std::size_t>(course)], y0 = course * 10;
+        for (int k = 0; k < 4; ++k) t.VLine(x0 + k * 2, y0 + 2 + (k & 1), y0 + 7, ink);
+        t.Line(x0 - 1, y0 + 6, x0 + 7, y0 + 3, ink);
+    }
 }
 
 } // namespace tilegen

@@ -41,15 +41,6 @@ void LiftColumn(Tile& t, bool left) {
     t.HLine(0, 63, 20, grey);
 }
 
-void LiftBase(Tile& t, bool left) {
-    Courses(t, 16, 10, grey, ink, ink, ink);
-    t.Box(0, 0, 63, 6, silver, grey, ink);
-    for (int x = left ? 4 : 8; x < 64; x += 16) {
-        t.Rect(x, 6, x + 3, 12, yellow);
-        t.Rect(x + 4, 6, x + 7, 12, ink);
-    }
-}
-
 } // namespace
 
 void Casing(Tile& t) {
@@ -130,12 +121,14 @@ void ColumnRight(Tile& t) {
     LiftColumn(t, false);
 }
 
-void BaseLeft(Tile& t) {
-    LiftBase(t, true);
-}
-
-void BaseRight(Tile& t) {
-    LiftBase(t, false);
+// The foot of the shaft under the cage, its hazard stripes running on from cell to cell.
+void LiftFoot(Tile& t) {
+    Courses(t, 16, 10, grey, ink, ink, ink);
+    t.Box(0, 0, 63, 6, silver, grey, ink);
+    for (int x = 4; x < 64; x += 16) {
+        t.Rect(x, 6, x + 3, 12, yellow);
+        t.Rect(x + 4, 6, x + 7, 12, ink);
+    }
 }
 
 // The lift's gear sits in the ceiling beside the shaft: a drum in a riveted housing, and the
@@ -193,10 +186,27 @@ void Wheel(Tile& t) {
     ChainLinks(t, 19);
 }
 
-// The wheel's chain on down the shaft's edge, to the cage's corner where it rests.
+// The shaft's right-hand wall beside the back wall: the shaft's dark inner edge with the wheel's
+// chain hanging down it to the cage's corner, the cage's iron guide rail bolted to the wall,
+// and the dressed stones of the shaft's edge, lit on top and left.
 void LiftChain(Tile& t) {
     DungeonWall(t, t.code % 2);
+    t.Rect(0, 0, 4, 39, ink);
     ChainLinks(t, 0);
+    t.VLine(5, 0, 39, silver);
+    t.Rect(6, 0, 8, 39, grey);
+    t.VLine(9, 0, 39, ink);
+    for (int y = 4; y < 40; y += 10) {
+        t.P(7, y, white);
+        t.P(7, y + 1, ink);
+    }
+    for (int y0 = 0; y0 < 40; y0 += 10) { // long and short by turns
+        const int x1 = y0 % 20 == 0 ? 23 : 16;
+        t.Box(10, y0, x1, y0 + 8, white, grey, ink);
+        t.Dither(11, y0 + 1, x1 - 1, y0 + 3, silver, grey);
+        t.HLine(10, x1 + 1, y0 + 9, ink);
+        t.VLine(x1 + 1, y0, y0 + 9, ink);
+    }
 }
 
 } // namespace tilegen

@@ -12,12 +12,6 @@ void Blocks(Tile& t) {
     Courses(t, 16, 10, t.m.light, t.m.base, t.m.dark, t.m.deep);
 }
 
-void BigBlocks(Tile& t) {
-    // Blocks at the scale of the other dungeon walls whose faces are the room's own stone
-    // colour, sharp bevels and joints.
-    Courses(t, 16, 10, t.m.light, black0, t.m.dark, t.m.deep);
-}
-
 void Ashlar(Tile& t) {
     Courses(t, 32, 20, t.m.light, t.m.base, t.m.dark, t.m.deep);
 }
