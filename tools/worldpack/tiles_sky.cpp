@@ -221,8 +221,38 @@ void SkyFaint(Tile& t) {
 }
 
 void SkyHaze(Tile& t) {
-    // Open sky by the far bank, in colour 3, which shows as the sky's own colour.
+    // A bank of cloud further off than the grey one, sunk in the blue of the distance: lumps of
+    // uneven sizes along its top, a few white flecks where the sun catches them, a blue core
+    // thinning out toward its foot. Its lumps run on across the cells' seams; the sky round it
+    // is colour 3, the sky's own, and nothing of it is black, so it stays behind the creature.
+    static constexpr std::array<std::array<int, 4>, 4> bayer = {
+        {{{0, 8, 2, 10}}, {{12, 4, 14, 6}}, {{3, 11, 1, 9}}, {{15, 7, 13, 5}}}};
+    // Lumps {centre x, top y, half width}; the first sits on the seam.
+    static constexpr std::array<std::array<int, 3>, 5> lumps = {
+        {{0, 12, 9}, {14, 15, 6}, {27, 8, 11}, {44, 13, 7}, {55, 10, 8}}};
     t.Rect(0, 0, 63, 39, teal);
+    for (int x = 0; x < 64; ++x) {
+        int rim = 40;
+        for (const auto& [cx, top, half] : lumps)
+            for (const int wrap : {-64, 0, 64}) {
+                const int dx = std::abs(x - cx - wrap), ry = Tile::RoundDown(half);
+                if (dx > half) continue;
+                const double d = static_cast<double>(dx) / half;
+                rim = std::min(rim,
+                               top + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d))));
+            }
+        for (int y = rim; y < 40; ++y) {
+            const int level =
+                bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)];
+            const int d = y - rim;
+            // dense under the rim, thinning out over the last rows of the cell
+            const int density = d < 3 ? 3 : std::min(5, std::max(0, (39 - y) * 5 / 12));
+            if (d == 0 && (x * 7 + y) % 6 < 2)
+                t.P(x, y, white);
+            else if (level < density)
+                t.P(x, y, navy);
+        }
+    }
 }
 
 void SkyFaintLeft(Tile& t) {
