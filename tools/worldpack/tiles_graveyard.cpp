@@ -31,9 +31,19 @@ void GatePiers(Tile& t) {
     }
 }
 
+// The passage through the tower between the piers: black inside, its right-hand side wall
+// catching a little of the day from the left in dithered blue and grey toward the pier.
+void Passage(Tile& t) {
+    t.Rect(8, 0, 55, 39, ink);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 46; x < 56; ++x)
+            if (((x + y) & 1) != 0) t.P(x, y, x > 51 ? grey : navy);
+}
+
 } // namespace
 
 void Gate(Tile& t) {
+    Passage(t);
     Bars(t, 10, 54, 0, 39, 7, grey, ink);
     t.Rect(8, 6, 55, 8, grey);
     t.Rect(8, 30, 55, 32, grey);
@@ -43,7 +53,8 @@ void Gate(Tile& t) {
 }
 
 void GateOpen(Tile& t) {
-    // The gate swung back against the left pier, the day beyond it.
+    // The gate swung back against the left pier, the dark of the passage beyond it.
+    Passage(t);
     Bars(t, 10, 18, 0, 39, 4, grey, ink);
     t.Rect(8, 6, 20, 8, grey);
     t.Rect(8, 30, 20, 32, grey);
