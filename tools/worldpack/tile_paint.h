@@ -311,6 +311,10 @@ void Tiles(Tile& t);
 void Chimney(Tile& t);
 
 // tiles_outdoor.cpp: Outdoors.
+// The far layer on the horizon behind a prop standing in the row over the ground.
+void FarBand(Tile& t);
+void FarHills(Tile& t);
+void FarTreeline(Tile& t);
 void Grass(Tile& t);
 void TreeFoot(Tile& t);
 void Bank(Tile& t);
@@ -364,8 +368,6 @@ void CloudBarrier1(Tile& t);
 void CloudBarrier2(Tile& t);
 void CloudBarrier3(Tile& t);
 void CloudBarrier4(Tile& t);
-void CloudBarrier5(Tile& t);
-void CloudBarrier6(Tile& t);
 void SkyFarClouds(Tile& t);
 void SkyFarCloudLong(Tile& t);
 void SkySun(Tile& t);

@@ -209,6 +209,8 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"tiles", Tiles},
     {"chimney", Chimney},
     // tiles_outdoor.cpp
+    {"farhills", FarHills},
+    {"treeline", FarTreeline},
     {"grass", Grass},
     {"treefoot", TreeFoot},
     {"bank", Bank},
@@ -260,8 +262,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"cloud/barrier2", CloudBarrier2},
     {"cloud/barrier3", CloudBarrier3},
     {"cloud/barrier4", CloudBarrier4},
-    {"cloud/barrier5", CloudBarrier5},
-    {"cloud/barrier6", CloudBarrier6},
     {"sky/farclouds", SkyFarClouds},
     {"sky/farcloudl", SkyFarCloudLong},
     {"sky/sun", SkySun},

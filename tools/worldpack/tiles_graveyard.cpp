@@ -63,6 +63,7 @@ void GateOpen(Tile& t) {
 }
 
 void Tombstone(Tile& t) {
+    FarBand(t);
     t.Rect(20, 14, 43, 39, silver);
     t.Ellipse(31, 14, 11, 8, silver);
     t.VLine(43, 10, 39, grey);
@@ -73,6 +74,7 @@ void Tombstone(Tile& t) {
 }
 
 void Cross(Tile& t) {
+    FarBand(t);
     t.Rect(28, 6, 35, 39, silver);
     t.Rect(18, 14, 45, 20, silver);
     t.VLine(35, 6, 39, grey);
@@ -83,6 +85,7 @@ void Cross(Tile& t) {
 void DeadTree(Tile& t) {
     // A dead tree, bare and gnarled: a trunk that leans a little and forks into crooked limbs,
     // grey bark lit on its left, dark on its right, twigs in black.
+    FarBand(t);
     for (int y = 10; y < 40; ++y) {
         const int lean = (39 - y) / 10;
         const int half = y > 34 ? 3 + (y - 34) / 2 : y > 18 ? 3 : 2;
@@ -109,6 +112,7 @@ void DeadTree(Tile& t) {
 }
 
 void Railing(Tile& t) {
+    FarBand(t);
     for (int x = 2; x < 64; x += 8) {
         t.VLine(x, 16, 39, ink);
         t.P(x, 14, grey);

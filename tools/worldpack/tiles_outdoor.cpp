@@ -7,6 +7,79 @@
 
 namespace tilegen {
 
+namespace {
+
+// Every far layer meets the cell's sides at this row, so cells of the hills, the treeline and
+// the low band behind the props join in any order.
+constexpr int farSeam = 27;
+
+// Arches over the cell: sin(k pi x / 64) for k = 1, 2, ... vanishes at both sides of the cell.
+int Arches(int x, std::initializer_list<double> heights) {
+    double rise = 0;
+    int k = 1;
+    for (const double h : heights) rise += h * std::sin(k++ * 3.14159265 * x / 64);
+    return static_cast<int>(std::lround(rise));
+}
+
+// A far layer from its top, top(x), down to the cell's foot: dithered half and half with the
+// sky, sparser along the top so it has no edge; no outline and nothing lit, so it stays
+// behind everything near. colour(x, y) gives the colour of each pixel it covers.
+template <typename Top, typename Paint> void FarLayer(Tile& t, Top top, Paint colour) {
+    static constexpr std::array<std::array<int, 4>, 4> bayer = {
+        {{{0, 8, 2, 10}}, {{12, 4, 14, 6}}, {{3, 11, 1, 9}}, {{15, 7, 13, 5}}}};
+    for (int x = 0; x < 64; ++x)
+        for (int y = std::max(0, top(x)); y < 40; ++y) {
+            const bool on =
+                y - top(x) < 2
+                    ? bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] < 4
+                    : ((x + y) & 1) != 0;
+            if (on) t.P(x, y, colour(x, y));
+        }
+}
+
+} // namespace
+
+void FarBand(Tile& t) {
+    // The far layer behind a prop: the meadow far off, low and level, where the hills and the
+    // treeline meet.
+    FarLayer(
+        t, [](int) { return farSeam; }, [](int, int) { return green; });
+}
+
+void FarHills(Tile& t) {
+    // Far hills, low on the horizon: a rounded rise in the meadow's green sunk in the sky,
+    // steeper on its left than on its right, a lesser hump on its shoulder.
+    FarLayer(
+        t,
+        [](int x) {
+            return farSeam - Arches(x, {8, 3.5, -1.5, 0, 1.2});
+        },
+        [](int, int) { return green; });
+}
+
+void FarTreeline(Tile& t) {
+    // The forest's edge far off: crowns of uneven sizes in the blue of the distance, a little
+    // green where the sun catches their tops, over the far meadow at their foot.
+    static constexpr std::array<std::array<int, 3>, 7> crowns = {
+        {{6, 15, 5}, {15, 11, 6}, {25, 14, 5}, {34, 9, 6}, {44, 13, 5}, {52, 10, 5}, {59, 16, 4}}};
+    auto top = [](int x) {
+        int y = farSeam - Arches(x, {6, 0, 1});
+        for (const auto& [cx, y0, half] : crowns) {
+            const int dx = std::abs(x - cx);
+            if (dx > half) continue;
+            const int ry = Tile::RoundDown(half);
+            const double d = static_cast<double>(dx) / half;
+            y = std::min(y, y0 + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d))));
+        }
+        return y;
+    };
+    FarLayer(t, top, [](int, int y) { return y >= farSeam ? green : navy; });
+    for (const auto& [cx, y0, half] : crowns)
+        for (int x = cx - half; x < cx; ++x)
+            for (int y = top(x) + 1; y < top(x) + 4; ++y)
+                if (((x + y) & 1) == 0 && (x + 2 * y) % 3 != 0) t.P(x, y, green);
+}
+
 void Grass(Tile& t) {
     Earth(t, 0, yellow, brown, maroon);
     GrassTop(t, 6);
@@ -39,6 +112,7 @@ void Bark(Tile& t, int x0, int x1, int y0, int y1) {
 // The foot of a forest tree: its trunk spreads into roots that grip the ground below.
 void TreeFoot(Tile& t) {
     constexpr int left = 22, right = 41;
+    FarBand(t);
     for (int y = 0; y < 40; ++y) {
         const int flare = y < 22 ? 0 : (y - 22) * (y - 22) / 18;
         Bark(t, left - flare, right + flare, y, y);
@@ -199,6 +273,7 @@ void Bushes(Tile& t) {
     // shaded side nearly black.
     static constexpr std::array<std::array<int, 3>, 5> bushes = {
         {{10, 31, 8}, {22, 27, 10}, {35, 30, 9}, {46, 26, 10}, {55, 31, 7}}};
+    FarBand(t);
     for (const auto& [cx, cy, r] : bushes) t.Round(cx, cy, r + 1, ink);
     t.Rect(4, 32, 59, 39, ink);
     for (const auto& [cx, cy, r] : bushes) {
@@ -231,6 +306,7 @@ void Flowers(Tile& t) {
     // small heads at uneven heights, no outline and no white, so they stay scenery.
     static constexpr std::array<std::array<Colour, 2>, 3> colours = {
         {{red, maroon}, {yellow, brown}, {violet, purple}}};
+    FarBand(t);
     for (int k = 0; k < 3; ++k) {
         const int cx = 10 + k * 21 + t.Rand(k, 5);
         for (int x = cx - 6; x <= cx + 6; ++x) {

@@ -53,10 +53,6 @@ void Barrier(Tile& t, int k) {
         t.HLine(0, 63, 0, silver);
         for (int x = left ? 8 : 4; x < 64; x += 12) t.Disc(x + 2, 3, 1, yellow);
     }
-    if (row == 2) {
-        t.Rect(0, 34, 63, 39, grey);
-        t.HLine(0, 63, 34, silver);
-    }
     if (left)
         t.Rect(0, 0, 3, 39, grey);
     else
@@ -169,14 +165,6 @@ void CloudBarrier3(Tile& t) {
 
 void CloudBarrier4(Tile& t) {
     Barrier(t, 3);
-}
-
-void CloudBarrier5(Tile& t) {
-    Barrier(t, 4);
-}
-
-void CloudBarrier6(Tile& t) {
-    Barrier(t, 5);
 }
 
 void SkyFarClouds(Tile& t) {
