@@ -176,7 +176,7 @@ TEST(Layout, ChangingTilesOnlyWhereTheChangeIsMeant) {
         {{116}, {gatehouse}},               // castle door
         {{107}, {graveyardGate}},           // graveyard gate
         {{204}, {largeWindow}},             // window
-        {{43, 44, 52, 53, 177}, {olli}},    // barrier and its handle
+        {{43, 52, 177}, {olli}},            // barrier and its handle
     };
     // Every tile that a solved room changes is one of these.
     std::set<int> listed;

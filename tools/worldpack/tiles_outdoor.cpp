@@ -301,6 +301,34 @@ void Bushes(Tile& t) {
     for (int x = 5; x < 59; x += 4) t.P(x, 36, green);
 }
 
+void Reeds(Tile& t) {
+    // Reeds in clumps at the water's edge, dark so a figure in green stands out in front:
+    // blades lit on their left, in shade on their right, leaning a little; a few brown heads on
+    // the tallest stalks, the far meadow behind them.
+    FarBand(t);
+    for (int i = 0; i < 30; ++i) {
+        const int clump = i % 5 < 2 ? 0 : i % 5 < 4 ? 1 : 2; // thick at the sides, thin between
+        const int x0 = clump == 0   ? 1 + t.Rand(i, 14)
+                       : clump == 1 ? 48 + t.Rand(i, 14)
+                                    : 22 + t.Rand(i, 18);
+        const int h = (clump == 2 ? 8 : 14) + t.Rand(i + 50, 14);
+        const int lean = t.Rand(i + 40, 5) - 2;
+        for (int d = 0; d < h; ++d) {
+            const int x = x0 + lean * d / 12, y = 39 - d;
+            t.P(x, y, d > h - 4 && (d & 1) != 0 ? ink : green);
+            t.P(x + 1, y, ink);
+        }
+        if (clump != 2 && h > 23) { // a head on a tall stalk
+            const int x = x0 + lean * h / 12;
+            t.Rect(x, 39 - h - 4, x + 1, 39 - h + 1, brown);
+            t.P(x, 39 - h - 4, yellow);
+            t.VLine(x + 1, 39 - h - 3, 39 - h + 1, maroon);
+            t.VLine(x, 39 - h - 7, 39 - h - 5, green);
+        }
+    }
+    t.HLine(0, 63, 39, ink);
+}
+
 void Flowers(Tile& t) {
     // Three clumps of wild flowers in the grass, a colour to each: dark leaves at the foot,
     // small heads at uneven heights, no outline and no white, so they stay scenery.

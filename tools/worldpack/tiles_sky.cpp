@@ -39,25 +39,25 @@ void SkyHouseRoof(Tile& t, int slope) {
     }
 }
 
-void Barrier(Tile& t, int k) {
-    const bool left = k % 2 == 0;
-    const int row = k / 2;
+// A leaf of the barrier, its two leaves alike: violet slats between grey stiles at both
+// sides, a yellow hinge or hasp on each stile; the top course capped with a studded rail.
+void Barrier(Tile& t, bool top) {
     t.Rect(0, 0, 63, 39, purple);
-    for (int x = left ? 6 : 2; x < 62; x += 12) {
+    for (int x = 6; x < 56; x += 11) {
         t.Rect(x, 0, x + 5, 39, violet);
         t.VLine(x, 0, 39, white);
         t.VLine(x + 5, 0, 39, navy);
     }
-    if (row == 0) {
+    if (top) {
         t.Rect(0, 0, 63, 6, grey);
         t.HLine(0, 63, 0, silver);
-        for (int x = left ? 8 : 4; x < 64; x += 12) t.Disc(x + 2, 3, 1, yellow);
+        for (int x = 6; x < 60; x += 11) t.Disc(x + 2, 3, 1, yellow);
     }
-    if (left)
-        t.Rect(0, 0, 3, 39, grey);
-    else
-        t.Rect(60, 0, 63, 39, grey);
-    t.Disc(left ? 60 : 3, 20, 3, yellow);
+    t.Rect(0, 0, 3, 39, grey);
+    t.VLine(0, 0, 39, silver);
+    t.Rect(60, 0, 63, 39, grey);
+    t.VLine(63, 0, 39, navy);
+    for (const int x : {2, 61}) t.Disc(x, 20, 2, yellow);
 }
 
 } // namespace
@@ -152,19 +152,11 @@ void CloudHouseWindow(Tile& t) {
 }
 
 void CloudBarrier1(Tile& t) {
-    Barrier(t, 0);
-}
-
-void CloudBarrier2(Tile& t) {
-    Barrier(t, 1);
+    Barrier(t, true);
 }
 
 void CloudBarrier3(Tile& t) {
-    Barrier(t, 2);
-}
-
-void CloudBarrier4(Tile& t) {
-    Barrier(t, 3);
+    Barrier(t, false);
 }
 
 void SkyFarClouds(Tile& t) {
@@ -185,6 +177,19 @@ void SkyFarCloudLong(Tile& t) {
                    {{55, 22, 5, 3}}});
     t.HLine(7, 59, 24, silver);
     for (int x = 10; x <= 56; x += 2) t.P(x, 25, silver);
+}
+
+void SkyFarCloudTall(Tile& t) {
+    // A tall heaped cloud far off: lobes piled up to a round head left of its middle, over a
+    // flat foot in shade.
+    CloudLobes(t, {{{16, 27, 8, 5}},
+                   {{26, 20, 10, 8}},
+                   {{35, 13, 9, 8}},
+                   {{44, 21, 9, 7}},
+                   {{52, 27, 6, 4}}});
+    t.HLine(9, 57, 31, silver);
+    t.HLine(12, 54, 32, silver);
+    for (int x = 14; x <= 52; x += 2) t.P(x, 33, silver);
 }
 
 void SkySun(Tile& t) {
