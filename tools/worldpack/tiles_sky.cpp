@@ -239,7 +239,7 @@ void SkyHaze(Tile& t) {
                 bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)];
             const int d = y - rim;
             // dense under the rim, thinning out over the last rows of the cell
-            const int density = d < 3 ? 3 : std::min(5, std::max(0, (39 - y) * 5 / 12));
+            const int density = d < 3 ? 2 : std::min(4, std::max(0, (39 - y) * 4 / 12));
             if (d == 0 && (x * 7 + y) % 6 < 2)
                 t.P(x, y, white);
             else if (level < density)
