@@ -130,9 +130,14 @@ void TreeFoot(Tile& t) {
 }
 
 void Bank(Tile& t) {
-    // The moat's bank: the meadow's earth, darker and damper toward the water line below.
+    // The moat's bank: the meadow's earth, darker and damper toward the water line below, the
+    // sun on its lip under the turf.
     Earth(t, 0, yellow, brown, maroon);
     GrassTop(t, 4);
+    for (int x = 0; x < 64; ++x) {
+        t.P(x, 6, (x % 4) != 3 ? yellow : brown);
+        if ((x & 1) != 0) t.P(x, 7, yellow);
+    }
     for (int y = 28; y < 40; ++y)
         for (int x = 0; x < 64; ++x)
             if (((x + y) & 1) == 0 && (x * 5 + y * 3) % 16 < (y - 26) / 2) t.P(x, y, ink);
