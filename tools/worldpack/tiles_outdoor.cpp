@@ -58,12 +58,13 @@ void FarHills(Tile& t) {
 }
 
 void FarTreeline(Tile& t) {
-    // The forest's edge far off: crowns of uneven sizes in the blue of the distance, a little
-    // green where the sun catches their tops, over the far meadow at their foot.
+    // A copse at the forest's edge far off: crowns of uneven sizes in the blue of the distance,
+    // the tallest in the middle and the lowest sinking into the far meadow at the cell's sides,
+    // a little green where the sun catches their tops.
     static constexpr std::array<std::array<int, 3>, 7> crowns = {
-        {{6, 15, 5}, {15, 11, 6}, {25, 14, 5}, {34, 9, 6}, {44, 13, 5}, {52, 10, 5}, {59, 16, 4}}};
+        {{6, 21, 4}, {14, 16, 5}, {23, 12, 6}, {33, 9, 6}, {43, 12, 6}, {52, 15, 5}, {59, 21, 4}}};
     auto top = [](int x) {
-        int y = farSeam - Arches(x, {6, 0, 1});
+        int y = farSeam - Arches(x, {4, 0, 1});
         for (const auto& [cx, y0, half] : crowns) {
             const int dx = std::abs(x - cx);
             if (dx > half) continue;
