@@ -103,7 +103,7 @@ void MountainGlow(Tile& t) {
             const Colour c = MountainRock(x, y);
             if (y >= 36 && c == ink && ((x + y) & 1) != 0)
                 t.P(x, y, red);
-            else if (c == ink || (c == brown && heat > 10))
+            else if (c == ink || c == grey || (c == brown && heat > 10))
                 t.P(x, y, maroon);
         }
     }
@@ -191,8 +191,9 @@ void MountainPeak(Tile& t) {
     }
 }
 
-// A shelf of cold basalt jutting from the mountain's face: lit on top, a black underside, and
-// its shadow cast down on the rock below.
+// A shelf of cold basalt jutting from the mountain's face: lit on top, a black underside, its
+// shadow cast down on the rock below, and carried on two knees of rock that taper into the
+// face, as the other one-way shelves stand on their brackets.
 void MountainLedge(Tile& t) {
     MountainSlope(t);
     for (int x = 0; x < 64; ++x) {
@@ -200,6 +201,20 @@ void MountainLedge(Tile& t) {
         for (int y = h + 1; y <= h + 7; ++y)
             if (y - h <= 3 || ((x + y) & 1) != 0) t.P(x, y, ink);
     }
+    for (const int cx : {12, 44})
+        for (int y = 8; y < 18; ++y) {
+            const int half = 6 - (y - 8) * 4 / 9;
+            for (int x = cx - half; x <= cx + half; ++x) {
+                Colour c = ((x + y) & 1) != 0 ? grey : ink;
+                if (y == 17 || x == cx + half)
+                    c = ink;
+                else if (x == cx - half)
+                    c = silver;
+                else if (x < cx)
+                    c = grey;
+                t.P(x, y, c);
+            }
+        }
     RockLedge(t);
 }
 
