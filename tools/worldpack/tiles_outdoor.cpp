@@ -523,6 +523,7 @@ void HedgeRightEnd(Tile& t) {
 }
 
 void Fence(Tile& t) {
+    FarBand(t);
     for (int x = 2; x < 64; x += 12) {
         t.Rect(x, 14, x + 5, 39, white);
         t.HLine(x, x + 5, 14, silver);
