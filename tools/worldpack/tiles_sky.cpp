@@ -293,6 +293,7 @@ void SkySignpost(Tile& t) {
 void SkyShrubs(Tile& t) {
     // Stock for sale: a clipped box hedge in a wooden trough, a price card stuck in front. Mid
     // tones and no black outline, so it stays unlike the round, dark shrubbery a hero can take.
+    FarCloudBank(t);
     t.Rect(5, 31, 58, 39, brown);
     t.HLine(4, 59, 31, yellow);
     for (int x = 12; x < 58; x += 12) t.VLine(x, 33, 39, maroon);
