@@ -134,7 +134,7 @@ TEST_F(TileRules, AttributeTable) {
         EXPECT_EQ(tileAttributes[static_cast<std::size_t>(c.code)], c.attribute) << c.code;
     std::array<int, 10> count{};
     for (std::uint8_t a : tileAttributes) ++count[a];
-    EXPECT_EQ(count[1], 71);
+    EXPECT_EQ(count[1], 67);
     EXPECT_EQ(count[2], 13);
     EXPECT_EQ(count[3], 10);
     EXPECT_EQ(count[9], 39);

@@ -167,16 +167,16 @@ TEST(Layout, HazardsLieOnlyInTheRoomsWhereTheyHurt) {
 TEST(Layout, ChangingTilesOnlyWhereTheChangeIsMeant) {
     using namespace Room;
     const std::vector<std::pair<std::vector<int>, std::set<int>>> meant = {
-        {{18, 27}, {bodwinsCell}},               // cell door
-        {{145, 189}, {stairway}},                // flames, burning beam
-        {{148, 150, 151, 171}, {josAtari}},      // the machine
-        {{88}, {blockedEntrance}},               // ceiling slabs
-        {{34, 97}, {tunnelEntrance}},            // rocks
-        {{1}, {darkness}},                       // torch bracket
-        {{116}, {gatehouse}},                    // castle door
-        {{107}, {graveyardGate}},                // graveyard gate
-        {{204}, {largeWindow}},                  // window
-        {{43, 44, 52, 53, 61, 62, 177}, {olli}}, // barrier and its handle
+        {{18, 27}, {bodwinsCell}},          // cell door
+        {{145, 189}, {stairway}},           // flames, burning beam
+        {{148, 150, 151, 171}, {josAtari}}, // the machine
+        {{88}, {blockedEntrance}},          // ceiling slabs
+        {{34, 97}, {tunnelEntrance}},       // rocks
+        {{1}, {darkness}},                  // torch bracket
+        {{116}, {gatehouse}},               // castle door
+        {{107}, {graveyardGate}},           // graveyard gate
+        {{204}, {largeWindow}},             // window
+        {{43, 52, 177}, {olli}},            // barrier and its handle
     };
     // Every tile that a solved room changes is one of these.
     std::set<int> listed;

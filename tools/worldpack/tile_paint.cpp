@@ -130,6 +130,26 @@ void Lava(Tile& t, int phase) {
     }
     for (int i = 0; i < 3; ++i)
         t.Disc((i * 21 + phase * 9) % 60 + 2, 2 + (phase + i) % 2, 2, yellow);
+    // The pool's edges: a lip of crusted rock at either side, level with the ground's crust at
+    // the top and shelving down into the lava, its inner edge glowing.
+    for (int y = 0; y < 14; ++y) {
+        const int w = 7 - y / 2;
+        for (int i = 0; i < w; ++i)
+            for (const int x : {i, 63 - i}) {
+                Colour c = ((x + y) & 1) != 0 ? maroon : ink;
+                if (y == 0)
+                    c = x % 3 != 1 ? yellow : brown;
+                else if (y == 1)
+                    c = (x * 5) % 7 == 0 ? grey : brown;
+                else if (y == 2)
+                    c = ink;
+                else if (i == w - 1)
+                    c = red;
+                else if ((x * 7 + y * 3) % 11 == 0)
+                    c = grey;
+                t.P(x, y, c);
+            }
+    }
 }
 
 void Bracket(Tile& t, int x, int y) {

@@ -315,6 +315,10 @@ void Tiles(Tile& t);
 void Chimney(Tile& t);
 
 // tiles_outdoor.cpp: Outdoors.
+// The far layer on the horizon behind a prop standing in the row over the ground.
+void FarBand(Tile& t);
+void FarHills(Tile& t);
+void FarTreeline(Tile& t);
 void Grass(Tile& t);
 void TreeFoot(Tile& t);
 void Bank(Tile& t);
@@ -326,6 +330,7 @@ void DistantRight(Tile& t);
 void Trees(Tile& t);
 void Bushes(Tile& t);
 void Flowers(Tile& t);
+void Reeds(Tile& t);
 void Hedge(Tile& t);
 void HedgeTop(Tile& t);
 void HedgeLeftEnd(Tile& t);
@@ -365,13 +370,10 @@ void CloudHouseDoor(Tile& t);
 void CloudHouseDoorTop(Tile& t);
 void CloudHouseWindow(Tile& t);
 void CloudBarrier1(Tile& t);
-void CloudBarrier2(Tile& t);
 void CloudBarrier3(Tile& t);
-void CloudBarrier4(Tile& t);
-void CloudBarrier5(Tile& t);
-void CloudBarrier6(Tile& t);
 void SkyFarClouds(Tile& t);
 void SkyFarCloudLong(Tile& t);
+void SkyFarCloudTall(Tile& t);
 void SkySun(Tile& t);
 void SkyFaint(Tile& t);
 void SkyHaze(Tile& t);

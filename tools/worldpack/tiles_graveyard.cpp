@@ -31,9 +31,19 @@ void GatePiers(Tile& t) {
     }
 }
 
+// The passage through the tower between the piers: black inside, its right-hand side wall
+// catching a little of the day from the left in dithered blue and grey toward the pier.
+void Passage(Tile& t) {
+    t.Rect(8, 0, 55, 39, ink);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 46; x < 56; ++x)
+            if (((x + y) & 1) != 0) t.P(x, y, x > 51 ? grey : navy);
+}
+
 } // namespace
 
 void Gate(Tile& t) {
+    Passage(t);
     Bars(t, 10, 54, 0, 39, 7, grey, ink);
     t.Rect(8, 6, 55, 8, grey);
     t.Rect(8, 30, 55, 32, grey);
@@ -43,7 +53,8 @@ void Gate(Tile& t) {
 }
 
 void GateOpen(Tile& t) {
-    // The gate swung back against the left pier, the day beyond it.
+    // The gate swung back against the left pier, the dark of the passage beyond it.
+    Passage(t);
     Bars(t, 10, 18, 0, 39, 4, grey, ink);
     t.Rect(8, 6, 20, 8, grey);
     t.Rect(8, 30, 20, 32, grey);
@@ -52,6 +63,7 @@ void GateOpen(Tile& t) {
 }
 
 void Tombstone(Tile& t) {
+    FarBand(t);
     t.Rect(20, 14, 43, 39, silver);
     t.Ellipse(31, 14, 11, 8, silver);
     t.VLine(43, 10, 39, grey);
@@ -62,6 +74,7 @@ void Tombstone(Tile& t) {
 }
 
 void Cross(Tile& t) {
+    FarBand(t);
     t.Rect(28, 6, 35, 39, silver);
     t.Rect(18, 14, 45, 20, silver);
     t.VLine(35, 6, 39, grey);
@@ -72,6 +85,7 @@ void Cross(Tile& t) {
 void DeadTree(Tile& t) {
     // A dead tree, bare and gnarled: a trunk that leans a little and forks into crooked limbs,
     // grey bark lit on its left, dark on its right, twigs in black.
+    FarBand(t);
     for (int y = 10; y < 40; ++y) {
         const int lean = (39 - y) / 10;
         const int half = y > 34 ? 3 + (y - 34) / 2 : y > 18 ? 3 : 2;
@@ -98,6 +112,7 @@ void DeadTree(Tile& t) {
 }
 
 void Railing(Tile& t) {
+    FarBand(t);
     for (int x = 2; x < 64; x += 8) {
         t.VLine(x, 16, 39, ink);
         t.P(x, 14, grey);

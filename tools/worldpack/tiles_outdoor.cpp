@@ -7,6 +7,80 @@
 
 namespace tilegen {
 
+namespace {
+
+// Every far layer meets the cell's sides at this row, so cells of the hills, the treeline and
+// the low band behind the props join in any order.
+constexpr int farSeam = 27;
+
+// Arches over the cell: sin(k pi x / 64) for k = 1, 2, ... vanishes at both sides of the cell.
+int Arches(int x, std::initializer_list<double> heights) {
+    double rise = 0;
+    int k = 1;
+    for (const double h : heights) rise += h * std::sin(k++ * 3.14159265 * x / 64);
+    return static_cast<int>(std::lround(rise));
+}
+
+// A far layer from its top, top(x), down to the cell's foot: dithered half and half with the
+// sky, sparser along the top so it has no edge; no outline and nothing lit, so it stays
+// behind everything near. colour(x, y) gives the colour of each pixel it covers.
+template <typename Top, typename Paint> void FarLayer(Tile& t, Top top, Paint colour) {
+    static constexpr std::array<std::array<int, 4>, 4> bayer = {
+        {{{0, 8, 2, 10}}, {{12, 4, 14, 6}}, {{3, 11, 1, 9}}, {{15, 7, 13, 5}}}};
+    for (int x = 0; x < 64; ++x)
+        for (int y = std::max(0, top(x)); y < 40; ++y) {
+            const bool on =
+                y - top(x) < 2
+                    ? bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] < 4
+                    : ((x + y) & 1) != 0;
+            if (on) t.P(x, y, colour(x, y));
+        }
+}
+
+} // namespace
+
+void FarBand(Tile& t) {
+    // The far layer behind a prop: the meadow far off, low and level, where the hills and the
+    // treeline meet.
+    FarLayer(
+        t, [](int) { return farSeam; }, [](int, int) { return green; });
+}
+
+void FarHills(Tile& t) {
+    // Far hills, low on the horizon: a rounded rise in the meadow's green sunk in the sky,
+    // steeper on its left than on its right, a lesser hump on its shoulder.
+    FarLayer(
+        t,
+        [](int x) {
+            return farSeam - Arches(x, {8, 3.5, -1.5, 0, 1.2});
+        },
+        [](int, int) { return green; });
+}
+
+void FarTreeline(Tile& t) {
+    // A copse at the forest's edge far off: crowns of uneven sizes in the blue of the distance,
+    // the tallest in the middle and the lowest sinking into the far meadow at the cell's sides,
+    // a little green where the sun catches their tops.
+    static constexpr std::array<std::array<int, 3>, 7> crowns = {
+        {{6, 21, 4}, {14, 16, 5}, {23, 12, 6}, {33, 9, 6}, {43, 12, 6}, {52, 15, 5}, {59, 21, 4}}};
+    auto top = [](int x) {
+        int y = farSeam - Arches(x, {4, 0, 1});
+        for (const auto& [cx, y0, half] : crowns) {
+            const int dx = std::abs(x - cx);
+            if (dx > half) continue;
+            const int ry = Tile::RoundDown(half);
+            const double d = static_cast<double>(dx) / half;
+            y = std::min(y, y0 + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d))));
+        }
+        return y;
+    };
+    FarLayer(t, top, [](int, int y) { return y >= farSeam ? green : navy; });
+    for (const auto& [cx, y0, half] : crowns)
+        for (int x = cx - half; x < cx; ++x)
+            for (int y = top(x) + 1; y < top(x) + 4; ++y)
+                if (((x + y) & 1) == 0 && (x + 2 * y) % 3 != 0) t.P(x, y, green);
+}
+
 void Grass(Tile& t) {
     Earth(t, 0, yellow, brown, maroon);
     GrassTop(t, 6);
@@ -39,6 +113,7 @@ void Bark(Tile& t, int x0, int x1, int y0, int y1) {
 // The foot of a forest tree: its trunk spreads into roots that grip the ground below.
 void TreeFoot(Tile& t) {
     constexpr int left = 22, right = 41;
+    FarBand(t);
     for (int y = 0; y < 40; ++y) {
         const int flare = y < 22 ? 0 : (y - 22) * (y - 22) / 18;
         Bark(t, left - flare, right + flare, y, y);
@@ -56,9 +131,14 @@ void TreeFoot(Tile& t) {
 }
 
 void Bank(Tile& t) {
-    // The moat's bank: the meadow's earth, darker and damper toward the water line below.
+    // The moat's bank: the meadow's earth, darker and damper toward the water line below, the
+    // sun on its lip under the turf.
     Earth(t, 0, yellow, brown, maroon);
     GrassTop(t, 4);
+    for (int x = 0; x < 64; ++x) {
+        t.P(x, 6, (x % 4) != 3 ? yellow : brown);
+        if ((x & 1) != 0) t.P(x, 7, yellow);
+    }
     for (int y = 28; y < 40; ++y)
         for (int x = 0; x < 64; ++x)
             if (((x + y) & 1) == 0 && (x * 5 + y * 3) % 16 < (y - 26) / 2) t.P(x, y, ink);
@@ -199,6 +279,7 @@ void Bushes(Tile& t) {
     // shaded side nearly black.
     static constexpr std::array<std::array<int, 3>, 5> bushes = {
         {{10, 31, 8}, {22, 27, 10}, {35, 30, 9}, {46, 26, 10}, {55, 31, 7}}};
+    FarBand(t);
     for (const auto& [cx, cy, r] : bushes) t.Round(cx, cy, r + 1, ink);
     t.Rect(4, 32, 59, 39, ink);
     for (const auto& [cx, cy, r] : bushes) {
@@ -226,11 +307,40 @@ void Bushes(Tile& t) {
     for (int x = 5; x < 59; x += 4) t.P(x, 36, green);
 }
 
+void Reeds(Tile& t) {
+    // Reeds in clumps at the water's edge, dark so a figure in green stands out in front:
+    // blades lit on their left, in shade on their right, leaning a little; a few brown heads on
+    // the tallest stalks, the far meadow behind them.
+    FarBand(t);
+    for (int i = 0; i < 30; ++i) {
+        const int clump = i % 5 < 2 ? 0 : i % 5 < 4 ? 1 : 2; // thick at the sides, thin between
+        const int x0 = clump == 0   ? 1 + t.Rand(i, 14)
+                       : clump == 1 ? 48 + t.Rand(i, 14)
+                                    : 22 + t.Rand(i, 18);
+        const int h = (clump == 2 ? 8 : 14) + t.Rand(i + 50, 14);
+        const int lean = t.Rand(i + 40, 5) - 2;
+        for (int d = 0; d < h; ++d) {
+            const int x = x0 + lean * d / 12, y = 39 - d;
+            t.P(x, y, d > h - 4 && (d & 1) != 0 ? ink : green);
+            t.P(x + 1, y, ink);
+        }
+        if (clump != 2 && h > 23) { // a head on a tall stalk
+            const int x = x0 + lean * h / 12;
+            t.Rect(x, 39 - h - 4, x + 1, 39 - h + 1, brown);
+            t.P(x, 39 - h - 4, yellow);
+            t.VLine(x + 1, 39 - h - 3, 39 - h + 1, maroon);
+            t.VLine(x, 39 - h - 7, 39 - h - 5, green);
+        }
+    }
+    t.HLine(0, 63, 39, ink);
+}
+
 void Flowers(Tile& t) {
     // Three clumps of wild flowers in the grass, a colour to each: dark leaves at the foot,
     // small heads at uneven heights, no outline and no white, so they stay scenery.
     static constexpr std::array<std::array<Colour, 2>, 3> colours = {
         {{red, maroon}, {yellow, brown}, {violet, purple}}};
+    FarBand(t);
     for (int k = 0; k < 3; ++k) {
         const int cx = 10 + k * 21 + t.Rand(k, 5);
         for (int x = cx - 6; x <= cx + 6; ++x) {
@@ -413,6 +523,7 @@ void HedgeRightEnd(Tile& t) {
 }
 
 void Fence(Tile& t) {
+    FarBand(t);
     for (int x = 2; x < 64; x += 12) {
         t.Rect(x, 14, x + 5, 39, white);
         t.HLine(x, x + 5, 14, silver);

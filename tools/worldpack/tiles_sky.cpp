@@ -39,29 +39,25 @@ void SkyHouseRoof(Tile& t, int slope) {
     }
 }
 
-void Barrier(Tile& t, int k) {
-    const bool left = k % 2 == 0;
-    const int row = k / 2;
+// A leaf of the barrier, its two leaves alike: violet slats between grey stiles at both
+// sides, a yellow hinge or hasp on each stile; the top course capped with a studded rail.
+void Barrier(Tile& t, bool top) {
     t.Rect(0, 0, 63, 39, purple);
-    for (int x = left ? 6 : 2; x < 62; x += 12) {
+    for (int x = 6; x < 56; x += 11) {
         t.Rect(x, 0, x + 5, 39, violet);
         t.VLine(x, 0, 39, white);
         t.VLine(x + 5, 0, 39, navy);
     }
-    if (row == 0) {
+    if (top) {
         t.Rect(0, 0, 63, 6, grey);
         t.HLine(0, 63, 0, silver);
-        for (int x = left ? 8 : 4; x < 64; x += 12) t.Disc(x + 2, 3, 1, yellow);
+        for (int x = 6; x < 60; x += 11) t.Disc(x + 2, 3, 1, yellow);
     }
-    if (row == 2) {
-        t.Rect(0, 34, 63, 39, grey);
-        t.HLine(0, 63, 34, silver);
-    }
-    if (left)
-        t.Rect(0, 0, 3, 39, grey);
-    else
-        t.Rect(60, 0, 63, 39, grey);
-    t.Disc(left ? 60 : 3, 20, 3, yellow);
+    t.Rect(0, 0, 3, 39, grey);
+    t.VLine(0, 0, 39, silver);
+    t.Rect(60, 0, 63, 39, grey);
+    t.VLine(63, 0, 39, navy);
+    for (const int x : {2, 61}) t.Disc(x, 20, 2, yellow);
 }
 
 } // namespace
@@ -156,27 +152,11 @@ void CloudHouseWindow(Tile& t) {
 }
 
 void CloudBarrier1(Tile& t) {
-    Barrier(t, 0);
-}
-
-void CloudBarrier2(Tile& t) {
-    Barrier(t, 1);
+    Barrier(t, true);
 }
 
 void CloudBarrier3(Tile& t) {
-    Barrier(t, 2);
-}
-
-void CloudBarrier4(Tile& t) {
-    Barrier(t, 3);
-}
-
-void CloudBarrier5(Tile& t) {
-    Barrier(t, 4);
-}
-
-void CloudBarrier6(Tile& t) {
-    Barrier(t, 5);
+    Barrier(t, false);
 }
 
 void SkyFarClouds(Tile& t) {
@@ -197,6 +177,19 @@ void SkyFarCloudLong(Tile& t) {
                    {{55, 22, 5, 3}}});
     t.HLine(7, 59, 24, silver);
     for (int x = 10; x <= 56; x += 2) t.P(x, 25, silver);
+}
+
+void SkyFarCloudTall(Tile& t) {
+    // A tall heaped cloud far off: lobes piled up to a round head left of its middle, over a
+    // flat foot in shade.
+    CloudLobes(t, {{{16, 27, 8, 5}},
+                   {{26, 20, 10, 8}},
+                   {{35, 13, 9, 8}},
+                   {{44, 21, 9, 7}},
+                   {{52, 27, 6, 4}}});
+    t.HLine(9, 57, 31, silver);
+    t.HLine(12, 54, 32, silver);
+    for (int x = 14; x <= 52; x += 2) t.P(x, 33, silver);
 }
 
 void SkySun(Tile& t) {
@@ -221,8 +214,38 @@ void SkyFaint(Tile& t) {
 }
 
 void SkyHaze(Tile& t) {
-    // Open sky by the far bank, in colour 3, which shows as the sky's own colour.
+    // A bank of cloud further off than the grey one, sunk in the blue of the distance: lumps of
+    // uneven sizes along its top, a few white flecks where the sun catches them, a blue core
+    // thinning out toward its foot. Its lumps run on across the cells' seams; the sky round it
+    // is colour 3, the sky's own, and nothing of it is black, so it stays behind the creature.
+    static constexpr std::array<std::array<int, 4>, 4> bayer = {
+        {{{0, 8, 2, 10}}, {{12, 4, 14, 6}}, {{3, 11, 1, 9}}, {{15, 7, 13, 5}}}};
+    // Lumps {centre x, top y, half width}; the first sits on the seam.
+    static constexpr std::array<std::array<int, 3>, 5> lumps = {
+        {{0, 12, 9}, {14, 15, 6}, {27, 8, 11}, {44, 13, 7}, {55, 10, 8}}};
     t.Rect(0, 0, 63, 39, teal);
+    for (int x = 0; x < 64; ++x) {
+        int rim = 40;
+        for (const auto& [cx, top, half] : lumps)
+            for (const int wrap : {-64, 0, 64}) {
+                const int dx = std::abs(x - cx - wrap), ry = Tile::RoundDown(half);
+                if (dx > half) continue;
+                const double d = static_cast<double>(dx) / half;
+                rim = std::min(rim,
+                               top + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d))));
+            }
+        for (int y = rim; y < 40; ++y) {
+            const int level =
+                bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)];
+            const int d = y - rim;
+            // dense under the rim, thinning out over the last rows of the cell
+            const int density = d < 3 ? 2 : std::min(4, std::max(0, (39 - y) * 4 / 12));
+            if (d == 0 && (x * 7 + y) % 6 < 2)
+                t.P(x, y, white);
+            else if (level < density)
+                t.P(x, y, navy);
+        }
+    }
 }
 
 void SkyFaintLeft(Tile& t) {
@@ -270,6 +293,7 @@ void SkySignpost(Tile& t) {
 void SkyShrubs(Tile& t) {
     // Stock for sale: a clipped box hedge in a wooden trough, a price card stuck in front. Mid
     // tones and no black outline, so it stays unlike the round, dark shrubbery a hero can take.
+    FarCloudBank(t);
     t.Rect(5, 31, 58, 39, brown);
     t.HLine(4, 59, 31, yellow);
     for (int x = 12; x < 58; x += 12) t.VLine(x, 33, 39, maroon);

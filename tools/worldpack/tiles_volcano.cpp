@@ -87,22 +87,23 @@ void MountainSlope(Tile& t) {
 }
 
 void MountainGlow(Tile& t) {
-    // The body over a lava pool: the rock sinks into a dull red glow from below, rising highest
-    // over the middle of the cell and fading in ordered dither toward the rock above, red only
-    // in the last rows over the lava.
+    // The body over a lava pool: the rock sinks into a dull red glow from below, strongest
+    // over the middle of the pool's cell and fading in ordered dither up the cone and toward
+    // the cell's sides, red only in the last rows over the lava.
     static constexpr std::array<std::array<int, 4>, 4> bayer = {
         {{{0, 8, 2, 10}}, {{12, 4, 14, 6}}, {{3, 11, 1, 9}}, {{15, 7, 13, 5}}}};
     MountainSlope(t);
     for (int x = 0; x < 64; ++x) {
-        const int top = 30 - static_cast<int>(std::lround(9 * std::sin(3.14159265 * x / 64)));
-        for (int y = top; y < 40; ++y) {
-            const int heat = (y - top) * 16 / (40 - top); // 0..15
-            if (bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] > heat)
+        const double across = 0.3 + 0.7 * std::sin(3.14159265 * (x + 0.5) / 64);
+        for (int y = 0; y < 40; ++y) {
+            const double up = static_cast<double>(y + 1) / 40;
+            const int heat = static_cast<int>(std::lround(17 * up * up * across)); // 0..17
+            if (bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] >= heat)
                 continue;
             const Colour c = MountainRock(x, y);
-            if (y >= 37 && c == ink && ((x + y) & 1) != 0)
+            if (y >= 36 && c == ink && ((x + y) & 1) != 0)
                 t.P(x, y, red);
-            else if (c == ink || (c == brown && heat > 10))
+            else if (c == ink || c == grey || (c == brown && heat > 10))
                 t.P(x, y, maroon);
         }
     }
@@ -190,8 +191,9 @@ void MountainPeak(Tile& t) {
     }
 }
 
-// A shelf of cold basalt jutting from the mountain's face: lit on top, a black underside, and
-// its shadow cast down on the rock below.
+// A shelf of cold basalt jutting from the mountain's face: lit on top, a black underside, its
+// shadow cast down on the rock below, and carried on two knees of rock that taper into the
+// face, as the other one-way shelves stand on their brackets.
 void MountainLedge(Tile& t) {
     MountainSlope(t);
     for (int x = 0; x < 64; ++x) {
@@ -199,6 +201,20 @@ void MountainLedge(Tile& t) {
         for (int y = h + 1; y <= h + 7; ++y)
             if (y - h <= 3 || ((x + y) & 1) != 0) t.P(x, y, ink);
     }
+    for (const int cx : {12, 44})
+        for (int y = 8; y < 18; ++y) {
+            const int half = 6 - (y - 8) * 4 / 9;
+            for (int x = cx - half; x <= cx + half; ++x) {
+                Colour c = ((x + y) & 1) != 0 ? grey : ink;
+                if (y == 17 || x == cx + half)
+                    c = ink;
+                else if (x == cx - half)
+                    c = silver;
+                else if (x < cx)
+                    c = grey;
+                t.P(x, y, c);
+            }
+        }
     RockLedge(t);
 }
 
