@@ -233,28 +233,25 @@ void MineCeiling(Tile& t) {
         }
 }
 
-// A lip of the rock face jutting out over a bay in the back wall: the calm face above it, the
-// lip parted from it by a crack, its underside breaking away in shallow teeth like the ceiling's,
-// black under them and a shadow thinning out down to the cell's foot, so the plain grey of the
+// A lip of the rock face jutting out over a bay in the back wall: the calm face's upper bed is
+// its top, so it grows out of the beds of the cells beside it; below it the lip is one mass of the
+// face, shaded toward its foot, its underside breaking away in shallow teeth like the ceiling's,
+// black under them, and a shadow thinning out down to the cell's foot, so the plain grey of the
 // bay below reads as a hollow under the rock. The teeth rise to the cell's sides, so lips side by
-// side join with a notch between them, and the face's light falls only on the lip's few flecks.
+// side join with a notch between them.
 void MineOverhang(Tile& t) {
     MineBackwall(t, 0);
-    std::array<int, 64> foot{}; // the lowest row of the lip in each column
+    const std::array<int, 64> bed = Bedding(t, 11, 200);
     for (int x = 0; x < 64; ++x) {
         const double across = std::sin(x * 3.1416 / 63); // 0 at the sides, 1 in the middle
         const int tooth = static_cast<int>(std::lround(2.0 * std::sin(x * 3.1416 / 9.0)));
-        foot[static_cast<std::size_t>(x)] =
-            24 + static_cast<int>(std::lround(6.0 * across)) + tooth + t.Rand(x + 300, 2);
-    }
-    for (int x = 0; x < 64; ++x) {
-        const int bottom = foot[static_cast<std::size_t>(x)];
-        const int top = 17 + (x * 5 / 11) % 2; // the crack where the lip parts from the face
+        const int top = bed[static_cast<std::size_t>(x)] + 3;
+        const int bottom = 22 + static_cast<int>(std::lround(9.0 * across)) + tooth +
+                           t.Rand(x + 300, 2); // the lowest row of the lip
         for (int y = top; y <= 39; ++y) t.P(x, y, black0);
-        t.P(x, top, ink);
-        if ((x & 1) == 0) t.P(x, top + 1, grey); // its top catches the light, dimly
-        for (int y = top + 3; y < bottom - 1; ++y)
-            if (((x * 7 + y * 3) % 23) == 0) t.P(x, y, grey);
+        for (int y = top; y < bottom - 1; ++y) // a few flecks, thicker toward its foot
+            if (t.Rand(x * 40 + y + 500, 19) == 0 || (y > bottom - 5 && ((x + y) & 3) == 0))
+                t.P(x, y, ink);
         t.P(x, bottom - 1, ((x + bottom) & 1) != 0 ? ink : black0);
         t.P(x, bottom, ink); // its underside
         t.P(x, bottom + 1, ink);
