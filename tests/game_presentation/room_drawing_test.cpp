@@ -66,7 +66,7 @@ TEST_F(RoomDrawing, TilesNameStripAndBackgroundColour) {
     MapCell(room, 1, 1) = 0;
     MapCell(room, 2, 1) = 230; // no picture
     Room(room).solved = 1;
-    MapCell(room, 3, 1) = 1; // shows 64 when solved
+    MapCell(room, 3, 1) = 34; // shows 47 when solved
     DrawRoom(room);
     for (int column = 1; column <= 10; ++column)
         for (int row = 1; row <= 6; ++row)
@@ -74,7 +74,7 @@ TEST_F(RoomDrawing, TilesNameStripAndBackgroundColour) {
                 << column << "/" << row;
     EXPECT_TRUE(CellIs(1, 1, 0));
     EXPECT_TRUE(CellIs(2, 1, 0));
-    EXPECT_TRUE(CellIs(3, 1, TestTileColour(64)));
+    EXPECT_TRUE(CellIs(3, 1, TestTileColour(47)));
     for (const auto [x, y] : {std::array{50, 256}, std::array{575, 274}, std::array{50, 274}})
         EXPECT_EQ(PagePixel(page, x, y), 14);
     for (const auto [x, y] : {std::array{49, 256}, std::array{576, 274}, std::array{50, 275},

@@ -172,7 +172,6 @@ TEST(Layout, ChangingTilesOnlyWhereTheChangeIsMeant) {
         {{148, 150, 151, 171}, {josAtari}}, // the machine
         {{88}, {blockedEntrance}},          // ceiling slabs
         {{34, 97}, {tunnelEntrance}},       // rocks
-        {{1}, {darkness}},                  // torch bracket
         {{116}, {gatehouse}},               // castle door
         {{107}, {graveyardGate}},           // graveyard gate
         {{204}, {largeWindow}},             // window

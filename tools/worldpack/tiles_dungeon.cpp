@@ -403,14 +403,7 @@ void Torch(Tile& t) {
     for (int i = 0; i < 12; ++i) t.P(32 + t.Rand(i, 17) - 8, 4 + t.Rand(i + 9, 8), yellow);
 }
 
-// The bracket and its lit torch hang in the mine of room 21, on the tunnel's back wall.
-void EmptyBracket(Tile& t) {
-    MineBackwall(t);
-    Bracket(t, 32, 20);
-    t.Rect(29, 14, 35, 19, ink);
-    t.HLine(29, 35, 14, grey);
-}
-
+// The lit torch hangs in its bracket in the mine of room 21, on the tunnel's back wall.
 void TorchLit(Tile& t) {
     MineBackwall(t);
     TorchGlow(t, 32, 10);

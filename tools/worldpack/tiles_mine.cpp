@@ -163,29 +163,32 @@ void Bed(Tile& t, const std::array<int, 64>& line, int x0, int length, int depth
 } // namespace
 
 // The tunnel's back wall: a face of rock in the room's own grey laid in thick beds at the same
-// rows in every cell, undulating. Each bed line runs part of the way across and turns down into
-// a slanting joint, so the face breaks into big masses lit along their tops and left edges in
-// the grey a step lighter and shaded along their feet, with smooth rock between. Its field stays
-// the room's colour, so a bare cell round a character reads as a smooth mass of it. Where the
-// beds break is drawn from the code. Variant 0 is the calm face the mine's bays lie in, variant 1
-// the darker, more broken rock next to the ceilings and walls.
+// rows in every cell, undulating, so a row of these cells reads as long strata with nothing that
+// stands out at the cell's width; the masses under the lines are lit along their tops in the grey a
+// step lighter. Its field stays the room's colour, so a bare cell round a character reads as a
+// smooth mass of it. Variant 0 is the calm face the mine's bays lie in. Variant 1 is the same face
+// deeper in shadow, for the rock under the ceilings, beside the side walls and along the floor:
+// black grit over it, its beds split by joints into blocks, so the face darkens toward its edges
+// and its foot.
 void MineBackwall(Tile& t, int variant) {
     t.Rect(0, 0, 63, 39, black0);
-    if (variant == 1) // the rough rock lies deeper in shadow: sparse black grit
-        for (int i = 0; i < 60; ++i) t.P(t.Rand(i + 1000, 64), t.Rand(i + 1100, 40), ink);
+    if (variant == 1) // the rock in shadow: sparse black grit
+        for (int i = 0; i < 110; ++i) t.P(t.Rand(i + 1000, 64), t.Rand(i + 1100, 40), ink);
     const std::array<int, 64> upper = Bedding(t, 11, 200), lower = Bedding(t, 30, 300);
-    const int upperFrom = t.Rand(1, 64), upperLength = 52 + t.Rand(2, 8) + variant * 4;
+    // the calm face's beds run on through every cell, thinning only where they meet themselves
+    const int upperFrom = t.Rand(1, 64), upperLength = variant == 0 ? 64 : 56 + t.Rand(2, 8);
     const int lowerFrom = (upperFrom + 24 + t.Rand(3, 20)) % 64,
-              lowerLength = 50 + t.Rand(4, 8) + variant * 6;
+              lowerLength = variant == 0 ? 64 : 56 + t.Rand(4, 8);
     Bed(t, upper, upperFrom, upperLength, 1 + variant);
     Bed(t, lower, lowerFrom, lowerLength, 1 + variant);
-    // a joint down each bed from near where the line above it breaks, splitting it into masses
-    int x = (upperFrom + upperLength + 2) % 64;
-    Joint(t, x, upper[static_cast<std::size_t>(x)] + 2, lower[static_cast<std::size_t>(x)] - 1,
-          600);
-    x = (lowerFrom + lowerLength + 2) % 64;
-    Joint(t, x, lower[static_cast<std::size_t>(x)] + 2,
-          lower[static_cast<std::size_t>(x)] + 10 + t.Rand(8, 6) + variant * 6, 700);
+    if (variant == 1) { // joints down each bed from where the line above it breaks
+        int x = (upperFrom + upperLength + 2) % 64;
+        Joint(t, x, upper[static_cast<std::size_t>(x)] + 2, lower[static_cast<std::size_t>(x)] - 1,
+              600);
+        x = (lowerFrom + lowerLength + 2) % 64;
+        Joint(t, x, lower[static_cast<std::size_t>(x)] + 2,
+              lower[static_cast<std::size_t>(x)] + 16 + t.Rand(8, 6), 700);
+    }
     for (int i = 0; i < 3 + variant * 2; ++i) { // red earth caught in the beds
         const int k = t.Rand(i + 110, 28);
         const bool up = i % 2 == 0;
@@ -228,6 +231,38 @@ void MineCeiling(Tile& t) {
             const bool shade = y > 1 && !gone[row - 2][col] && ((x + y) & 1) == 0;
             t.P(x, y, under || shade ? ink : wall[row][col]);
         }
+}
+
+// A lip of the rock face jutting out over a bay in the back wall: the calm face's upper bed is
+// its top, so it grows out of the beds of the cells beside it; below it the lip is one mass of the
+// face, shaded toward its foot, its underside breaking away in shallow teeth like the ceiling's,
+// black under them, and a shadow thinning out down to the cell's foot, so the plain grey of the
+// bay below reads as a hollow under the rock. The teeth rise to the cell's sides, so lips side by
+// side join with a notch between them.
+void MineOverhang(Tile& t) {
+    MineBackwall(t, 0);
+    const std::array<int, 64> bed = Bedding(t, 11, 200);
+    for (int x = 0; x < 64; ++x) {
+        const double across = std::sin(x * 3.1416 / 63); // 0 at the sides, 1 in the middle
+        const int tooth = static_cast<int>(std::lround(2.0 * std::sin(x * 3.1416 / 9.0)));
+        const int top = bed[static_cast<std::size_t>(x)] + 3;
+        const int bottom = 22 + static_cast<int>(std::lround(9.0 * across)) + tooth +
+                           t.Rand(x + 300, 2); // the lowest row of the lip
+        for (int y = top; y <= 39; ++y) t.P(x, y, black0);
+        for (int y = top; y < bottom - 1; ++y) // a few flecks, thicker toward its foot
+            if (t.Rand(x * 40 + y + 500, 19) == 0 || (y > bottom - 5 && ((x + y) & 3) == 0))
+                t.P(x, y, ink);
+        t.P(x, bottom - 1, ((x + bottom) & 1) != 0 ? ink : black0);
+        t.P(x, bottom, ink); // its underside
+        t.P(x, bottom + 1, ink);
+        for (int y = bottom + 2; y < 40; ++y) { // the shadow, thinning out down the bay
+            const int step = y - bottom - 2;
+            const bool dark = step < 2   ? ((x + y) & 1) == 0 || (x & 3) == (y & 3)
+                              : step < 4 ? ((x + y) & 1) == 0
+                                         : ((x + 2 * y) & 3) == 0 && (step < 6 || (x & 4) == 0);
+            if (dark) t.P(x, y, ink);
+        }
+    }
 }
 
 namespace {
