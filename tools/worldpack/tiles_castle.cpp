@@ -180,7 +180,8 @@ namespace {
 
 // The carved frame standing beside an alcove or a doorway on the hall wall. The light from the
 // top left leaves the inside of a left-hand jamb in shade: there the frame stands back from the
-// cell's edge and its shadow falls into the recess beyond it.
+// cell's edge and its shadow falls into the recess beyond it, only a few pixels wide, so the
+// lintel in the next cell butts onto it at the top without a notch between them.
 void Jamb(Tile& t, bool openingLeft) {
     HallWall(t);
     if (openingLeft) {
@@ -188,7 +189,7 @@ void Jamb(Tile& t, bool openingLeft) {
         FrameUpright(t, frameWidth - 1, 0, true);
         return;
     }
-    constexpr int shade = 6, wallX = 63 - shade - frameWidth + 1;
+    constexpr int shade = 3, wallX = 63 - shade - frameWidth + 1;
     t.Rect(wallX, 0, 63, 39, black0);
     FrameUpright(t, wallX, 0, false);
     for (int x = wallX + frameWidth; x < 64; ++x)
