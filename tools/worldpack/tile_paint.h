@@ -297,7 +297,7 @@ void PortraitLeft(Tile& t);
 void PortraitRight(Tile& t);
 void Banner(Tile& t);
 void BackDoorSign(Tile& t);
-void Shield(Tile& t);
+void DadoBay(Tile& t);
 void Candelabra(Tile& t);
 void StairBg(Tile& t);
 void TableBg(Tile& t);

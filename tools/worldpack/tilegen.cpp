@@ -195,7 +195,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"portraitr", PortraitRight},
     {"banner", Banner},
     {"backsign", BackDoorSign},
-    {"shield", Shield},
+    {"dadobay", DadoBay},
     {"candelabra", Candelabra},
     {"stairbg", StairBg},
     {"tablebg", TableBg},

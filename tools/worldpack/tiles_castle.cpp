@@ -180,7 +180,8 @@ namespace {
 
 // The carved frame standing beside an alcove or a doorway on the hall wall. The light from the
 // top left leaves the inside of a left-hand jamb in shade: there the frame stands back from the
-// cell's edge and its shadow falls into the recess beyond it.
+// cell's edge and its shadow falls into the recess beyond it, only a few pixels wide, so the
+// lintel in the next cell butts onto it at the top without a notch between them.
 void Jamb(Tile& t, bool openingLeft) {
     HallWall(t);
     if (openingLeft) {
@@ -188,7 +189,7 @@ void Jamb(Tile& t, bool openingLeft) {
         FrameUpright(t, frameWidth - 1, 0, true);
         return;
     }
-    constexpr int shade = 6, wallX = 63 - shade - frameWidth + 1;
+    constexpr int shade = 3, wallX = 63 - shade - frameWidth + 1;
     t.Rect(wallX, 0, 63, 39, black0);
     FrameUpright(t, wallX, 0, false);
     for (int x = wallX + frameWidth; x < 64; ++x)
@@ -531,28 +532,29 @@ void BackDoorSign(Tile& t) {
     t.VLine(48, 22, 27, maroon);
 }
 
-// A shield over two crossed swords, their hilts up: steel blades in silver and grey, gilt
-// guards and pommels, oak grips; no glint on them, they are only the hall's arms.
-void Shield(Tile& t) {
+// The hall wall's lowest tier where no wainscot is: a long panel sunk in the stone over a low
+// plinth, both in the carved frames' dark blue and in shade along their top and left, nothing
+// lit, so nothing reads as a step. Each bay ends inside its cell: a run of them reads as a
+// panelled dado, and one beside a doorway or a stair ends as a bay, not a cut-off course.
+void DadoBay(Tile& t) {
     HallWall(t);
-    t.Line(13, 8, 53, 36, silver);
-    t.Line(14, 8, 54, 36, grey);
-    t.Line(50, 8, 10, 36, silver);
-    t.Line(51, 8, 11, 36, grey);
-    // each hilt: the guard across the blade, the grip running on up and out, the pommel
-    for (const int side : {-1, 1}) {
-        const int x = side < 0 ? 13 : 50;
-        t.Line(x + 3 * side, 12, x - 3 * side, 4, yellow);
-        t.Line(x + 4 * side, 7, x + 7 * side, 5, brown);
-        t.Rect(std::min(x + 8 * side, x + 9 * side), 3, std::max(x + 8 * side, x + 9 * side), 4,
-               yellow);
-    }
-    for (int y = 8; y < 34; ++y) {
-        const int w = y < 24 ? 12 : 12 - (y - 24);
-        t.HLine(32 - w, 32 + w, y, y < 20 ? red : maroon);
-    }
-    t.VLine(32, 9, 32, yellow);
-    t.HLine(21, 43, 16, yellow);
+    constexpr int x0 = 3, x1 = 60, top = 6, foot = 31;
+    t.Rect(x0, top, x1, 39, black0);
+    t.HLine(x0, x1, top, ink);
+    t.VLine(x0, top, foot, ink);
+    t.HLine(x0 + 1, x1, top + 1, navy);
+    t.VLine(x0 + 1, top + 1, foot, navy);
+    for (int x = x0 + 2; x < x1; ++x)
+        if (Every(x, top + 2, 2)) t.P(x, top + 2, navy);
+    for (int y = top + 3; y < foot; ++y)
+        if (Every(x0 + 2, y, 2)) t.P(x0 + 2, y, navy);
+    t.HLine(x0 + 1, x1, foot, navy);
+    t.VLine(x1, top + 1, foot, navy);
+    // the plinth under it
+    t.Dither(x0 - 2, 34, x1 + 2, 34, navy, black0);
+    t.Rect(x0 - 2, 35, x1 + 2, 38, navy);
+    t.HLine(x0 - 2, x1 + 2, 35, ink);
+    t.HLine(x0 - 2, x1 + 2, 39, ink);
 }
 
 namespace {
