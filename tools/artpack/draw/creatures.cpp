@@ -54,6 +54,8 @@ void Creature(Image& c) {
     c.Set(12, 34, brown);
     c.Set(17, 23, brown);
     c.Set(23, 29, brown);
+    // Olive drab: the hide's green broken with brown, so hero and troll never share a colour.
+    Dither(c, 0, 0, c.width - 1, c.height - 1, green, brown, 1);
 }
 
 void Ghost(Image& c) {
