@@ -1,4 +1,5 @@
 // The castle's inhabitants, one picture per character number; they stand on their bottom row.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -788,48 +789,154 @@ void Tim(Image& c) {
     c.Set(28, 17, white);
 }
 
-// 22: The Knights, a towering leader in an antlered great helm between two knights.
-void KnightFigure(Image& c, double cx, int top, int headH, int tabard) {
+// 22: The Knights, a towering leader in an antlered great helm between two knights, each in
+// plate jointed at shoulder, elbow and knee under a belted tabard split at the front.
+struct KnightBuild {
+    double cx;
+    int top, headH;
+    int tabard, fold; // the cloth, and its folds and shaded side
+    int swordSide;    // 0: both arms hang; 1 or -1: the hand on that side holds a sword up
+};
+constexpr std::array<KnightBuild, 3> knightBuilds{{
+    {24, 44, 12, red, maroon, 1},
+    {121, 44, 12, red, maroon, -1},
+    {72, 16, 18, blue, navy, 0},
+}};
+
+struct Arm {
+    Pt shoulder, elbow, hand;
+};
+// The arm on side (-1 left, 1 right): hanging, or bent with the fist before the chest.
+Arm KnightArm(const Person& p, int waist, int side, bool sword) {
+    const double sw = p.shoulderW / 2.0, d = side;
+    const int s = ShoulderY(p);
+    const Pt sh{p.cx + d * (sw - p.armW / 2), s + p.armW / 2};
+    if (sword) return {sh, {p.cx + d * (sw + 2), s + 17.0}, {p.cx + d * (sw - 3), s + 9.0}};
+    const Pt hand{sh.x + d * 2, sh.y + (waist - s) * 1.15};
+    return {sh, {(sh.x + hand.x) / 2 + d, (sh.y + hand.y) / 2}, hand};
+}
+
+// A plate over a joint: an oval laid over the limb with its own outline, lit at its top left.
+void Cop(Image& c, Pt at, double rx, double ry) {
+    Ellipse(c, at.x, at.y, rx, ry, silver);
+}
+
+void KnightFigure(Image& c, const KnightBuild& k) {
+    const int h = k.headH, bottom = c.height - 1;
     Person p;
-    p.cx = cx, p.top = top, p.headW = headH - 1, p.headH = headH, p.shoulderW = headH * 2,
-    p.waistW = headH * 3 / 2;
+    p.cx = k.cx, p.top = k.top, p.headW = h - 1, p.headH = h, p.shoulderW = h * 2,
+    p.waistW = h * 3 / 2;
     p.skin = silver, p.hairStyle = Hair::bald, p.shirt = silver, p.trousers = silver, p.shoes = ink,
     p.bareHands = false;
-    p.legW = headH * 2 / 3, p.armW = headH * 0.5, p.footGap = headH * 5 / 4;
-    DrawPerson(c, p);
-    Rect(c, static_cast<int>(cx - headH / 2.0), top, static_cast<int>(cx + headH / 2.0),
-         top + headH, silver);
+    p.legW = h * 2 / 3, p.armW = h * 0.5, p.footGap = h * 5 / 4;
     const int s = ShoulderY(p), w = WaistY(c, p);
-    Poly(c,
-         {{cx - headH * 0.7, s + 2.0},
-          {cx + headH * 0.7, s + 2.0},
-          {cx + headH * 0.8, w + headH * 1.2},
-          {cx - headH * 0.8, w + headH * 1.2}},
-         tabard);
+    const Arm left = KnightArm(p, w, -1, k.swordSide < 0),
+              right = KnightArm(p, w, 1, k.swordSide > 0);
+    p.leftElbow = left.elbow, p.leftHand = left.hand, p.rightElbow = right.elbow,
+    p.rightHand = right.hand;
+    const int helmL = static_cast<int>(k.cx - h / 2.0), helmR = static_cast<int>(k.cx + h / 2.0);
+
+    // Legs, body and the great helm, a flat-topped bucket.
+    FinishedLayer(c, [&](Image& q) {
+        if (k.swordSide == 0) { // the leader's antlers
+            Line(q, k.cx - 10, 22, k.cx - 22, 4, brown, 3),
+                Line(q, k.cx - 17, 13, k.cx - 26, 14, brown, 3),
+                Line(q, k.cx - 19, 8, k.cx - 14, 0, brown, 2);
+            Line(q, k.cx + 10, 22, k.cx + 22, 4, brown, 3),
+                Line(q, k.cx + 17, 13, k.cx + 26, 14, brown, 3),
+                Line(q, k.cx + 19, 8, k.cx + 14, 0, brown, 2);
+        }
+        DrawPerson(q, p);
+        Rect(q, helmL, k.top + 1, helmR, k.top + h, silver);
+        Rect(q, helmL + 1, k.top, helmR - 1, k.top, silver);
+    });
+    // Knee cops, each a plate of its own.
+    FinishedLayer(c, [&](Image& q) {
+        for (const int side : {-1, 1}) {
+            const Pt hip{k.cx + side * p.waistW / 4.0, static_cast<double>(w)};
+            const Pt foot{k.cx + side * p.footGap / 2.0, bottom - 3.0};
+            const Pt knee{hip.x + (foot.x - hip.x) * 0.55, hip.y + (foot.y - hip.y) * 0.55};
+            Cop(q, knee, p.legW / 2.0 + 0.8, h / 5.0);
+        }
+    });
+    // The tabard, belted at the waist and split from the hem up between the legs.
+    Image cloth(c.width, c.height);
+    const double hem = w + h * 1.2;
+    Poly(cloth,
+         {{k.cx - h * 0.72, s + 1.0},
+          {k.cx + h * 0.72, s + 1.0},
+          {k.cx + h * 0.6, static_cast<double>(w)},
+          {k.cx + h * 0.88, hem},
+          {k.cx - h * 0.88, hem},
+          {k.cx - h * 0.6, static_cast<double>(w)}},
+         k.tabard);
+    Poly(cloth, {{k.cx - 1.6, hem + 1}, {k.cx + 1.6, hem + 1}, {k.cx, hem - h * 0.55}}, none);
+    Finish(cloth);
+    ShadeSide(cloth, k.tabard, k.fold, 3);
+    for (const int side : {-1, 1}) // folds fanning out from the belt to the hem
+        for (const double f : {0.3, 0.62})
+            Line(cloth, k.cx + side * h * f * 0.8, w + 2.0, k.cx + side * h * f * 1.05, hem - 1,
+                 k.fold);
+    Rect(cloth, static_cast<int>(k.cx - h * 0.6) + 1, w - 1, static_cast<int>(k.cx + h * 0.6) - 1,
+         w,
+         brown); // belt and buckle
+    Rect(cloth, static_cast<int>(k.cx) - 1, w - 1, static_cast<int>(k.cx) + 1, w, yellow);
+    if (k.swordSide == 0) { // the leader's device, in gold shaded to the lower right
+        const int x = static_cast<int>(k.cx);
+        Rect(cloth, x - 3, s + 7, x + 3, s + 33, yellow);
+        Rect(cloth, x - 10, s + 14, x + 10, s + 18, yellow);
+        Rect(cloth, x + 3, s + 7, x + 3, s + 33, brown),
+            Rect(cloth, x - 3, s + 33, x + 3, s + 33, brown);
+        Rect(cloth, x + 4, s + 18, x + 10, s + 18, brown),
+            Rect(cloth, x + 10, s + 14, x + 10, s + 18, brown);
+        Rect(cloth, x - 10, s + 18, x - 4, s + 18, brown);
+    }
+    Stamp(c, cloth, 0, 0);
+    // Arms in front of the body: pauldron, couter and gauntlet jointing the plates.
+    FinishedLayer(c, [&](Image& q) {
+        for (const Arm& a : {left, right}) {
+            Limb(q, a.shoulder, a.elbow, p.armW, silver);
+            Limb(q, a.elbow, a.hand, p.armW, silver);
+        }
+    });
+    const auto sword = [&](Image& q, const Arm& a, int side) {
+        const Pt tip{a.hand.x + side * 3.0, a.hand.y - 33.0};
+        Limb(q, {a.hand.x, a.hand.y - 2}, tip, 3, silver);
+        Line(q, a.hand.x - 5, a.hand.y - 3, a.hand.x + 5, a.hand.y - 3, brown, 2);
+        Ellipse(q, a.hand.x - side * 1.5, a.hand.y + 5, 1.6, 1.6, yellow); // pommel
+    };
+    FinishedLayer(c, [&](Image& q) {
+        if (k.swordSide != 0) sword(q, k.swordSide < 0 ? left : right, k.swordSide);
+    });
+    FinishedLayer(c, [&](Image& q) {
+        for (const Arm& a : {left, right}) {
+            Cop(q, a.elbow, p.armW / 2 + 0.6, p.armW / 2 - 0.4);
+            Cop(q, a.hand, p.armW / 2 + 0.5, p.armW / 2 + 0.3);
+        }
+    });
+    FinishedLayer(c, [&](Image& q) {
+        for (const Arm& a : {left, right})
+            Cop(q, {a.shoulder.x + (a.shoulder.x - k.cx) * 0.05, s + 1.0}, p.armW * 0.9,
+                p.armW * 0.5);
+    });
+    for (const Arm& a : {left, right}) // the pauldron's lower lame
+        for (int x = static_cast<int>(a.shoulder.x - p.armW * 0.6);
+             x <= static_cast<int>(a.shoulder.x + p.armW * 0.6); ++x)
+            if (c.At(x, s + 2) == silver) c.Set(x, s + 2, ink);
+    ShadeSide(c, silver, grey, 2);
+    ShadeSide(c, silver, white, 1, true);
+    // The visor: a slit across the face either side of the ridge, breaths below on the right.
+    const int slit = k.top + h * 2 / 5, slitH = h >= 16 ? 2 : 1;
+    Rect(c, helmL + 2, slit, helmR - 2, slit + slitH - 1, ink);
+    Line(c, k.cx, k.top + 2, k.cx, k.top + h - 2, grey);
+    Rect(c, helmL + 2, slit + slitH, static_cast<int>(k.cx) - 1, slit + slitH, white);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j)
+            c.Set(static_cast<int>(k.cx) + 2 + i * 2 + j,
+                  slit + slitH + 2 + j * 2 + (h >= 16 ? 1 : 0), ink);
 }
 void KnightsWhoSay(Image& c) {
-    KnightFigure(c, 24, 44, 12, maroon);
-    KnightFigure(c, 121, 44, 12, maroon);
-    // The leader, with antlers on his helm.
-    Line(c, 62, 22, 50, 4, brown, 3), Line(c, 55, 13, 46, 14, brown, 3),
-        Line(c, 53, 8, 58, 0, brown, 2);
-    Line(c, 82, 22, 94, 4, brown, 3), Line(c, 89, 13, 98, 14, brown, 3),
-        Line(c, 91, 8, 86, 0, brown, 2);
-    KnightFigure(c, 72, 16, 18, navy);
-    Limb(c, {36, 60}, {44, 36}, 2.5, white); // raised swords of the two
-    Limb(c, {109, 60}, {101, 36}, 2.5, white);
-    Finish(c);
-    ShadeSide(c, silver, grey, 2); // the armour in shadow down its right side
-    ShadeSide(c, maroon, ink, 1);
-    for (const auto& k : {std::array<int, 3>{24, 44, 12}, std::array<int, 3>{121, 44, 12},
-                          std::array<int, 3>{72, 16, 18}}) {
-        Rect(c, k[0] - k[2] / 2 + 2, k[1] + k[2] / 2 - 1, k[0] + k[2] / 2 - 2, k[1] + k[2] / 2,
-             ink); // visor
-        Line(c, k[0], k[1] + 2, k[0], k[1] + k[2] - 2, grey);
-        c.Set(k[0] - 2, k[1] + k[2] / 2, yellow), c.Set(k[0] + 2, k[1] + k[2] / 2, yellow);
-    }
-    Rect(c, 69, 60, 75, 84, yellow); // the leader's device
-    Rect(c, 62, 68, 82, 72, yellow);
+    for (const KnightBuild& k : knightBuilds) KnightFigure(c, k);
 }
 
 // Where a picture's bottom rows reach into the floor its character stands on, the floor shows
