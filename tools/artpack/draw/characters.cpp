@@ -656,8 +656,9 @@ void Q(Image& c) {
 }
 
 // 18, 19: Captain Ricardo, bald in a red and black uniform with a knee-length skirt, the
-// phasar at her hip. 18: hands behind her back, gazing down and sighing. 19: in the long
-// curly wig, a hand on her hip, admiring herself in a hand mirror.
+// phasar at her hip. 18: her weight on one leg, a fist on her hip and the other hand raised
+// in an order. 19: in the long curly wig, a hand on her hip, admiring herself in a hand
+// mirror.
 void Ricardo(Image& c, bool wig) {
     const int top = c.height - 58;
     Person p;
@@ -668,9 +669,10 @@ void Ricardo(Image& c, bool wig) {
     if (wig) {
         p.leftElbow = {3, top + 19.0}, p.leftHand = {8, top + 24.0};
         p.rightElbow = {26, top + 19.0}, p.rightHand = {24, top + 11.0};
-    } else { // the arms drawn back, the hands out of sight behind her
-        p.leftElbow = {5, top + 20.0}, p.leftHand = {7, top + 25.0},
-        p.rightElbow = {23, top + 20.0}, p.rightHand = {21, top + 25.0}, p.bareHands = false;
+    } else { // standing on her left leg, the right one set out
+        p.leftElbow = {2, top + 21.0}, p.leftHand = {7, top + 29.0};
+        p.rightElbow = {26, top + 21.0}, p.rightHand = {25, top + 10.0};
+        p.leftFoot = {12, c.height - 4.0}, p.rightFoot = {21, c.height - 4.0};
     }
     DrawPerson(c, p);
     const int waist = WaistY(c, p);
@@ -711,6 +713,15 @@ void Ricardo(Image& c, bool wig) {
         c.Set(14, eyeY + 2, brown), c.Set(13, eyeY + 3, brown);
         Rect(c, 13, eyeY + 4, 15, eyeY + 4, maroon);
         Rect(c, 20, waist + 3, 21, waist + 3, red); // the phasar's emitter
+        Rect(c, 24, top + 6, 25, top + 8, yellow);  // the raised finger
+        c.Set(23, top + 7, ink), c.Set(26, top + 7, ink), c.Set(24, top + 5, ink),
+            c.Set(25, top + 5, ink);
+        Line(c, 9, waist - 2, 13, waist - 9, maroon); // the tunic drawn to the fist on her hip
+        Line(c, 10, waist + 2, 13, waist + 8, maroon);
+        for (int y = top + 17; y < waist; ++y) // a dithered turn between its lit and shaded side
+            for (int x = 14; x < 24; ++x)
+                if (c.At(x, y) == red && c.At(x + 1, y) == maroon && (x + y) % 2 == 0)
+                    c.Set(x, y, maroon);
     }
     for (int y = top + 13; y <= top + 16; ++y) // black shoulders of the uniform
         for (int x = 2; x <= 27; ++x)
