@@ -624,7 +624,7 @@ void Inquisition(Image& c) {
 }
 
 // 17: Q, smug in a red and black uniform, sitting cross-legged in the air and snapping his
-// fingers; a glimmer of sparks drifts from under him down to the floor.
+// fingers; the light he sits in pools on the floor under him.
 void Q(Image& c) {
     const int bottom = c.height - 1;
     Person p;
@@ -650,9 +650,18 @@ void Q(Image& c) {
     for (const Pt& s : {Pt{27, 9}, Pt{33, 11}, Pt{30, 6}}) // the snap: a spark by his fingers
         c.Set(static_cast<int>(s.x), static_cast<int>(s.y), yellow);
     c.Set(31, 10, white);
-    for (int x = 9; x <= 25; x += 4) c.Set(x, bottom - 8 + (x / 4) % 2, white); // the glimmer
-    for (int x = 11; x <= 23; x += 4) c.Set(x, bottom - 4 + (x / 4) % 2, yellow);
-    for (int x = 9; x <= 25; x += 8) c.Set(x, bottom, yellow);
+    // The pool of light: white at its heart, dithered yellow thinning out to its rim, no ink.
+    constexpr std::array<std::array<int, 2>, 2> pool{{{5, 16}, {2, 10}}}; // white, rim
+    for (int k = 0; k < static_cast<int>(pool.size()); ++k) {
+        const int y = bottom - k;
+        const auto [heart, rim] = pool[static_cast<std::size_t>(k)];
+        for (int x = 17 - rim; x <= 17 + rim; ++x) {
+            const int d = std::abs(x - 17);
+            if ((x + y) % 2 != 0 && d > heart) continue;
+            if (d > rim * 2 / 3 && (x + y) % 4 != 0) continue;
+            c.Set(x, y, d <= heart && (x + y) % 2 == 0 ? white : yellow);
+        }
+    }
 }
 
 // 18, 19: Captain Ricardo, bald in a red and black uniform with a knee-length skirt, the
