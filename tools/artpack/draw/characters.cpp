@@ -678,11 +678,11 @@ void Ricardo(Image& c, bool wig) {
     if (wig) {
         p.leftElbow = {3, top + 19.0}, p.leftHand = {8, top + 24.0};
         p.rightElbow = {26, top + 19.0}, p.rightHand = {24, top + 11.0};
-    } else { // standing on her left leg, the right one set out
+    } else {
         p.leftElbow = {2, top + 21.0}, p.leftHand = {7, top + 29.0};
         p.rightElbow = {26, top + 21.0}, p.rightHand = {25, top + 10.0};
-        p.leftFoot = {12, c.height - 4.0}, p.rightFoot = {21, c.height - 4.0};
     }
+    p.leftFoot = {12, c.height - 4.0}, p.rightFoot = {21, c.height - 4.0}; // on her left leg
     DrawPerson(c, p);
     const int waist = WaistY(c, p);
     Poly(c, {{8.0, waist - 1.0}, {20.0, waist - 1.0}, {24.0, waist + 10.0}, {4.0, waist + 10.0}},
@@ -725,13 +725,13 @@ void Ricardo(Image& c, bool wig) {
         Rect(c, 24, top + 6, 25, top + 8, yellow);  // the raised finger
         c.Set(23, top + 7, ink), c.Set(26, top + 7, ink), c.Set(24, top + 5, ink),
             c.Set(25, top + 5, ink);
-        Line(c, 9, waist - 2, 13, waist - 9, maroon); // the tunic drawn to the fist on her hip
-        Line(c, 10, waist + 2, 13, waist + 8, maroon);
-        for (int y = top + 17; y < waist; ++y) // a dithered turn between its lit and shaded side
-            for (int x = 14; x < 24; ++x)
-                if (c.At(x, y) == red && c.At(x + 1, y) == maroon && (x + y) % 2 == 0)
-                    c.Set(x, y, maroon);
     }
+    Line(c, 9, waist - 2, 13, waist - 9, maroon); // the tunic drawn to the hand on her hip
+    Line(c, 10, waist + 2, 13, waist + 8, maroon);
+    for (int y = top + 17; y < waist; ++y) // a dithered turn between its lit and shaded side
+        for (int x = 14; x < 24; ++x)
+            if (c.At(x, y) == red && c.At(x + 1, y) == maroon && (x + y) % 2 == 0)
+                c.Set(x, y, maroon);
     for (int y = top + 13; y <= top + 16; ++y) // black shoulders of the uniform
         for (int x = 2; x <= 27; ++x)
             if (c.At(x, y) == red || c.At(x, y) == maroon) c.Set(x, y, ink);
