@@ -510,17 +510,30 @@ void KnightCutDown(Image& c) {
             if (c.At(x, y) != none) c.Set(x, y, y < 56 ? ink : (x + y) % 3 ? red : maroon);
 }
 
-// 14: Roger the shrubber, a peasant holding out a shrubbery, under the sign of his trade.
+// 14: Roger the shrubber, a peasant in a ragged tunic over a shirt and hose, holding out a
+// shrubbery under the sign of his trade.
 void Roger(Image& c) {
     const int top = c.height - 56;
     Person p;
     p.cx = 27, p.top = top, p.headW = 12, p.headH = 11, p.hair = brown, p.hairStyle = Hair::fringe;
-    p.shoulderW = 20, p.waistW = 17, p.shirt = brown, p.trousers = maroon, p.shoes = maroon,
-    p.robe = true, p.hemW = 24;
-    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
+    p.shoulderW = 20, p.waistW = 17, p.shirt = brown, p.sleeve = maroon, p.trousers = maroon,
+    p.shoes = ink, p.legW = 5, p.footGap = 9;
+    const int shoulder = ShoulderY(p), waist = WaistY(c, p), hem = waist + 14;
     p.leftElbow = {21, shoulder + 12.0}, p.leftHand = {33, shoulder + 15.0};
     p.rightElbow = {40, shoulder + 11.0}, p.rightHand = {38, shoulder + 16.0};
     DrawPerson(c, p);
+    Poly(c, // the tunic's skirt to the knees, its hem ragged
+         {{18.5, waist + 1.0},
+          {35.5, waist + 1.0},
+          {38, hem - 1.0},
+          {35, hem + 1.0},
+          {32, hem - 1.0},
+          {29, hem + 1.0},
+          {26, hem - 1.0},
+          {23, hem + 1.0},
+          {20, hem - 1.0},
+          {16, hem + 1.0}},
+         brown);
     Poly(c, {{24, top - 2.0}, {30, top - 2.0}, {36, top + 2.0}, {18, top + 2.0}}, maroon); // hat
     Rect(c, 37, shoulder + 14, 48, shoulder + 21, red); // clay pot
     for (int i = 0; i < 7; ++i)                         // the shrub
@@ -529,8 +542,10 @@ void Roger(Image& c) {
     ShadeSide(c, brown, maroon, 3);
     PersonFace(c, p, true);
     for (int i = 0; i < 9; ++i) c.Set(38 + (i * 7) % 11, shoulder + 3 + (i * 5) % 11, lime);
-    Rect(c, 20, waist, 34, waist + 1, ink); // belt
-    Line(c, 27, waist + 3, 27, c.height - 5, maroon);
+    Rect(c, 19, waist, 35, waist + 1, ink); // a rope belt, and the tunic's folds and patch
+    for (int x = 20; x <= 34; x += 3) c.Set(x, waist, brown);
+    Line(c, 24, waist + 3, 22, hem - 2, maroon), Line(c, 30, waist + 3, 32, hem - 2, maroon);
+    Dither(c, 20, shoulder + 4, 24, shoulder + 8, brown, maroon);
     InFrontOf(c, [](Image& b) { // a post with a painted board: a shrub and his trade
         Rect(b, 4, 6, 7, b.height - 1, brown);
         Rect(b, 0, 8, 41, 24, yellow);
