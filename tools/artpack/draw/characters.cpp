@@ -450,11 +450,27 @@ void Blacken(Image& c) {
     Replace(c, grey, ink);
     Replace(c, silver, grey);
 }
-// The armoured figure with its helmet, finished and blackened.
-void KnightBody(Image& c, const Person& p) {
+// The armoured figure with its helmet, finished and blackened: pauldrons on the arms he still
+// has and cops on the knees he still has, plates of their own caught by the light on their top
+// and left edges.
+void KnightBody(Image& c, const Person& p, bool leftArm, bool rightArm, bool knees) {
     DrawPerson(c, p);
     KnightHelmet(c, p);
     Finish(c);
+    FinishedLayer(c, [&](Image& q) {
+        const int s = ShoulderY(p), w = WaistY(c, p), bottom = c.height - 1;
+        const double sw = p.shoulderW / 2.0 - p.armW / 2;
+        if (leftArm) Ellipse(q, p.cx - sw - 0.5, s + 1.5, p.armW * 0.9, p.armW * 0.55, grey);
+        if (rightArm) Ellipse(q, p.cx + sw + 0.5, s + 1.5, p.armW * 0.9, p.armW * 0.55, grey);
+        if (!knees) return;
+        for (const int side : {-1, 1}) {
+            const Pt hip{p.cx + side * p.waistW / 4.0, static_cast<double>(w)};
+            const Pt foot{p.cx + side * p.footGap / 2.0, bottom - 3.0};
+            Ellipse(q, hip.x + (foot.x - hip.x) * 0.55, hip.y + (foot.y - hip.y) * 0.55,
+                    p.legW / 2.0 + 0.8, 2.6, grey);
+        }
+    });
+    ShadeSide(c, grey, silver, 1, true);
     Blacken(c);
 }
 void BloodStump(Image& c, int x, int y) {
@@ -468,7 +484,7 @@ void Knight(Image& c) {
     KnightArmour(p);
     p.rightElbow = {36, 30}, p.rightHand = {38, 22};
     p.leftElbow = {9, 32}, p.leftHand = {10, 40};
-    KnightBody(c, p);
+    KnightBody(c, p, true, true, true);
     // Sword and shield, outlined on their own, in front of the armour.
     FinishedLayer(c, [](Image& q) {
         Limb(q, {40, 21}, {49, 1}, 3.5, white); // sword raised
@@ -485,7 +501,7 @@ void KnightOneArm(Image& c) {
     KnightArmour(p);
     p.rightElbow = {33, 30}, p.rightHand = {35, 22};
     p.leftElbow = {9, 21}, p.leftHand = {9, 21};
-    KnightBody(c, p);
+    KnightBody(c, p, false, true, true);
     FinishedLayer(c, [](Image& q) { // the sword, in front of the armour
         Limb(q, {37, 21}, {44, 1}, 3.5, white);
         Rect(q, 31, 20, 40, 22, yellow);
@@ -502,7 +518,7 @@ void KnightCutDown(Image& c) {
     KnightArmour(p);
     p.leftElbow = {9, 21}, p.leftHand = {9, 21}, p.rightElbow = {31, 21}, p.rightHand = {31, 21};
     p.footGap = 10;
-    KnightBody(c, p);
+    KnightBody(c, p, false, false, false);
     KnightDetails(c, p);
     BloodStump(c, 8, 22), BloodStump(c, 32, 22);
     for (int y = 54; y <= 58; ++y) // bloody stumps where the legs were
