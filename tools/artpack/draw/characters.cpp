@@ -197,14 +197,29 @@ void Inquisitor(Image& c) {
     Ellipse(c, 38, shoulder - 3.0, 4, 3, silver); // glove
     Finish(c);
     ShadeSide(c, red, maroon, 4);
+    FinishedLayer(c, [&](Image& q) { // the left arm down his side in a wide sleeve
+        Poly(q,
+             {{14, shoulder + 1.0},
+              {17, shoulder + 3.0},
+              {15, waist + 6.0},
+              {14, waist + 9.0},
+              {7, waist + 9.0},
+              {9, shoulder + 6.0}},
+             red);
+        Ellipse(q, 11, waist + 10.5, 2, 1.6, brown);
+    });
+    Rect(c, 12, waist + 8, 14, waist + 8, maroon);
     Rect(c, 18, top + 6, 19, top + 6, yellow); // eyes glinting in the hood
     Rect(c, 23, top + 6, 24, top + 6, yellow);
     Rect(c, 19, top + 9, 23, top + 9, ink);
     for (double a = 0; a < 6.28; a += 1.05)
         Line(c, 38 + 5 * std::cos(a), shoulder - 3 + 4 * std::sin(a), 38 + 7 * std::cos(a),
              shoulder - 3 + 5.5 * std::sin(a), yellow);
-    Line(c, 21, waist + 2, 21, c.height - 4, maroon); // robe fold
-    Rect(c, 14, waist, 28, waist + 1, yellow);        // rope belt
+    for (const double dx : {-5.0, 0.0, 5.0}) // the robe's folds, fanning from the belt
+        Line(c, 21 + dx * 0.4, waist + 2, 21 + dx, c.height - 4, maroon);
+    Rect(c, 16, waist, 28, waist + 1, yellow); // rope belt, knotted, its end hanging
+    Line(c, 24, waist + 1, 25, waist + 11, yellow, 1.5);
+    Rect(c, 24, waist + 12, 26, waist + 13, yellow), c.Set(26, waist + 13, brown);
     c.Set(38, shoulder - 3, blue);
     c.Set(19, 6, red), c.Set(20, 4, red); // the point lit down its left side
 }
