@@ -846,7 +846,10 @@ void Tim(Image& c) {
     Finish(c);
     ShadeSide(c, navy, blue, 2, true); // the robe lit down its left side
     Face(c, 50, 22, 3, yellow);
-    Line(c, 50, 54, 50, 96, ink);
+    for (const double dx : {-9.0, 0.0, 9.0}) { // folds fanning from the belt, lit on their left
+        Line(c, 50 + dx * 0.3 - 1, 50, 50 + dx - 1, 96, blue);
+        Line(c, 50 + dx * 0.3, 50, 50 + dx, 96, ink);
+    }
     Poly(c,
          {{80, 24}, {87, 16}, {89, 21}, {93, 13}, {94, 22}, {96, 25}, {91, 28}, {87, 33}, {85, 27}},
          yellow);
