@@ -930,7 +930,7 @@ void KnightFigure(Image& c, const KnightBuild& k) {
     });
     // The tabard, belted at the waist and split from the hem up between the legs.
     Image cloth(c.width, c.height);
-    const double hem = w + h * 1.2;
+    const double hem = w + h * 1.35;
     Poly(cloth,
          {{k.cx - h * 0.72, s + 1.0},
           {k.cx + h * 0.72, s + 1.0},
@@ -939,7 +939,7 @@ void KnightFigure(Image& c, const KnightBuild& k) {
           {k.cx - h * 0.88, hem},
           {k.cx - h * 0.6, static_cast<double>(w)}},
          k.tabard);
-    Poly(cloth, {{k.cx - 1.6, hem + 1}, {k.cx + 1.6, hem + 1}, {k.cx, hem - h * 0.55}}, none);
+    Poly(cloth, {{k.cx - 1.6, hem + 1}, {k.cx + 1.6, hem + 1}, {k.cx, hem - h * 0.3}}, none);
     Finish(cloth);
     ShadeSide(cloth, k.tabard, k.fold, 3);
     for (const int side : {-1, 1}) // folds fanning out from the belt to the hem
