@@ -880,7 +880,7 @@ Arm KnightArm(const Person& p, int waist, int side, bool sword) {
     const double sw = p.shoulderW / 2.0, d = side;
     const int s = ShoulderY(p);
     const Pt sh{p.cx + d * (sw - p.armW / 2), s + p.armW / 2};
-    if (sword) return {sh, {p.cx + d * (sw + 2), s + 17.0}, {p.cx + d * (sw - 3), s + 9.0}};
+    if (sword) return {sh, {p.cx + d * (sw + 3), s + 18.0}, {p.cx + d * (sw + 1), s + 10.0}};
     const Pt hand{sh.x + d * 2, sh.y + (waist - s) * 1.15};
     return {sh, {(sh.x + hand.x) / 2 + d, (sh.y + hand.y) / 2}, hand};
 }
