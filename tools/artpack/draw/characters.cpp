@@ -1,4 +1,5 @@
 // The castle's inhabitants, one picture per character number; they stand on their bottom row.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -196,14 +197,29 @@ void Inquisitor(Image& c) {
     Ellipse(c, 38, shoulder - 3.0, 4, 3, silver); // glove
     Finish(c);
     ShadeSide(c, red, maroon, 4);
+    FinishedLayer(c, [&](Image& q) { // the left arm down his side in a wide sleeve
+        Poly(q,
+             {{14, shoulder + 1.0},
+              {17, shoulder + 3.0},
+              {15, waist + 6.0},
+              {14, waist + 9.0},
+              {7, waist + 9.0},
+              {9, shoulder + 6.0}},
+             red);
+        Ellipse(q, 11, waist + 10.5, 2, 1.6, brown);
+    });
+    Rect(c, 12, waist + 8, 14, waist + 8, maroon);
     Rect(c, 18, top + 6, 19, top + 6, yellow); // eyes glinting in the hood
     Rect(c, 23, top + 6, 24, top + 6, yellow);
     Rect(c, 19, top + 9, 23, top + 9, ink);
     for (double a = 0; a < 6.28; a += 1.05)
         Line(c, 38 + 5 * std::cos(a), shoulder - 3 + 4 * std::sin(a), 38 + 7 * std::cos(a),
              shoulder - 3 + 5.5 * std::sin(a), yellow);
-    Line(c, 21, waist + 2, 21, c.height - 4, maroon); // robe fold
-    Rect(c, 14, waist, 28, waist + 1, yellow);        // rope belt
+    for (const double dx : {-5.0, 0.0, 5.0}) // the robe's folds, fanning from the belt
+        Line(c, 21 + dx * 0.4, waist + 2, 21 + dx, c.height - 4, maroon);
+    Rect(c, 16, waist, 28, waist + 1, yellow); // rope belt, knotted, its end hanging
+    Line(c, 24, waist + 1, 25, waist + 11, yellow, 1.5);
+    Rect(c, 24, waist + 12, 26, waist + 13, yellow), c.Set(26, waist + 13, brown);
     c.Set(38, shoulder - 3, blue);
     c.Set(19, 6, red), c.Set(20, 4, red); // the point lit down its left side
 }
@@ -449,11 +465,27 @@ void Blacken(Image& c) {
     Replace(c, grey, ink);
     Replace(c, silver, grey);
 }
-// The armoured figure with its helmet, finished and blackened.
-void KnightBody(Image& c, const Person& p) {
+// The armoured figure with its helmet, finished and blackened: pauldrons on the arms he still
+// has and cops on the knees he still has, plates of their own caught by the light on their top
+// and left edges.
+void KnightBody(Image& c, const Person& p, bool leftArm, bool rightArm, bool knees) {
     DrawPerson(c, p);
     KnightHelmet(c, p);
     Finish(c);
+    FinishedLayer(c, [&](Image& q) {
+        const int s = ShoulderY(p), w = WaistY(c, p), bottom = c.height - 1;
+        const double sw = p.shoulderW / 2.0 - p.armW / 2;
+        if (leftArm) Ellipse(q, p.cx - sw - 0.5, s + 1.5, p.armW * 0.9, p.armW * 0.55, grey);
+        if (rightArm) Ellipse(q, p.cx + sw + 0.5, s + 1.5, p.armW * 0.9, p.armW * 0.55, grey);
+        if (!knees) return;
+        for (const int side : {-1, 1}) {
+            const Pt hip{p.cx + side * p.waistW / 4.0, static_cast<double>(w)};
+            const Pt foot{p.cx + side * p.footGap / 2.0, bottom - 3.0};
+            Ellipse(q, hip.x + (foot.x - hip.x) * 0.55, hip.y + (foot.y - hip.y) * 0.55,
+                    p.legW / 2.0 + 0.8, 2.6, grey);
+        }
+    });
+    ShadeSide(c, grey, silver, 1, true);
     Blacken(c);
 }
 void BloodStump(Image& c, int x, int y) {
@@ -467,7 +499,7 @@ void Knight(Image& c) {
     KnightArmour(p);
     p.rightElbow = {36, 30}, p.rightHand = {38, 22};
     p.leftElbow = {9, 32}, p.leftHand = {10, 40};
-    KnightBody(c, p);
+    KnightBody(c, p, true, true, true);
     // Sword and shield, outlined on their own, in front of the armour.
     FinishedLayer(c, [](Image& q) {
         Limb(q, {40, 21}, {49, 1}, 3.5, white); // sword raised
@@ -484,7 +516,7 @@ void KnightOneArm(Image& c) {
     KnightArmour(p);
     p.rightElbow = {33, 30}, p.rightHand = {35, 22};
     p.leftElbow = {9, 21}, p.leftHand = {9, 21};
-    KnightBody(c, p);
+    KnightBody(c, p, false, true, true);
     FinishedLayer(c, [](Image& q) { // the sword, in front of the armour
         Limb(q, {37, 21}, {44, 1}, 3.5, white);
         Rect(q, 31, 20, 40, 22, yellow);
@@ -501,7 +533,7 @@ void KnightCutDown(Image& c) {
     KnightArmour(p);
     p.leftElbow = {9, 21}, p.leftHand = {9, 21}, p.rightElbow = {31, 21}, p.rightHand = {31, 21};
     p.footGap = 10;
-    KnightBody(c, p);
+    KnightBody(c, p, false, false, false);
     KnightDetails(c, p);
     BloodStump(c, 8, 22), BloodStump(c, 32, 22);
     for (int y = 54; y <= 58; ++y) // bloody stumps where the legs were
@@ -509,17 +541,30 @@ void KnightCutDown(Image& c) {
             if (c.At(x, y) != none) c.Set(x, y, y < 56 ? ink : (x + y) % 3 ? red : maroon);
 }
 
-// 14: Roger the shrubber, a peasant holding out a shrubbery, under the sign of his trade.
+// 14: Roger the shrubber, a peasant in a ragged tunic over a shirt and hose, holding out a
+// shrubbery under the sign of his trade.
 void Roger(Image& c) {
     const int top = c.height - 56;
     Person p;
     p.cx = 27, p.top = top, p.headW = 12, p.headH = 11, p.hair = brown, p.hairStyle = Hair::fringe;
-    p.shoulderW = 20, p.waistW = 17, p.shirt = brown, p.trousers = maroon, p.shoes = maroon,
-    p.robe = true, p.hemW = 24;
-    const int shoulder = ShoulderY(p), waist = WaistY(c, p);
+    p.shoulderW = 20, p.waistW = 17, p.shirt = brown, p.sleeve = maroon, p.trousers = maroon,
+    p.shoes = ink, p.legW = 5, p.footGap = 9;
+    const int shoulder = ShoulderY(p), waist = WaistY(c, p), hem = waist + 14;
     p.leftElbow = {21, shoulder + 12.0}, p.leftHand = {33, shoulder + 15.0};
     p.rightElbow = {40, shoulder + 11.0}, p.rightHand = {38, shoulder + 16.0};
     DrawPerson(c, p);
+    Poly(c, // the tunic's skirt to the knees, its hem ragged
+         {{18.5, waist + 1.0},
+          {35.5, waist + 1.0},
+          {38, hem - 1.0},
+          {35, hem + 1.0},
+          {32, hem - 1.0},
+          {29, hem + 1.0},
+          {26, hem - 1.0},
+          {23, hem + 1.0},
+          {20, hem - 1.0},
+          {16, hem + 1.0}},
+         brown);
     Poly(c, {{24, top - 2.0}, {30, top - 2.0}, {36, top + 2.0}, {18, top + 2.0}}, maroon); // hat
     Rect(c, 37, shoulder + 14, 48, shoulder + 21, red); // clay pot
     for (int i = 0; i < 7; ++i)                         // the shrub
@@ -528,8 +573,10 @@ void Roger(Image& c) {
     ShadeSide(c, brown, maroon, 3);
     PersonFace(c, p, true);
     for (int i = 0; i < 9; ++i) c.Set(38 + (i * 7) % 11, shoulder + 3 + (i * 5) % 11, lime);
-    Rect(c, 20, waist, 34, waist + 1, ink); // belt
-    Line(c, 27, waist + 3, 27, c.height - 5, maroon);
+    Rect(c, 19, waist, 35, waist + 1, ink); // a rope belt, and the tunic's folds and patch
+    for (int x = 20; x <= 34; x += 3) c.Set(x, waist, brown);
+    Line(c, 24, waist + 3, 22, hem - 2, maroon), Line(c, 30, waist + 3, 32, hem - 2, maroon);
+    Dither(c, 20, shoulder + 4, 24, shoulder + 8, brown, maroon);
     InFrontOf(c, [](Image& b) { // a post with a painted board: a shrub and his trade
         Rect(b, 4, 6, 7, b.height - 1, brown);
         Rect(b, 0, 8, 41, 24, yellow);
@@ -623,7 +670,7 @@ void Inquisition(Image& c) {
 }
 
 // 17: Q, smug in a red and black uniform, sitting cross-legged in the air and snapping his
-// fingers; a glimmer of sparks drifts from under him down to the floor.
+// fingers; the light he sits in pools on the floor under him.
 void Q(Image& c) {
     const int bottom = c.height - 1;
     Person p;
@@ -649,14 +696,24 @@ void Q(Image& c) {
     for (const Pt& s : {Pt{27, 9}, Pt{33, 11}, Pt{30, 6}}) // the snap: a spark by his fingers
         c.Set(static_cast<int>(s.x), static_cast<int>(s.y), yellow);
     c.Set(31, 10, white);
-    for (int x = 9; x <= 25; x += 4) c.Set(x, bottom - 8 + (x / 4) % 2, white); // the glimmer
-    for (int x = 11; x <= 23; x += 4) c.Set(x, bottom - 4 + (x / 4) % 2, yellow);
-    for (int x = 9; x <= 25; x += 8) c.Set(x, bottom, yellow);
+    // The pool of light: white at its heart, dithered yellow thinning out to its rim, no ink.
+    constexpr std::array<std::array<int, 2>, 2> pool{{{5, 16}, {2, 10}}}; // white, rim
+    for (int k = 0; k < static_cast<int>(pool.size()); ++k) {
+        const int y = bottom - k;
+        const auto [heart, rim] = pool[static_cast<std::size_t>(k)];
+        for (int x = 17 - rim; x <= 17 + rim; ++x) {
+            const int d = std::abs(x - 17);
+            if ((x + y) % 2 != 0 && d > heart) continue;
+            if (d > rim * 2 / 3 && (x + y) % 4 != 0) continue;
+            c.Set(x, y, d <= heart && (x + y) % 2 == 0 ? white : yellow);
+        }
+    }
 }
 
 // 18, 19: Captain Ricardo, bald in a red and black uniform with a knee-length skirt, the
-// phasar at her hip. 18: hands behind her back, gazing down and sighing. 19: in the long
-// curly wig, a hand on her hip, admiring herself in a hand mirror.
+// phasar at her hip. 18: her weight on one leg, a fist on her hip and the other hand raised
+// in an order. 19: in the long curly wig, a hand on her hip, admiring herself in a hand
+// mirror.
 void Ricardo(Image& c, bool wig) {
     const int top = c.height - 58;
     Person p;
@@ -667,10 +724,11 @@ void Ricardo(Image& c, bool wig) {
     if (wig) {
         p.leftElbow = {3, top + 19.0}, p.leftHand = {8, top + 24.0};
         p.rightElbow = {26, top + 19.0}, p.rightHand = {24, top + 11.0};
-    } else { // the arms drawn back, the hands out of sight behind her
-        p.leftElbow = {5, top + 20.0}, p.leftHand = {7, top + 25.0},
-        p.rightElbow = {23, top + 20.0}, p.rightHand = {21, top + 25.0}, p.bareHands = false;
+    } else {
+        p.leftElbow = {2, top + 21.0}, p.leftHand = {7, top + 29.0};
+        p.rightElbow = {26, top + 21.0}, p.rightHand = {25, top + 10.0};
     }
+    p.leftFoot = {12, c.height - 4.0}, p.rightFoot = {21, c.height - 4.0}; // on her left leg
     DrawPerson(c, p);
     const int waist = WaistY(c, p);
     Poly(c, {{8.0, waist - 1.0}, {20.0, waist - 1.0}, {24.0, waist + 10.0}, {4.0, waist + 10.0}},
@@ -710,7 +768,16 @@ void Ricardo(Image& c, bool wig) {
         c.Set(14, eyeY + 2, brown), c.Set(13, eyeY + 3, brown);
         Rect(c, 13, eyeY + 4, 15, eyeY + 4, maroon);
         Rect(c, 20, waist + 3, 21, waist + 3, red); // the phasar's emitter
+        Rect(c, 24, top + 6, 25, top + 8, yellow);  // the raised finger
+        c.Set(23, top + 7, ink), c.Set(26, top + 7, ink), c.Set(24, top + 5, ink),
+            c.Set(25, top + 5, ink);
     }
+    Line(c, 9, waist - 2, 13, waist - 9, maroon); // the tunic drawn to the hand on her hip
+    Line(c, 10, waist + 2, 13, waist + 8, maroon);
+    for (int y = top + 17; y < waist; ++y) // a dithered turn between its lit and shaded side
+        for (int x = 14; x < 24; ++x)
+            if (c.At(x, y) == red && c.At(x + 1, y) == maroon && (x + y) % 2 == 0)
+                c.Set(x, y, maroon);
     for (int y = top + 13; y <= top + 16; ++y) // black shoulders of the uniform
         for (int x = 2; x <= 27; ++x)
             if (c.At(x, y) == red || c.At(x, y) == maroon) c.Set(x, y, ink);
@@ -779,7 +846,10 @@ void Tim(Image& c) {
     Finish(c);
     ShadeSide(c, navy, blue, 2, true); // the robe lit down its left side
     Face(c, 50, 22, 3, yellow);
-    Line(c, 50, 54, 50, 96, ink);
+    for (const double dx : {-9.0, 0.0, 9.0}) { // folds fanning from the belt, lit on their left
+        Line(c, 50 + dx * 0.3 - 1, 50, 50 + dx - 1, 96, blue);
+        Line(c, 50 + dx * 0.3, 50, 50 + dx, 96, ink);
+    }
     Poly(c,
          {{80, 24}, {87, 16}, {89, 21}, {93, 13}, {94, 22}, {96, 25}, {91, 28}, {87, 33}, {85, 27}},
          yellow);
@@ -788,48 +858,154 @@ void Tim(Image& c) {
     c.Set(28, 17, white);
 }
 
-// 22: The Knights, a towering leader in an antlered great helm between two knights.
-void KnightFigure(Image& c, double cx, int top, int headH, int tabard) {
+// 22: The Knights, a towering leader in an antlered great helm between two knights, each in
+// plate jointed at shoulder, elbow and knee under a belted tabard split at the front.
+struct KnightBuild {
+    double cx;
+    int top, headH;
+    int tabard, fold; // the cloth, and its folds and shaded side
+    int swordSide;    // 0: both arms hang; 1 or -1: the hand on that side holds a sword up
+};
+constexpr std::array<KnightBuild, 3> knightBuilds{{
+    {24, 44, 12, red, maroon, 1},
+    {121, 44, 12, red, maroon, -1},
+    {72, 16, 18, blue, navy, 0},
+}};
+
+struct Arm {
+    Pt shoulder, elbow, hand;
+};
+// The arm on side (-1 left, 1 right): hanging, or bent with the fist before the chest.
+Arm KnightArm(const Person& p, int waist, int side, bool sword) {
+    const double sw = p.shoulderW / 2.0, d = side;
+    const int s = ShoulderY(p);
+    const Pt sh{p.cx + d * (sw - p.armW / 2), s + p.armW / 2};
+    if (sword) return {sh, {p.cx + d * (sw + 3), s + 18.0}, {p.cx + d * (sw + 1), s + 10.0}};
+    const Pt hand{sh.x + d * 2, sh.y + (waist - s) * 1.15};
+    return {sh, {(sh.x + hand.x) / 2 + d, (sh.y + hand.y) / 2}, hand};
+}
+
+// A plate over a joint: an oval laid over the limb with its own outline, lit at its top left.
+void Cop(Image& c, Pt at, double rx, double ry) {
+    Ellipse(c, at.x, at.y, rx, ry, silver);
+}
+
+void KnightFigure(Image& c, const KnightBuild& k) {
+    const int h = k.headH, bottom = c.height - 1;
     Person p;
-    p.cx = cx, p.top = top, p.headW = headH - 1, p.headH = headH, p.shoulderW = headH * 2,
-    p.waistW = headH * 3 / 2;
+    p.cx = k.cx, p.top = k.top, p.headW = h - 1, p.headH = h, p.shoulderW = h * 2,
+    p.waistW = h * 3 / 2;
     p.skin = silver, p.hairStyle = Hair::bald, p.shirt = silver, p.trousers = silver, p.shoes = ink,
     p.bareHands = false;
-    p.legW = headH * 2 / 3, p.armW = headH * 0.5, p.footGap = headH * 5 / 4;
-    DrawPerson(c, p);
-    Rect(c, static_cast<int>(cx - headH / 2.0), top, static_cast<int>(cx + headH / 2.0),
-         top + headH, silver);
+    p.legW = h * 2 / 3, p.armW = h * 0.5, p.footGap = h * 5 / 4;
     const int s = ShoulderY(p), w = WaistY(c, p);
-    Poly(c,
-         {{cx - headH * 0.7, s + 2.0},
-          {cx + headH * 0.7, s + 2.0},
-          {cx + headH * 0.8, w + headH * 1.2},
-          {cx - headH * 0.8, w + headH * 1.2}},
-         tabard);
+    const Arm left = KnightArm(p, w, -1, k.swordSide < 0),
+              right = KnightArm(p, w, 1, k.swordSide > 0);
+    p.leftElbow = left.elbow, p.leftHand = left.hand, p.rightElbow = right.elbow,
+    p.rightHand = right.hand;
+    const int helmL = static_cast<int>(k.cx - h / 2.0), helmR = static_cast<int>(k.cx + h / 2.0);
+
+    // Legs, body and the great helm, a flat-topped bucket.
+    FinishedLayer(c, [&](Image& q) {
+        if (k.swordSide == 0) { // the leader's antlers
+            Line(q, k.cx - 10, 22, k.cx - 22, 4, brown, 3),
+                Line(q, k.cx - 17, 13, k.cx - 26, 14, brown, 3),
+                Line(q, k.cx - 19, 8, k.cx - 14, 0, brown, 2);
+            Line(q, k.cx + 10, 22, k.cx + 22, 4, brown, 3),
+                Line(q, k.cx + 17, 13, k.cx + 26, 14, brown, 3),
+                Line(q, k.cx + 19, 8, k.cx + 14, 0, brown, 2);
+        }
+        DrawPerson(q, p);
+        Rect(q, helmL, k.top + 1, helmR, k.top + h, silver);
+        Rect(q, helmL + 1, k.top, helmR - 1, k.top, silver);
+    });
+    // Knee cops, each a plate of its own.
+    FinishedLayer(c, [&](Image& q) {
+        for (const int side : {-1, 1}) {
+            const Pt hip{k.cx + side * p.waistW / 4.0, static_cast<double>(w)};
+            const Pt foot{k.cx + side * p.footGap / 2.0, bottom - 3.0};
+            const Pt knee{hip.x + (foot.x - hip.x) * 0.55, hip.y + (foot.y - hip.y) * 0.55};
+            Cop(q, knee, p.legW / 2.0 + 0.8, h / 5.0);
+        }
+    });
+    // The tabard, belted at the waist and split from the hem up between the legs.
+    Image cloth(c.width, c.height);
+    const double hem = w + h * 1.35;
+    Poly(cloth,
+         {{k.cx - h * 0.72, s + 1.0},
+          {k.cx + h * 0.72, s + 1.0},
+          {k.cx + h * 0.6, static_cast<double>(w)},
+          {k.cx + h * 0.88, hem},
+          {k.cx - h * 0.88, hem},
+          {k.cx - h * 0.6, static_cast<double>(w)}},
+         k.tabard);
+    Poly(cloth, {{k.cx - 1.6, hem + 1}, {k.cx + 1.6, hem + 1}, {k.cx, hem - h * 0.3}}, none);
+    Finish(cloth);
+    ShadeSide(cloth, k.tabard, k.fold, 3);
+    for (const int side : {-1, 1}) // folds fanning out from the belt to the hem
+        for (const double f : {0.3, 0.62})
+            Line(cloth, k.cx + side * h * f * 0.8, w + 2.0, k.cx + side * h * f * 1.05, hem - 1,
+                 k.fold);
+    Rect(cloth, static_cast<int>(k.cx - h * 0.6) + 1, w - 1, static_cast<int>(k.cx + h * 0.6) - 1,
+         w,
+         brown); // belt and buckle
+    Rect(cloth, static_cast<int>(k.cx) - 1, w - 1, static_cast<int>(k.cx) + 1, w, yellow);
+    if (k.swordSide == 0) { // the leader's device, in gold shaded to the lower right
+        const int x = static_cast<int>(k.cx);
+        Rect(cloth, x - 3, s + 7, x + 3, s + 33, yellow);
+        Rect(cloth, x - 10, s + 14, x + 10, s + 18, yellow);
+        Rect(cloth, x + 3, s + 7, x + 3, s + 33, brown),
+            Rect(cloth, x - 3, s + 33, x + 3, s + 33, brown);
+        Rect(cloth, x + 4, s + 18, x + 10, s + 18, brown),
+            Rect(cloth, x + 10, s + 14, x + 10, s + 18, brown);
+        Rect(cloth, x - 10, s + 18, x - 4, s + 18, brown);
+    }
+    Stamp(c, cloth, 0, 0);
+    // Arms in front of the body: pauldron, couter and gauntlet jointing the plates.
+    FinishedLayer(c, [&](Image& q) {
+        for (const Arm& a : {left, right}) {
+            Limb(q, a.shoulder, a.elbow, p.armW, silver);
+            Limb(q, a.elbow, a.hand, p.armW, silver);
+        }
+    });
+    const auto sword = [&](Image& q, const Arm& a, int side) {
+        const Pt tip{a.hand.x + side * 3.0, a.hand.y - 33.0};
+        Limb(q, {a.hand.x, a.hand.y - 2}, tip, 3, silver);
+        Line(q, a.hand.x - 5, a.hand.y - 3, a.hand.x + 5, a.hand.y - 3, brown, 2);
+        Ellipse(q, a.hand.x - side * 1.5, a.hand.y + 5, 1.6, 1.6, yellow); // pommel
+    };
+    FinishedLayer(c, [&](Image& q) {
+        if (k.swordSide != 0) sword(q, k.swordSide < 0 ? left : right, k.swordSide);
+    });
+    FinishedLayer(c, [&](Image& q) {
+        for (const Arm& a : {left, right}) {
+            Cop(q, a.elbow, p.armW / 2 + 0.6, p.armW / 2 - 0.4);
+            Cop(q, a.hand, p.armW / 2 + 0.5, p.armW / 2 + 0.3);
+        }
+    });
+    FinishedLayer(c, [&](Image& q) {
+        for (const Arm& a : {left, right})
+            Cop(q, {a.shoulder.x + (a.shoulder.x - k.cx) * 0.05, s + 1.0}, p.armW * 0.9,
+                p.armW * 0.5);
+    });
+    for (const Arm& a : {left, right}) // the pauldron's lower lame
+        for (int x = static_cast<int>(a.shoulder.x - p.armW * 0.6);
+             x <= static_cast<int>(a.shoulder.x + p.armW * 0.6); ++x)
+            if (c.At(x, s + 2) == silver) c.Set(x, s + 2, ink);
+    ShadeSide(c, silver, grey, 2);
+    ShadeSide(c, silver, white, 1, true);
+    // The visor: a slit across the face either side of the ridge, breaths below on the right.
+    const int slit = k.top + h * 2 / 5, slitH = h >= 16 ? 2 : 1;
+    Rect(c, helmL + 2, slit, helmR - 2, slit + slitH - 1, ink);
+    Line(c, k.cx, k.top + 2, k.cx, k.top + h - 2, grey);
+    Rect(c, helmL + 2, slit + slitH, static_cast<int>(k.cx) - 1, slit + slitH, white);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j)
+            c.Set(static_cast<int>(k.cx) + 2 + i * 2 + j,
+                  slit + slitH + 2 + j * 2 + (h >= 16 ? 1 : 0), ink);
 }
 void KnightsWhoSay(Image& c) {
-    KnightFigure(c, 24, 44, 12, maroon);
-    KnightFigure(c, 121, 44, 12, maroon);
-    // The leader, with antlers on his helm.
-    Line(c, 62, 22, 50, 4, brown, 3), Line(c, 55, 13, 46, 14, brown, 3),
-        Line(c, 53, 8, 58, 0, brown, 2);
-    Line(c, 82, 22, 94, 4, brown, 3), Line(c, 89, 13, 98, 14, brown, 3),
-        Line(c, 91, 8, 86, 0, brown, 2);
-    KnightFigure(c, 72, 16, 18, navy);
-    Limb(c, {36, 60}, {44, 36}, 2.5, white); // raised swords of the two
-    Limb(c, {109, 60}, {101, 36}, 2.5, white);
-    Finish(c);
-    ShadeSide(c, silver, grey, 2); // the armour in shadow down its right side
-    ShadeSide(c, maroon, ink, 1);
-    for (const auto& k : {std::array<int, 3>{24, 44, 12}, std::array<int, 3>{121, 44, 12},
-                          std::array<int, 3>{72, 16, 18}}) {
-        Rect(c, k[0] - k[2] / 2 + 2, k[1] + k[2] / 2 - 1, k[0] + k[2] / 2 - 2, k[1] + k[2] / 2,
-             ink); // visor
-        Line(c, k[0], k[1] + 2, k[0], k[1] + k[2] - 2, grey);
-        c.Set(k[0] - 2, k[1] + k[2] / 2, yellow), c.Set(k[0] + 2, k[1] + k[2] / 2, yellow);
-    }
-    Rect(c, 69, 60, 75, 84, yellow); // the leader's device
-    Rect(c, 62, 68, 82, 72, yellow);
+    for (const KnightBuild& k : knightBuilds) KnightFigure(c, k);
 }
 
 // Where a picture's bottom rows reach into the floor its character stands on, the floor shows
