@@ -90,15 +90,14 @@ void MineRock(Tile& t) {
         }
 }
 
-// A squared timber of the mine's shoring from x0 to x1, rows y0 to y1, old and dark so it
-// stays in the back wall (the timbers the hero stands on are lighter): lit on its left edge,
-// in shadow on its right, a grain line down its length.
+// A post of the mine's shoring from x0 to x1, rows y0 to y1, old and dark so it stays in the
+// back wall (the timbers the hero stands on are lit): brown dithered into the dark red, in
+// shadow on its right, a grain line down its length.
 void Timber(Tile& t, int x0, int y0, int x1, int y1) {
     t.Dither(x0, y0, x1, y1, brown, maroon);
-    t.VLine(x0, y0, y1, brown);
-    t.VLine(x1 - 1, y0, y1, maroon);
-    t.VLine(x1, y0, y1, ink);
-    for (int y = y0 + 2; y <= y1; y += 7) t.P(x0 + 2 + (y / 7) % 2, y, maroon);
+    for (int y = y0; y <= y1; ++y)
+        if ((y & 1) != 0) t.P(x1, y, ink);
+    for (int y = y0 + 2; y <= y1; y += 9) t.P(x0 + (y / 9) % 2, y, maroon);
 }
 
 // The rockfall: grey stones piled on each other, lit from the top left.
@@ -235,40 +234,47 @@ void MineOverhang(Tile& t) {
 
 namespace {
 
-// Lagging: dim boards laid across the timber sets from x0 to x1, rows y0 to y1, black gaps
-// between them, holding the earth back behind the gallery.
+// Lagging: thin dim boards laid across the timber sets from x0 to x1, rows y0 to y1, wide gaps
+// between them where the dark rock behind shows, darker toward their feet and with no lit edge
+// (that is for what one stands on), each butted once across the cell.
 void Lagging(Tile& t, int x0, int x1, int y0, int y1) {
-    t.Rect(x0, y0, x1, y1, ink);
-    for (int y = y0 + 1; y + 3 <= y1; y += 6) {
-        t.Dither(x0, y, x1, y + 4, maroon, ink);
-        t.HLine(x0, x1, y, brown);
-        for (int x = x0 + 4 + (y / 6) % 3 * 5; x < x1; x += 17) t.P(x, y + 2, ink);
+    for (int y = y0; y <= y1; ++y) // the rock behind, in the shoring's shadow
+        for (int x = x0; x <= x1; ++x) t.P(x, y, ((x + 2 * y) & 3) == 0 ? black0 : ink);
+    for (int y = y0 + 2; y + 2 <= y1; y += 6) {
+        const int joint = t.Rand(y + 900, 40); // where this board butts on the next
+        for (int x = x0; x <= x1; ++x) {
+            if ((x + joint) % 40 == 0) continue;
+            const bool odd = ((x + y) & 1) != 0;
+            t.P(x, y, maroon);
+            t.P(x, y + 1, odd ? maroon : ink);
+            if (odd && (x & 2) != 0) t.P(x, y + 2, maroon);
+        }
     }
 }
 
 } // namespace
 
-// The timber gallery of the mine shaft: a beam across four cells over the niche, lagging above
-// it and between the posts beside it, so the shaft's lower wall is timbered all along.
+// The timber gallery of the mine shaft: a cross-beam over the niche, lagging above it and
+// between the posts beside it, so the shaft's lower wall is timbered all along. The beam alone
+// is lit along its top, as it is the one piece of the shoring that reads as holding the rock.
 void NicheBeam(Tile& t) {
-    Lagging(t, 0, 63, 0, 28);
-    t.HLine(0, 63, 29, ink); // the lagging's shadow on it
-    t.Dither(0, 30, 63, 38, brown, maroon);
-    t.HLine(0, 63, 30, brown);
-    t.HLine(0, 63, 37, maroon);
-    t.HLine(0, 63, 39, ink);
-    t.HLine(0, 63, 38, ink);
+    Lagging(t, 0, 63, 0, 29);
+    t.HLine(0, 63, 30, ink); // the lagging's shadow on it
+    t.Dither(0, 31, 63, 36, brown, maroon);
+    for (int x = 0; x < 64; ++x) t.P(x, 31, (x & 1) != 0 ? yellow : brown);
+    t.HLine(0, 63, 36, maroon);
+    t.HLine(0, 63, 37, ink);
+    t.Dither(0, 38, 63, 39, ink, black0);
     for (int x = 5; x < 64; x += 16) t.P(x + (x / 16) % 3, 33 + (x / 16) % 2, maroon);
-    for (int x = 3; x < 64; x += 29) t.Rect(x, 33, x + 1, 34, ink); // pegs
+    for (int x = 3; x < 64; x += 29) t.P(x, 34, ink); // pegs
 }
 
-// A timber set of the gallery: two posts, lagging between them; beside the niche they are its
-// jambs, so the niche reads as the one opening in the timbering.
+// A timber set of the gallery: two thin posts, lagging between them; beside the niche they are
+// its jambs, so the niche reads as the one opening in the timbering.
 void NicheJambs(Tile& t) {
-    Lagging(t, 8, 55, 0, 39);
-    Timber(t, 0, 0, 7, 39);
-    Timber(t, 56, 0, 63, 39);
-    t.HLine(0, 63, 39, ink);
+    Lagging(t, 3, 60, 0, 39);
+    Timber(t, 0, 0, 2, 39);
+    Timber(t, 61, 0, 63, 39);
 }
 
 void Rock(Tile& t) {
