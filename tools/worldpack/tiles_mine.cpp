@@ -150,7 +150,7 @@ void MineBackwall(Tile& t, int variant) {
             const MassPoint p = MassAt(mass, x, y);
             const int toLight = p.dx + 2 * p.dy;
             const bool broken = t.Rand(x / 5 * 7 + y / 4 * 13 + 700, 2) == 0; // gaps in it
-            if (p.edge < 1.0 && (x + 2 * y) % 3 != 0 && !broken)
+            if (p.edge < 1.0 && ((x + y) & 1) == 0 && !broken)
                 t.P(x, y, ink); // the joint
             else if (p.edge < 2.6 && toLight > 4 && !broken && ((x + 2 * y) & 3) == 0)
                 t.P(x, y, ink); // the shadow inside the mass's lower right
