@@ -350,14 +350,15 @@ void Prop(Tile& t) {
         const int ry = Tile::RoundDown(r);
         t.Ellipse(cx + 1, cy + 1, r, ry, ink); // its shadow on the log behind
         t.Ellipse(cx, cy, r, ry, maroon);      // the bark
-        // the sawn face, brown wood caught by the light only at its top left, a growth ring
-        // round the heart (a yellow face would read as the pile of coins)
+        // the sawn face, flat brown wood dithered into shadow at its lower right, a growth ring
+        // round the heart; no yellow, as the pile is scenery one walks past (and a yellow face
+        // would read as the pile of coins)
         for (int y = -ry + 1; y <= ry - 1; ++y)
             for (int x = -r + 1; x <= r - 1; ++x) {
                 const int d = x * x * 25 + y * y * 36 * 49 / 25; // 0 at the heart, 900 at the rim
                 if (d > 25 * 36) continue;
-                const bool lit = x + y < -2 && ((x + y) & 1) == 0;
-                Colour c = lit ? yellow : brown;
+                const bool shade = x + y > 2 && ((x + y) & 1) == 0;
+                Colour c = shade ? maroon : brown;
                 if (d > 300 && d < 420 && ((x + y) & 1) != 0) c = maroon;
                 if (d > 700) c = x + y < 0 ? brown : maroon;
                 t.P(cx + x, cy + y, c);
