@@ -87,15 +87,15 @@ void CryptWall(Tile& t) {
     for (int i = 0; i < 4; ++i) t.P(2 + t.Rand(i + 5, 60), t.Rand(i + 9, 40), purple);
 }
 
-// The head of a bay in the crypt wall where someone stands: a plain lintel stone over it, lit
-// along its top, its underside black and its shadow dithered down to the cell's foot, fading
-// as it goes, so the bare bay under it reads as a hollow going back into the wall.
+// The head of a bay in the crypt wall where someone stands: a plain lintel stone over it, flat
+// and unlit as everything one walks in front of, its underside black and its shadow dithered down
+// to the cell's foot, fading as it goes, so the bare bay under it reads as a hollow going back into
+// the wall.
 void CryptLintel(Tile& t) {
     CryptWall(t);
     t.Rect(0, 20, 63, 39, black0);
     t.HLine(0, 63, 19, ink); // the joint over the lintel
-    t.HLine(0, 63, 20, grey);
-    for (int x = 1; x < 64; x += 2) t.P(x, 21, grey);
+    for (int x = 1; x < 64; x += 4) t.P(x, 21, grey);
     for (const int x : {0, 32}) t.VLine(x, 21, 29, ink); // the lintel's joints
     t.Rect(0, 30, 63, 33, ink);                          // its underside
     for (int y = 34; y < 40; ++y)                        // the shadow, thinning out down the bay
@@ -109,9 +109,10 @@ void CryptLintel(Tile& t) {
 }
 
 // A pier of dressed stone standing out of the crypt wall beside a bay: its face the room's grey
-// in tall blocks, its left arris caught by the light, its right side turned away from it in
-// shadow that thins out toward the face. Left of a bay that shadow is the inside of the bay's
-// left jamb; right of one the lit arris is the edge of its right jamb.
+// in tall blocks, a dull arris and a moulding sunk in black down its left, its right side turned
+// away from the light in shadow that thins out toward the face. Left of a bay that shadow is the
+// inside of the bay's left jamb; right of one the dark moulding frames the bay as a recess, with
+// no lit edge that would make it read as a doorway.
 void CryptPier(Tile& t) {
     t.Rect(0, 0, 63, 39, black0);
     for (int x = 4; x < 56; x += 2) t.P(x + 1, 19, grey); // the joint between its blocks
@@ -119,10 +120,11 @@ void CryptPier(Tile& t) {
     t.P(t.Rand(1, 40) + 8, t.Rand(2, 16) + 2, purple);
     for (int i = 0; i < 14; ++i) // the face catches a little more light than the bay beside it
         t.P(4 + t.Rand(i + 20, 44), t.Rand(i + 40, 40), grey);
-    for (int y = 0; y < 40; ++y) { // the lit arris
-        t.P(0, y, (y & 1) != 0 ? silver : grey);
-        t.P(1, y, grey);
-        if ((y & 1) == 0) t.P(2, y, grey);
+    for (int y = 0; y < 40; ++y) { // the arris, then the moulding sunk in shadow inside it
+        t.P(0, y, grey);
+        t.P(1, y, ink);
+        t.P(2, y, (y & 1) != 0 ? ink : black0);
+        t.P(3, y, grey);
     }
     for (int y = 0; y < 40; ++y)
         for (int x = 52; x < 64; ++x) {

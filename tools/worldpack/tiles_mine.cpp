@@ -9,85 +9,95 @@ namespace tilegen {
 
 namespace {
 
-// Mine wall: angular blocks of broken rock packed edge to edge, each lit along its top-left
-// edges and dark along its bottom-right ones, thin black cracks between them. The blocks are
-// the cells around scattered seeds, measured as the 4:3 screen shows them and wrapped at the
-// tile's edges so the wall repeats without a seam.
-constexpr int mineBlocks = 6;
-using MineSeedList = std::array<std::array<int, 2>, mineBlocks>;
+// Masses of rock packed edge to edge: the cells around seeds jittered over a grid of columns
+// by rows, each grown by its own size so that big masses crowd small ones out, measured as the
+// 4:3 screen shows them and wrapped at the tile's edges so the rock repeats without a seam.
+struct Mass {
+    int x, y, size;
+};
+constexpr int massMost = 12;
+struct MassList {
+    std::array<Mass, massMost> mass;
+    int count;
+};
 
-MineSeedList MineSeeds(Tile& t) {
-    MineSeedList seed{};
-    for (int i = 0; i < mineBlocks; ++i)
-        seed[static_cast<std::size_t>(i)] = {(i * 11 + t.Rand(i, 7)) % 64,
-                                             (i * 23 + t.Rand(i + 40, 5)) % 40};
-    return seed;
+MassList Masses(Tile& t, int salt, int columns, int rows) {
+    MassList list{{}, std::min(massMost, columns * rows)};
+    const int w = 64 / columns, h = 40 / rows;
+    for (int i = 0; i < list.count; ++i)
+        list.mass[static_cast<std::size_t>(i)] = {(i % columns) * w + t.Rand(salt + i, w - 2),
+                                                  (i / columns) * h + t.Rand(salt + i + 20, h - 1),
+                                                  t.Rand(salt + i + 40, 4) * 3};
+    return list;
 }
 
-// Which block of the mine wall (x, y) lies in, and the row of that block's middle, measured
-// from the same cell (so above 39 or below 0 where the block wraps round from the other edge).
-std::array<int, 2> MineBlock(Tile& t, int x, int y) {
-    const MineSeedList seed = MineSeeds(t);
-    double best = 1e9;
-    std::array<int, 2> found{};
-    for (int i = 0; i < mineBlocks; ++i) {
-        const auto& [sx, sy] = seed[static_cast<std::size_t>(i)];
-        const int dx = (x - sx + 96) % 64 - 32, dy = (y - sy + 60) % 40 - 20;
-        const double d = std::sqrt(dx * dx + 1.88 * dy * dy);
-        if (d < best) {
-            best = d;
-            found = {i, y - dy};
+// Where (x, y) lies among the masses: which one, how far inside its edge, its offset from the
+// seed, and the row of the seed measured from the same cell (above 39 or below 0 where the mass
+// wraps round from the other edge).
+struct MassPoint {
+    int index;
+    double edge;
+    int dx, dy, middle;
+};
+
+MassPoint MassAt(const MassList& list, int x, int y) {
+    double d1 = 1e9, d2 = 1e9;
+    MassPoint found{};
+    for (int i = 0; i < list.count; ++i) {
+        const Mass& m = list.mass[static_cast<std::size_t>(i)];
+        const int dx = (x - m.x + 96) % 64 - 32, dy = (y - m.y + 60) % 40 - 20;
+        const double d = std::sqrt(dx * dx + 1.88 * dy * dy) - m.size; // 1.37 squared
+        if (d < d1) {
+            d2 = d1;
+            d1 = d;
+            found = {i, 0.0, dx, dy, y - dy};
+        } else if (d < d2) {
+            d2 = d;
         }
     }
+    found.edge = d2 - d1;
     return found;
 }
 
-// The rock in dark red: wide blocks, black cracks between them, each block's lower right
-// dithered into shadow and a few red glints along its top-left edge, so it stays calm behind
-// and around the figures and still reads as solid rock.
-void MineRock(Tile& t, Colour light, Colour base, Colour dark) {
-    const MineSeedList seed = MineSeeds(t);
+// The foreground rock's boulders, the same for the ceiling that breaks away along them.
+MassList RockMasses(Tile& t) {
+    return Masses(t, 0, 4, 3);
+}
+
+// The rock in dark red and brown: boulders of every size, black cracks between them, each
+// shaded into black dither toward its lower right and lit on one facet at its top left in
+// brown, so it stays calm behind and around the figures and still reads as solid rock.
+void MineRock(Tile& t) {
+    const MassList mass = RockMasses(t);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
-            double d1 = 1e9, d2 = 1e9;
-            int px = 0, py = 0;
-            for (const auto& [sx, sy] : seed) {
-                const int dx = (x - sx + 96) % 64 - 32, dy = (y - sy + 60) % 40 - 20;
-                const double d = std::sqrt(dx * dx + 1.88 * dy * dy); // 1.37 squared
-                if (d < d1) {
-                    d2 = d1;
-                    d1 = d;
-                    px = dx;
-                    py = dy;
-                } else if (d < d2) {
-                    d2 = d;
-                }
-            }
-            const double edge = d2 - d1;
-            Colour c = base;
-            if (edge < 1.3)
-                c = dark;
-            else if (edge < 2.5 && px + py < 0)
-                c = ((x + y) & 3) == 0 ? light : base;
-            else if (edge < 4.0 && px + py > 0)
-                c = ((x + y) & 1) != 0 ? dark : base;
-            else if (px + 2 * py > 6 && ((x + 2 * y) & 3) == 0)
-                c = dark;
-            else if ((x * 7 + y * 5) % 31 == 0)
-                c = dark;
+            const MassPoint p = MassAt(mass, x, y);
+            const bool earthy = p.index % 3 == 1; // every third boulder brown
+            const bool odd = ((x + y) & 1) != 0;
+            Colour c = earthy && odd ? brown : maroon;
+            const int toLight = p.dx + 2 * p.dy; // below 0 toward the top left
+            if (p.edge < 1.4 || (p.edge < 2.2 && (x * 3 + y * 5) % 7 == 0))
+                c = ink; // the cracks, ragged
+            else if (toLight < -8 && p.dx < 1 && p.dy < 0 && p.edge < 2.8)
+                c = earthy || odd ? brown : maroon; // the lit facet
+            else if (toLight > 3 && p.edge < 4.5)
+                c = odd ? ink : maroon;
+            else if (toLight > 4 && ((x + 2 * y) & 3) == 0)
+                c = ink;
+            else if ((x * 7 + y * 5) % 29 == 0)
+                c = ink;
             t.P(x, y, c);
         }
 }
 
-// A squared timber of the mine's shoring from x0 to x1, rows y0 to y1, old and dark so it
-// stays in the back wall (the timbers the hero stands on are lighter): lit on its left edge,
-// in shadow on its right, a grain line down its length.
+// A post of the mine's shoring from x0 to x1, rows y0 to y1, old and dark so it stays in the
+// back wall (the timbers the hero stands on are lit): brown dithered into the dark red, in
+// shadow on its right, a grain line down its length.
 void Timber(Tile& t, int x0, int y0, int x1, int y1) {
     t.Dither(x0, y0, x1, y1, brown, maroon);
-    t.VLine(x0, y0, y1, brown);
-    t.VLine(x1 - 1, y0, y1, maroon);
-    t.VLine(x1, y0, y1, ink);
-    for (int y = y0 + 2; y <= y1; y += 7) t.P(x0 + 2 + (y / 7) % 2, y, maroon);
+    for (int y = y0; y <= y1; ++y)
+        if ((y & 1) != 0) t.P(x1, y, ink);
+    for (int y = y0 + 2; y <= y1; y += 9) t.P(x0 + (y / 9) % 2, y, maroon);
 }
 
 // The rockfall: grey stones piled on each other, lit from the top left.
@@ -104,14 +114,8 @@ void Stone(Tile& t, int cx, int cy, int rx, int ry) {
 
 namespace {
 
-// A point of the back wall, wrapped at the tile's edges so that what crosses one goes on in
-// the next cell and the grid does not show.
-void WallP(Tile& t, int x, int y, Colour c) {
-    t.P((x % 64 + 64) % 64, (y % 40 + 40) % 40, c);
-}
-
-// The rock's bedding: a broken hairline wandering along the wall from row y0 at the left edge
-// back to row y0 at the right one (so it runs on through the next cell), returned row by row.
+// A broken hairline wandering along the wall from row y0 at the left edge back to row y0 at the
+// right one (so it runs on through the next cell), returned row by row.
 std::array<int, 64> Bedding(Tile& t, int y0, int salt) {
     std::array<int, 64> walk{};
     int y = 0;
@@ -130,71 +134,33 @@ std::array<int, 64> Bedding(Tile& t, int y0, int salt) {
     return line;
 }
 
-// A joint splitting a bed of rock from row y0 down to row y1 near column x, slanting a little:
-// the block on its left shaded along it, the block on its right lit along its edge.
-void Joint(Tile& t, int x, int y0, int y1, int salt) {
-    const int lean = t.Rand(salt, 2) != 0 ? 1 : -1;
-    for (int y = y0; y <= y1; ++y) {
-        if (t.Rand(salt + y, 5) == 0) x += lean;
-        WallP(t, x, y, ink);
-        if (((x + y) & 3) == 0) WallP(t, x - 1, y, ink);
-        if ((y & 1) == 0) WallP(t, x + 1, y, grey);
-    }
-}
-
-// A bed of the rock face along a line, from column x0 for length columns (wrapping round the
-// cell): a crack, the mass below it lit along its top in the grey a step lighter, the mass above
-// it shaded along its foot, deeper in the rough rock.
-void Bed(Tile& t, const std::array<int, 64>& line, int x0, int length, int depth) {
-    for (int k = 0; k < length; ++k) {
-        const int x = (x0 + k) % 64;
-        const int y = line[static_cast<std::size_t>(x)];
-        const int fromEnd = std::min(k, length - 1 - k); // the crack thins out at its ends
-        if (fromEnd > 5 || (x & 1) == 0) WallP(t, x, y, ink);
-        if (fromEnd < 3) continue;
-        WallP(t, x, y + 1, grey);
-        if ((x & 1) == 0 && fromEnd > 6) WallP(t, x, y + 2, grey);
-        if (((x + y) & 1) != 0) WallP(t, x, y - 1, ink);
-        for (int r = 2; r <= depth; ++r)
-            if (((x + 2 * (y - r)) & 3) == 0) WallP(t, x, y - r, ink);
-    }
-}
-
 } // namespace
 
-// The tunnel's back wall: a face of rock in the room's own grey laid in thick beds at the same
-// rows in every cell, undulating, so a row of these cells reads as long strata with nothing that
-// stands out at the cell's width; the masses under the lines are lit along their tops in the grey a
-// step lighter. Its field stays the room's colour, so a bare cell round a character reads as a
-// smooth mass of it. Variant 0 is the calm face the mine's bays lie in. Variant 1 is the same face
-// deeper in shadow, for the rock under the ceilings, beside the side walls and along the floor:
-// black grit over it, its beds split by joints into blocks, so the face darkens toward its edges
-// and its foot.
+// The tunnel's back wall: a face of the room's own grey broken into big masses of rock, their
+// joints dotted in black, a little shadow inside their lower right and a rare fleck of the grey a
+// step lighter at their top left, so it reads as rock and never as laid courses, and a bare cell
+// round a character is a smooth mass of it. Variant 0 is the calm face the mine's bays lie in;
+// variant 1, for the rock under the ceilings, beside the side walls and along the floor, is the
+// same face with a little black grit, a shade deeper so the face darkens toward its edges.
 void MineBackwall(Tile& t, int variant) {
     t.Rect(0, 0, 63, 39, black0);
-    if (variant == 1) // the rock in shadow: sparse black grit
-        for (int i = 0; i < 110; ++i) t.P(t.Rand(i + 1000, 64), t.Rand(i + 1100, 40), ink);
-    const std::array<int, 64> upper = Bedding(t, 11, 200), lower = Bedding(t, 30, 300);
-    // the calm face's beds run on through every cell, thinning only where they meet themselves
-    const int upperFrom = t.Rand(1, 64), upperLength = variant == 0 ? 64 : 56 + t.Rand(2, 8);
-    const int lowerFrom = (upperFrom + 24 + t.Rand(3, 20)) % 64,
-              lowerLength = variant == 0 ? 64 : 56 + t.Rand(4, 8);
-    Bed(t, upper, upperFrom, upperLength, 1 + variant);
-    Bed(t, lower, lowerFrom, lowerLength, 1 + variant);
-    if (variant == 1) { // joints down each bed from where the line above it breaks
-        int x = (upperFrom + upperLength + 2) % 64;
-        Joint(t, x, upper[static_cast<std::size_t>(x)] + 2, lower[static_cast<std::size_t>(x)] - 1,
-              600);
-        x = (lowerFrom + lowerLength + 2) % 64;
-        Joint(t, x, lower[static_cast<std::size_t>(x)] + 2,
-              lower[static_cast<std::size_t>(x)] + 16 + t.Rand(8, 6), 700);
-    }
-    for (int i = 0; i < 3 + variant * 2; ++i) { // red earth caught in the beds
-        const int k = t.Rand(i + 110, 28);
-        const bool up = i % 2 == 0;
-        const int xe = ((up ? upperFrom : lowerFrom) + k) % 64;
-        WallP(t, xe, (up ? upper : lower)[static_cast<std::size_t>(xe)], maroon);
-    }
+    const MassList mass = Masses(t, 500, 3, 1);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const MassPoint p = MassAt(mass, x, y);
+            const int toLight = p.dx + 2 * p.dy;
+            const bool broken = t.Rand(x / 5 * 7 + y / 4 * 13 + 700, 2) == 0; // gaps in it
+            if (p.edge < 1.0 && ((x + y) & 1) == 0 && !broken)
+                t.P(x, y, ink); // the joint
+            else if (p.edge < 2.6 && toLight > 4 && !broken && ((x + 2 * y) & 3) == 0)
+                t.P(x, y, ink); // the shadow inside the mass's lower right
+            else if (p.edge < 2.6 && toLight < -6 && (x * 5 + y * 3) % 11 == 0)
+                t.P(x, y, grey); // a glint where the light catches it
+        }
+    for (int i = 0; i < 14 + variant * 46; ++i)
+        t.P(t.Rand(i + 1000, 64), t.Rand(i + 1100, 40), ink);
+    for (int i = 0; i < 2 + variant; ++i) // red earth caught in the joints
+        t.P(t.Rand(i + 110, 64), t.Rand(i + 120, 40), maroon);
 }
 
 void MineBackwall(Tile& t) {
@@ -215,13 +181,14 @@ void MineCeiling(Tile& t) {
         for (int x = 0; x < 64; ++x)
             wall[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
                 t.sheet.At(t.ox + x, t.oy + y);
-    MineRock(t, red, maroon, ink);
+    MineRock(t);
+    const MassList mass = RockMasses(t);
     std::array<std::array<bool, 64>, 40> gone{};
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
-            const auto [seed, middle] = MineBlock(t, x, y);
+            const MassPoint p = MassAt(mass, x, y);
             gone[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] =
-                middle > 29 || (middle > 21 && seed % 3 == 0);
+                p.middle > 29 || (p.middle > 21 && p.index % 3 == 0);
         }
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -233,12 +200,11 @@ void MineCeiling(Tile& t) {
         }
 }
 
-// A lip of the rock face jutting out over a bay in the back wall: the calm face's upper bed is
-// its top, so it grows out of the beds of the cells beside it; below it the lip is one mass of the
-// face, shaded toward its foot, its underside breaking away in shallow teeth like the ceiling's,
-// black under them, and a shadow thinning out down to the cell's foot, so the plain grey of the
-// bay below reads as a hollow under the rock. The teeth rise to the cell's sides, so lips side by
-// side join with a notch between them.
+// A lip of the rock face jutting out over a bay in the back wall: a joint wandering across the
+// cell is its top; below it the lip is one mass of the face, shaded toward its foot, its underside
+// breaking away in shallow teeth like the ceiling's, black under them, and a shadow thinning out
+// down to the cell's foot, so the plain grey of the bay below reads as a hollow under the rock. The
+// teeth rise to the cell's sides, so lips side by side join with a notch between them.
 void MineOverhang(Tile& t) {
     MineBackwall(t, 0);
     const std::array<int, 64> bed = Bedding(t, 11, 200);
@@ -249,6 +215,7 @@ void MineOverhang(Tile& t) {
         const int bottom = 22 + static_cast<int>(std::lround(9.0 * across)) + tooth +
                            t.Rand(x + 300, 2); // the lowest row of the lip
         for (int y = top; y <= 39; ++y) t.P(x, y, black0);
+        if (x % 3 != 0) t.P(x, top - 1, ink);  // the joint it breaks away along
         for (int y = top; y < bottom - 1; ++y) // a few flecks, thicker toward its foot
             if (t.Rand(x * 40 + y + 500, 19) == 0 || (y > bottom - 5 && ((x + y) & 3) == 0))
                 t.P(x, y, ink);
@@ -267,44 +234,51 @@ void MineOverhang(Tile& t) {
 
 namespace {
 
-// Lagging: dim boards laid across the timber sets from x0 to x1, rows y0 to y1, black gaps
-// between them, holding the earth back behind the gallery.
+// Lagging: thin dim boards laid across the timber sets from x0 to x1, rows y0 to y1, wide gaps
+// between them where the dark rock behind shows, darker toward their feet and with no lit edge
+// (that is for what one stands on), each butted once across the cell.
 void Lagging(Tile& t, int x0, int x1, int y0, int y1) {
-    t.Rect(x0, y0, x1, y1, ink);
-    for (int y = y0 + 1; y + 3 <= y1; y += 6) {
-        t.Dither(x0, y, x1, y + 4, maroon, ink);
-        t.HLine(x0, x1, y, brown);
-        for (int x = x0 + 4 + (y / 6) % 3 * 5; x < x1; x += 17) t.P(x, y + 2, ink);
+    for (int y = y0; y <= y1; ++y) // the rock behind, in the shoring's shadow
+        for (int x = x0; x <= x1; ++x) t.P(x, y, ((x + 2 * y) & 3) == 0 ? black0 : ink);
+    for (int y = y0 + 2; y + 2 <= y1; y += 6) {
+        const int joint = t.Rand(y + 900, 40); // where this board butts on the next
+        for (int x = x0; x <= x1; ++x) {
+            if ((x + joint) % 40 == 0) continue;
+            const bool odd = ((x + y) & 1) != 0;
+            t.P(x, y, maroon);
+            t.P(x, y + 1, odd ? maroon : ink);
+            if (odd && (x & 2) != 0) t.P(x, y + 2, maroon);
+        }
     }
 }
 
 } // namespace
 
-// The timber gallery of the mine shaft: a beam across four cells over the niche, lagging above
-// it and between the posts beside it, so the shaft's lower wall is timbered all along.
+// The timber gallery of the mine shaft: a cross-beam over the niche, lagging above it and
+// between the posts beside it, so the shaft's lower wall is timbered all along. The beam alone
+// is lit along its top, as it is the one piece of the shoring that reads as holding the rock.
 void NicheBeam(Tile& t) {
-    Lagging(t, 0, 63, 0, 28);
-    t.HLine(0, 63, 29, ink); // the lagging's shadow on it
-    t.Dither(0, 30, 63, 38, brown, maroon);
-    t.HLine(0, 63, 30, brown);
-    t.HLine(0, 63, 37, maroon);
-    t.HLine(0, 63, 39, ink);
-    t.HLine(0, 63, 38, ink);
+    Lagging(t, 0, 63, 0, 29);
+    t.HLine(0, 63, 30, ink); // the lagging's shadow on it
+    t.Dither(0, 31, 63, 36, brown, maroon);
+    for (int x = 0; x < 64; ++x) t.P(x, 31, (x & 1) != 0 ? yellow : brown);
+    t.HLine(0, 63, 36, maroon);
+    t.HLine(0, 63, 37, ink);
+    t.Dither(0, 38, 63, 39, ink, black0);
     for (int x = 5; x < 64; x += 16) t.P(x + (x / 16) % 3, 33 + (x / 16) % 2, maroon);
-    for (int x = 3; x < 64; x += 29) t.Rect(x, 33, x + 1, 34, ink); // pegs
+    for (int x = 3; x < 64; x += 29) t.P(x, 34, ink); // pegs
 }
 
-// A timber set of the gallery: two posts, lagging between them; beside the niche they are its
-// jambs, so the niche reads as the one opening in the timbering.
+// A timber set of the gallery: two thin posts, lagging between them; beside the niche they are
+// its jambs, so the niche reads as the one opening in the timbering.
 void NicheJambs(Tile& t) {
-    Lagging(t, 8, 55, 0, 39);
-    Timber(t, 0, 0, 7, 39);
-    Timber(t, 56, 0, 63, 39);
-    t.HLine(0, 63, 39, ink);
+    Lagging(t, 3, 60, 0, 39);
+    Timber(t, 0, 0, 2, 39);
+    Timber(t, 61, 0, 63, 39);
 }
 
 void Rock(Tile& t) {
-    MineRock(t, red, maroon, ink);
+    MineRock(t);
 }
 
 void MineFloor(Tile& t) {
@@ -314,7 +288,7 @@ void MineFloor(Tile& t) {
 }
 
 void Shored(Tile& t) {
-    MineRock(t, red, maroon, ink);
+    MineRock(t);
     t.Rect(0, 0, 63, 6, brown);
     t.HLine(0, 63, 0, yellow);
     t.HLine(0, 63, 6, ink);
@@ -376,14 +350,15 @@ void Prop(Tile& t) {
         const int ry = Tile::RoundDown(r);
         t.Ellipse(cx + 1, cy + 1, r, ry, ink); // its shadow on the log behind
         t.Ellipse(cx, cy, r, ry, maroon);      // the bark
-        // the sawn face, brown wood caught by the light only at its top left, a growth ring
-        // round the heart (a yellow face would read as the pile of coins)
+        // the sawn face, flat brown wood dithered into shadow at its lower right, a growth ring
+        // round the heart; no yellow, as the pile is scenery one walks past (and a yellow face
+        // would read as the pile of coins)
         for (int y = -ry + 1; y <= ry - 1; ++y)
             for (int x = -r + 1; x <= r - 1; ++x) {
                 const int d = x * x * 25 + y * y * 36 * 49 / 25; // 0 at the heart, 900 at the rim
                 if (d > 25 * 36) continue;
-                const bool lit = x + y < -2 && ((x + y) & 1) == 0;
-                Colour c = lit ? yellow : brown;
+                const bool shade = x + y > 2 && ((x + y) & 1) == 0;
+                Colour c = shade ? maroon : brown;
                 if (d > 300 && d < 420 && ((x + y) & 1) != 0) c = maroon;
                 if (d > 700) c = x + y < 0 ? brown : maroon;
                 t.P(cx + x, cy + y, c);
