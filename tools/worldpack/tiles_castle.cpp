@@ -607,30 +607,51 @@ void Candelabra(Tile& t) {
 
 namespace {
 
-// A flight of stone steps behind the hero climbing to the right, seen from the side: lit
-// treads, risers in shade, the masonry under the flight dim, and a handrail above the
-// nosings. Five steps of 8 rise a cell, so flights in cells placed corner to corner climb
-// as one; steps from first to last are drawn.
-void Flight(Tile& t, int last) {
+// A worn flight of steps behind the hero climbing to the right, no more than a scar on the
+// hall wall: treads in the wall's own colour over a shade line, nothing lit, the masonry under
+// them a sparse shadow, and the steps in missing (a bit set for each) only their dotted outline
+// on the plain wall. Five steps of 8 rise a cell, so flights in cells placed corner to corner
+// climb as one; steps from first to last are drawn.
+void Flight(Tile& t, int last, unsigned missing) {
     for (int i = 0; i <= last; ++i) {
         const int x0 = i * 13, top = 32 - i * 8;
         const int x1 = std::min(63, x0 + 12);
+        const bool gone = (missing >> i & 1U) != 0;
+        // a missing step leaves the masonry at the step below's height, its outline dotted
+        const int foot = gone ? top + 8 : top;
         for (int x = x0; x <= x1; ++x)
-            for (int y = top + 2; y < 40; ++y) t.P(x, y, (x + y) % 3 == 0 ? ink : grey);
-        t.HLine(x0, x1, top, white);
-        t.HLine(x0, x1, top + 1, silver);
-        t.VLine(x0, top, 39, silver);
+            for (int y = foot + 2; y < 40; ++y)
+                if (Every(x, y, 8)) t.P(x, y, ink);
+        if (gone) {
+            for (int x = x0 + 1; x <= x1; x += 2) t.P(x, top, grey);
+            for (int y = top + 1; y < foot; y += 2) t.P(x0, y, grey);
+            t.HLine(x0, x1, foot + 1, navy);
+            t.HLine(x0 + 1, x0 + 3, top, navy);
+            continue;
+        }
+        t.HLine(x0, x1, top, black0);
+        t.HLine(x0, x1, top + 1, navy);
+        t.VLine(x0, top + 1, 39, navy);
     }
-    const int end = std::min(63, (last + 1) * 13);
-    t.Line(0, 22, end, 22 - end * 8 / 13, brown);
-    for (int i = 0; i <= last; i += 2) t.VLine(i * 13 + 6, 22 - i * 8 - 3, 31 - i * 8, brown);
+}
+
+// The handrail's stub over the foot of a flight: one post standing, the next snapped, and the
+// rail broken off short of the cell's edge, so nothing runs on to climb by.
+void BrokenRail(Tile& t) {
+    t.VLine(6, 19, 31, maroon);
+    t.VLine(19, 19, 23, maroon);
+    t.P(20, 19, maroon);
+    t.Line(0, 22, 17, 12, maroon);
+    t.P(18, 12, ink);
+    t.P(17, 11, maroon);
 }
 
 } // namespace
 
 void StairBg(Tile& t) {
     HallWall(t);
-    Flight(t, 5);
+    Flight(t, 5, 0b01010U);
+    BrokenRail(t);
 }
 
 void TableBg(Tile& t) {
@@ -684,17 +705,21 @@ void RubbleBg(Tile& t) {
     // What is left of the staircase behind the hero: the treads of the winding stairs
     // climbing to the right, the fourth snapped off in a jagged edge, a piece falling.
     HallWall(t);
-    Flight(t, 2);
-    t.Line(26, 15, 30, 19, ink);
-    t.Box(39, 8, 50, 15, white, silver, grey);
-    t.Dither(39, 10, 50, 15, grey, ink);
+    Flight(t, 2, 0b010U);
+    BrokenRail(t);
+    // the fourth step's stump, snapped off in a jagged edge, as dim as the flight
     for (int y = 8; y <= 15; ++y) {
         const int cut = 44 + (y * 5) % 4 + (y - 8) / 2;
-        t.Dither(cut, y, 50, y, grey, black0);
-        t.P(cut - 1, y, ink);
+        for (int x = 39; x < cut; ++x)
+            if (Every(x, y, 4)) t.P(x, y, ink);
+        t.P(cut, y, navy);
     }
-    t.Box(52, 22, 57, 26, silver, grey, ink);
-    t.Box(45, 31, 48, 33, silver, grey, ink);
+    t.HLine(39, 44, 9, navy);
+    t.VLine(39, 9, 15, navy);
+    // pieces falling, dark on the wall
+    t.Rect(52, 22, 55, 24, navy);
+    t.P(55, 24, ink);
+    t.Rect(45, 31, 47, 32, navy);
     t.P(42, 20, grey);
     t.P(54, 30, grey);
     t.P(58, 36, grey);
