@@ -654,20 +654,40 @@ void StairBg(Tile& t) {
     BrokenRail(t);
 }
 
+// A low sideboard against the panelling: dark oak near the wainscot's shade with nothing lit
+// on its top, two doors sunk in it and dull brass pulls, so only the laid table beside it
+// reads as something to stand on.
 void TableBg(Tile& t) {
-    t.Rect(0, 0, 63, 12, white);
-    for (int x = 0; x < 64; x += 8) t.Rect(x, 10, x + 3, 13, silver);
-    t.Rect(8, 13, 12, 39, brown);
-    t.Rect(50, 13, 54, 39, brown);
+    constexpr int x0 = 6, x1 = 57, top = 17;
+    t.Dither(x0, top, x1, 36, maroon, ink);
+    t.HLine(x0 - 2, x1 + 2, top, maroon);
+    t.HLine(x0 - 2, x1 + 2, top + 1, ink);
+    for (const int d : {x0 + 3, 33}) {
+        t.HLine(d, d + 20, top + 5, ink);
+        t.VLine(d, top + 5, 33, ink);
+        t.HLine(d + 1, d + 20, 33, maroon);
+        t.VLine(d + 20, top + 6, 33, maroon);
+        t.P(d + (d < 32 ? 18 : 2), 25, brown);
+    }
+    t.VLine(x1, top + 2, 36, ink);
+    t.Rect(x0, 37, x0 + 2, 39, ink);
+    t.Rect(x1 - 2, 37, x1, 39, ink);
 }
 
+// A high-backed chair set back against the wainscot: dark oak and a dull red seat, nothing
+// lit, so it stays furniture the hero walks past.
 void Chair(Tile& t) {
-    t.Rect(20, 0, 43, 22, brown);
-    t.Rect(24, 4, 39, 19, red);
-    t.Rect(18, 22, 45, 26, brown);
-    t.Rect(20, 27, 23, 39, brown);
-    t.Rect(40, 27, 43, 39, brown);
-    t.VLine(20, 0, 22, yellow);
+    t.Rect(20, 0, 43, 22, maroon);
+    for (int y = 4; y <= 19; ++y)
+        for (int x = 24; x <= 39; ++x)
+            if (Every(x, y, 4)) t.P(x, y, red);
+    t.VLine(43, 0, 22, ink);
+    t.Rect(18, 22, 45, 25, maroon);
+    t.HLine(18, 45, 26, ink);
+    t.Rect(20, 27, 23, 39, maroon);
+    t.Rect(40, 27, 43, 39, maroon);
+    t.VLine(23, 27, 39, ink);
+    t.VLine(43, 27, 39, ink);
 }
 
 void Fireplace(Tile& t) {
