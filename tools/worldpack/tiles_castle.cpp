@@ -650,7 +650,7 @@ void BrokenRail(Tile& t) {
 
 void StairBg(Tile& t) {
     HallWall(t);
-    Flight(t, 5, 0b01010U);
+    Flight(t, 5, 0b10010U);
     BrokenRail(t);
 }
 
@@ -721,28 +721,24 @@ void Fireplace(Tile& t) {
     t.HLine(1, 62, 39, grey);
 }
 
-void RubbleBg(Tile& t) {
-    // What is left of the staircase behind the hero: the treads of the winding stairs
-    // climbing to the right, the fourth snapped off in a jagged edge, a piece falling.
-    HallWall(t);
-    Flight(t, 2, 0b010U);
-    BrokenRail(t);
-    // the fourth step's stump, snapped off in a jagged edge, as dim as the flight
-    for (int y = 8; y <= 15; ++y) {
-        const int cut = 44 + (y * 5) % 4 + (y - 8) / 2;
-        for (int x = 39; x < cut; ++x)
-            if (Every(x, y, 4)) t.P(x, y, ink);
-        t.P(cut, y, navy);
+// A doorway to the outside: the day sky in the room's own colour, as outdoors, a far cloud
+// drifting in it, a far hill sunk in blue and a strip of grass at the threshold.
+void OutsideDoorway(Tile& t) {
+    t.Rect(0, 0, 63, 39, black0);
+    CloudLobes(t, {{20, 13, 5, 3}, {28, 11, 7, 5}, {37, 13, 6, 3}});
+    t.Rect(12, 15, 45, 17, black0);
+    t.HLine(15, 42, 15, silver);
+    for (int x = 0; x < 64; ++x) {
+        const double d = (x - 40) / 30.0;
+        const int top = 27 + static_cast<int>(std::lround(7 * d * d));
+        for (int y = std::min(top, 34); y < 35; ++y) t.P(x, y, ((x + y) & 1) != 0 ? green : navy);
+        t.P(x, std::min(top, 34), green);
     }
-    t.HLine(39, 44, 9, navy);
-    t.VLine(39, 9, 15, navy);
-    // pieces falling, dark on the wall
-    t.Rect(52, 22, 55, 24, navy);
-    t.P(55, 24, ink);
-    t.Rect(45, 31, 47, 32, navy);
-    t.P(42, 20, grey);
-    t.P(54, 30, grey);
-    t.P(58, 36, grey);
+    t.Rect(0, 35, 63, 39, green);
+    for (int x = 0; x < 64; ++x) {
+        if (t.Rand(x, 3) == 0) t.P(x, 35, lime);
+        if (((x + 1) & 1) != 0) t.P(x, 39, ink);
+    }
 }
 
 void Bookshelf(Tile& t) {
