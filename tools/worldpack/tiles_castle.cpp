@@ -696,8 +696,9 @@ void Fireplace(Tile& t) {
     // right half shows on the dark; a hearth slab in front. It stands in the wainscot, whose
     // panels run on behind it.
     Wainscot(t);
-    t.Box(4, 3, 59, 39, white, silver, grey);
-    t.Box(1, 0, 62, 3, white, silver, grey);
+    t.Box(4, 3, 59, 39, silver, grey, ink);
+    t.Dither(1, 0, 62, 3, grey, ink);
+    t.HLine(1, 62, 3, ink);
     t.Rect(12, 10, 51, 36, ink);
     t.HLine(12, 51, 10, grey);
     t.VLine(12, 10, 36, grey);
@@ -716,9 +717,8 @@ void Fireplace(Tile& t) {
     t.Dither(14, 33, 31, 33, red, maroon);
     t.HLine(14, 49, 34, grey);
     for (int x = 16; x < 50; x += 8) t.VLine(x, 34, 36, grey);
-    t.Rect(1, 37, 62, 39, silver);
-    t.HLine(1, 62, 37, white);
-    t.HLine(1, 62, 39, grey);
+    t.Rect(1, 37, 62, 39, grey);
+    t.HLine(1, 62, 39, ink);
 }
 
 // A doorway to the outside: the day sky in the room's own colour, as outdoors, a far cloud
@@ -741,8 +741,11 @@ void OutsideDoorway(Tile& t) {
     }
 }
 
+// A tall bookcase against the wall: dark oak round three shelves of books, each shelf's edge
+// in shade, so the case stays behind the hero and only the ledges read as something to
+// stand on.
 void Bookshelf(Tile& t) {
-    t.Rect(0, 0, 63, 39, brown);
+    t.Dither(0, 0, 63, 39, brown, maroon);
     for (int row = 0; row < 3; ++row) {
         const int y = 2 + row * 13;
         t.Rect(2, y, 61, y + 10, ink);
@@ -752,7 +755,7 @@ void Bookshelf(Tile& t) {
             t.Rect(x, y + 1 + t.Rand(x, 3), x + w - 1, y + 10, spines[t.Rand(x * 3 + row, 6)]);
             x += w + 1;
         }
-        t.HLine(0, 63, y + 11, yellow);
+        t.HLine(0, 63, y + 11, maroon);
     }
 }
 
