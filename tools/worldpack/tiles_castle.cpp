@@ -501,8 +501,9 @@ void Banner(Tile& t) {
     BannerCloth(t);
 }
 
-// The back door's signboard, hung on two chains from an iron bracket: an oak board lit from
-// the top left with a gilt arrow pointing the way out, to the doorway on the left.
+// The back door's signboard, hung on two chains from an iron bracket: an oak board with
+// nothing lit along its top, so it never reads as a ledge beside the shelf next to it, and a
+// gilt arrow pointing the way out, to the doorway on the left.
 void BackDoorSign(Tile& t) {
     HallWall(t);
     // the bracket, its stay and the two chains
@@ -515,8 +516,8 @@ void BackDoorSign(Tile& t) {
         for (int y = 5; y < 13; ++y) t.P(x + (y & 1), y, (y & 1) != 0 ? silver : grey);
     // the board
     t.Rect(8, 13, 55, 34, brown);
-    t.HLine(8, 55, 13, yellow);
-    t.VLine(8, 13, 34, yellow);
+    t.HLine(8, 55, 13, maroon);
+    t.VLine(8, 13, 34, maroon);
     t.HLine(9, 55, 34, maroon);
     t.VLine(55, 14, 34, maroon);
     t.HLine(9, 54, 23, maroon);
