@@ -303,7 +303,7 @@ void StairBg(Tile& t);
 void TableBg(Tile& t);
 void Chair(Tile& t);
 void Fireplace(Tile& t);
-void RubbleBg(Tile& t);
+void OutsideDoorway(Tile& t);
 void Bookshelf(Tile& t);
 void Blackboard(Tile& t);
 void Curtain(Tile& t);

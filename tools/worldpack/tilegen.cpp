@@ -201,7 +201,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"tablebg", TableBg},
     {"chair", Chair},
     {"fireplace", Fireplace},
-    {"rubblebg", RubbleBg},
+    {"outsidedoor", OutsideDoorway},
     {"bookshelf", Bookshelf},
     {"blackboard", Blackboard},
     {"curtain", Curtain},
@@ -345,10 +345,10 @@ int main(int argc, char** argv) {
             continue;
         }
         Tile tile{sheet, world::SheetX(code), world::SheetY(code), code, SetMaterial(set)};
-        // Castle furnishings hang on the hall's wall, not on the open sky of colour 0; the
-        // broken stairs stand out in the hall, where a flaw would float beside them.
+        // Castle furnishings hang on the hall's wall, not on the open sky of colour 0; a doorway
+        // to the outside shows that sky, where a flaw would float in the air.
         if (set == "castle" && attribute != 1 && kind != "shattered" && kind != "castledoorop" &&
-            kind != "rubblebg")
+            kind != "outsidedoor")
             CastleWall(tile);
         recipe->draw(tile);
         drawn[static_cast<std::size_t>(code)] = true;

@@ -501,8 +501,9 @@ void Banner(Tile& t) {
     BannerCloth(t);
 }
 
-// The back door's signboard, hung on two chains from an iron bracket: an oak board lit from
-// the top left with a gilt arrow pointing the way out, to the doorway on the left.
+// The back door's signboard, hung on two chains from an iron bracket: an oak board with
+// nothing lit along its top, so it never reads as a ledge beside the shelf next to it, and a
+// gilt arrow pointing the way out, to the doorway on the left.
 void BackDoorSign(Tile& t) {
     HallWall(t);
     // the bracket, its stay and the two chains
@@ -515,8 +516,8 @@ void BackDoorSign(Tile& t) {
         for (int y = 5; y < 13; ++y) t.P(x + (y & 1), y, (y & 1) != 0 ? silver : grey);
     // the board
     t.Rect(8, 13, 55, 34, brown);
-    t.HLine(8, 55, 13, yellow);
-    t.VLine(8, 13, 34, yellow);
+    t.HLine(8, 55, 13, maroon);
+    t.VLine(8, 13, 34, maroon);
     t.HLine(9, 55, 34, maroon);
     t.VLine(55, 14, 34, maroon);
     t.HLine(9, 54, 23, maroon);
@@ -607,46 +608,87 @@ void Candelabra(Tile& t) {
 
 namespace {
 
-// A flight of stone steps behind the hero climbing to the right, seen from the side: lit
-// treads, risers in shade, the masonry under the flight dim, and a handrail above the
-// nosings. Five steps of 8 rise a cell, so flights in cells placed corner to corner climb
-// as one; steps from first to last are drawn.
-void Flight(Tile& t, int last) {
+// A worn flight of steps behind the hero climbing to the right, no more than a scar on the
+// hall wall: treads in the wall's own colour over a shade line, nothing lit, the masonry under
+// them a sparse shadow, and the steps in missing (a bit set for each) only their dotted outline
+// on the plain wall. Five steps of 8 rise a cell, so flights in cells placed corner to corner
+// climb as one; steps from first to last are drawn.
+void Flight(Tile& t, int last, unsigned missing) {
     for (int i = 0; i <= last; ++i) {
         const int x0 = i * 13, top = 32 - i * 8;
         const int x1 = std::min(63, x0 + 12);
+        const bool gone = (missing >> i & 1U) != 0;
+        // a missing step leaves the masonry at the step below's height, its outline dotted
+        const int foot = gone ? top + 8 : top;
         for (int x = x0; x <= x1; ++x)
-            for (int y = top + 2; y < 40; ++y) t.P(x, y, (x + y) % 3 == 0 ? ink : grey);
-        t.HLine(x0, x1, top, white);
-        t.HLine(x0, x1, top + 1, silver);
-        t.VLine(x0, top, 39, silver);
+            for (int y = foot + 2; y < 40; ++y)
+                if (Every(x, y, 8)) t.P(x, y, ink);
+        if (gone) {
+            for (int x = x0 + 1; x <= x1; x += 2) t.P(x, top, grey);
+            for (int y = top + 1; y < foot; y += 2) t.P(x0, y, grey);
+            t.HLine(x0, x1, foot + 1, navy);
+            t.HLine(x0 + 1, x0 + 3, top, navy);
+            continue;
+        }
+        t.HLine(x0, x1, top, black0);
+        t.HLine(x0, x1, top + 1, navy);
+        t.VLine(x0, top + 1, 39, navy);
     }
-    const int end = std::min(63, (last + 1) * 13);
-    t.Line(0, 22, end, 22 - end * 8 / 13, brown);
-    for (int i = 0; i <= last; i += 2) t.VLine(i * 13 + 6, 22 - i * 8 - 3, 31 - i * 8, brown);
+}
+
+// The handrail's stub over the foot of a flight: one post standing, the next snapped, and the
+// rail broken off short of the cell's edge, so nothing runs on to climb by.
+void BrokenRail(Tile& t) {
+    t.VLine(6, 19, 31, maroon);
+    t.VLine(19, 19, 23, maroon);
+    t.P(20, 19, maroon);
+    t.Line(0, 22, 17, 12, maroon);
+    t.P(18, 12, ink);
+    t.P(17, 11, maroon);
 }
 
 } // namespace
 
 void StairBg(Tile& t) {
     HallWall(t);
-    Flight(t, 5);
+    Flight(t, 5, 0b10010U);
+    BrokenRail(t);
 }
 
+// A low sideboard against the panelling: dark oak near the wainscot's shade with nothing lit
+// on its top, two doors sunk in it and dull brass pulls, so only the laid table beside it
+// reads as something to stand on.
 void TableBg(Tile& t) {
-    t.Rect(0, 0, 63, 12, white);
-    for (int x = 0; x < 64; x += 8) t.Rect(x, 10, x + 3, 13, silver);
-    t.Rect(8, 13, 12, 39, brown);
-    t.Rect(50, 13, 54, 39, brown);
+    constexpr int x0 = 6, x1 = 57, top = 17;
+    t.Dither(x0, top, x1, 36, maroon, ink);
+    t.HLine(x0 - 2, x1 + 2, top, maroon);
+    t.HLine(x0 - 2, x1 + 2, top + 1, ink);
+    for (const int d : {x0 + 3, 33}) {
+        t.HLine(d, d + 20, top + 5, ink);
+        t.VLine(d, top + 5, 33, ink);
+        t.HLine(d + 1, d + 20, 33, maroon);
+        t.VLine(d + 20, top + 6, 33, maroon);
+        t.P(d + (d < 32 ? 18 : 2), 25, brown);
+    }
+    t.VLine(x1, top + 2, 36, ink);
+    t.Rect(x0, 37, x0 + 2, 39, ink);
+    t.Rect(x1 - 2, 37, x1, 39, ink);
 }
 
+// A high-backed chair set back against the wainscot: dark oak and a dull red seat, nothing
+// lit, so it stays furniture the hero walks past.
 void Chair(Tile& t) {
-    t.Rect(20, 0, 43, 22, brown);
-    t.Rect(24, 4, 39, 19, red);
-    t.Rect(18, 22, 45, 26, brown);
-    t.Rect(20, 27, 23, 39, brown);
-    t.Rect(40, 27, 43, 39, brown);
-    t.VLine(20, 0, 22, yellow);
+    t.Rect(20, 0, 43, 22, maroon);
+    for (int y = 4; y <= 19; ++y)
+        for (int x = 24; x <= 39; ++x)
+            if (Every(x, y, 4)) t.P(x, y, red);
+    t.VLine(43, 0, 22, ink);
+    t.Rect(18, 22, 45, 25, maroon);
+    t.HLine(18, 45, 26, ink);
+    t.Rect(20, 27, 23, 39, maroon);
+    t.Rect(40, 27, 43, 39, maroon);
+    t.VLine(23, 27, 39, ink);
+    t.VLine(43, 27, 39, ink);
 }
 
 void Fireplace(Tile& t) {
@@ -655,8 +697,9 @@ void Fireplace(Tile& t) {
     // right half shows on the dark; a hearth slab in front. It stands in the wainscot, whose
     // panels run on behind it.
     Wainscot(t);
-    t.Box(4, 3, 59, 39, white, silver, grey);
-    t.Box(1, 0, 62, 3, white, silver, grey);
+    t.Box(4, 3, 59, 39, silver, grey, ink);
+    t.Dither(1, 0, 62, 3, grey, ink);
+    t.HLine(1, 62, 3, ink);
     t.Rect(12, 10, 51, 36, ink);
     t.HLine(12, 51, 10, grey);
     t.VLine(12, 10, 36, grey);
@@ -675,33 +718,35 @@ void Fireplace(Tile& t) {
     t.Dither(14, 33, 31, 33, red, maroon);
     t.HLine(14, 49, 34, grey);
     for (int x = 16; x < 50; x += 8) t.VLine(x, 34, 36, grey);
-    t.Rect(1, 37, 62, 39, silver);
-    t.HLine(1, 62, 37, white);
-    t.HLine(1, 62, 39, grey);
+    t.Rect(1, 37, 62, 39, grey);
+    t.HLine(1, 62, 39, ink);
 }
 
-void RubbleBg(Tile& t) {
-    // What is left of the staircase behind the hero: the treads of the winding stairs
-    // climbing to the right, the fourth snapped off in a jagged edge, a piece falling.
-    HallWall(t);
-    Flight(t, 2);
-    t.Line(26, 15, 30, 19, ink);
-    t.Box(39, 8, 50, 15, white, silver, grey);
-    t.Dither(39, 10, 50, 15, grey, ink);
-    for (int y = 8; y <= 15; ++y) {
-        const int cut = 44 + (y * 5) % 4 + (y - 8) / 2;
-        t.Dither(cut, y, 50, y, grey, black0);
-        t.P(cut - 1, y, ink);
+// A doorway to the outside: the day sky in the room's own colour, as outdoors, a far cloud
+// drifting in it, a far hill sunk in blue and a strip of grass at the threshold.
+void OutsideDoorway(Tile& t) {
+    t.Rect(0, 0, 63, 39, black0);
+    CloudLobes(t, {{20, 13, 5, 3}, {28, 11, 7, 5}, {37, 13, 6, 3}});
+    t.Rect(12, 15, 45, 17, black0);
+    t.HLine(15, 42, 15, silver);
+    for (int x = 0; x < 64; ++x) {
+        const double d = (x - 40) / 30.0;
+        const int top = 27 + static_cast<int>(std::lround(7 * d * d));
+        for (int y = std::min(top, 34); y < 35; ++y) t.P(x, y, ((x + y) & 1) != 0 ? green : navy);
+        t.P(x, std::min(top, 34), green);
     }
-    t.Box(52, 22, 57, 26, silver, grey, ink);
-    t.Box(45, 31, 48, 33, silver, grey, ink);
-    t.P(42, 20, grey);
-    t.P(54, 30, grey);
-    t.P(58, 36, grey);
+    t.Rect(0, 35, 63, 39, green);
+    for (int x = 0; x < 64; ++x) {
+        if (t.Rand(x, 3) == 0) t.P(x, 35, lime);
+        if (((x + 1) & 1) != 0) t.P(x, 39, ink);
+    }
 }
 
+// A tall bookcase against the wall: dark oak round three shelves of books, each shelf's edge
+// in shade, so the case stays behind the hero and only the ledges read as something to
+// stand on.
 void Bookshelf(Tile& t) {
-    t.Rect(0, 0, 63, 39, brown);
+    t.Dither(0, 0, 63, 39, brown, maroon);
     for (int row = 0; row < 3; ++row) {
         const int y = 2 + row * 13;
         t.Rect(2, y, 61, y + 10, ink);
@@ -711,7 +756,7 @@ void Bookshelf(Tile& t) {
             t.Rect(x, y + 1 + t.Rand(x, 3), x + w - 1, y + 10, spines[t.Rand(x * 3 + row, 6)]);
             x += w + 1;
         }
-        t.HLine(0, 63, y + 11, yellow);
+        t.HLine(0, 63, y + 11, maroon);
     }
 }
 
