@@ -299,13 +299,19 @@ void NicheJamb(Tile& t, bool nicheOnLeft) {
         t.Rect(std::min(edge, x), y0, std::max(edge, x), y0 + 18, black0);
         for (int y = y0 + 1; y < y0 + 19; y += 2) t.P(x, y, ink);
     }
-    if (nicheOnLeft) // the reveal faces the light
-        for (int y = 0; y < 40; ++y) {
-            t.P(edge, y, grey);
-            t.P(edge + 1, y, silver);
-            t.P(edge + 2, y, (y & 1) == 0 ? white : grey);
-        }
-    else // the jamb's shadow cast into the niche, deepest at its edge
+    // A sunk moulding frames the niche on both sides, so it reads as a shallow recess in the
+    // wall and not as a way through: on the lit side a dark channel along the opening in half
+    // shade, on the shaded side the jamb's cast shadow, each edged by a dotted outer line;
+    // nothing on it is lit.
+    const int outer = nicheOnLeft ? 5 : 7;
+    for (int y = 0; y < 40; ++y) {
+        if ((y & 1) == 0) t.P(edge + outer * in, y, ink);
+        if (!nicheOnLeft) continue;
+        t.P(edge, y, ink);
+        for (int d = 1; d < 4; ++d)
+            if (((y + d) & 1) == 0) t.P(edge + d * in, y, ink);
+    }
+    if (!nicheOnLeft) // the jamb's shadow cast into the niche, deepest at its edge
         for (int d = 0; d < 6; ++d) ShadowRow(t, edge - d, d, true);
 }
 
