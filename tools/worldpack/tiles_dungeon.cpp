@@ -280,10 +280,14 @@ void NicheLintel(Tile& t) {
     Lintel(t);
 }
 
-// The same lintel where the damp rises round it, the wet fading in above it.
+// The same lintel where the damp rises round it, the wet fading in above it. The wet has soaked
+// the stone too: its face is the damp's even checker without mortar or specks, so it stays as
+// dim and flat as the wall round it and does not read as a shelf.
 void DampLintel(Tile& t) {
     DampWall(t, true);
     Lintel(t);
+    for (int y = 22; y < 34; ++y)
+        for (int x = 1; x < 63; ++x) t.P(x, y, ((x + y) & 1) != 0 ? ink : grey);
 }
 
 namespace {
