@@ -281,13 +281,15 @@ void NicheLintel(Tile& t) {
 }
 
 // The same lintel where the damp rises round it, the wet fading in above it. The wet has soaked
-// the stone too: its face is the damp's even checker without mortar or specks, so it stays as
-// dim and flat as the wall round it and does not read as a shelf.
+// into the stone too: a sparse dark dither on its face, so it stays flat and no lighter than the
+// wall round it and does not read as a shelf, yet keeps the room's colour round the picture
+// standing in the niche.
 void DampLintel(Tile& t) {
     DampWall(t, true);
     Lintel(t);
     for (int y = 22; y < 34; ++y)
-        for (int x = 1; x < 63; ++x) t.P(x, y, ((x + y) & 1) != 0 ? ink : grey);
+        for (int x = 1; x < 63; ++x)
+            if (((x + 2 * y) & 3) == 0) t.P(x, y, ink);
 }
 
 namespace {
