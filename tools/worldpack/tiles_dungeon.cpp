@@ -19,8 +19,9 @@ void BurningTread(Tile& t, int p) {
 
 void Dials(Tile& t, int p) {
     DungeonWall(t, t.code % 2);
-    // A narrow dial panel; the machine's open bay shows the wall on either side.
-    t.Box(10, 4, 53, 35, silver, grey, ink);
+    // A narrow dial panel; the machine's open bay shows the wall on either side. The hero walks
+    // past it, so it is a flat plate in the room's colour, dimmer than the solid casing above.
+    t.Box(10, 4, 53, 35, grey, black0, ink);
     for (int i = 0; i < 3; ++i) {
         const int cx = 18 + i * 14;
         t.Disc(cx, 14, 5, white);
