@@ -19,8 +19,9 @@ void BurningTread(Tile& t, int p) {
 
 void Dials(Tile& t, int p) {
     DungeonWall(t, t.code % 2);
-    // A narrow dial panel; the machine's open bay shows the wall on either side.
-    t.Box(10, 4, 53, 35, silver, grey, ink);
+    // A narrow dial panel; the machine's open bay shows the wall on either side. The hero walks
+    // past it, so it is a flat plate in the room's colour, dimmer than the solid casing above.
+    t.Box(10, 4, 53, 35, grey, black0, ink);
     for (int i = 0; i < 3; ++i) {
         const int cx = 18 + i * 14;
         t.Disc(cx, 14, 5, white);
@@ -280,10 +281,16 @@ void NicheLintel(Tile& t) {
     Lintel(t);
 }
 
-// The same lintel where the damp rises round it, the wet fading in above it.
+// The same lintel where the damp rises round it, the wet fading in above it. The wet has soaked
+// into the stone too: a sparse dark dither on its face, so it stays flat and no lighter than the
+// wall round it and does not read as a shelf, yet keeps the room's colour round the picture
+// standing in the niche.
 void DampLintel(Tile& t) {
     DampWall(t, true);
     Lintel(t);
+    for (int y = 22; y < 34; ++y)
+        for (int x = 1; x < 63; ++x)
+            if (((x + 2 * y) & 3) == 0) t.P(x, y, ink);
 }
 
 namespace {
@@ -299,13 +306,19 @@ void NicheJamb(Tile& t, bool nicheOnLeft) {
         t.Rect(std::min(edge, x), y0, std::max(edge, x), y0 + 18, black0);
         for (int y = y0 + 1; y < y0 + 19; y += 2) t.P(x, y, ink);
     }
-    if (nicheOnLeft) // the reveal faces the light
-        for (int y = 0; y < 40; ++y) {
-            t.P(edge, y, grey);
-            t.P(edge + 1, y, silver);
-            t.P(edge + 2, y, (y & 1) == 0 ? white : grey);
-        }
-    else // the jamb's shadow cast into the niche, deepest at its edge
+    // A sunk moulding frames the niche on both sides, so it reads as a shallow recess in the
+    // wall and not as a way through: on the lit side a dark channel along the opening in half
+    // shade, on the shaded side the jamb's cast shadow, each edged by a dotted outer line;
+    // nothing on it is lit.
+    const int outer = nicheOnLeft ? 5 : 7;
+    for (int y = 0; y < 40; ++y) {
+        if ((y & 1) == 0) t.P(edge + outer * in, y, ink);
+        if (!nicheOnLeft) continue;
+        t.P(edge, y, ink);
+        for (int d = 1; d < 4; ++d)
+            if (((y + d) & 1) == 0) t.P(edge + d * in, y, ink);
+    }
+    if (!nicheOnLeft) // the jamb's shadow cast into the niche, deepest at its edge
         for (int d = 0; d < 6; ++d) ShadowRow(t, edge - d, d, true);
 }
 

@@ -82,9 +82,10 @@ void Pipes(Tile& t) {
 
 void Tray(Tile& t) {
     // The open bay under the lever: a tray on a pedestal, where the cog sits.
-    t.Box(12, 27, 51, 31, white, silver, grey);
+    // The hero walks through it: no lit top, duller than the casing.
+    t.Box(12, 27, 51, 31, silver, grey, ink);
     t.Rect(24, 32, 39, 39, grey);
-    t.VLine(24, 32, 39, silver);
+    t.VLine(24, 32, 39, grey);
     t.VLine(39, 32, 39, ink);
     t.HLine(14, 49, 26, ink);
 }
