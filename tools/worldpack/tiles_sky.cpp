@@ -292,9 +292,13 @@ void SkyRainbow(Tile& t) {
             const int rr = 36 - b * 3;
             if (d * d <= rr * rr) {
                 const int y = 44 - static_cast<int>(std::sqrt(rr * rr - d * d));
+                if (y > 31) continue; // hidden in the clouds at its feet
                 t.VLine(x, y, y + 2, bands[b]);
             }
         }
+    // its feet sink into two small clouds, so the arc does not stop short at the cell's sides
+    CloudPuff(t, 7, 31, 8);
+    CloudPuff(t, 56, 31, 8);
 }
 
 void SkySignpost(Tile& t) {
