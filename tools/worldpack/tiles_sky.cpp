@@ -18,29 +18,39 @@ void CloudBankSide(Tile& t) {
     static constexpr std::array<std::array<int, 3>, 5> top = {
         {{4, 7, 9}, {18, 9, 8}, {31, 6, 10}, {45, 9, 8}, {57, 7, 8}}};
     static constexpr std::array<std::array<int, 3>, 4> middle = {
-        {{10, 20, 10}, {27, 22, 9}, {42, 19, 10}, {56, 22, 8}}};
+        {{10, 18, 9}, {27, 20, 8}, {42, 17, 9}, {56, 20, 7}}};
     static constexpr std::array<std::array<int, 3>, 5> bottom = {
-        {{2, 33, 8}, {15, 35, 9}, {30, 32, 8}, {43, 35, 9}, {55, 33, 7}}};
+        {{2, 34, 8}, {15, 36, 9}, {30, 33, 8}, {43, 36, 9}, {55, 34, 7}}};
     constexpr std::array wraps = {-64, 0, 64};
     t.Rect(0, 0, 63, 39, grey);
-    // the lowest tier: grey billows with a silver crescent along their lit side
+    // the lowest tier: grey billows with a silver crescent along their lit top
     for (const int w : wraps)
-        for (const auto& [cx, cy, r] : bottom) t.Round(cx + w - 1, cy - 1, r, silver);
+        for (const auto& [cx, cy, r] : bottom) t.Round(cx + w - 1, cy - 2, r, silver);
     for (const int w : wraps)
-        for (const auto& [cx, cy, r] : bottom) t.Round(cx + w + 1, cy + 1, r, grey);
-    // the middle tier: silver billows with a white crescent along their lit side, a grey rim
+        for (const auto& [cx, cy, r] : bottom) t.Round(cx + w + 1, cy, r, grey);
+    // the middle tier: silver billows over a grey rim, their crowns caught by the light
     for (const int w : wraps)
         for (const auto& [cx, cy, r] : middle) t.Round(cx + w + 2, cy + 2, r, grey);
     for (const int w : wraps)
-        for (const auto& [cx, cy, r] : middle) t.Round(cx + w - 1, cy - 1, r, white);
+        for (const auto& [cx, cy, r] : middle) t.Round(cx + w, cy, r, silver);
     for (const int w : wraps)
-        for (const auto& [cx, cy, r] : middle) t.Round(cx + w + 1, cy + 1, r - 1, silver);
-    // the top tier: white billows, each over a silver crescent below it, and a white top
+        for (const auto& [cx, cy, r] : middle) {
+            // the crown: the billow's top two rows, thinning out down its sides
+            const int ry = Tile::RoundDown(r);
+            auto inside = [&](int x, int y) {
+                return x * x * ry * ry + y * y * r * r <= r * r * ry * ry;
+            };
+            for (int y = -ry; y <= 0; ++y)
+                for (int x = -r; x <= r; ++x)
+                    if (inside(x, y) && !inside(x, y + 2) && (y < -ry / 2 || ((x + y) & 1) != 0))
+                        t.P(cx + w + x, cy + y, white);
+        }
+    // the top tier: white billows, each over a silver shadow below it, and a white top
     for (const int w : wraps)
         for (const auto& [cx, cy, r] : top) t.Round(cx + w + 1, cy + 3, r, silver);
-    t.Rect(0, 0, 63, 9, white);
+    t.Rect(0, 0, 63, 5, white);
     for (const int w : wraps)
-        for (const auto& [cx, cy, r] : top) t.Round(cx + w - 1, cy, r - 1, white);
+        for (const auto& [cx, cy, r] : top) t.Round(cx + w, cy, r, white);
 }
 
 // The sky house's roof, a low pitch: red tiles in courses under a ridge at y 6, the sky
