@@ -36,9 +36,9 @@ void CloudBankSide(Tile& t) {
     for (const int w : wraps)
         for (const auto& [cx, cy, r] : middle) {
             // the crown: the billow's top two rows, thinning out down its sides
-            const int ry = Tile::RoundDown(r);
-            auto inside = [&](int x, int y) {
-                return x * x * ry * ry + y * y * r * r <= r * r * ry * ry;
+            const int rx = r, ry = Tile::RoundDown(r);
+            auto inside = [rx, ry](int x, int y) {
+                return x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry;
             };
             for (int y = -ry; y <= 0; ++y)
                 for (int x = -r; x <= r; ++x)
