@@ -344,6 +344,7 @@ void CanopyLeftEnd(Tile& t);
 void CanopyRightEnd(Tile& t);
 void TrunkBough(Tile& t);
 void Battlements(Tile& t);
+void GatePassage(Tile& t);
 void Branch(Tile& t);
 
 // tiles_graveyard.cpp: The graveyard.

@@ -240,6 +240,7 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"branch", Branch},
     {"trunkbough", TrunkBough},
     {"battlements", Battlements},
+    {"gatepassage", GatePassage},
     // tiles_graveyard.cpp
     {"wall", Wall},
     {"ground", Ground},

@@ -50,28 +50,28 @@ void OutdoorPit(Tile& t) {
 }
 
 void VolcanoFloor(Tile& t) {
-    // Scorched earth: dark brown soil, a dry crust lit on top, a few grey stones half buried
-    // and cracks still glowing faintly red.
-    t.Dither(0, 0, 63, 39, brown, ink);
-    for (int y = 0; y < 40; ++y)
+    // Scorched earth that runs on from the meadow's ground: the same soil under a crust as deep
+    // as the grass, with the grass's dark line under it, so the ground's top and its layers
+    // line up at the joins; the crust is burnt brown, lit on top, with a few grey stones half
+    // buried and cracks still glowing faintly red.
+    Earth(t, 0, yellow, brown, maroon);
+    for (int y = 8; y < 40; ++y)
         for (int x = 0; x < 64; ++x)
-            if ((x * 5 + y * 3) % 7 == 0 && y > 14) t.P(x, y, ink);
-    // The crust: two lit rows, ash-grey pebbles along its top, a dark line under it.
-    t.HLine(0, 63, 0, brown);
-    t.HLine(0, 63, 1, brown);
+            if (t.Rand(y * 64 + x, 9) == 0) t.P(x, y, ink);
+    t.Dither(0, 0, 63, 6, brown, maroon);
     for (int x = 0; x < 64; ++x) {
-        if (x % 3 != 1) t.P(x, 0, yellow);
-        if ((x * 5) % 7 == 0) t.P(x, 1, grey);
-        t.P(x, 2, ink);
+        const int h = 1 + t.Rand(x, 2);
+        t.VLine(x, 0, h - 1, (x % 3) != 0 ? yellow : brown);
+        t.P(x, 7, ink);
     }
     static constexpr std::array<std::array<int, 3>, 4> stones = {
-        {{9, 9, 3}, {34, 22, 2}, {52, 7, 2}, {20, 31, 3}}};
+        {{9, 12, 3}, {34, 24, 2}, {52, 11, 2}, {20, 32, 3}}};
     for (const auto& [x, y, r] : stones) {
         t.Ellipse(x, y, r, r - 1, grey);
         t.P(x - 1, y - 1, silver);
         t.HLine(x - r + 1, x + r, y + r - 1, ink);
     }
-    for (int i = 0; i < 5; ++i) t.P(4 + i * 13, 14 + (i * 9) % 20, maroon);
+    for (int i = 0; i < 5; ++i) t.P(4 + i * 13, 16 + (i * 9) % 20, red);
 }
 
 } // namespace tilegen

@@ -124,23 +124,22 @@ void Railing(Tile& t) {
 }
 
 // The mausoleum's front, two cells wide and two high under its roof: stone piers at the
-// cells' sides and a tall barred gate between them, the bars running on from cell to cell.
+// cells' sides and an open gate between them.
 void MausoleumDoor(Tile& t) {
     t.Rect(0, 0, 63, 39, ink);
     for (const int x0 : {0, 54}) {
         t.Rect(x0, 0, x0 + 9, 39, grey);
-        t.VLine(x0, 0, 39, silver);
-        t.VLine(x0 + 1, 0, 39, silver);
+        t.Dither(x0, 0, x0, 39, silver, grey); // flat: the hero walks in front of them
         t.VLine(x0 + 9, 0, 39, ink);
         for (int y = 9; y < 40; y += 10) t.HLine(x0 + 1, x0 + 8, y, ink); // courses
     }
-    for (int x = 14; x < 52; x += 6) {
-        t.VLine(x, 0, 39, silver);
-        t.VLine(x + 1, 0, 39, grey);
+    // The dark inside, where the hero walks through, and the gate's two leaves swung back
+    // against the piers: bars seen nearly edge on, dim and without a lit edge.
+    for (int i = 0; i < 18; ++i) t.P(16 + t.Rand(i, 32), t.Rand(i + 18, 40), grey);
+    for (const int x0 : {11, 47}) {
+        for (int x = x0; x < x0 + 6; x += 2) t.VLine(x, 0, 39, grey);
+        for (const int y : {4, 19, 34}) t.HLine(x0, x0 + 5, y, grey);
     }
-    t.Rect(12, 18, 51, 20, grey);
-    t.HLine(12, 51, 18, silver);
-    for (int x = 14; x < 52; x += 6) t.P(x, 19, white); // rivets where the bars cross
 }
 
 // Its roof: a heavy flat entablature that runs on from cell to cell, so the two cells read as

@@ -9,18 +9,48 @@ namespace tilegen {
 
 namespace {
 
-// The cloud the hero walks on: billows of uneven sizes along its top, each drawn again a cell
-// to either side so that they run on across the cells' seams; all shadows go down first, so
-// each billow keeps a silver crescent at its lower right.
+// The cloud the hero walks on: a white top from the first row, where his feet meet it, then
+// tiers of billows down the cell, each tier greyer than the one above, lit on its upper left and
+// shaded at its lower right. Every billow is drawn again a cell to either side, so the tiers run
+// on across the cells' seams; no two tiers share a spacing, so the cells' grid does not show.
 void CloudBankSide(Tile& t) {
-    t.Rect(0, 10, 63, 39, white);
-    static constexpr std::array<std::array<int, 3>, 5> puffs = {
-        {{6, 11, 9}, {19, 9, 8}, {32, 12, 11}, {46, 9, 8}, {57, 12, 7}}};
-    for (const int wrap : {-64, 0, 64})
-        for (const auto& [cx, cy, r] : puffs) t.Round(cx + wrap + 2, cy + 2, r, silver);
-    for (const int wrap : {-64, 0, 64})
-        for (const auto& [cx, cy, r] : puffs) t.Round(cx + wrap - 1, cy, r - 1, white);
-    t.Dither(0, 26, 63, 39, white, silver);
+    // Billows {centre x, centre y, radius} of the three tiers, top to bottom.
+    static constexpr std::array<std::array<int, 3>, 5> top = {
+        {{4, 7, 9}, {18, 9, 8}, {31, 6, 10}, {45, 9, 8}, {57, 7, 8}}};
+    static constexpr std::array<std::array<int, 3>, 4> middle = {
+        {{10, 18, 9}, {27, 20, 8}, {42, 17, 9}, {56, 20, 7}}};
+    static constexpr std::array<std::array<int, 3>, 5> bottom = {
+        {{2, 34, 8}, {15, 36, 9}, {30, 33, 8}, {43, 36, 9}, {55, 34, 7}}};
+    constexpr std::array wraps = {-64, 0, 64};
+    t.Rect(0, 0, 63, 39, grey);
+    // the lowest tier: grey billows with a silver crescent along their lit top
+    for (const int w : wraps)
+        for (const auto& [cx, cy, r] : bottom) t.Round(cx + w - 1, cy - 2, r, silver);
+    for (const int w : wraps)
+        for (const auto& [cx, cy, r] : bottom) t.Round(cx + w + 1, cy, r, grey);
+    // the middle tier: silver billows over a grey rim, their crowns caught by the light
+    for (const int w : wraps)
+        for (const auto& [cx, cy, r] : middle) t.Round(cx + w + 2, cy + 2, r, grey);
+    for (const int w : wraps)
+        for (const auto& [cx, cy, r] : middle) t.Round(cx + w, cy, r, silver);
+    for (const int w : wraps)
+        for (const auto& [cx, cy, r] : middle) {
+            // the crown: the billow's top two rows, thinning out down its sides
+            const int rx = r, ry = Tile::RoundDown(r);
+            auto inside = [rx, ry](int x, int y) {
+                return x * x * ry * ry + y * y * rx * rx <= rx * rx * ry * ry;
+            };
+            for (int y = -ry; y <= 0; ++y)
+                for (int x = -r; x <= r; ++x)
+                    if (inside(x, y) && !inside(x, y + 2) && (y < -ry / 2 || ((x + y) & 1) != 0))
+                        t.P(cx + w + x, cy + y, white);
+        }
+    // the top tier: white billows, each over a silver shadow below it, and a white top
+    for (const int w : wraps)
+        for (const auto& [cx, cy, r] : top) t.Round(cx + w + 1, cy + 3, r, silver);
+    t.Rect(0, 0, 63, 5, white);
+    for (const int w : wraps)
+        for (const auto& [cx, cy, r] : top) t.Round(cx + w, cy, r, white);
 }
 
 // The sky house's roof, a low pitch: red tiles in courses under a ridge at y 6, the sky
@@ -214,17 +244,17 @@ void SkyFaint(Tile& t) {
 }
 
 void SkyHaze(Tile& t) {
-    // A bank of cloud further off than the grey one, sunk in the blue of the distance: lumps of
-    // uneven sizes along its top, a few white flecks where the sun catches them, a blue core
-    // thinning out toward its foot. Its lumps run on across the cells' seams; the sky round it
-    // is colour 3, the sky's own, and nothing of it is black, so it stays behind the creature.
-    static constexpr std::array<std::array<int, 4>, 4> bayer = {
-        {{{0, 8, 2, 10}}, {{12, 4, 14, 6}}, {{3, 11, 1, 9}}, {{15, 7, 13, 5}}}};
-    // Lumps {centre x, top y, half width}; the first sits on the seam.
-    static constexpr std::array<std::array<int, 3>, 5> lumps = {
-        {{0, 12, 9}, {14, 15, 6}, {27, 8, 11}, {44, 13, 7}, {55, 10, 8}}};
-    t.Rect(0, 0, 63, 39, teal);
-    for (int x = 0; x < 64; ++x) {
+    // A bank of cloud further off than the grey one: puffs of uneven sizes along a broken top,
+    // white flecks on their crowns, light grey under them thinning out in scattered flecks down
+    // to a foot that fades into the sky. A second row of smaller puffs inside the bank shows
+    // its lumps. Its puffs run on across the cells' seams; the sky round it is colour 3, the
+    // sky's own, and nothing of it is black, so a stunned creature's cut-out shows on it.
+    // Puffs {centre x, top y, half width}; the first sits on the seam.
+    static constexpr std::array<std::array<int, 3>, 6> puffs = {
+        {{0, 9, 7}, {11, 14, 5}, {22, 5, 9}, {36, 11, 6}, {47, 7, 8}, {58, 13, 5}}};
+    static constexpr std::array<std::array<int, 3>, 4> inner = {
+        {{6, 21, 7}, {29, 19, 8}, {42, 23, 6}, {54, 20, 6}}};
+    auto rimOf = [](const auto& lumps, int x) {
         int rim = 40;
         for (const auto& [cx, top, half] : lumps)
             for (const int wrap : {-64, 0, 64}) {
@@ -234,16 +264,24 @@ void SkyHaze(Tile& t) {
                 rim = std::min(rim,
                                top + ry - static_cast<int>(std::lround(ry * std::sqrt(1 - d * d))));
             }
+        return rim;
+    };
+    t.Rect(0, 0, 63, 39, teal);
+    for (int x = 0; x < 64; ++x) {
+        const int rim = rimOf(puffs, x), innerRim = rimOf(inner, x);
+        // the foot wanders, so the bank does not end on a ruled line
+        const int foot = 31 + t.Rand(x / 5, 5);
         for (int y = rim; y < 40; ++y) {
-            const int level =
-                bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)];
-            const int d = y - rim;
-            // dense under the rim, thinning out over the last rows of the cell
-            const int density = d < 3 ? 2 : std::min(4, std::max(0, (39 - y) * 4 / 12));
-            if (d == 0 && (x * 7 + y) % 6 < 2)
-                t.P(x, y, white);
-            else if (level < density)
-                t.P(x, y, navy);
+            const int d = y - rim, i = y * 64 + x;
+            const bool odd = ((x + y) & 1) != 0;
+            Colour c = teal;
+            if (y == innerRim || d == 0)
+                c = odd ? white : silver;
+            else if (d < 3)
+                c = odd || t.Rand(i, 4) == 0 ? silver : teal;
+            else if (t.Rand(i, 16) < std::min(10, (foot - y) / 2 + 2))
+                c = silver; // thinning out from the puffs' crowns down to the foot
+            t.P(x, y, c);
         }
     }
 }
@@ -264,9 +302,13 @@ void SkyRainbow(Tile& t) {
             const int rr = 36 - b * 3;
             if (d * d <= rr * rr) {
                 const int y = 44 - static_cast<int>(std::sqrt(rr * rr - d * d));
+                if (y > 31) continue; // hidden in the clouds at its feet
                 t.VLine(x, y, y + 2, bands[b]);
             }
         }
+    // its feet sink into two small clouds, so the arc does not stop short at the cell's sides
+    CloudPuff(t, 7, 31, 8);
+    CloudPuff(t, 56, 31, 8);
 }
 
 void SkySignpost(Tile& t) {
