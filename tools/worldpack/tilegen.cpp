@@ -71,7 +71,6 @@ constexpr auto recipes = std::to_array<NamedRecipe>({
     {"ledge", Ledge},
     {"step", Step},
     {"landing", Landing},
-    {"rockledge", RockLedge},
     // tiles_dungeon.cpp
     {"mine/backwall", MineBackwall},
     {"mine/rough", MineRough},
