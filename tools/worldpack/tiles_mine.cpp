@@ -234,21 +234,32 @@ void MineOverhang(Tile& t) {
 
 namespace {
 
-// Lagging: thin dim boards laid across the timber sets from x0 to x1, rows y0 to y1, wide gaps
-// between them where the dark rock behind shows, darker toward their feet and with no lit edge
-// (that is for what one stands on), each butted once across the cell.
+// Lagging: wide dim boards laid across the timber sets from x0 to x1, rows y0 to y1, on a pitch
+// of 13 rows so the boards of cells side by side line up, dark gaps between them where the rock
+// behind shows in the shoring's shadow. Each board is dark red dithered with the room's grey,
+// a few grain flecks,
+// shaded toward its foot and with no lit edge (that is for what one stands on), butted once
+// across the cell. Boards this wide and few keep the timbering calm at 4:3.
 void Lagging(Tile& t, int x0, int x1, int y0, int y1) {
     for (int y = y0; y <= y1; ++y) // the rock behind, in the shoring's shadow
-        for (int x = x0; x <= x1; ++x) t.P(x, y, ((x + 2 * y) & 3) == 0 ? black0 : ink);
-    for (int y = y0 + 2; y + 2 <= y1; y += 6) {
-        const int joint = t.Rand(y + 900, 40); // where this board butts on the next
-        for (int x = x0; x <= x1; ++x) {
-            if ((x + joint) % 40 == 0) continue;
-            const bool odd = ((x + y) & 1) != 0;
-            t.P(x, y, maroon);
-            t.P(x, y + 1, odd ? maroon : ink);
-            if (odd && (x & 2) != 0) t.P(x, y + 2, maroon);
-        }
+        for (int x = x0; x <= x1; ++x)
+            t.P(x, y,
+                ((x + 2 * y) & 7) == 0 && t.Rand(x / 3 + y * 29 + 950, 3) != 0 ? black0 : ink);
+    for (int top = y0 + 1; top <= y1; top += 13) {
+        const int joint = 6 + t.Rand(top + 900, 48); // where this board butts on the next
+        for (int y = top; y <= std::min(y1, top + 7); ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const int down = y - top; // 0 at the board's top, 7 at its foot
+                const bool odd = ((x + y) & 1) != 0;
+                Colour c = odd ? maroon : black0; // old wood, greyed with dust
+                if (down == 0 || (down >= 4 && !odd)) c = odd ? maroon : ink; // shadowed foot
+                if (down == 7) c = ink;
+                if (x == x0 + joint || (x == x0 + joint + 1 && down > 0))
+                    c = ink; // the butt joint
+                else if (down < 5 && t.Rand(x * 11 + y * 7 + top, 23) == 0)
+                    c = ink; // grain
+                t.P(x, y, c);
+            }
     }
 }
 
