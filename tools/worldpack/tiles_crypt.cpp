@@ -109,22 +109,23 @@ void CryptLintel(Tile& t) {
 }
 
 // A pier of dressed stone standing out of the crypt wall beside a bay: its face the room's grey
-// in tall blocks, a dull arris and a moulding sunk in black down its left, its right side turned
-// away from the light in shadow that thins out toward the face. Left of a bay that shadow is the
-// inside of the bay's left jamb; right of one the dark moulding frames the bay as a recess, with
-// no lit edge that would make it read as a doorway.
+// in tall blocks, the opening's edge down its left sunk in black that thins out onto the face up
+// to a dull arris, its right side turned away from the light in shadow that thins out toward the
+// face. Left of a bay that shadow is the inside of the bay's left jamb; right of a bay or the lift
+// shaft the dark edge frames it as a recess going back into the wall, with no lit edge that would
+// make it read as a doorway or a closed panel.
 void CryptPier(Tile& t) {
     t.Rect(0, 0, 63, 39, black0);
-    for (int x = 4; x < 56; x += 2) t.P(x + 1, 19, grey); // the joint between its blocks
-    t.HLine(4, 55, 39, grey);
-    t.P(t.Rand(1, 40) + 8, t.Rand(2, 16) + 2, purple);
+    for (int x = 14; x < 56; x += 2) t.P(x + 1, 19, grey); // the joint between its blocks
+    t.HLine(13, 55, 39, grey);
+    t.P(t.Rand(1, 34) + 14, t.Rand(2, 16) + 2, purple);
     for (int i = 0; i < 14; ++i) // the face catches a little more light than the bay beside it
-        t.P(4 + t.Rand(i + 20, 44), t.Rand(i + 40, 40), grey);
-    for (int y = 0; y < 40; ++y) { // the arris, then the moulding sunk in shadow inside it
-        t.P(0, y, grey);
-        t.P(1, y, ink);
-        t.P(2, y, (y & 1) != 0 ? ink : black0);
-        t.P(3, y, grey);
+        t.P(13 + t.Rand(i + 20, 36), t.Rand(i + 40, 40), grey);
+    for (int y = 0; y < 40; ++y) { // the opening's edge deep in shadow, thinning onto the face
+        t.HLine(0, 3, y, ink);
+        for (int x = 4; x < 12; ++x)
+            if (x < 8 ? ((x + y) & 1) == 0 : ((x + 2 * y) & 3) == 0) t.P(x, y, ink);
+        t.P(12, y, grey); // the dull arris of the face
     }
     for (int y = 0; y < 40; ++y)
         for (int x = 52; x < 64; ++x) {
