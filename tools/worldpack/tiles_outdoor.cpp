@@ -701,14 +701,14 @@ namespace tilegen {
 
 void GatePassage(Tile& t) {
     // Inside the castle's gate passage, behind the hero: a dark vault with faint joints of its
-    // far wall and no lit edge, flatter than the wall over it; each cell starts in the shadow of
-    // the rib on its left, so the passage reads as going deep.
+    // far wall and no lit edge, flatter than the wall over it, its last course meeting the
+    // floor at the cell's foot; each cell starts in the shadow of the rib on its left, so the
+    // passage reads as going deep.
     t.Rect(0, 0, 63, 39, ink);
     for (int y = 0; y < 40; ++y)
         for (int x = 8; x < 64; ++x) {
             const bool joint = y == 19 || y == 39 || (x == (y < 20 ? 40 : 24) && y % 20 > 1);
-            const bool fleck = x > 14 && t.Rand(y * 64 + x, 29) == 0;
-            if ((joint && ((x + y) & 1) != 0) || fleck) t.P(x, y, grey);
+            if (joint && ((x + y) & 1) != 0) t.P(x, y, grey);
         }
     t.Dither(6, 0, 8, 39, grey, ink); // the rib's edge, away from the light
 }
