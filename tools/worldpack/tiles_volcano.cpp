@@ -87,9 +87,9 @@ void MountainSlope(Tile& t) {
 }
 
 void MountainGlow(Tile& t) {
-    // The body over a lava pool: the rock sinks into a dull red glow from below, strongest
-    // over the middle of the pool's cell and fading in ordered dither up the cone and toward
-    // the cell's sides, red only in the last rows over the lava.
+    // The body over a lava pool: the rock sinks into the lava's glow in two tones, dark red
+    // rising from the pool and red in the rows just over it, each fading upward into the rock
+    // in ordered dither and toward the cell's sides, so it rises in soft humps.
     static constexpr std::array<std::array<int, 4>, 4> bayer = {
         {{{0, 8, 2, 10}}, {{12, 4, 14, 6}}, {{3, 11, 1, 9}}, {{15, 7, 13, 5}}}};
     MountainSlope(t);
@@ -97,13 +97,13 @@ void MountainGlow(Tile& t) {
         const double across = 0.3 + 0.7 * std::sin(3.14159265 * (x + 0.5) / 64);
         for (int y = 0; y < 40; ++y) {
             const double up = static_cast<double>(y + 1) / 40;
-            const int heat = static_cast<int>(std::lround(17 * up * up * across)); // 0..17
-            if (bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] >= heat)
-                continue;
-            const Colour c = MountainRock(x, y);
-            if (y >= 36 && c == ink && ((x + y) & 1) != 0)
+            const double heat = std::pow(up, 1.6) * across; // 0..1
+            const double b =
+                (bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] + 0.5) /
+                16;
+            if (heat > 0.62 + 0.38 * b)
                 t.P(x, y, red);
-            else if (c == ink || c == grey || (c == brown && heat > 10))
+            else if (heat > 0.12 + 0.6 * b)
                 t.P(x, y, maroon);
         }
     }
