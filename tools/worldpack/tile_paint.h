@@ -166,7 +166,6 @@ void Doorway(Tile& t);
 void Ledge(Tile& t);
 void Step(Tile& t);
 void Landing(Tile& t);
-void RockLedge(Tile& t);
 
 // tiles_dungeon.cpp: The dungeon's masonry and its backgrounds.
 void Masonry(Tile& t, int w, int h, int y0, int xEnd);

@@ -133,9 +133,14 @@ void MausoleumDoor(Tile& t) {
         t.VLine(x0 + 9, 0, 39, ink);
         for (int y = 9; y < 40; y += 10) t.HLine(x0 + 1, x0 + 8, y, ink); // courses
     }
-    // The dark inside, where the hero walks through, and the gate's two leaves swung back
-    // against the piers: bars seen nearly edge on, dim and without a lit edge.
-    for (int i = 0; i < 18; ++i) t.P(16 + t.Rand(i, 32), t.Rand(i + 18, 40), grey);
+    // The dark inside, where the hero walks through: the faint courses of its back wall, the
+    // last meeting the floor at the cell's foot; the gate's two leaves swung back against the
+    // piers: bars seen nearly edge on, dim and without a lit edge.
+    for (int x = 17; x < 47; ++x)
+        for (int y = 0; y < 40; ++y) {
+            const bool joint = y == 19 || y == 39 || (x == (y < 20 ? 26 : 37) && y % 20 > 1);
+            if (joint && ((x + y) & 1) != 0) t.P(x, y, grey);
+        }
     for (const int x0 : {11, 47}) {
         for (int x = x0; x < x0 + 6; x += 2) t.VLine(x, 0, 39, grey);
         for (const int y : {4, 19, 34}) t.HLine(x0, x0 + 5, y, grey);

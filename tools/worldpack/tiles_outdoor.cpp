@@ -362,54 +362,82 @@ void Flowers(Tile& t) {
 
 namespace {
 
-// Leaves, seamless both ways: clumps lit from the top left, each with a dark underside, packed
-// over a shadowed mass; only where inside(x, y) holds. Far leaves are seen through the haze:
-// the sky's cyan dithered into their lit sides, their body green sunk in blue, their shade
-// blue, so that figures in green stand out in front of them.
-template <typename Inside> void Leaves(Tile& t, Inside inside, bool far = false) {
-    auto at = [&](int x, int y, Colour c) {
-        const int wx = (x % 64 + 64) % 64, wy = (y % 40 + 40) % 40;
-        if (inside(wx, wy)) t.P(wx, wy, c);
-    };
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 64; ++x)
-            at(x, y, far ? (((x + y) & 1) ? navy : green) : (((x + y) & 1) ? green : ink));
-    static constexpr std::array<std::array<int, 3>, 14> clumps = {{{5, 3, 8},
-                                                                   {22, 1, 9},
-                                                                   {40, 4, 8},
-                                                                   {56, 2, 8},
-                                                                   {13, 14, 9},
-                                                                   {31, 15, 8},
-                                                                   {48, 13, 9},
-                                                                   {62, 16, 6},
-                                                                   {4, 26, 8},
-                                                                   {21, 28, 9},
-                                                                   {39, 26, 8},
-                                                                   {55, 28, 8},
-                                                                   {12, 38, 8},
-                                                                   {46, 39, 9}}};
-    for (const auto& [cx, cy, r] : clumps) {
+// Clumps of leaves packed over one another, seamless both ways, each with its centre and
+// horizontal radius.
+constexpr std::array<std::array<int, 3>, 14> leafClumps = {{{5, 3, 8},
+                                                            {22, 1, 9},
+                                                            {40, 4, 8},
+                                                            {56, 2, 8},
+                                                            {13, 14, 9},
+                                                            {31, 15, 8},
+                                                            {48, 13, 9},
+                                                            {62, 16, 6},
+                                                            {4, 26, 8},
+                                                            {21, 28, 9},
+                                                            {39, 26, 8},
+                                                            {55, 28, 8},
+                                                            {12, 38, 8},
+                                                            {46, 39, 9}}};
+
+// Calls put(x, y, dx, dy, r, ry) for every pixel of every clump, wrapped into the cell, in the
+// order the clumps overlap.
+template <typename Put> void EachClumpPixel(Put put) {
+    for (const auto& [cx, cy, r] : leafClumps) {
         const int ry = Tile::RoundDown(r);
         for (int wy : {-40, 0, 40})
             for (int wx : {-64, 0, 64})
                 for (int dy = -ry; dy <= ry; ++dy)
                     for (int dx = -r; dx <= r; ++dx) {
                         if (dx * dx * ry * ry + dy * dy * r * r > r * r * ry * ry) continue;
-                        const int side = dx * ry + dy * r; // below zero toward the light
-                        // Dithered shades only: the hedge stays softer than the solids.
-                        const bool odd = ((dx + dy) & 1) != 0;
-                        Colour c = green;
-                        if (far)
-                            c = side < -r * ry / 2  ? (odd ? green : teal)
-                                : side > r * ry / 4 ? (odd ? navy : ink)
-                                                    : (odd ? navy : green);
-                        else if (side < -r * ry / 2)
-                            c = odd ? lime : green;
-                        else if (side > r * ry / 2)
-                            c = odd ? green : ink;
-                        at(cx + dx + wx, cy + dy + wy, c);
+                        const int x = cx + dx + wx, y = cy + dy + wy;
+                        if (x >= 0 && x < 64 && y >= 0 && y < 40) put(x, y, dx, dy, r, ry);
                     }
     }
+}
+
+// Leaves, seamless both ways: clumps lit from the top left, each with a dark underside, packed
+// over a shadowed mass; only where inside(x, y) holds.
+template <typename Inside> void Leaves(Tile& t, Inside inside) {
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (inside(x, y)) t.P(x, y, ((x + y) & 1) != 0 ? green : ink);
+    EachClumpPixel([&](int x, int y, int dx, int dy, int r, int ry) {
+        if (!inside(x, y)) return;
+        const int side = dx * ry + dy * r; // below zero toward the light
+        // Dithered shades only: the leaves stay softer than the solids.
+        const bool odd = ((dx + dy) & 1) != 0;
+        Colour c = green;
+        if (side < -r * ry / 2)
+            c = odd ? lime : green;
+        else if (side > r * ry / 2)
+            c = odd ? green : ink;
+        t.P(x, y, c);
+    });
+}
+
+// The hedge's leaves in the bushes' shades: a near-black mass, each clump parted from the one
+// behind it by a dark edge, green on its side toward the light and thinning to a few flecks in
+// its shade, so a figure in front of it stands out.
+template <typename Inside> void HedgeLeaves(Tile& t, Inside inside) {
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (inside(x, y)) t.P(x, y, (x * 3 + y * 5) % 11 == 0 ? green : ink);
+    EachClumpPixel([&](int x, int y, int dx, int dy, int r, int ry) {
+        if (!inside(x, y)) return;
+        const int e = dx * dx * ry * ry + dy * dy * r * r, full = r * r * ry * ry;
+        const int side = dx * ry + dy * r; // below zero toward the light
+        const bool odd = ((x + y) & 1) != 0;
+        Colour c = ink;
+        if (e * 10 > full * 7)
+            c = side < -r * ry * 3 / 4 && odd ? green : ink; // the edge that parts the clumps
+        else if (side < -r * ry / 2)
+            c = odd || (x & 2) == (y & 2) ? green : ink;
+        else if (side < 0)
+            c = odd && (x & 2) == (y & 2) ? green : ink;
+        else if (side < r * ry / 3)
+            c = (x + 2 * y) % 5 == 0 ? green : ink;
+        t.P(x, y, c);
+    });
 }
 
 int HedgeTopEdge(int x) {
@@ -440,59 +468,52 @@ bool InHedgeEnd(int x, int y, int end) {
     return in >= 2 + lump * 2;
 }
 
-// The rim where the leaves meet the open sky, one pixel inside the leaves: sunlit on top (lime,
-// a few green pixels among it), blue haze down the sides.
+// The rim where the leaves meet the open sky, one pixel inside the leaves: light green tips on
+// top with green between them, dark down the sides.
 template <typename Inside> void Rim(Tile& t, Inside inside) {
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             if (!inside(x, y)) continue;
             if (y > 0 && !inside(x, y - 1))
-                t.P(x, y, x % 5 == 0 ? green : lime);
+                t.P(x, y, x % 3 == 0 ? green : lime);
             else if ((x > 0 && !inside(x - 1, y)) || (x < 63 && !inside(x + 1, y)))
-                t.P(x, y, navy);
+                t.P(x, y, ink);
         }
 }
 
 void DrawHedgeTop(Tile& t, int end) {
-    // The top of the far hedge: rounded clusters against the sky, their rims in the sun, a
-    // misty green under the rim fading into the hedge's blue haze toward the middle of the
-    // cell; a run's end falls away in a round shoulder.
+    // The top of the hedge: rounded clusters against the sky, light green tips along their
+    // rims and the sun on their crowns thinning into shade; a run's end falls away in a round
+    // shoulder.
     auto inside = [end](int x, int y) {
         const int in = end == 1 ? x : end == 2 ? 63 - x : 64;
         const int shoulder = in < 26 ? (26 - in) * (26 - in) / 20 : 0;
         return y >= HedgeTopEdge(x) + shoulder && InHedgeEnd(x, y, end);
     };
-    Leaves(t, inside, true);
+    HedgeLeaves(t, inside);
     for (int x = 0; x < 64; ++x)
-        for (int y = 1; y < 40; ++y)
-            if (inside(x, y) && !inside(x, y - 1)) {
+        for (int y = 0; y < 33; ++y)
+            if (inside(x, y) && (y == 0 || !inside(x, y - 1))) {
+                if (y == 0) t.P(x, y, x % 3 == 0 ? green : lime); // cut off by the cell's top
                 t.P(x, y + 1, green);
-                t.P(x, y + 2, ((x + y) & 1) != 0 ? green : teal);
+                t.P(x, y + 2, green);
+                for (int d = 3; d < 7; ++d) // the sunlit crown thinning into shade
+                    if (((x + y + d) & 1) != 0 && (d < 5 || (x & 2) == ((y + d) & 2)))
+                        t.P(x, y + d, green);
             }
-    // The sun on the crown: misty green pixels thinning out down to the middle of the cell.
-    for (int x = 0; x < 64; ++x)
-        for (int y = HedgeTopEdge(x) + 3; y < 22; ++y)
-            if (inside(x, y) && t.Rand(x * 40 + y, 7) < (22 - y) / 3) t.P(x, y, green);
     Rim(t, inside);
 }
 
 void DrawHedge(Tile& t, int end) {
-    // The far hedge under its top, its haze deepening to blue and black at its foot, where it
+    // The hedge under its top, its leaves sinking into shade toward its foot, black where it
     // meets the grass.
     auto inside = [end](int x, int y) { return InHedgeEnd(x, y, end); };
-    Leaves(t, inside, true);
-    for (int y = 0; y < 26; ++y)
+    HedgeLeaves(t, inside);
+    for (int y = 24; y < 40; ++y)
         for (int x = 0; x < 64; ++x)
-            if (inside(x, y) && t.Rand(x * 40 + y, 9) < 1 + y / 9) t.P(x, y, navy);
-    for (int y = 26; y < 40; ++y)
-        for (int x = 0; x < 64; ++x) {
-            if (!inside(x, y)) continue;
-            const bool dark = y >= 34 || (y - 26) * 8 > ((x * 37 + y * 11) % 64);
-            if (dark && ((x + y) & 1) == 0) t.P(x, y, y >= 36 ? ink : navy);
-            if (y >= 36 && ((x + y) & 1) == 1) t.P(x, y, y == 39 ? ink : navy);
-        }
+            if (inside(x, y) && (y >= 35 || (y - 24) * 6 > (x * 37 + y * 11) % 64)) t.P(x, y, ink);
     for (int x = 0; x < 64; x += 5) // stems at its foot
-        if (inside(x + x % 3, 35)) t.VLine(x + x % 3, 35, 39, ink);
+        if (inside(x + x % 3, 33)) t.VLine(x + x % 3, 33, 38, green);
     Rim(t, inside);
 }
 
@@ -680,14 +701,14 @@ namespace tilegen {
 
 void GatePassage(Tile& t) {
     // Inside the castle's gate passage, behind the hero: a dark vault with faint joints of its
-    // far wall and no lit edge, flatter than the wall over it; each cell starts in the shadow of
-    // the rib on its left, so the passage reads as going deep.
+    // far wall and no lit edge, flatter than the wall over it, its last course meeting the
+    // floor at the cell's foot; each cell starts in the shadow of the rib on its left, so the
+    // passage reads as going deep.
     t.Rect(0, 0, 63, 39, ink);
     for (int y = 0; y < 40; ++y)
         for (int x = 8; x < 64; ++x) {
             const bool joint = y == 19 || y == 39 || (x == (y < 20 ? 40 : 24) && y % 20 > 1);
-            const bool fleck = x > 14 && t.Rand(y * 64 + x, 29) == 0;
-            if ((joint && ((x + y) & 1) != 0) || fleck) t.P(x, y, grey);
+            if (joint && ((x + y) & 1) != 0) t.P(x, y, grey);
         }
     t.Dither(6, 0, 8, 39, grey, ink); // the rib's edge, away from the light
 }

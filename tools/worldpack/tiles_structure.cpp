@@ -181,30 +181,4 @@ void Landing(Tile& t) {
     t.Line(43, 18, 35, 26, brown);
 }
 
-void RockLedge(Tile& t) {
-    // A shelf of rock: a lit lip along its top, a grey face in dithered shade, its underside
-    // breaking off raggedly in black; no joints down its face, so it reads as one slab.
-    for (int x = 0; x < 64; ++x) {
-        const int h = 7 + (x * 7 % 5 == 0 ? 1 : 0) + ((x / 9) % 2) -
-                      (x > 50 ? (x - 50) / 3 : 0); // its underside
-        for (int y = 0; y <= h; ++y) {
-            const bool odd = ((x + y) & 1) != 0;
-            Colour c = grey;
-            if (y == 0)
-                c = x % 11 == 5 ? silver : white;
-            else if (y == 1)
-                c = odd || x < 24 ? silver : grey;
-            else if (y == 2)
-                c = odd && x < 40 ? silver : grey;
-            else if (y == h)
-                c = ink;
-            else if (y == h - 1)
-                c = odd ? ink : grey;
-            else if ((x * 5 + y * 3) % 13 == 0)
-                c = silver;
-            t.P(x, y, c);
-        }
-    }
-}
-
 } // namespace tilegen

@@ -87,9 +87,9 @@ void MountainSlope(Tile& t) {
 }
 
 void MountainGlow(Tile& t) {
-    // The body over a lava pool: the rock sinks into a dull red glow from below, strongest
-    // over the middle of the pool's cell and fading in ordered dither up the cone and toward
-    // the cell's sides, red only in the last rows over the lava.
+    // The body over a lava pool: the rock sinks into the lava's glow in two tones, dark red
+    // rising from the pool and red in the rows just over it, each fading upward into the rock
+    // in ordered dither and toward the cell's sides, so it rises in soft humps.
     static constexpr std::array<std::array<int, 4>, 4> bayer = {
         {{{0, 8, 2, 10}}, {{12, 4, 14, 6}}, {{3, 11, 1, 9}}, {{15, 7, 13, 5}}}};
     MountainSlope(t);
@@ -97,13 +97,13 @@ void MountainGlow(Tile& t) {
         const double across = 0.3 + 0.7 * std::sin(3.14159265 * (x + 0.5) / 64);
         for (int y = 0; y < 40; ++y) {
             const double up = static_cast<double>(y + 1) / 40;
-            const int heat = static_cast<int>(std::lround(17 * up * up * across)); // 0..17
-            if (bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] >= heat)
-                continue;
-            const Colour c = MountainRock(x, y);
-            if (y >= 36 && c == ink && ((x + y) & 1) != 0)
+            const double heat = std::pow(up, 1.6) * across; // 0..1
+            const double b =
+                (bayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] + 0.5) /
+                16;
+            if (heat > 0.62 + 0.38 * b)
                 t.P(x, y, red);
-            else if (c == ink || c == grey || (c == brown && heat > 10))
+            else if (heat > 0.12 + 0.6 * b)
                 t.P(x, y, maroon);
         }
     }
@@ -191,31 +191,47 @@ void MountainPeak(Tile& t) {
     }
 }
 
-// A shelf of cold basalt jutting from the mountain's face: lit on top, a black underside, its
-// shadow cast down on the rock below, and carried on two knees of rock that taper into the
-// face, as the other one-way shelves stand on their brackets.
+// A shelf of dark basalt jutting from the mountain's face: a cool grey lip on top, where the
+// hero stands, a black slab under it, its underside lit orange and red by the lava below, its
+// shadow cast down on the rock; carried on two blunt knees of the same stone, rounded under
+// and lit from below, as the other one-way shelves stand on their brackets.
 void MountainLedge(Tile& t) {
     MountainSlope(t);
-    for (int x = 0; x < 64; ++x) {
+    for (int x = 0; x < 64; ++x) { // the shadow on the rock
         const int h = 8 + (x * 7 % 5) - (x > 50 ? (x - 50) / 2 : 0);
-        for (int y = h + 1; y <= h + 7; ++y)
-            if (y - h <= 3 || ((x + y) & 1) != 0) t.P(x, y, ink);
+        for (int y = h + 1; y <= h + 5; ++y)
+            if (y - h <= 2 || ((x + y) & 1) != 0) t.P(x, y, ink);
     }
     for (const int cx : {12, 44})
-        for (int y = 8; y < 18; ++y) {
-            const int half = 6 - (y - 8) * 4 / 9;
-            for (int x = cx - half; x <= cx + half; ++x) {
-                Colour c = ((x + y) & 1) != 0 ? grey : ink;
-                if (y == 17 || x == cx + half)
-                    c = ink;
-                else if (x == cx - half)
-                    c = silver;
-                else if (x < cx)
-                    c = grey;
+        for (int y = 8; y <= 15; ++y) {
+            const int w = 14 - (y - 8) * (y - 8) / 6; // rounded under, flat against the face
+            for (int x = cx - w / 2; x <= cx + w / 2; ++x) {
+                const bool odd = ((x + y) & 1) != 0;
+                Colour c = odd ? grey : ink;
+                if (y == 15)
+                    c = odd ? red : maroon; // the lava's light on its underside
+                else if (x == cx + w / 2 || x == cx - w / 2)
+                    c = y > 11 && odd ? maroon : ink;
                 t.P(x, y, c);
             }
         }
-    RockLedge(t);
+    for (int x = 0; x < 64; ++x) {
+        const int h = 7 + (x * 7 % 5 == 0 ? 1 : 0) + ((x / 9) % 2) -
+                      (x > 50 ? (x - 50) / 3 : 0); // its underside
+        for (int y = 0; y <= h; ++y) {
+            const bool odd = ((x + y) & 1) != 0;
+            Colour c = odd && (x & 2) == (y & 2) ? grey : ink;
+            if (y == 0)
+                c = x % 11 == 5 ? grey : silver;
+            else if (y == 1)
+                c = odd || x < 24 ? grey : ink;
+            else if (y == h)
+                c = x % 7 == 3 ? brown : red; // the glow from the lava on its underside
+            else if (y == h - 1)
+                c = odd ? maroon : ink;
+            t.P(x, y, c);
+        }
+    }
 }
 
 } // namespace tilegen
