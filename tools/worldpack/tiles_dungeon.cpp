@@ -558,7 +558,7 @@ void Beam(Tile& t) {
     t.Box(0, 22, 63, 39, silver, grey, ink);
     t.HLine(0, 63, 30, ink);
     Planks(t, 16, 21, 6);
-    Flame(t, 1, 15, 13); // low enough to burn out below the top of the cell
+    Flame(t, 1, 15, 10, 4); // low, so the tips stay well clear of the top of the cell
 }
 
 void Flame1(Tile& t) {
