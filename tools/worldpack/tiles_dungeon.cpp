@@ -121,20 +121,14 @@ namespace {
 // every such cell, so cells side by side join.
 int TideLine(int x) {
     constexpr double turn = 2 * 3.14159265 / 64;
-    const double wave = 3.0 * std::sin(turn * x + 1.0) + 2.0 * std::sin(turn * 3 * x + 2.3);
+    const double wave = 2.0 * std::sin(turn * x + 1.0) + 1.0 * std::sin(turn * 3 * x + 2.3);
     return 22 + static_cast<int>(std::lround(wave));
-}
-
-// The ordered threshold of pixel (x, y), 0 to 15, for dithering a density.
-int Bayer(int x, int y) {
-    constexpr std::array<int, 16> m{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-    return m[static_cast<std::size_t>((y & 3) * 4 + (x & 3))];
 }
 
 } // namespace
 
 // The same wall where damp has risen up its lower courses, behind a patrolling creature: the wet
-// stone a calm dither of grey with one dark pixel in three or so, about the value of the dry wall
+// stone a calm even dither of grey with one dark pixel in four, about the value of the dry wall
 // above and as flat, so it reads as the same back wall gone wet, not as rock to stand on; a
 // stunned creature, drawn in the room's colour, still shows on it. The blocks' mortar is a dark
 // line, a few darker runs of water go down the faces, and dark specks are sparse. top: the cell
@@ -151,7 +145,7 @@ void DampWall(Tile& t, bool top) {
             const bool drowned = top && y < 21;
             const bool mortar = !drowned && (course || joint) && ((x + y) & 1) == 0;
             const bool speck = t.Rand(x * 40 + y, 100) < 3;
-            const bool wet = Bayer(x, y) < 5;
+            const bool wet = ((x | y) & 1) == 0;
             if (top && y < TideLine(x)) {
                 const int d = TideLine(x) - y; // rows above the tide line, from 1
                 if (d == 1 || (d == 2 && (x & 1) == 0)) t.P(x, y, ink); // the set-back shadow
