@@ -79,10 +79,14 @@ void Planks(Tile& t, int y0, int y1, int plankH, bool vertical) {
     }
 }
 
-void Flame(Tile& t, int phase, int baseY, int tallest) {
+void Flame(Tile& t, int phase, int baseY, int tallest, int seed) {
+    // heights drawn from an uneven table, so neither neighbouring tongues nor cells side by side
+    // repeat one short-tall beat
+    constexpr std::array<int, 7> rise{0, 9, 4, 13, 6, 11, 2};
     for (int f = 0; f < 5; ++f) {
-        const int cx = 6 + f * 13 + ((f + phase) % 3) * 2;
-        const int h = (16 + ((f * 7 + phase * 5) % 14)) * tallest / 29;
+        const int cx = 6 + f * 13 + ((f + phase + seed) % 3) * 2;
+        const int h =
+            (16 + rise[static_cast<std::size_t>((f * 3 + phase * 2 + seed) % 7)]) * tallest / 29;
         for (int y = 0; y < h; ++y) {
             const int w = (h - y) * 5 / h + 1;
             const int sway = ((y + phase * 3 + f) / 4) % 2;

@@ -114,8 +114,9 @@ void Planks(Tile& t, int y0, int y1, int plankH, bool vertical = false);
 // The thick board of a one-way ledge, rows 0 to 6, lit along its top, without its brackets.
 void LedgeBoard(Tile& t);
 
-// Five tongues of fire rising from row baseY, the tallest tallest pixels high.
-void Flame(Tile& t, int phase, int baseY, int tallest = 29);
+// Five tongues of fire rising from row baseY, the tallest tallest pixels high; seed shifts their
+// heights and places, so fires of different tiles differ.
+void Flame(Tile& t, int phase, int baseY, int tallest = 29, int seed = 0);
 
 void Water(Tile& t, int phase, Colour deep, Colour mid, Colour light);
 

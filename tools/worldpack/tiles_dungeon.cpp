@@ -117,56 +117,41 @@ void DungeonWall(Tile& t, int variant) {
 
 namespace {
 
-constexpr int tideFade = 10; // rows over which the wet thins out above the tide line
-
-// The row of the top damp cell where the full wet begins, in column x: a ragged line the same in
+// The row of the top damp cell where the wet begins, in column x: a wavy line the same in
 // every such cell, so cells side by side join.
 int TideLine(int x) {
     constexpr double turn = 2 * 3.14159265 / 64;
-    const double wave = 3.0 * std::sin(turn * x + 1.0) + 2.0 * std::sin(turn * 3 * x + 2.3);
-    constexpr std::array<int, 8> jag{0, 1, 0, -1, 1, 0, -1, 0};
-    return 22 + static_cast<int>(std::lround(wave)) + jag[static_cast<std::size_t>(x * 5 % 8)];
-}
-
-// The ordered threshold of pixel (x, y), 0 to 15, for dithering a density.
-int Bayer(int x, int y) {
-    constexpr std::array<int, 16> m{0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-    return m[static_cast<std::size_t>((y & 3) * 4 + (x & 3))];
+    const double wave = 2.0 * std::sin(turn * x + 1.0) + 1.0 * std::sin(turn * 3 * x + 2.3);
+    return 22 + static_cast<int>(std::lround(wave));
 }
 
 } // namespace
 
 // The same wall where damp has risen up its lower courses, behind a patrolling creature: the wet
-// stone an even dark checker, so a stunned creature, drawn in the room's colour, shows on it; the
-// blocks' mortar shows through as lines of the dry grey with a shadow under each course, a few
-// darker runs of water go down the faces, and dry specks are sparse. top: the cell under the dry
-// wall, where the wet checker fades in over ten rows above a ragged tide line, its light half
-// thinning out first, then its dark half, a faint stain along the top.
+// stone a calm even dither of grey with one dark pixel in four, about the value of the dry wall
+// above and as flat, so it reads as the same back wall gone wet, not as rock to stand on; a
+// stunned creature, drawn in the room's colour, still shows on it. The blocks' mortar is a dark
+// line, a few darker runs of water go down the faces, and dark specks are sparse. top: the cell
+// under the dry wall, where the wet begins at a wavy tide line under a dark shadow line, as if
+// the older wet courses were set back.
 void DampWall(Tile& t, bool top) {
     if (top) DungeonWall(t, 0);
     for (int y = 0; y < 40; ++y)
         for (int x = 0; x < 64; ++x) {
             const bool course = y == 19 || y == 39;
             const bool joint = !course && WallJoint(0, x, y);
-            const bool jointShadow = !course && WallJoint(0, x - 1, y);
-            // where the wet fades in, the upper course's joints drown in the checker, so no
-            // straight line marks the tide
+            // where the wet begins, the upper course's joints drown in it, so no straight line
+            // marks the tide
             const bool drowned = top && y < 21;
-            const bool mortar = !drowned && (course || joint);
-            const bool shadow = !drowned && (y == 0 || y == 20 || jointShadow);
-            const bool speck = t.Rand((x + y * 5) / 4 * 40 + y, 100) < 16; // dry, in short dashes
-            const bool wet = ((x + y) & 1) != 0;
-            const Colour c = mortar || (!shadow && (speck || !wet)) ? grey : ink;
+            const bool mortar = !drowned && (course || joint) && ((x + y) & 1) == 0;
+            const bool speck = t.Rand(x * 40 + y, 100) < 3;
+            const bool wet = ((x | y) & 1) == 0;
             if (top && y < TideLine(x)) {
-                const int d = y - (TideLine(x) - tideFade); // 0 at the top of the fade
-                if (d == 0 && (x & 1) == 0) t.P(x, y, ink); // the stain along the tide's top
-                if (d <= 0) continue;
-                const int density = d * 16 / tideFade; // of 16
-                if (wet ? Bayer(x, y) < density : Bayer(x, y) < 2 * density - 16)
-                    t.P(x, y, wet ? ink : grey);
+                const int d = TideLine(x) - y; // rows above the tide line, from 1
+                if (d == 1 || (d == 2 && (x & 1) == 0)) t.P(x, y, ink); // the set-back shadow
                 continue;
             }
-            t.P(x, y, c);
+            t.P(x, y, mortar || speck || wet ? ink : grey);
         }
     // water run down the faces, darker than the wet stone, broken by the mortar it crosses
     for (int i = 0; i < 3; ++i) {
@@ -567,7 +552,7 @@ void Beam(Tile& t) {
     t.Box(0, 22, 63, 39, silver, grey, ink);
     t.HLine(0, 63, 30, ink);
     Planks(t, 16, 21, 6);
-    Flame(t, 1, 15, 13); // low enough to burn out below the top of the cell
+    Flame(t, 1, 15, 10, 4); // low, so the tips stay well clear of the top of the cell
 }
 
 void Flame1(Tile& t) {
