@@ -164,6 +164,10 @@ void CeilingEndRight(Tile& t) {
 // its own amount, so the furnished cells break the plain wall's repeat.
 void HallWall(Tile& t) {
     t.Rect(0, 0, 63, 39, black0);
+    // A sparse, even fleck of dark tells the wall from the sky outside; its lattice runs on
+    // across cells, so no grid shows, and a plain cell reads as a smoother patch of it.
+    for (int y = 1; y < 40; y += 4)
+        for (int x = (y & 4); x < 64; x += 8) t.P(x, y, navy);
     const int shift = t.Rand(50, 4) * 8;
     for (int row = 0; row < 2; ++row) {
         const int y0 = row * 20;
