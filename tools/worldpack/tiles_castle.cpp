@@ -164,6 +164,10 @@ void CeilingEndRight(Tile& t) {
 // its own amount, so the furnished cells break the plain wall's repeat.
 void HallWall(Tile& t) {
     t.Rect(0, 0, 63, 39, black0);
+    // A sparse, even fleck of dark tells the wall from the sky outside; its lattice runs on
+    // across cells, so no grid shows, and a plain cell reads as a smoother patch of it.
+    for (int y = 1; y < 40; y += 4)
+        for (int x = (y & 4); x < 64; x += 8) t.P(x, y, navy);
     const int shift = t.Rand(50, 4) * 8;
     for (int row = 0; row < 2; ++row) {
         const int y0 = row * 20;
@@ -440,7 +444,22 @@ void Portcullis(Tile& t) {
     t.HLine(0, 63, 4, grey);
     t.HLine(0, 63, 10, grey);
     for (int x = 3; x < 61; x += 8) t.Rect(x, 15, x + 1, 17, silver);
-    t.Dither(0, 20, 63, 39, navy, ink);
+    // Under the teeth, the passage into the gate in shadow: its vault, the dark far end with a
+    // few joints, and its floor running in, its flags narrower and darker as they go.
+    t.Rect(0, 18, 63, 39, ink);
+    t.Dither(0, 19, 63, 20, navy, ink);
+    for (int x = 1; x < 64; x += 4) t.P(x, 22, navy);
+    for (int x = 0; x < 64; x += 32) {
+        t.VLine(x + 7, 24, 26, navy);
+        t.VLine(x + 23, 28, 29, navy);
+    }
+    t.HLine(0, 63, 27, navy);
+    t.Dither(0, 31, 63, 32, navy, ink);
+    t.Rect(0, 34, 63, 35, navy);
+    t.Dither(0, 37, 63, 39, grey, navy);
+    for (int x = 0; x < 64; x += 8) t.P(x + 3, 32, ink);
+    for (int x = 0; x < 64; x += 16) t.VLine(x + 9, 34, 35, ink);
+    for (int x = 0; x < 64; x += 32) t.VLine(x + 17, 37, 39, ink);
 }
 
 void Tapestry(Tile& t) {
