@@ -266,13 +266,13 @@ void Lagging(Tile& t, int x0, int x1, int y0, int y1) {
 } // namespace
 
 // The timber gallery of the mine shaft: a cross-beam over the niche, lagging above it and
-// between the posts beside it, so the shaft's lower wall is timbered all along. The beam alone
-// is lit along its top, as it is the one piece of the shoring that reads as holding the rock.
+// between the posts beside it, so the shaft's lower wall is timbered all along. The hero walks
+// past the beam, so it has no lit top: that is for what he stands on.
 void NicheBeam(Tile& t) {
     Lagging(t, 0, 63, 0, 29);
     t.HLine(0, 63, 30, ink); // the lagging's shadow on it
-    t.Dither(0, 31, 63, 36, brown, maroon);
-    for (int x = 0; x < 64; ++x) t.P(x, 31, (x & 1) != 0 ? yellow : brown);
+    t.Dither(0, 31, 63, 36, maroon, brown);
+    t.HLine(0, 63, 31, maroon);
     t.HLine(0, 63, 36, maroon);
     t.HLine(0, 63, 37, ink);
     t.Dither(0, 38, 63, 39, ink, black0);
