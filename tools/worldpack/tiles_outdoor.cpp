@@ -110,21 +110,32 @@ void Bark(Tile& t, int x0, int x1, int y0, int y1) {
 
 } // namespace
 
-// The foot of a forest tree: its trunk spreads into roots that grip the ground below.
-void TreeFoot(Tile& t) {
-    constexpr int left = 22, right = 41;
-    FarBand(t);
+namespace {
+
+// A trunk from left to right that flares out from row flareFrom down (the faster, the smaller
+// spread is), with a root running out over the grass from x0 to x1 on either side.
+void RootedFoot(Tile& t, int left, int right, int flareFrom, int spread,
+                const std::array<std::array<int, 2>, 2>& roots) {
     for (int y = 0; y < 40; ++y) {
-        const int flare = y < 22 ? 0 : (y - 22) * (y - 22) / 18;
+        const int flare = y < flareFrom ? 0 : (y - flareFrom) * (y - flareFrom) / spread;
         Bark(t, left - flare, right + flare, y, y);
     }
-    // roots running out over the grass
-    for (const auto& [x0, x1, dir] : std::to_array<std::array<int, 3>>({{4, 18, 1}, {44, 60, -1}}))
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const auto [x0, x1] = roots[i];
         for (int x = x0; x <= x1; ++x) {
-            const int y = 39 - (dir > 0 ? (x - x0) / 4 : (x1 - x) / 4);
+            const int y = 39 - (i == 0 ? (x - x0) / 4 : (x1 - x) / 4);
             t.VLine(x, y, 39, brown);
             t.P(x, y, yellow);
         }
+    }
+}
+
+} // namespace
+
+// The foot of a forest tree: its trunk spreads into roots that grip the ground below.
+void TreeFoot(Tile& t) {
+    FarBand(t);
+    RootedFoot(t, 22, 41, 22, 18, {{{4, 18}, {44, 60}}});
     t.HLine(0, 63, 39, maroon);
     t.Rect(28, 26, 32, 30, maroon);
     t.Rect(29, 27, 31, 29, ink);
@@ -156,16 +167,7 @@ void BigTreeLeft(Tile& t) {
 
 void BigTreeFoot(Tile& t) {
     // Its foot spreads into roots that grip the ground, as the forest's trees do.
-    for (int y = 0; y < 40; ++y) {
-        const int flare = y < 24 ? 0 : (y - 24) * (y - 24) / 22;
-        Bark(t, greatLeft - flare, greatRight + flare, y, y);
-    }
-    for (const auto& [x0, x1, dir] : std::to_array<std::array<int, 3>>({{0, 8, 1}, {40, 58, -1}}))
-        for (int x = x0; x <= x1; ++x) {
-            const int y = 39 - (dir > 0 ? (x - x0) / 4 : (x1 - x) / 4);
-            t.VLine(x, y, 39, brown);
-            t.P(x, y, yellow);
-        }
+    RootedFoot(t, greatLeft, greatRight, 24, 22, {{{0, 8}, {40, 58}}});
     t.HLine(0, 58, 39, maroon);
 }
 
